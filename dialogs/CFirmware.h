@@ -97,6 +97,8 @@ private:
     LoggerRecord *ReturnedLogger() const;
     // Whether logger is the upgraded unit back from its restart.
     bool CarriesMark(LoggerRecord &logger) const;
+    // Whether the logger is of the upgraded model and has its serial number.
+    bool HasUpgradeSerial(const LoggerRecord &logger) const;
     // Whether logger holds the recording the upgrade left on the unit: in its upgrade mode
     // exactly that, with the description written; after the new firmware that recording as its
     // beginning (a logger left recording goes on).

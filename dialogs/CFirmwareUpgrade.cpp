@@ -218,9 +218,14 @@ LoggerRecord *CFirmware::ReturnedLogger() const
     return nullptr;
 }
 
+bool CFirmware::HasUpgradeSerial(const LoggerRecord &logger) const
+{
+    return logger.modelCode == upgradeModel && logger.serial == upgradeSerial;
+}
+
 bool CFirmware::CarriesMark(LoggerRecord &logger) const
 {
-    if (logger.modelCode != upgradeModel || logger.serial != upgradeSerial)
+    if (!HasUpgradeSerial(logger))
         return false;
     const QByteArray *image = ModelImage(logger);
     return image != nullptr &&
@@ -314,8 +319,7 @@ bool CFirmware::TakeBackReturned()
 void CFirmware::NameOtherUnit()
 {
     for (const LoggerRecord &listed : std::as_const(app->loggers)) {
-        if (listed.modelCode == upgradeModel && listed.serial == upgradeSerial &&
-            !listed.fromFile && listed.filePath != upgradeDataFile) {
+        if (HasUpgradeSerial(listed) && !listed.fromFile && listed.filePath != upgradeDataFile) {
             ShowStatus(tr("Wait for Logger to reboot...") + " " +
                        tr("%1 on %2 is another unit with the same serial number: nothing is "
                           "written to it.")

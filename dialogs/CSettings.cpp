@@ -76,9 +76,11 @@ QDateTime LocalNow()
 
 } // namespace
 
-CSettings::CSettings(PreferencesOwner *owner, SettingsRecord *settings, LoggerRecord *logger)
+CSettings::CSettings(PreferencesOwner *owner, SettingsRecord *settings, const RecordKey &logger)
     : QDialog(nullptr), owner(owner), settings(settings), logger(logger), ui(new Ui::CSettings)
 {
+    if (const LoggerRecord *record = Logger())
+        loggerName = LoggerName(*record);
     ui->setupUi(this);
     KeepOnScreen(this);
     KeepLabelsWhole(this);
@@ -111,6 +113,7 @@ CSettings::CSettings(PreferencesOwner *owner, SettingsRecord *settings, LoggerRe
     timer->start(kTimerInterval);
 
     FillCombos();
+    ConnectBindings();
     ui->m_checkBoxPdfAddData->setChecked(PdfStatus::IsSet(settings->pdfstatus, PdfStatus::AddData));
     ui->m_checkBoxPdfOpen->setChecked(PdfStatus::IsSet(settings->pdfstatus, PdfStatus::OpenPdf));
     ui->m_checkBoxRawData->setChecked(settings->rawData);
@@ -120,12 +123,110 @@ CSettings::CSettings(PreferencesOwner *owner, SettingsRecord *settings, LoggerRe
     ui->m_lineEditSettingsMktActivationEnergy->setText(
         QString::number(settings->mktActivationEvergy, 'g', 6));
     ui->m_checkBoxSoundEnable->hide();
-    if (logger != nullptr)
+    if (Logger() != nullptr)
         PrepareRanges();
     UpdateUi();
 }
 
 CSettings::~CSettings() = default;
+
+CSettings::Bindings<QSpinBox, int> CSettings::GraphWidths() const
+{
+    return {{ui->m_spinBoxCurveWidth, &SettingsRecord::curveWidth},
+            {ui->m_spinBoxCurveWidth2, &SettingsRecord::curveWidth2},
+            {ui->m_spinBoxGridWidth, &SettingsRecord::gridWidth},
+            {ui->m_spinBoxTextSize, &SettingsRecord::textSize},
+            {ui->m_spinBoxAlarmWidthHH, &SettingsRecord::alarmWidthHH},
+            {ui->m_spinBoxAlarmWidthH, &SettingsRecord::alarmWidthH},
+            {ui->m_spinBoxAlarmWidthL, &SettingsRecord::alarmWidthL},
+            {ui->m_spinBoxAlarmWidthLL, &SettingsRecord::alarmWidthLL}};
+}
+
+CSettings::Bindings<QSpinBox, int> CSettings::PdfWidths() const
+{
+    return {{ui->m_spinBoxPdfCurveWidth, &SettingsRecord::curveLogPdfWidth},
+            {ui->m_spinBoxPdfCurve2Width, &SettingsRecord::curveLog2PdfWidth},
+            {ui->m_spinBoxLogPdfAlarmWidthHH, &SettingsRecord::logPdfAlarmWidthHH},
+            {ui->m_spinBoxLogPdfAlarmWidthH, &SettingsRecord::logPdfAlarmWidthH},
+            {ui->m_spinBoxLogPdfAlarmWidthL, &SettingsRecord::logPdfAlarmWidthL},
+            {ui->m_spinBoxLogPdfAlarmWidthLL, &SettingsRecord::logPdfAlarmWidthLL}};
+}
+
+CSettings::Bindings<QPushButton, QColor> CSettings::GraphColours() const
+{
+    return {{ui->m_pushButtonCurveColor, &SettingsRecord::curveColor},
+            {ui->m_pushButtonCurveColor2, &SettingsRecord::curveColor2},
+            {ui->m_pushButtonBackgroundColor, &SettingsRecord::backgroundColor},
+            {ui->m_pushButtonAlarmHHColor, &SettingsRecord::alarmHHColor},
+            {ui->m_pushButtonAlarmHColor, &SettingsRecord::alarmHColor},
+            {ui->m_pushButtonAlarmLColor, &SettingsRecord::alarmLColor},
+            {ui->m_pushButtonAlarmLLColor, &SettingsRecord::alarmLLColor},
+            {ui->m_pushButtonTextColor, &SettingsRecord::textColor},
+            {ui->m_pushButtonGridColor, &SettingsRecord::gridColor}};
+}
+
+CSettings::Bindings<QPushButton, QColor> CSettings::PdfColours() const
+{
+    return {{ui->m_pushButtonPdfCurveColor, &SettingsRecord::curveLogPdfColor},
+            {ui->m_pushButtonPdfCurve2Color, &SettingsRecord::curveLog2PdfColor},
+            {ui->m_pushButtonLogPdfAlarmColorHH, &SettingsRecord::logPdfAlarmColorHH},
+            {ui->m_pushButtonLogPdfAlarmColorH, &SettingsRecord::logPdfAlarmColorH},
+            {ui->m_pushButtonLogPdfAlarmColorL, &SettingsRecord::logPdfAlarmColorL},
+            {ui->m_pushButtonLogPdfAlarmColorLL, &SettingsRecord::logPdfAlarmColorLL}};
+}
+
+CSettings::Bindings<QCheckBox, bool> CSettings::GraphOptions() const
+{
+    return {{ui->m_checkBoxZoomFitToScreen, &SettingsRecord::zoomFitToScreen},
+            {ui->m_checkBoxShowStatistics, &SettingsRecord::showStatistics},
+            {ui->m_checkBoxShowStatisticsTable, &SettingsRecord::showStatisticsTable},
+            {ui->m_checkBoxShowLegends, &SettingsRecord::showLegends}};
+}
+
+CSettings::BitBoxes CSettings::AutomationBoxes() const
+{
+    return {{ui->m_checkBoxAutoVxl, Automation::SaveVxl},
+            {ui->m_checkBoxAddDateTimeVxl, Automation::TimeStampInNames},
+            {ui->m_checkBoxAutoTxt, Automation::SaveTxt},
+            {ui->m_checkBoxAutoCsv, Automation::SaveCsv},
+            {ui->m_checkBoxAutoPdf, Automation::SavePdf},
+            {ui->m_checkBoxAutoOpenPdf, Automation::OpenPdf},
+            {ui->m_checkBoxAutoJpg, Automation::SaveJpg}};
+}
+
+CSettings::BitBoxes CSettings::DataSectionBoxes() const
+{
+    return {{ui->m_checkBoxDataAddSpec, DataStatus::AddSpecification},
+            {ui->m_checkBoxDataAddAlarms, DataStatus::AddAlarms},
+            {ui->m_checkBoxDataAddStat, DataStatus::AddStatistics},
+            {ui->m_checkBoxDataAddData, DataStatus::AddData}};
+}
+
+// Each bound widget writes its field the moment it changes, by the rule of its kind.
+void CSettings::ConnectBindings()
+{
+    const auto valueChanged = qOverload<int>(&QSpinBox::valueChanged);
+    for (const auto &[spin, field] : GraphWidths())
+        connect(spin, valueChanged, this,
+                [this, f = field](int value) { SetGraphWidth(settings->*f, value); });
+    for (const auto &[spin, field] : PdfWidths())
+        connect(spin, valueChanged, this,
+                [this, f = field](int value) { SetPdfWidth(settings->*f, value); });
+    for (const auto &[button, field] : GraphColours())
+        connect(button, &QPushButton::clicked, this,
+                [this, f = field] { PickGraphColor(settings->*f); });
+    for (const auto &[button, field] : PdfColours())
+        connect(button, &QPushButton::clicked, this,
+                [this, f = field] { PickPdfColor(settings->*f); });
+    for (const auto &[box, field] : GraphOptions())
+        connect(box, &QCheckBox::clicked, this,
+                [this, f = field](bool on) { SetGraphOption(settings->*f, on); });
+    for (const auto &[box, bit] : AutomationBoxes())
+        connect(box, &QCheckBox::clicked, this, [this, b = bit](bool on) { SetAutomation(b, on); });
+    for (const auto &[box, bit] : DataSectionBoxes())
+        connect(box, &QCheckBox::clicked, this,
+                [this, b = bit](bool on) { SetDataSection(b, on); });
+}
 
 void CSettings::FillCombos()
 {
@@ -144,21 +245,41 @@ void CSettings::FillCombos()
     ui->m_comboBoxExcelCsvDecimal->addItems({".", ","});
 }
 
+LoggerRecord *CSettings::Logger() const
+{
+    if (logger.IsEmpty() || owner == nullptr)
+        return nullptr;
+    return owner->FindRecord(logger);
+}
+
 ReportGraphRange *CSettings::Range() const
 {
     ReportGraphRange *range = nullptr;
-    if (logger != nullptr)
-        VisitVxlModel(*logger, [&](auto &model) { range = &model; });
+    if (LoggerRecord *record = Logger())
+        VisitVxlModel(*record, [&](auto &model) { range = &model; });
     return range;
+}
+
+void CSettings::SayGone()
+{
+    if (goneTold || logger.IsEmpty() || Logger() != nullptr)
+        return;
+    goneTold = true;
+    UpdateUi();
+    QMessageBox::information(
+        this, DialogTitle(),
+        tr("%1 was disconnected or closed: its report ranges were left as they were.")
+            .arg(loggerName));
 }
 
 // Graphs without a manual range start from the recording's times and its recorded extremes; the
 // humidity graph's spin boxes stop at its sensor's range.
 void CSettings::PrepareRanges()
 {
+    LoggerRecord &record = *Logger();
     ReportGraphRange *range = Range();
     QByteArray image;
-    VisitVxlModel(*logger, [&](auto &model) { image = model.image; });
+    VisitVxlModel(record, [&](auto &model) { image = model.image; });
     if (range == nullptr)
         return;
     const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
@@ -168,20 +289,20 @@ void CSettings::PrepareRanges()
     if (!range->pdfRange1Set) {
         range->pdfRangeStartX1 = start;
         range->pdfRangeEndX1 = stop;
-        if (AutomaticRange(*logger, 1, &low, &high)) {
+        if (AutomaticRange(record, 1, &low, &high)) {
             range->SetShownBound(1, true, high, settings->modeCelsius);
             range->SetShownBound(1, false, low, settings->modeCelsius);
         }
     }
-    const bool humidityModel = FamilyHas(logger->modelCode, &LoggerFamily::humidity);
+    const bool humidityModel = FamilyHas(record.modelCode, &LoggerFamily::humidity);
     if (!humidityModel || !(ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity))
         return;
-    ui->m_spinBoxPdfRangeMaxY2->setMaximum(logger->sensorRange[3]);
-    ui->m_spinBoxPdfRangeMinY2->setMinimum(logger->sensorRange[2]);
+    ui->m_spinBoxPdfRangeMaxY2->setMaximum(record.sensorRange[3]);
+    ui->m_spinBoxPdfRangeMinY2->setMinimum(record.sensorRange[2]);
     if (!range->pdfRange2Set) {
         range->pdfRangeStartX2 = start;
         range->pdfRangeEndX2 = stop;
-        if (AutomaticRange(*logger, 2, &low, &high)) {
+        if (AutomaticRange(record, 2, &low, &high)) {
             range->pdfRangeMaxY2 = high;
             range->pdfRangeMinY2 = low;
         }
@@ -218,12 +339,8 @@ void CSettings::ShowGeneral()
     ui->m_comboBoxExcelCsvSeparator->setCurrentIndex(s.csvSepIndex);
     ui->m_comboBoxExcelCsvDecimal->setCurrentIndex(s.csvDecIndex);
 
-    ui->m_checkBoxDataAddSpec->setChecked(
-        DataStatus::IsSet(s.dataStatus, DataStatus::AddSpecification));
-    ui->m_checkBoxDataAddAlarms->setChecked(DataStatus::IsSet(s.dataStatus, DataStatus::AddAlarms));
-    ui->m_checkBoxDataAddStat->setChecked(
-        DataStatus::IsSet(s.dataStatus, DataStatus::AddStatistics));
-    ui->m_checkBoxDataAddData->setChecked(DataStatus::IsSet(s.dataStatus, DataStatus::AddData));
+    for (const auto &[box, bit] : DataSectionBoxes())
+        box->setChecked(DataStatus::IsSet(s.dataStatus, bit));
     const bool addData = DataStatus::IsSet(s.dataStatus, DataStatus::AddData);
     const std::pair<QRadioButton *, quint16> colours[] = {
         {ui->m_radioButtonDataBlack, DataStatus::ColourBlack},
@@ -284,45 +401,21 @@ QString CSettings::GmtText(int gmt)
 void CSettings::ShowGraph()
 {
     const SettingsRecord &s = *settings;
-    ui->m_spinBoxCurveWidth->setValue(s.curveWidth);
-    ui->m_spinBoxCurveWidth2->setValue(s.curveWidth2);
-    ui->m_spinBoxGridWidth->setValue(s.gridWidth);
-    ui->m_spinBoxTextSize->setValue(s.textSize);
+    for (const auto &[spin, field] : GraphWidths())
+        spin->setValue(s.*field);
+    for (const auto &[button, field] : GraphColours())
+        button->setStyleSheet(QString(kColorSheet).arg(ColorText(s.*field)));
+    for (const auto &[box, field] : GraphOptions())
+        box->setChecked(s.*field);
 
     ui->m_checkBoxSetTab->setChecked(Automation::IsSet(s.automtion, Automation::SelectTab));
     ui->m_comboBoxTab->setEnabled(ui->m_checkBoxSetTab->isChecked());
     ui->m_comboBoxTab->setCurrentIndex(s.autoSetTab);
-    ui->m_checkBoxAutoVxl->setChecked(Automation::IsSet(s.automtion, Automation::SaveVxl));
-    ui->m_checkBoxAddDateTimeVxl->setChecked(
-        Automation::IsSet(s.automtion, Automation::TimeStampInNames));
-    ui->m_checkBoxAutoTxt->setChecked(Automation::IsSet(s.automtion, Automation::SaveTxt));
-    ui->m_checkBoxAutoCsv->setChecked(Automation::IsSet(s.automtion, Automation::SaveCsv));
-    ui->m_checkBoxAutoPdf->setChecked(Automation::IsSet(s.automtion, Automation::SavePdf));
-    ui->m_checkBoxAutoOpenPdf->setChecked(Automation::IsSet(s.automtion, Automation::OpenPdf));
-    ui->m_checkBoxAutoJpg->setChecked(Automation::IsSet(s.automtion, Automation::SaveJpg));
+    for (const auto &[box, bit] : AutomationBoxes())
+        box->setChecked(Automation::IsSet(s.automtion, bit));
 
-    const std::pair<QPushButton *, QColor> buttons[] = {
-        {ui->m_pushButtonCurveColor, s.curveColor},
-        {ui->m_pushButtonCurveColor2, s.curveColor2},
-        {ui->m_pushButtonBackgroundColor, s.backgroundColor},
-        {ui->m_pushButtonAlarmHHColor, s.alarmHHColor},
-        {ui->m_pushButtonAlarmHColor, s.alarmHColor},
-        {ui->m_pushButtonAlarmLColor, s.alarmLColor},
-        {ui->m_pushButtonAlarmLLColor, s.alarmLLColor},
-        {ui->m_pushButtonTextColor, s.textColor},
-        {ui->m_pushButtonGridColor, s.gridColor}};
-    for (const auto &[button, color] : buttons)
-        button->setStyleSheet(QString(kColorSheet).arg(ColorText(color)));
-    ui->m_spinBoxAlarmWidthHH->setValue(s.alarmWidthHH);
-    ui->m_spinBoxAlarmWidthH->setValue(s.alarmWidthH);
-    ui->m_spinBoxAlarmWidthL->setValue(s.alarmWidthL);
-    ui->m_spinBoxAlarmWidthLL->setValue(s.alarmWidthLL);
     ui->m_radioButtonStyleLines->setChecked(s.alarmStyle == kAlarmStyleLines);
     ui->m_radioButtonStyleFilled->setChecked(s.alarmStyle == kAlarmStyleFilled);
-    ui->m_checkBoxZoomFitToScreen->setChecked(s.zoomFitToScreen);
-    ui->m_checkBoxShowStatistics->setChecked(s.showStatistics);
-    ui->m_checkBoxShowStatisticsTable->setChecked(s.showStatisticsTable);
-    ui->m_checkBoxShowLegends->setChecked(s.showLegends);
     ui->m_radioButtonShowLegendSerial->setChecked(s.showLegendSerial);
     ui->m_radioButtonShowLegendDescription->setChecked(s.showLegendDescription);
     ui->m_comboBoxTheme->setCurrentIndex(s.currentGraphTheme);
@@ -331,24 +424,14 @@ void CSettings::ShowGraph()
 void CSettings::ShowPdf()
 {
     const SettingsRecord &s = *settings;
-    const std::pair<QPushButton *, QColor> buttons[] = {
-        {ui->m_pushButtonPdfCurveColor, s.curveLogPdfColor},
-        {ui->m_pushButtonPdfCurve2Color, s.curveLog2PdfColor},
-        {ui->m_pushButtonLogPdfAlarmColorHH, s.logPdfAlarmColorHH},
-        {ui->m_pushButtonLogPdfAlarmColorH, s.logPdfAlarmColorH},
-        {ui->m_pushButtonLogPdfAlarmColorL, s.logPdfAlarmColorL},
-        {ui->m_pushButtonLogPdfAlarmColorLL, s.logPdfAlarmColorLL}};
-    for (const auto &[button, color] : buttons)
-        button->setStyleSheet(QString(kColorSheet).arg(ColorText(color)));
-    ui->m_spinBoxPdfCurveWidth->setValue(s.curveLogPdfWidth);
-    ui->m_spinBoxPdfCurve2Width->setValue(s.curveLog2PdfWidth);
-    ui->m_spinBoxLogPdfAlarmWidthHH->setValue(s.logPdfAlarmWidthHH);
-    ui->m_spinBoxLogPdfAlarmWidthH->setValue(s.logPdfAlarmWidthH);
-    ui->m_spinBoxLogPdfAlarmWidthL->setValue(s.logPdfAlarmWidthL);
-    ui->m_spinBoxLogPdfAlarmWidthLL->setValue(s.logPdfAlarmWidthLL);
+    for (const auto &[button, field] : PdfColours())
+        button->setStyleSheet(QString(kColorSheet).arg(ColorText(s.*field)));
+    for (const auto &[spin, field] : PdfWidths())
+        spin->setValue(s.*field);
 
     const LoggerRecord *current = owner != nullptr ? owner->ShownRecord() : nullptr;
-    if (current != nullptr && FamilyHas(current->modelCode, &LoggerFamily::secondSensor)) {
+    const LoggerFamily *family = FamilyOf(current);
+    if (family != nullptr && family->secondSensor) {
         ui->m_labelGraphCurve->setText(tr("Internal Temperature"));
         ui->m_labelGraphCurve2->setText(tr("External Temperature"));
     }
@@ -367,8 +450,9 @@ void CSettings::ShowRanges()
         ui->m_dateTimeEditPdfRangeStartX2, ui->m_dateTimeEditPdfRangeEndX2,
         ui->m_spinBoxPdfRangeMaxY2,        ui->m_spinBoxPdfRangeMinY2,
         ui->m_checkBoxManualRange1,        ui->m_checkBoxManualRange2};
+    const LoggerRecord *record = Logger();
     for (QWidget *widget : rangeWidgets)
-        widget->setEnabled(logger != nullptr);
+        widget->setEnabled(record != nullptr);
     const bool celsius = ui->m_comboBoxTemperatureUnit->currentIndex() == 0;
     if (const ReportGraphRange *range = Range()) {
         ui->m_checkBoxManualRange1->setChecked(range->pdfRange1Set);
@@ -379,9 +463,9 @@ void CSettings::ShowRanges()
         ui->m_dateTimeEditPdfRangeEndX2->setDateTime(LocalTime::Figures(range->pdfRangeEndX2));
         // Graph 1 shows temperatures in the dialog's unit, its spin boxes stop at the sensor's.
         ui->m_spinBoxPdfRangeMaxY1->setMaximum(
-            ReportGraphRange::ShownSensorLimit(1, true, *logger, celsius));
+            ReportGraphRange::ShownSensorLimit(1, true, *record, celsius));
         ui->m_spinBoxPdfRangeMinY1->setMinimum(
-            ReportGraphRange::ShownSensorLimit(1, false, *logger, celsius));
+            ReportGraphRange::ShownSensorLimit(1, false, *record, celsius));
         ui->m_spinBoxPdfRangeMaxY1->setValue(range->ShownBound(1, true, celsius));
         ui->m_spinBoxPdfRangeMinY1->setValue(range->ShownBound(1, false, celsius));
         ui->m_spinBoxPdfRangeMaxY2->setValue(range->ShownBound(2, true, celsius));
@@ -458,41 +542,6 @@ void CSettings::on_m_checkBoxSetTab_clicked(bool checked)
         return;
     Automation::Set(settings->automtion, Automation::SelectTab, checked);
     UpdateUi();
-}
-
-void CSettings::on_m_checkBoxAutoVxl_clicked(bool checked)
-{
-    SetAutomation(Automation::SaveVxl, checked);
-}
-
-void CSettings::on_m_checkBoxAutoTxt_clicked(bool checked)
-{
-    SetAutomation(Automation::SaveTxt, checked);
-}
-
-void CSettings::on_m_checkBoxAutoCsv_clicked(bool checked)
-{
-    SetAutomation(Automation::SaveCsv, checked);
-}
-
-void CSettings::on_m_checkBoxAutoPdf_clicked(bool checked)
-{
-    SetAutomation(Automation::SavePdf, checked);
-}
-
-void CSettings::on_m_checkBoxAutoJpg_clicked(bool checked)
-{
-    SetAutomation(Automation::SaveJpg, checked);
-}
-
-void CSettings::on_m_checkBoxAutoOpenPdf_clicked(bool checked)
-{
-    SetAutomation(Automation::OpenPdf, checked);
-}
-
-void CSettings::on_m_checkBoxAddDateTimeVxl_clicked(bool checked)
-{
-    SetAutomation(Automation::TimeStampInNames, checked);
 }
 
 void CSettings::on_m_comboBoxTab_currentIndexChanged(int index)
@@ -629,46 +678,6 @@ void CSettings::SetGraphWidth(int &field, int value)
     Redraw();
 }
 
-void CSettings::on_m_spinBoxCurveWidth_valueChanged(int value)
-{
-    SetGraphWidth(settings->curveWidth, value);
-}
-
-void CSettings::on_m_spinBoxCurveWidth2_valueChanged(int value)
-{
-    SetGraphWidth(settings->curveWidth2, value);
-}
-
-void CSettings::on_m_spinBoxGridWidth_valueChanged(int value)
-{
-    SetGraphWidth(settings->gridWidth, value);
-}
-
-void CSettings::on_m_spinBoxTextSize_valueChanged(int value)
-{
-    SetGraphWidth(settings->textSize, value);
-}
-
-void CSettings::on_m_spinBoxAlarmWidthHH_valueChanged(int value)
-{
-    SetGraphWidth(settings->alarmWidthHH, value);
-}
-
-void CSettings::on_m_spinBoxAlarmWidthH_valueChanged(int value)
-{
-    SetGraphWidth(settings->alarmWidthH, value);
-}
-
-void CSettings::on_m_spinBoxAlarmWidthL_valueChanged(int value)
-{
-    SetGraphWidth(settings->alarmWidthL, value);
-}
-
-void CSettings::on_m_spinBoxAlarmWidthLL_valueChanged(int value)
-{
-    SetGraphWidth(settings->alarmWidthLL, value);
-}
-
 // A cancelled picker keeps the colour; the theme still becomes custom.
 void CSettings::PickGraphColor(QColor &field)
 {
@@ -679,51 +688,6 @@ void CSettings::PickGraphColor(QColor &field)
         field = color;
     settings->currentGraphTheme = PreferenceDefaults::ThemeCustom;
     Redraw();
-}
-
-void CSettings::on_m_pushButtonBackgroundColor_clicked()
-{
-    PickGraphColor(settings->backgroundColor);
-}
-
-void CSettings::on_m_pushButtonCurveColor_clicked()
-{
-    PickGraphColor(settings->curveColor);
-}
-
-void CSettings::on_m_pushButtonCurveColor2_clicked()
-{
-    PickGraphColor(settings->curveColor2);
-}
-
-void CSettings::on_m_pushButtonTextColor_clicked()
-{
-    PickGraphColor(settings->textColor);
-}
-
-void CSettings::on_m_pushButtonGridColor_clicked()
-{
-    PickGraphColor(settings->gridColor);
-}
-
-void CSettings::on_m_pushButtonAlarmHHColor_clicked()
-{
-    PickGraphColor(settings->alarmHHColor);
-}
-
-void CSettings::on_m_pushButtonAlarmHColor_clicked()
-{
-    PickGraphColor(settings->alarmHColor);
-}
-
-void CSettings::on_m_pushButtonAlarmLColor_clicked()
-{
-    PickGraphColor(settings->alarmLColor);
-}
-
-void CSettings::on_m_pushButtonAlarmLLColor_clicked()
-{
-    PickGraphColor(settings->alarmLLColor);
 }
 
 void CSettings::on_m_comboBoxTheme_currentIndexChanged(int index)
@@ -770,26 +734,6 @@ void CSettings::SetGraphOption(bool &field, bool on)
     Redraw();
 }
 
-void CSettings::on_m_checkBoxZoomFitToScreen_clicked(bool checked)
-{
-    SetGraphOption(settings->zoomFitToScreen, checked);
-}
-
-void CSettings::on_m_checkBoxShowStatistics_clicked(bool checked)
-{
-    SetGraphOption(settings->showStatistics, checked);
-}
-
-void CSettings::on_m_checkBoxShowStatisticsTable_clicked(bool checked)
-{
-    SetGraphOption(settings->showStatisticsTable, checked);
-}
-
-void CSettings::on_m_checkBoxShowLegends_clicked(bool checked)
-{
-    SetGraphOption(settings->showLegends, checked);
-}
-
 void CSettings::on_m_radioButtonShowLegendSerial_clicked(bool checked)
 {
     if (updating)
@@ -814,26 +758,6 @@ void CSettings::SetDataSection(quint16 bit, bool on)
     if (on || (settings->dataStatus & DataStatus::kSections & ~bit) != 0)
         DataStatus::Set(settings->dataStatus, bit, on);
     RebuildReportTable();
-}
-
-void CSettings::on_m_checkBoxDataAddSpec_clicked(bool checked)
-{
-    SetDataSection(DataStatus::AddSpecification, checked);
-}
-
-void CSettings::on_m_checkBoxDataAddAlarms_clicked(bool checked)
-{
-    SetDataSection(DataStatus::AddAlarms, checked);
-}
-
-void CSettings::on_m_checkBoxDataAddStat_clicked(bool checked)
-{
-    SetDataSection(DataStatus::AddStatistics, checked);
-}
-
-void CSettings::on_m_checkBoxDataAddData_clicked(bool checked)
-{
-    SetDataSection(DataStatus::AddData, checked);
 }
 
 void CSettings::on_m_checkBoxDataMultiLinkSyncFirstRec_clicked(bool checked)
@@ -885,72 +809,12 @@ void CSettings::PickPdfColor(QColor &field)
     UpdateUi();
 }
 
-void CSettings::on_m_pushButtonPdfCurveColor_clicked()
-{
-    PickPdfColor(settings->curveLogPdfColor);
-}
-
-void CSettings::on_m_pushButtonPdfCurve2Color_clicked()
-{
-    PickPdfColor(settings->curveLog2PdfColor);
-}
-
-void CSettings::on_m_pushButtonLogPdfAlarmColorHH_clicked()
-{
-    PickPdfColor(settings->logPdfAlarmColorHH);
-}
-
-void CSettings::on_m_pushButtonLogPdfAlarmColorH_clicked()
-{
-    PickPdfColor(settings->logPdfAlarmColorH);
-}
-
-void CSettings::on_m_pushButtonLogPdfAlarmColorL_clicked()
-{
-    PickPdfColor(settings->logPdfAlarmColorL);
-}
-
-void CSettings::on_m_pushButtonLogPdfAlarmColorLL_clicked()
-{
-    PickPdfColor(settings->logPdfAlarmColorLL);
-}
-
 void CSettings::SetPdfWidth(int &field, int value)
 {
     if (updating)
         return;
     field = value;
     UpdateUi();
-}
-
-void CSettings::on_m_spinBoxPdfCurveWidth_valueChanged(int value)
-{
-    SetPdfWidth(settings->curveLogPdfWidth, value);
-}
-
-void CSettings::on_m_spinBoxPdfCurve2Width_valueChanged(int value)
-{
-    SetPdfWidth(settings->curveLog2PdfWidth, value);
-}
-
-void CSettings::on_m_spinBoxLogPdfAlarmWidthHH_valueChanged(int value)
-{
-    SetPdfWidth(settings->logPdfAlarmWidthHH, value);
-}
-
-void CSettings::on_m_spinBoxLogPdfAlarmWidthH_valueChanged(int value)
-{
-    SetPdfWidth(settings->logPdfAlarmWidthH, value);
-}
-
-void CSettings::on_m_spinBoxLogPdfAlarmWidthL_valueChanged(int value)
-{
-    SetPdfWidth(settings->logPdfAlarmWidthL, value);
-}
-
-void CSettings::on_m_spinBoxLogPdfAlarmWidthLL_valueChanged(int value)
-{
-    SetPdfWidth(settings->logPdfAlarmWidthLL, value);
 }
 
 void CSettings::on_m_checkBoxPdfAddData_clicked(bool checked)
@@ -971,16 +835,22 @@ void CSettings::on_m_checkBoxPdfOpen_clicked(bool checked)
 
 void CSettings::on_m_checkBoxManualRange1_clicked(bool checked)
 {
-    ReportGraphRange *range = Range();
-    if (!updating && range != nullptr)
+    if (updating)
+        return;
+    if (ReportGraphRange *range = Range())
         range->pdfRange1Set = checked;
+    else
+        SayGone();
 }
 
 void CSettings::on_m_checkBoxManualRange2_clicked(bool checked)
 {
-    ReportGraphRange *range = Range();
-    if (!updating && range != nullptr)
+    if (updating)
+        return;
+    if (ReportGraphRange *range = Range())
         range->pdfRange2Set = checked;
+    else
+        SayGone();
 }
 
 void CSettings::SetRangeTime(int graph, bool start, const QDateTime &value)
@@ -990,7 +860,7 @@ void CSettings::SetRangeTime(int graph, bool start, const QDateTime &value)
     (graph == 1 ? ui->m_checkBoxManualRange1 : ui->m_checkBoxManualRange2)->setChecked(true);
     ReportGraphRange *range = Range();
     if (range == nullptr)
-        return;
+        return SayGone();
     (graph == 1 ? range->pdfRange1Set : range->pdfRange2Set) = true;
     const QDateTime instant = LoggerLocalTime(value.date(), value.time());
     if (graph == 1)
@@ -1006,7 +876,7 @@ void CSettings::SetRangeValue(int graph, bool max, int value)
     (graph == 1 ? ui->m_checkBoxManualRange1 : ui->m_checkBoxManualRange2)->setChecked(true);
     ReportGraphRange *range = Range();
     if (range == nullptr)
-        return;
+        return SayGone();
     (graph == 1 ? range->pdfRange1Set : range->pdfRange2Set) = true;
     range->SetShownBound(graph, max, value, settings->modeCelsius);
 }
@@ -1055,15 +925,27 @@ void CSettings::on_m_spinBoxPdfRangeMinY2_valueChanged(int value)
 // logger: a graph of another logger gives it nothing, and a box says so.
 void CSettings::TakeRangeFromGraph(int graph)
 {
+    LoggerRecord *record = Logger();
     ReportGraphRange *range = Range();
-    if (range != nullptr && logger->interval != 0 && owner != nullptr) {
-        if (const std::optional<QRect> zoom = owner->GraphZoom(logger)) {
-            range->TakeVisible(graph, *zoom, *logger, settings->modeCelsius);
+    if (range == nullptr) {
+        // A gone logger has no graph: the box says the range was not taken, once.
+        if (logger.IsEmpty() || goneTold)
+            return;
+        goneTold = true;
+        UpdateUi();
+        QMessageBox::information(
+            this, DialogTitle(),
+            tr("The graph does not show %1: no range was taken from it.").arg(loggerName));
+        return;
+    }
+    if (record->interval != 0) {
+        if (const std::optional<QRect> zoom = owner->GraphZoom(record)) {
+            range->TakeVisible(graph, *zoom, *record, settings->modeCelsius);
         } else {
             QMessageBox::information(this, DialogTitle(),
                                      tr("The graph does not show %1: no range was taken from "
                                         "it.")
-                                         .arg(LoggerName(*logger)));
+                                         .arg(LoggerName(*record)));
         }
     }
     UpdateUi();

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "loggers/RecordKey.h"
+
 #include <QDialog>
+#include <QPair>
 #include <QTimeZone>
+#include <QVector>
 #include <memory>
 
 class PreferencesOwner;
+class QCheckBox;
 class QColor;
+class QPushButton;
+class QSpinBox;
 class QTimer;
-struct LoggerRecord;
 struct ReportGraphRange;
 struct SettingsRecord;
 
@@ -17,13 +23,14 @@ class CSettings;
 
 // The preferences. Every widget writes its field of the settings record the moment it changes;
 // graph options redraw the graph and data options rebuild the report table at once. The caller
-// saves the record. The PDF page also edits the report-graph ranges of the given logger.
+// saves the record. The PDF page also edits the report-graph ranges of the given logger, found
+// again by its key at each edit: once it has gone, an edit changes nothing and a box says so.
 class CSettings : public QDialog
 {
     Q_OBJECT
 
 public:
-    CSettings(PreferencesOwner *owner, SettingsRecord *settings, LoggerRecord *logger);
+    CSettings(PreferencesOwner *owner, SettingsRecord *settings, const RecordKey &logger);
     ~CSettings() override;
 
     void UpdateUi();
@@ -40,7 +47,9 @@ public:
     PreferencesOwner *owner;
     QTimer *timer = nullptr;
     SettingsRecord *settings;
-    LoggerRecord *logger;
+    RecordKey logger; // empty for none
+    QString loggerName;
+    bool goneTold = false;
     bool updating = true;
     QTimeZone zone;
 
@@ -50,13 +59,6 @@ public slots:
 
 private slots:
     void on_m_checkBoxSetTab_clicked(bool checked);
-    void on_m_checkBoxAutoVxl_clicked(bool checked);
-    void on_m_checkBoxAutoTxt_clicked(bool checked);
-    void on_m_checkBoxAutoCsv_clicked(bool checked);
-    void on_m_checkBoxAutoPdf_clicked(bool checked);
-    void on_m_checkBoxAutoJpg_clicked(bool checked);
-    void on_m_checkBoxAutoOpenPdf_clicked(bool checked);
-    void on_m_checkBoxAddDateTimeVxl_clicked(bool checked);
     void on_m_comboBoxTab_currentIndexChanged(int index);
     void on_m_checkBoxAutoUpgradeDisable_clicked(bool checked);
     void on_m_comboBoxStartButtonDelay_currentIndexChanged(int index);
@@ -74,55 +76,18 @@ private slots:
     void on_m_radioButtonSubFolderSerial_clicked();
     void on_m_radioButtonSubFolderDescription_clicked();
     void on_m_checkBoxSoundEnable_clicked(bool checked);
-    void on_m_spinBoxCurveWidth_valueChanged(int value);
-    void on_m_spinBoxCurveWidth2_valueChanged(int value);
-    void on_m_spinBoxGridWidth_valueChanged(int value);
-    void on_m_spinBoxTextSize_valueChanged(int value);
-    void on_m_spinBoxAlarmWidthHH_valueChanged(int value);
-    void on_m_spinBoxAlarmWidthH_valueChanged(int value);
-    void on_m_spinBoxAlarmWidthL_valueChanged(int value);
-    void on_m_spinBoxAlarmWidthLL_valueChanged(int value);
-    void on_m_pushButtonBackgroundColor_clicked();
-    void on_m_pushButtonCurveColor_clicked();
-    void on_m_pushButtonCurveColor2_clicked();
-    void on_m_pushButtonTextColor_clicked();
-    void on_m_pushButtonGridColor_clicked();
-    void on_m_pushButtonAlarmHHColor_clicked();
-    void on_m_pushButtonAlarmHColor_clicked();
-    void on_m_pushButtonAlarmLColor_clicked();
-    void on_m_pushButtonAlarmLLColor_clicked();
     void on_m_comboBoxTheme_currentIndexChanged(int index);
     void on_m_radioButtonStyleLines_clicked();
     void on_m_pushButtonAlarmStyleLines_clicked();
     void on_m_radioButtonStyleFilled_clicked();
     void on_m_pushButtonAlarmStyleFilled_clicked();
-    void on_m_checkBoxZoomFitToScreen_clicked(bool checked);
-    void on_m_checkBoxShowStatistics_clicked(bool checked);
-    void on_m_checkBoxShowStatisticsTable_clicked(bool checked);
-    void on_m_checkBoxShowLegends_clicked(bool checked);
     void on_m_radioButtonShowLegendSerial_clicked(bool checked);
     void on_m_radioButtonShowLegendDescription_clicked(bool checked);
-    void on_m_checkBoxDataAddSpec_clicked(bool checked);
-    void on_m_checkBoxDataAddAlarms_clicked(bool checked);
-    void on_m_checkBoxDataAddStat_clicked(bool checked);
-    void on_m_checkBoxDataAddData_clicked(bool checked);
     void on_m_checkBoxDataMultiLinkSyncFirstRec_clicked(bool checked);
     void on_m_checkBoxDataMultiLinkSyncTime_clicked(bool checked);
     void on_m_radioButtonDataBlack_clicked();
     void on_m_radioButtonDataTextColor_clicked();
     void on_m_radioButtonDataBackgroundColor_clicked();
-    void on_m_pushButtonPdfCurveColor_clicked();
-    void on_m_pushButtonPdfCurve2Color_clicked();
-    void on_m_pushButtonLogPdfAlarmColorHH_clicked();
-    void on_m_pushButtonLogPdfAlarmColorH_clicked();
-    void on_m_pushButtonLogPdfAlarmColorL_clicked();
-    void on_m_pushButtonLogPdfAlarmColorLL_clicked();
-    void on_m_spinBoxPdfCurveWidth_valueChanged(int value);
-    void on_m_spinBoxPdfCurve2Width_valueChanged(int value);
-    void on_m_spinBoxLogPdfAlarmWidthHH_valueChanged(int value);
-    void on_m_spinBoxLogPdfAlarmWidthH_valueChanged(int value);
-    void on_m_spinBoxLogPdfAlarmWidthL_valueChanged(int value);
-    void on_m_spinBoxLogPdfAlarmWidthLL_valueChanged(int value);
     void on_m_checkBoxPdfAddData_clicked(bool checked);
     void on_m_checkBoxPdfOpen_clicked(bool checked);
     void on_m_checkBoxManualRange1_clicked(bool checked);
@@ -147,6 +112,20 @@ private slots:
     void on_m_lineEditSettingsAdminCalCertFtpPass_editingFinished();
 
 private:
+    // Preferences a widget each shows and edits, kind by kind: the widget and its field of the
+    // settings record, or its bit of a field. Each kind is shown and written by one rule.
+    template <class Widget, class Field>
+    using Bindings = QVector<QPair<Widget *, Field SettingsRecord::*>>;
+    using BitBoxes = QVector<QPair<QCheckBox *, quint16>>;
+    Bindings<QSpinBox, int> GraphWidths() const;
+    Bindings<QSpinBox, int> PdfWidths() const;
+    Bindings<QPushButton, QColor> GraphColours() const;
+    Bindings<QPushButton, QColor> PdfColours() const;
+    Bindings<QCheckBox, bool> GraphOptions() const;
+    BitBoxes AutomationBoxes() const;  // bits of automtion
+    BitBoxes DataSectionBoxes() const; // bits of dataStatus
+    void ConnectBindings();
+
     void FillCombos();
     void PrepareRanges();
     void ShowGeneral();
@@ -156,8 +135,13 @@ private:
     void ShowRanges();
     void ShowIndicators();
     void ShowZoneTime();
+    // The logger's record while it is listed; null for none or once it has gone.
+    LoggerRecord *Logger() const;
     // The report-graph ranges of the logger's model object; null without one.
     ReportGraphRange *Range() const;
+    // The logger has gone while the dialog edits its ranges: the range widgets are disabled and a
+    // box says so, once.
+    void SayGone();
 
     void SetAutomation(quint16 bit, bool on);
     void SetDataSection(quint16 bit, bool on);

@@ -93,6 +93,8 @@ public:
     bool AutoSavesAny(const std::function<bool(const QString &extension)> &permitted) const;
     // The data file at which a step awaits the restart of its logger of a family; empty for none.
     std::function<QString(quint16 modelCode)> awaitedRestart;
+    // The data file awaitedRestart names for the family; empty when no step awaits a restart.
+    QString AwaitedRestart(quint16 modelCode) const;
 
     QTimer *timer = nullptr;
     QTimer *timer1Sec = nullptr;

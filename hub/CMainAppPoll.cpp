@@ -73,7 +73,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
         root = LoggerVolume::SeeRoot(path);
         return model->ReadRaw(path);
     };
-    model->dataFilePath = app.awaitedRestart ? app.awaitedRestart(Model::modelCode) : QString();
+    model->dataFilePath = app.AwaitedRestart(Model::modelCode);
     if (model->dataFilePath.isEmpty()) {
         if (app.IsLoggerConnected(Model::modelCode))
             return false;

@@ -27,7 +27,7 @@ void CMainApp::TellWaitingLoggers()
         for (const LoggerRecord *record : connected) {
             // A logger back from a restart the program awaits is read now, whatever else of its
             // family is connected.
-            const QString awaited = awaitedRestart ? awaitedRestart(record->modelCode) : QString();
+            const QString awaited = AwaitedRestart(record->modelCode);
             const QString awaitedVolume =
                 awaited.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(awaited).path());
             for (const QString &root : LoggerVolume::Roots(record->modelCode, mounted)) {
@@ -46,4 +46,11 @@ void CMainApp::TellWaitingLoggers()
         }
     }
     waitingTold = waiting;
+}
+
+QString CMainApp::AwaitedRestart(quint16 modelCode) const
+{
+    if (!awaitedRestart)
+        return QString();
+    return awaitedRestart(modelCode);
 }

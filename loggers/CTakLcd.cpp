@@ -113,30 +113,14 @@ void CTakLcd::ClearCalibration()
     ClearTakCalibration(image);
 }
 
-bool CTakLcd::ReadFile(const QString &path, bool noWindow)
-{
-    if (!VxlFile::Load(*this, path))
-        return false;
-    VxlFile::TakeContent(*this, layout);
-    if (!noWindow)
-        ApplyReassessmentWindow();
-    return true;
-}
-
-bool CTakLcd::WriteFile(const QString &path)
-{
-    return VxlFile::Write(*this, layout, path);
-}
-
 bool CTakLcd::LoadTemplate(const QString &path)
 {
-    const TemplateKeep keep(
-        image, {{Vxl::magicOffset, 4}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
-        {{temperatureEnable, 0x40}, {temperatureReached, 0xB0}}, Field::deviceName, Field::serial);
-    const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
-    keep.Restore(image);
-    ClearCountAndWindow(image, layout);
-    return read;
+    return LoadTemplateKeeping(
+        path, TemplateKeep(
+                  image,
+                  {{Vxl::magicOffset, 4}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
+                  {{temperatureEnable, 0x40}, {temperatureReached, 0xB0}}, Field::deviceName,
+                  Field::serial));
 }
 
 bool CTakLcd::LoadConfigFile(const QString &path, const QString &serial)
@@ -149,9 +133,4 @@ bool CTakLcd::LoadConfigFile(const QString &path, const QString &serial)
         {Field::utcOffsetCode, 1},         {Field::battery, 2},
         {Field::pdfTripsRemainingSlot, 2}, {Field::pdfTripsRemainingWidth, 1}};
     return SameTakConfiguration(image, path, serial, Field::serial, ownFields, imageSize - 1);
-}
-
-void CTakLcd::ApplyReassessmentWindow()
-{
-    VxlFile::ApplyWindow(image, layout, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/FamilyVolume.h"
+#include "loggers/FixedLayoutFile.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/ShownValues.h"
 #include "loggers/TakLcdImage.h"
@@ -14,7 +15,10 @@ class Ui_MainWindow;
 struct LoggerRecord;
 
 // Model class of the TakLcd family (model code 17): 512-byte image, samples from offset 512.
-class CTakLcd : public QObject, public TakVolume<TakLcdImage::modelCode>, public ReportGraph
+class CTakLcd : public QObject,
+                public TakVolume<TakLcdImage::modelCode>,
+                public FixedLayoutFile<CTakLcd>,
+                public ReportGraph
 {
     Q_OBJECT
 
@@ -33,12 +37,9 @@ public:
     void ReassessTemperature(LoggerRecord *record);
     void ClearCalibration();
 
-    bool ReadFile(const QString &path, bool noWindow);
-    bool WriteFile(const QString &path);
     // False when the template cannot be read or holds less than a whole image.
     bool LoadTemplate(const QString &path);
     bool LoadConfigFile(const QString &path, const QString &serial);
-    void ApplyReassessmentWindow();
 
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
     void UiToConfig(Ui_MainWindow *ui);

@@ -21,7 +21,7 @@ constexpr int runningValues = ChannelBlock::minimum; // minimum, average, maximu
 } // namespace
 
 const VxlLayout CoTub::layout = {imageSize,
-                                 Field::dataFileSize - imageSize,
+                                 Field::volumeFileSize - imageSize,
                                  sampleStart,
                                  4,
                                  Field::deviceName,
@@ -117,32 +117,12 @@ void CoTub::ReassessTemperature(LoggerRecord *record)
     ReassessCurve(image, Vxl::temperatureBlock, *record, 0, {!owner->settings.modeCelsius, false});
 }
 
-bool CoTub::ReadFile(const QString &path, bool noWindow)
-{
-    if (!VxlFile::Load(*this, path))
-        return false;
-    VxlFile::TakeContent(*this, layout);
-    if (!noWindow)
-        ApplyReassessmentWindow();
-    return true;
-}
-
-bool CoTub::WriteFile(const QString &path)
-{
-    return VxlFile::Write(*this, layout, path);
-}
-
 void CoTub::LoadTemplate(const QString &path)
 {
-    const TemplateKeep keep(
-        image, {{Vxl::magicOffset, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
-        {{Vxl::temperatureBlock + ChannelBlock::reached, 0x80}}, Field::deviceName, Field::serial);
-    ReadFile(path, false);
-    keep.Restore(image);
-    ClearCountAndWindow(image, layout);
-}
-
-void CoTub::ApplyReassessmentWindow()
-{
-    VxlFile::ApplyWindow(image, layout, 1);
+    LoadTemplateKeeping(
+        path, TemplateKeep(
+                  image,
+                  {{Vxl::magicOffset, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
+                  {{Vxl::temperatureBlock + ChannelBlock::reached, 0x80}}, Field::deviceName,
+                  Field::serial));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/FamilyVolume.h"
+#include "loggers/FixedLayoutFile.h"
 #include "loggers/OTubImage.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/ShownValues.h"
@@ -15,7 +16,10 @@ struct LoggerRecord;
 
 // Model class of the oTub family (model code 33): 796-byte image, records of two little-endian
 // temperature words from offset 1024.
-class CoTub : public QObject, public FamilyVolume<OTubImage::modelCode>, public ReportGraph
+class CoTub : public QObject,
+              public FamilyVolume<OTubImage::modelCode>,
+              public FixedLayoutFile<CoTub>,
+              public ReportGraph
 {
     Q_OBJECT
 
@@ -35,10 +39,7 @@ public:
     void Reassess(LoggerRecord *record);
     void ReassessTemperature(LoggerRecord *record);
 
-    bool ReadFile(const QString &path, bool noWindow);
-    bool WriteFile(const QString &path);
     void LoadTemplate(const QString &path);
-    void ApplyReassessmentWindow();
 
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
     void UiToConfig(Ui_MainWindow *ui);

@@ -13,6 +13,21 @@ const LoggerFamily *FamilyOf(int modelCode)
     return nullptr;
 }
 
+const LoggerFamily *FamilyOf(const LoggerRecord *record)
+{
+    return record != nullptr ? FamilyOf(record->modelCode) : nullptr;
+}
+
+bool IsListed(const LoggerRecord &record)
+{
+    return FamilyHas(record.modelCode, &LoggerFamily::listed);
+}
+
+bool HoldsHumidity(const LoggerRecord &record)
+{
+    return FamilyHas(record.modelCode, &LoggerFamily::humidity) && record.hasChannel2;
+}
+
 bool FamilyHas(int modelCode, bool LoggerFamily::*trait)
 {
     const LoggerFamily *family = FamilyOf(modelCode);

@@ -68,24 +68,23 @@ constexpr ProductionName takMuNames[] = {
     {"Qv7-M", ProductionName::Beginning, ProductionStep::Configure},
 };
 
+// The fields of a family's description that its image map (TakLcdImage, ...) gives, in the
+// description's order: each family's description begins with them.
+#define FAMILY_IMAGE_FIELDS(Map)                                                                   \
+    .modelCode = Map::modelCode, .deviceName = {Map::deviceName, Vxl::deviceNameWidth},            \
+    .serial = {Map::serial, Vxl::serialWidth},                                                     \
+    .description = {Map::description, Vxl::descriptionWidth, Map::descriptionEncoding},            \
+    .password = {Map::password, Vxl::passwordWidth}, .bookmarkCount = Map::bookmarkCount,          \
+    .calDate = Map::calDate, .calDue = Map::calDue, .firmwareLetter = Map::firmwareLetter,         \
+    .utcOffsetCode = Map::utcOffsetCode, .battery = Map::battery, .pdfFileSize = Map::pdfFileSize, \
+    .csvSeparator = Map::csvSeparator, .decimalMark = Map::decimalMark,                            \
+    .imageSize = Map::imageSize, .volumeFileSize = Map::volumeFileSize
+
 constexpr LoggerFamily takLcd = {
-    .modelCode = TakLcdImage::modelCode,
+    FAMILY_IMAGE_FIELDS(TakLcdImage),
     .typeName = "Pendra",
     .modelName = "TakLcd",
     .picture = ":/Pictures/TakLcd.png",
-    .deviceName = {TakLcdImage::deviceName, Vxl::deviceNameWidth},
-    .serial = {TakLcdImage::serial, Vxl::serialWidth},
-    .description = {TakLcdImage::description, Vxl::descriptionWidth},
-    .password = {TakLcdImage::password, Vxl::passwordWidth},
-    .bookmarkCount = TakLcdImage::bookmarkCount,
-    .calDate = TakLcdImage::calDate,
-    .calDue = TakLcdImage::calDue,
-    .firmwareLetter = TakLcdImage::firmwareLetter,
-    .utcOffsetCode = TakLcdImage::utcOffsetCode,
-    .battery = TakLcdImage::battery,
-    .pdfFileSize = TakLcdImage::pdfFileSize,
-    .csvSeparator = TakLcdImage::csvSeparator,
-    .decimalMark = TakLcdImage::decimalMark,
     .channelBlocks = {Vxl::temperatureBlock, -1},
     .batteryScale = takBattery,
     .tak = true,
@@ -103,35 +102,23 @@ constexpr LoggerFamily takLcd = {
     .warnsUnconfigured = false,
     .cleanedInProduction = false,
     .imageBeforePdf = true,
+    .numbersReportPages = true,
+    .dueBesideStop = false,
+    .blanksUnsetDelays = false,
     .shortestInterval = 60,
     .productionTitle = "TakLcdSu",
     .reassessmentShading = ReassessmentShading::Every,
     .valueMasks = {0x3FFF, 0x3FFF},
-    .imageSize = TakLcdImage::imageSize,
-    .volumeFileSize = TakLcdImage::volumeFileSize,
     .deviceType = TakLcdDeviceType,
     .productionNames = takLcdNames,
     .productionNameCount = int(std::size(takLcdNames)),
 };
 
 constexpr LoggerFamily takLcdMu = {
-    .modelCode = TakLcdMuImage::modelCode,
+    FAMILY_IMAGE_FIELDS(TakLcdMuImage),
     .typeName = "TakLcdMu",
     .modelName = "TakLcdMu",
     .picture = ":/Pictures/TakLcd.png",
-    .deviceName = {TakLcdMuImage::deviceName, Vxl::deviceNameWidth},
-    .serial = {TakLcdMuImage::serial, Vxl::serialWidth},
-    .description = {TakLcdMuImage::description, Vxl::descriptionWidth},
-    .password = {TakLcdMuImage::password, Vxl::passwordWidth},
-    .bookmarkCount = TakLcdMuImage::bookmarkCount,
-    .calDate = TakLcdMuImage::calDate,
-    .calDue = TakLcdMuImage::calDue,
-    .firmwareLetter = TakLcdMuImage::firmwareLetter,
-    .utcOffsetCode = TakLcdMuImage::utcOffsetCode,
-    .battery = TakLcdMuImage::battery,
-    .pdfFileSize = TakLcdMuImage::pdfFileSize,
-    .csvSeparator = TakLcdMuImage::csvSeparator,
-    .decimalMark = TakLcdMuImage::decimalMark,
     .channelBlocks = {Vxl::temperatureBlock, TakLcdMuImage::humidityBlock},
     .batteryScale = takBattery,
     .tak = true,
@@ -149,36 +136,23 @@ constexpr LoggerFamily takLcdMu = {
     .warnsUnconfigured = false,
     .cleanedInProduction = true,
     .imageBeforePdf = false,
+    .numbersReportPages = true,
+    .dueBesideStop = false,
+    .blanksUnsetDelays = false,
     .shortestInterval = 0,
     .productionTitle = "TakLcdMu",
     .reassessmentShading = ReassessmentShading::Every,
     .valueMasks = {0xFFFF, 0x3FFF},
-    .imageSize = TakLcdMuImage::imageSize,
-    .volumeFileSize = TakLcdMuImage::volumeFileSize,
     .deviceType = TakLcdMuDeviceType,
     .productionNames = takLcdMuNames,
     .productionNameCount = int(std::size(takLcdMuNames)),
 };
 
 constexpr LoggerFamily takMu = {
-    .modelCode = TakMuImage::modelCode,
+    FAMILY_IMAGE_FIELDS(TakMuImage),
     .typeName = "TakMu",
     .modelName = "TakMu",
     .picture = ":/Pictures/TakLcd.png",
-    .deviceName = {TakMuImage::deviceName, Vxl::deviceNameWidth},
-    .serial = {TakMuImage::serial, Vxl::serialWidth},
-    .description = {TakMuImage::description, Vxl::descriptionWidth,
-                    TakMuImage::descriptionEncoding},
-    .password = {TakMuImage::password, Vxl::passwordWidth},
-    .bookmarkCount = TakMuImage::bookmarkCount,
-    .calDate = TakMuImage::calDate,
-    .calDue = TakMuImage::calDue,
-    .firmwareLetter = TakMuImage::firmwareLetter,
-    .utcOffsetCode = TakMuImage::utcOffsetCode,
-    .battery = TakMuImage::battery,
-    .pdfFileSize = TakMuImage::pdfFileSize,
-    .csvSeparator = TakMuImage::csvSeparator,
-    .decimalMark = TakMuImage::decimalMark,
     .channelBlocks = {Vxl::temperatureBlock, TakMuImage::humidityBlock},
     .batteryScale = takBattery,
     .tak = true,
@@ -196,35 +170,23 @@ constexpr LoggerFamily takMu = {
     .warnsUnconfigured = true,
     .cleanedInProduction = true,
     .imageBeforePdf = false,
+    .numbersReportPages = true,
+    .dueBesideStop = true,
+    .blanksUnsetDelays = true,
     .shortestInterval = 60,
     .productionTitle = "TakMu",
     .reassessmentShading = ReassessmentShading::FirstSelected,
     .valueMasks = {0x3FFF, 0x3FFF},
-    .imageSize = TakMuImage::imageSize,
-    .volumeFileSize = TakMuImage::volumeFileSize,
     .deviceType = TakMuDeviceType,
     .productionNames = takMuNames,
     .productionNameCount = int(std::size(takMuNames)),
 };
 
 constexpr LoggerFamily oTub = {
-    .modelCode = OTubImage::modelCode,
+    FAMILY_IMAGE_FIELDS(OTubImage),
     .typeName = "uJar",
     .modelName = "oTub",
     .picture = ":/Pictures/oTub.png",
-    .deviceName = {OTubImage::deviceName, Vxl::deviceNameWidth},
-    .serial = {OTubImage::serial, Vxl::serialWidth},
-    .description = {OTubImage::description, Vxl::descriptionWidth},
-    .password = {OTubImage::password, Vxl::passwordWidth},
-    .bookmarkCount = OTubImage::bookmarkCount,
-    .calDate = OTubImage::calDate,
-    .calDue = OTubImage::calDue,
-    .firmwareLetter = OTubImage::firmwareLetter,
-    .utcOffsetCode = OTubImage::utcOffsetCode,
-    .battery = OTubImage::battery,
-    .pdfFileSize = OTubImage::pdfFileSize,
-    .csvSeparator = OTubImage::csvSeparator,
-    .decimalMark = OTubImage::decimalMark,
     .channelBlocks = {Vxl::temperatureBlock, OTubImage::secondTemperatureBlock},
     .batteryScale = oTubBattery,
     .tak = false,
@@ -242,16 +204,19 @@ constexpr LoggerFamily oTub = {
     .warnsUnconfigured = false,
     .cleanedInProduction = false,
     .imageBeforePdf = true,
+    .numbersReportPages = false,
+    .dueBesideStop = false,
+    .blanksUnsetDelays = false,
     .shortestInterval = 0,
     .productionTitle = "",
     .reassessmentShading = ReassessmentShading::None,
     .valueMasks = {0xFFFF, 0xFFFF},
-    .imageSize = OTubImage::imageSize,
-    .volumeFileSize = OTubImage::dataFileSize,
     .deviceType = OTubDeviceType,
     .productionNames = nullptr,
     .productionNameCount = 0,
 };
+
+#undef FAMILY_IMAGE_FIELDS
 
 // Every family, in the order a logger volume is looked up.
 constexpr const LoggerFamily *all[] = {&takMu, &takLcd, &takLcdMu, &oTub};
@@ -271,6 +236,12 @@ template <quint16 modelCode> constexpr const LoggerFamily &Of()
 
 // The description of the family of modelCode; null for a code of no .vxl family (Tor included).
 const LoggerFamily *FamilyOf(int modelCode);
+// The description of the record's family; null for no record or a record of no family.
+const LoggerFamily *FamilyOf(const LoggerRecord *record);
+// Whether the report table and the graph's titles list the record: a record of a .vxl family.
+bool IsListed(const LoggerRecord &record);
+// Whether the record holds a humidity channel: its family has one and the record a second channel.
+bool HoldsHumidity(const LoggerRecord &record);
 // Whether the family of modelCode has the trait (humidity, secondSensor, listed); false for a code
 // of no family.
 bool FamilyHas(int modelCode, bool LoggerFamily::*trait);

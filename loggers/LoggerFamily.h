@@ -78,10 +78,8 @@ enum class ReassessmentShading : quint8
 // constexpr instance per family (loggers/Families.h), found by its model code with FamilyOf.
 struct LoggerFamily
 {
+    // Taken from the family's image map (FAMILY_IMAGE_FIELDS).
     quint16 modelCode;
-    const char *typeName;  // as the logger type checks and a new file's device name show it
-    const char *modelName; // the model as the operator knows it on the bench: its volume's name
-    const char *picture;   // the resource the firmware upgrade shows the logger by
     TextField deviceName;
     TextField serial;
     TextField description;
@@ -95,7 +93,13 @@ struct LoggerFamily
     int pdfFileSize;
     int csvSeparator;
     int decimalMark;
-    int channelBlocks[2]; // second -1 when absent
+    int imageSize;      // of the configuration image at the start of a data file
+    int volumeFileSize; // of the data file on the logger's volume
+
+    const char *typeName;  // as the logger type checks and a new file's device name show it
+    const char *modelName; // the model as the operator knows it on the bench: its volume's name
+    const char *picture;   // the resource the firmware upgrade shows the logger by
+    int channelBlocks[2];  // second -1 when absent
     BatteryScale batteryScale;
     // A Tak family: the Tak calibration layout, made in the production line; its commands are
     // lines in the command file beside the data file, which may also end in ".WYL", and its
@@ -115,13 +119,17 @@ struct LoggerFamily
     bool warnsUnconfigured;   // a failed production sensor check says the logger is not configured
     bool cleanedInProduction; // the production line's "clean calibration" option clears its own
     bool imageBeforePdf;      // configuring writes the image before it copies the logger's PDF
-    int shortestInterval;     // logging interval in seconds a shorter one is raised to; 0 for none
+    bool numbersReportPages;  // its data report numbers its summary pages
+    // Its data report gives the calibration due beside "Stopped by" and counts an unset due date
+    // as due.
+    bool dueBesideStop;
+    bool
+        blanksUnsetDelays; // the alarm table leaves a channel's delays blank where a level is unset
+    int shortestInterval;  // logging interval in seconds a shorter one is raised to; 0 for none
     const char *productionTitle;             // its name in the production line's status texts
     ReassessmentShading reassessmentShading; // which of its drawn loggers the graph veils
     quint32
-        valueMasks[2];  // the bits of a first and second channel's sample word that hold its value
-    int imageSize;      // of the configuration image at the start of a data file
-    int volumeFileSize; // of the data file on the logger's volume
+        valueMasks[2]; // the bits of a first and second channel's sample word that hold its value
     // The device type a data report names, a source text of the context "CPdf", by the logger's
     // device name and whether the image records humidity.
     const char *(*deviceType)(const QString &deviceName, bool humidity);

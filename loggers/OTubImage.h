@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ImageBytes.h"
 #include "loggers/ImageField.h"
 #include "loggers/VxlFile.h"
 
@@ -14,7 +15,7 @@ namespace OTubImage {
 constexpr quint16 modelCode = 33;
 constexpr int imageSize = 796; // the configuration image at a data file's start
 
-constexpr int dataFileSize = 1024; // data file written to a logger: image, then 0xFF
+constexpr int volumeFileSize = 1024; // data file written to a logger: image, then 0xFF
 
 constexpr int calPoints = 120;              // u8 calibration points, non-zero: calibrated
 constexpr int calDate = 121;                // day, month, year - 2000
@@ -32,22 +33,23 @@ constexpr int pdfFileSize = 440;            // u32
 constexpr int deviceName = 444;             // char[17]
 constexpr int serial = 461;                 // char[17]
 constexpr int description = 478;            // char[33]
-constexpr int password = 511;               // char[17], scrambled
-constexpr int reassessWindow = 528;         // u32, bit 0: window applied
-constexpr int text532 = 532;                // char[15]
-constexpr int text547 = 547;                // char[15]
-constexpr int reassessFirst = 562;          // u16
-constexpr int reassessLast = 564;           // u16
-constexpr int firmwareLetter = 566;         // u8
-constexpr int utcOffsetCode = 567;          // u8
-constexpr int battery = 568;                // u16
-constexpr int bookmarkCount = 571;          // u8, then 8 x u16 sample indexes
-constexpr int odometer = 592;               // u32 minutes
-constexpr int pdfPlotLeft = 600;            // u16 x of the logger PDF's curve
-constexpr int pdfGraphHeight = 604;         // u16 plot height of the logger PDF
-constexpr int pdfPage = 614;                // page block of the logger PDF
-constexpr int pdfBarLength = 730;           // u16 of the logger PDF's bars
-constexpr int pdfMarkerSize = 787;          // u8 of the logger PDF's bookmark markers
+constexpr ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1;
+constexpr int password = 511;       // char[17], scrambled
+constexpr int reassessWindow = 528; // u32, bit 0: window applied
+constexpr int text532 = 532;        // char[15]
+constexpr int text547 = 547;        // char[15]
+constexpr int reassessFirst = 562;  // u16
+constexpr int reassessLast = 564;   // u16
+constexpr int firmwareLetter = 566; // u8
+constexpr int utcOffsetCode = 567;  // u8
+constexpr int battery = 568;        // u16
+constexpr int bookmarkCount = 571;  // u8, then 8 x u16 sample indexes
+constexpr int odometer = 592;       // u32 minutes
+constexpr int pdfPlotLeft = 600;    // u16 x of the logger PDF's curve
+constexpr int pdfGraphHeight = 604; // u16 plot height of the logger PDF
+constexpr int pdfPage = 614;        // page block of the logger PDF
+constexpr int pdfBarLength = 730;   // u16 of the logger PDF's bars
+constexpr int pdfMarkerSize = 787;  // u8 of the logger PDF's bookmark markers
 
 // The family's own fields that the configuration tab writes, and the bases of its alarm channel
 // blocks: with Vxl::tabFields and ChannelBlock::tabFields at each base, every field the tab

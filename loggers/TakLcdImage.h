@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ImageBytes.h"
 #include "loggers/ImageField.h"
 #include "loggers/VxlFile.h"
 
@@ -16,18 +17,19 @@ constexpr int imageSize = 512; // the configuration image at a data file's start
 constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 20216;
 
-constexpr int cloudMarker = 78;             // u16, 8100: calibration offered from the cloud
-constexpr int calCoefficients = 120;        // 7 x f32
-constexpr int startButtonDelay = 150;       // u8 preference index
-constexpr int reserved151 = 151;            // u8, the logger's own
-constexpr int decimalMark = 152;            // char
-constexpr int calDate = 153;                // day, month, year - 2000
-constexpr int calDue = 156;                 // day, month, year - 2000
-constexpr int csvSeparator = 159;           // char
-constexpr int pdfFileSize = 160;            // u32
-constexpr int deviceName = 164;             // char[17]
-constexpr int serial = 181;                 // char[17]
-constexpr int description = 198;            // char[33]
+constexpr int cloudMarker = 78;       // u16, 8100: calibration offered from the cloud
+constexpr int calCoefficients = 120;  // 7 x f32
+constexpr int startButtonDelay = 150; // u8 preference index
+constexpr int reserved151 = 151;      // u8, the logger's own
+constexpr int decimalMark = 152;      // char
+constexpr int calDate = 153;          // day, month, year - 2000
+constexpr int calDue = 156;           // day, month, year - 2000
+constexpr int csvSeparator = 159;     // char
+constexpr int pdfFileSize = 160;      // u32
+constexpr int deviceName = 164;       // char[17]
+constexpr int serial = 181;           // char[17]
+constexpr int description = 198;      // char[33]
+constexpr ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1;
 constexpr int password = 231;               // char[17], scrambled
 constexpr int reassessWindow = 276;         // u32, bit 0: window applied
 constexpr int reassessFirst = 280;          // u16

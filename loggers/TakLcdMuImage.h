@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ImageBytes.h"
 #include "loggers/ImageField.h"
 #include "loggers/VxlFile.h"
 
@@ -17,19 +18,20 @@ constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 44543;
 constexpr quint16 firmwareWithFiller = 0x0114; // from this firmware word samples start at 1024
 
-constexpr int cloudMarker = 78;               // u16, 8100: calibration offered from the cloud
-constexpr int calCoefficients = 120;          // 7 x f32
-constexpr int lcdMenuWord = 148;              // u16: nine menu screens, bit 9, display options
-constexpr int startButtonDelay = 150;         // u8 preference index
-constexpr int language = 151;                 // u8 interface language index
-constexpr int decimalMark = 152;              // char
-constexpr int calDate = 153;                  // day, month, year - 2000
-constexpr int calDue = 156;                   // day, month, year - 2000
-constexpr int csvSeparator = 159;             // char
-constexpr int pdfFileSize = 160;              // u32
-constexpr int deviceName = 164;               // char[17]
-constexpr int serial = 181;                   // char[17]
-constexpr int description = 198;              // char[33]
+constexpr int cloudMarker = 78;       // u16, 8100: calibration offered from the cloud
+constexpr int calCoefficients = 120;  // 7 x f32
+constexpr int lcdMenuWord = 148;      // u16: nine menu screens, bit 9, display options
+constexpr int startButtonDelay = 150; // u8 preference index
+constexpr int language = 151;         // u8 interface language index
+constexpr int decimalMark = 152;      // char
+constexpr int calDate = 153;          // day, month, year - 2000
+constexpr int calDue = 156;           // day, month, year - 2000
+constexpr int csvSeparator = 159;     // char
+constexpr int pdfFileSize = 160;      // u32
+constexpr int deviceName = 164;       // char[17]
+constexpr int serial = 181;           // char[17]
+constexpr int description = 198;      // char[33]
+constexpr ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1;
 constexpr int password = 231;                 // char[17], scrambled
 constexpr int reassessWindow = 248;           // u32, bit 0: window applied
 constexpr int text252 = 252;                  // char[15]

@@ -101,7 +101,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     if (PreferenceDefaults::ApplyAtStart(&mainApp->settings)) {
         // The time zone and its packed offset come from the preferences' zone list.
-        CSettings zoneOnly(this, &mainApp->settings, nullptr);
+        CSettings zoneOnly(this, &mainApp->settings, RecordKey());
         CFile::SaveSettings(&mainApp->settings);
     }
 

@@ -163,6 +163,7 @@ public:
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
     // of the current logger rebuilt.
     const LoggerRecord *ShownRecord() const override;
+    LoggerRecord *FindRecord(const RecordKey &key) override;
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     void RebuildReportTable() override;
     void FillReportTable();

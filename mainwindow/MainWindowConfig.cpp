@@ -297,7 +297,7 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 {
     LoggerRecord *record = FormRecord();
     QByteArray *image = FormImage();
-    const LoggerFamily *family = record ? FamilyOf(record->modelCode) : nullptr;
+    const LoggerFamily *family = FamilyOf(record);
     if (flagUpdating || !image || !family)
         return;
     const QString text = ui->m_lineEditConfDeviceName->text();
@@ -309,7 +309,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 {
     LoggerRecord *record = FormRecord();
     QByteArray *image = FormImage();
-    const LoggerFamily *family = record ? FamilyOf(record->modelCode) : nullptr;
+    const LoggerFamily *family = FamilyOf(record);
     if (flagUpdating || !image || !family)
         return;
     const QString text = ui->m_lineEditConfDeviceSerial->text();

@@ -86,14 +86,11 @@ void MainWindow::on_m_actionPreferences_triggered()
         return;
     SettingsRecord &settings = mainApp->settings;
     const bool celsius = settings.modeCelsius;
-    // The dialog lets the poll in, which may remove the current record: it edits the report
-    // ranges of a copy, whose model object is the record's while that is listed.
+    // The dialog lets the poll in, which may remove the current record: it finds the record
+    // again by its key at each edit of the report ranges.
     const LoggerRecord *current = mainApp->CurrentRecord();
-    std::optional<LoggerRecord> shown;
-    if (current != nullptr)
-        shown = *current;
     {
-        CSettings dialog(this, &settings, shown ? &*shown : nullptr);
+        CSettings dialog(this, &settings, current ? RecordKey::Of(*current) : RecordKey());
         dialog.exec();
     }
     CFile::SaveSettings(&settings);
@@ -112,6 +109,11 @@ void MainWindow::on_m_actionPreferences_triggered()
 const LoggerRecord *MainWindow::ShownRecord() const
 {
     return mainApp->CurrentRecord();
+}
+
+LoggerRecord *MainWindow::FindRecord(const RecordKey &key)
+{
+    return mainApp->FindRecord(key);
 }
 
 std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const

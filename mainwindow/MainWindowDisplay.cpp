@@ -90,7 +90,7 @@ void MainWindow::RefreshUi()
     ui->m_actionSave->setEnabled(record && !record->filePath.isEmpty());
     ui->m_actionSave_As->setEnabled(record != nullptr);
     // The exports write the recording shown: with none there is nothing to write.
-    const bool exportable = record != nullptr && FamilyOf(record->modelCode) != nullptr;
+    const bool exportable = FamilyOf(record) != nullptr;
     for (QAction *action :
          {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
         action->setEnabled(exportable);

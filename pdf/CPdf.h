@@ -19,6 +19,7 @@
 
 class CMainApp;
 class RecordImage;
+struct LoggerFamily;
 struct TextField;
 struct VxlData;
 struct LoggerRecord;
@@ -406,7 +407,7 @@ private:
     // What the data reports of the families differ in.
     struct ReportLayout
     {
-        int modelCode;
+        const LoggerFamily *family;
         int deviceNameOffset;
         int letterOffset;
         int zoneOffset;

@@ -1,8 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "hub/CMainApp.h"
-#include "loggers/CoTub.h"
-#include "loggers/LoggerFamily.h"
+#include "loggers/Families.h"
 
 #include "report/ScriptText.h"
 #include "report/WholeLetters.h"
@@ -248,8 +247,10 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
         return next == rules.cend() ? width : *next;
     };
 
-    const bool legend =
-        title.startsWith(QLatin1String("Description:")) && modelCode == CoTub::modelCode;
+    // The description box of a logger with two sensors names them.
+    const LoggerFamily *family = FamilyOf(modelCode);
+    const bool legend = title.startsWith(QLatin1String("Description:")) && family != nullptr &&
+                        family->secondSensor;
     DrawBoxTitle(kind, x, y, width, title, titleTail, legend);
 
     if (legend) {

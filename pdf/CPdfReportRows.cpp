@@ -4,6 +4,7 @@
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "report/DurationText.h"
@@ -65,7 +66,7 @@ TripCells TripCellsOf(const RecordImage &image, const TripFigures &figures, int 
 
 QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout &layout) const
 {
-    const bool oTub = layout.modelCode == CoTub::modelCode;
+    const bool oTub = layout.family->modelCode == CoTub::modelCode;
     const quint16 used = image.U16(Vxl::tripsUsedOffset);
     const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
     const QString multiple =
@@ -135,7 +136,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
 {
     using namespace ChannelBlock;
     constexpr int block = Vxl::temperatureBlock;
-    const TripCells trip = TripCellsOf(image, layout.trip, layout.modelCode, YearFirst());
+    const TripCells trip = TripCellsOf(image, layout.trip, layout.family->modelCode, YearFirst());
     auto temperature = [&](int field) {
         const auto value = StatisticOf(layout.trip, image, block, field);
         return value ? TemperatureText(*value, mainApp->settings.modeCelsius) + unit : QString();
@@ -155,7 +156,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
     const int dueAt = layout.dueDateOffset;
     const QDate due(2000 + image.U8(dueAt + 2), image.U8(dueAt + 1), image.U8(dueAt));
     const QString dueText = due.toString(YearFirst() ? "yyyy/MM/dd" : "dd/MM/yyyy");
-    if (layout.modelCode == CTakMu::modelCode) {
+    if (layout.family->dueBesideStop) {
         // An unset due date counts as due.
         const QString mark = !due.isValid() || due <= now().date() ? "[R][B]" : "";
         rows << Row({tr("Stopped by:"),
@@ -165,7 +166,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
                          : QString());
         return rows;
     }
-    if (layout.modelCode != CoTub::modelCode) {
+    if (!layout.family->storedCalibration) {
         rows << Row({tr("Stopped by:"),
                      StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper),
                      tr("File Created by:"), "Talverin Manager"});
@@ -196,7 +197,7 @@ QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayo
 {
     using namespace ChannelBlock;
     const int block = Vxl::temperatureBlock + layout.humidityShift;
-    const TripCells trip = TripCellsOf(image, layout.trip, layout.modelCode, YearFirst());
+    const TripCells trip = TripCellsOf(image, layout.trip, layout.family->modelCode, YearFirst());
     auto humidity = [&](int field) {
         const auto value = StatisticOf(layout.trip, image, block, field);
         return value ? HundredthsText(*value) + "%" : QString();

@@ -116,19 +116,19 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
 {
     AddLetterPage();
     (layout.channel == 0 ? firstPage : secondPage) = page;
-    if (layout.modelCode != CoTub::modelCode)
+    if (layout.family->numbersReportPages)
         AddPageNumber();
     const int W = pageWidth;
     const int H = pageHeight;
     AddSectionBox(170, H - 40, 200, 142, tr("Specification & Configuration"),
-                  SpecificationRows(image, layout), 90, 0, 0, 0, layout.modelCode);
+                  SpecificationRows(image, layout), 90, 0, 0, 0, layout.family->modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, layout.alarmTitle, AlarmRows(image, layout), 30, 45, 65,
-                  65, layout.modelCode);
+                  65, layout.family->modelCode);
     AddSummaryBox(tr("Summary / Statistics         File Created at:"),
                   now().toString(ShortDatePattern() + " hh:mm:ss"),
                   layout.channel == 0 ? SummaryRows(image, layout)
                                       : HumiditySummaryRows(image, layout),
-                  layout.modelCode);
+                  layout.family->modelCode);
     const QString description =
         tr("Description:") + " " +
         image.Description(layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth);
@@ -215,7 +215,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
     const LoggerFamily &family = image.Family() != nullptr ? *image.Family() : Family::takLcd;
     const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
     const int deviceName = family.deviceName.offset;
-    ReportLayout layout{family.modelCode,
+    ReportLayout layout{&family,
                         deviceName,
                         family.firmwareLetter,
                         family.utcOffsetCode,
@@ -296,7 +296,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
         AddAccuracyLines(sentence(1), serial, traceability);
     }
     if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData)) {
-        if (layout.modelCode == CTakLcdMu::modelCode)
+        if (layout.family->modelCode == CTakLcdMu::modelCode)
             AddTablePagesTakLcdMu(record, table);
         else
             AddTablePagesTakMu(record, table);

@@ -2,6 +2,7 @@
 
 #include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
@@ -37,7 +38,8 @@ QString CPdf::TableFooter(const LoggerRecord &record, int deviceNameOffset) cons
         image.Description(deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth);
     const QString created = now().toString(ShortDatePattern() + " hh:mm:ss");
     // Two blanks, not tabs, which the page shows as nothing, part description and time.
-    if (record.modelCode != CoTub::modelCode)
+    const LoggerFamily *family = image.Family();
+    if (family == nullptr || !family->storedCalibration)
         return QString("%1 #%2 %3%4  %5%6")
             .arg(deviceName, serial, tr("Description:"), description, tr("File Created at:"),
                  created);

@@ -336,8 +336,8 @@ void CProduction::Complete(LoggerRecord *record)
 {
     GiveUpRequests();
     LoggerRecord kept = AsLastKnown();
-    const bool readSinceRestart =
-        record != nullptr && ModelIdentity(*record) != ModelIdentity(inHand);
+    // A unit read afresh is a record of another generation than the one taken in hand.
+    const bool readSinceRestart = record != nullptr && record->generation != inHand.generation;
     const int configState = ConfigStateAtRead(readSinceRestart ? *record : inHand);
     loggerInHand = false;
     inHand = LoggerRecord();

@@ -257,7 +257,7 @@ bool CProduction::Option(ProductionOption::Bit option) const
 // The setting is compared with the twin line's words replaced, and never rewritten.
 bool CProduction::FamilyMatches(ProductionStep::Kind step, const LoggerRecord *record) const
 {
-    const LoggerFamily *family = record != nullptr ? FamilyOf(record->modelCode) : nullptr;
+    const LoggerFamily *family = FamilyOf(record);
     return family != nullptr &&
            family->AcceptsProductionName(step, NormalisedDeviceName(settings->prodDeviceName));
 }

@@ -81,7 +81,7 @@ std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record)
         return std::nullopt;
     frame->valueLow = temperature->graphMin;
     frame->valueHigh = temperature->graphMax;
-    if (FamilyHas(record.modelCode, &LoggerFamily::humidity) && record.hasChannel2) {
+    if (HoldsHumidity(record)) {
         if (const ReportGraph *humidity = ReportScaleOf(record, 2)) {
             frame->valueLow = std::min<int>(frame->valueLow, humidity->graphMin);
             frame->valueHigh = std::max<int>(frame->valueHigh, humidity->graphMax);

@@ -282,11 +282,11 @@ QList<const LoggerRecord *> ReportRows::Listed(const QList<LoggerRecord> &logger
         return index >= 0 && index < loggers.size() ? &loggers.at(index) : nullptr;
     };
     const LoggerRecord *first = selection.isEmpty() ? nullptr : at(selection.first());
-    if (first == nullptr || !FamilyHas(first->modelCode, &LoggerFamily::listed))
+    if (first == nullptr || !IsListed(*first))
         return records;
     for (int index : selection) {
         const LoggerRecord *record = at(index);
-        if (record != nullptr && FamilyHas(record->modelCode, &LoggerFamily::listed))
+        if (record != nullptr && IsListed(*record))
             records << record;
     }
     return records;
@@ -294,7 +294,7 @@ QList<const LoggerRecord *> ReportRows::Listed(const QList<LoggerRecord> &logger
 
 QList<const LoggerRecord *> ReportRows::Listed(const LoggerRecord &record)
 {
-    if (!FamilyHas(record.modelCode, &LoggerFamily::listed))
+    if (!IsListed(record))
         return {};
     return {&record};
 }

@@ -45,11 +45,6 @@ QPen SolidPen(const QColor &colour, double width, Qt::PenStyle style = Qt::Solid
     return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
 }
 
-bool HasHumidity(const LoggerRecord &record)
-{
-    return FamilyHas(record.modelCode, &LoggerFamily::humidity) && record.hasChannel2;
-}
-
 bool ChannelShown(const LoggerRecord &record, int channel)
 {
     return record.channelShown[channel] != 0;
@@ -249,7 +244,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
         drawn.append(RecordKey::Of(record));
         StyleAxes(record, settings);
 
-        if (FamilyHas(record.modelCode, &LoggerFamily::listed)) {
+        if (IsListed(record)) {
             if (loggerCount == 1)
                 titleText =
                     QStringList{record.deviceName, record.serial, record.description}.join(' ');
@@ -383,7 +378,7 @@ void CPlot::StyleAxes(const LoggerRecord &record, SettingsRecord *settings)
 
     customPlot->xAxis->setLabel(QObject::tr("Date & Time"));
     QString valueLabel = QObject::tr("Temperature (°C)");
-    if (HasHumidity(record))
+    if (HoldsHumidity(record))
         valueLabel += " / " + QObject::tr("Humidity (%RH)");
     if (!celsius)
         valueLabel.replace("C)", "F)");
@@ -411,7 +406,7 @@ QCPRange CPlot::SensorValueRange(const LoggerRecord &record) const
 {
     double low = ToDisplayUnit(record.sensorRange[0]);
     double high = std::trunc(ToDisplayUnit(record.sensorRange[1]));
-    if (HasHumidity(record)) {
+    if (HoldsHumidity(record)) {
         low = std::min(low, double(record.channelInfo[2].rangeLow));
         high = std::max(high, double(record.channelInfo[2].rangeHigh));
     }
@@ -684,7 +679,7 @@ void CPlot::DrawAlarmLines(LoggerRecord *record, QCustomPlot *plotWidget, Settin
                 alarmLines[level] =
                     addLine(ToDisplayUnit(levels[level]), SolidPen(colours[level], widths[level]));
     }
-    if (HasHumidity(*record)) {
+    if (HoldsHumidity(*record)) {
         const ChannelInfo &info = record->channelInfo[2];
         const auto levels = thresholds(info);
         for (int level = 0; level < 4; ++level)
@@ -731,7 +726,7 @@ void CPlot::DrawBookmarks(LoggerRecord *record, QCustomPlot *plotWidget, Setting
     const ChannelInfo &info = record->channelInfo[0];
     double low = std::trunc(ToDisplayUnit(info.rangeLow));
     double high = std::trunc(ToDisplayUnit(info.rangeHigh));
-    if (HasHumidity(*record)) {
+    if (HoldsHumidity(*record)) {
         low = std::min(low, double(record->channelInfo[2].rangeLow));
         high = std::max(high, double(record->channelInfo[2].rangeHigh));
     }
@@ -756,7 +751,7 @@ QPair<int, int> CPlot::FindMinMax(LoggerRecord *record, int step)
 
 bool CPlot::IsHumidityChannel(const LoggerRecord &record, int channel) const
 {
-    return channel == 1 && HasHumidity(record);
+    return channel == 1 && HoldsHumidity(record);
 }
 
 void CPlot::ZoomStatistics(LoggerRecord &record, int channel)

@@ -2,7 +2,6 @@
 
 #include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
-#include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
@@ -141,9 +140,9 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
             }
         }
         const bool blankTemperatureDelays =
-            layout.model == CTakMu::modelCode && alarm.values.contains(notSet);
+            layout.family->blanksUnsetDelays && alarm.values.contains(notSet);
         const bool blankHumidityDelays =
-            layout.model == CTakMu::modelCode && alarm.values2.contains(notSet);
+            layout.family->blanksUnsetDelays && alarm.values2.contains(notSet);
         auto delay = [&](const Block &block, int first, int k, bool blank) {
             if (blank)
                 return QString();

@@ -97,7 +97,6 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
     };
 
     if (layout.Listed()) {
-        const int model = layout.model;
         addRow(tr("Device Name:"), identity(&LoggerFamily::deviceName));
         addRow(tr("Serial Number:"), identity(&LoggerFamily::serial));
         addRow(tr("Time Zone:"), [](const LoggerRecord &, const RecordImage &image) {
@@ -108,7 +107,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
                                      image.U8(Vxl::firmwareMinorOffset),
                                      image.U8(image.Family()->firmwareLetter));
         });
-        if (FamilyHas(model, &LoggerFamily::humidity))
+        if (layout.family->humidity)
             addRow(tr("Description:"), [](const LoggerRecord &record, const RecordImage &image) {
                 const int offset = DescriptionOffset(record);
                 return offset < 0 ? QString() : image.Description(offset);
@@ -168,7 +167,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             const qint64 seconds = RecordingSeconds(record, image);
             return seconds < 0 ? QString() : LongDurationText(seconds);
         });
-        if (FamilyHas(model, &LoggerFamily::humidity) && ShowsDueDate(*records.last()))
+        if (layout.family->humidity && ShowsDueDate(*records.last()))
             addRow(tr("Calibration Due:"), DueDateText);
     }
 

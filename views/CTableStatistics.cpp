@@ -62,7 +62,7 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
         row.label = tr(labels[r]);
         for (const LoggerRecord *record : records) {
             QString first, second;
-            if (FamilyHas(record->modelCode, &LoggerFamily::listed)) {
+            if (IsListed(*record)) {
                 const RecordImage image(*record);
                 const int block = Vxl::temperatureBlock;
                 const int humidityBlock = HumidityBlock(record->modelCode);

@@ -118,7 +118,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
             const QDateTime downloaded = DownloadTime(record);
             return DateTimeText(downloaded.isValid() ? downloaded : QDateTime::currentDateTime());
         });
-        if (layout.model == CoTub::modelCode) {
+        if (layout.family->storedCalibration) {
             auto oTubOnly = [](const ValueOf &value) {
                 return ValueOf([value](const LoggerRecord &record, const RecordImage &image) {
                     return record.modelCode == CoTub::modelCode ? value(record, image) : QString();

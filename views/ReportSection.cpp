@@ -1,5 +1,6 @@
 #include "views/ReportSection.h"
 
+#include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
 #include "report/RecordImage.h"
 
@@ -11,7 +12,7 @@ SectionLayout SectionLayout::For(const QList<const LoggerRecord *> &records)
     SectionLayout layout;
     if (records.isEmpty())
         return layout;
-    layout.model = records.first()->modelCode;
+    layout.family = FamilyOf(records.first());
     layout.loggers = records.size();
     for (const LoggerRecord *record : records) {
         if (HasSecondChannel(*record))

@@ -9,6 +9,7 @@
 
 class QTableWidget;
 class QTableWidgetItem;
+struct LoggerFamily;
 struct LoggerRecord;
 class RecordImage;
 
@@ -16,12 +17,12 @@ class RecordImage;
 // columns, then `stride` value columns per logger.
 struct SectionLayout
 {
-    int model = 0; // first logger's model code; 0 when it is not a listed family
+    const LoggerFamily *family = nullptr; // the first logger's; none when it is not listed
     int loggers = 0;
     int stride = 1;
 
     static SectionLayout For(const QList<const LoggerRecord *> &records);
-    bool Listed() const { return model != 0; }
+    bool Listed() const { return family != nullptr; }
     int FullWidth() const { return 3 + stride * loggers; }
     int ValueColumn(int logger) const { return 3 + stride * logger; }
 };

@@ -1782,6 +1782,10 @@ is wrong: %2sec.</source>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>圖表未顯示 %1：未從中取得任何範圍。</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 已中斷連線或已關閉：其報告範圍保持不變。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

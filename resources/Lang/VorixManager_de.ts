@@ -1782,6 +1782,10 @@ sind falsch: %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>Die Grafik zeigt %1 nicht: Es wurde kein Bereich daraus übernommen.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 wurde getrennt oder geschlossen: Seine Berichtsbereiche blieben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1782,6 +1782,10 @@ er forkert: %2sek.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>Grafen viser ikke %1: der blev ikke hentet noget område fra den.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 blev frakoblet eller lukket: dens rapportområder blev ikke ændret.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1782,6 +1782,10 @@ incorrectas: %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>El gráfico no muestra %1: no se tomó ningún rango de él.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 se desconectó o se cerró: sus rangos del informe se dejaron como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1782,6 +1782,10 @@ incorrectes : %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>Le graphique n&apos;affiche pas %1 : aucune plage n&apos;en a été reprise.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 a été déconnecté ou fermé : ses plages de rapport ont été laissées telles quelles.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1782,6 +1782,10 @@ errate: %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>Il grafico non mostra %1: non ne è stato preso alcun intervallo.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 è stato scollegato o chiuso: i suoi intervalli del rapporto sono rimasti invariati.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1782,6 +1782,10 @@ is wrong: %2sec.</source>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>グラフに %1 は表示されていません。範囲は取得されませんでした。</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 は切断されたか閉じられました。レポートの範囲は変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1782,6 +1782,10 @@ zijn onjuist: %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>De grafiek toont %1 niet: er is geen bereik uit overgenomen.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 is losgekoppeld of gesloten: de rapportbereiken zijn gelaten zoals ze waren.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

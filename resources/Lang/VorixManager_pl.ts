@@ -1782,6 +1782,10 @@ są błędne: %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>Wykres nie pokazuje %1: nie pobrano z niego żadnego zakresu.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 został odłączony lub zamknięty: jego zakresy raportu pozostały bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1782,6 +1782,10 @@ incorretas: %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>O gráfico não mostra %1: nenhum intervalo foi obtido dele.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 foi desconectado ou fechado: os seus intervalos do relatório ficaram como estavam.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

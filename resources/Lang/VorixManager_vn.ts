@@ -1782,6 +1782,10 @@ bị sai: %2s.</translation>
         <source>The graph does not show %1: no range was taken from it.</source>
         <translation>Biểu đồ không hiển thị %1: không lấy phạm vi nào từ đó.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: its report ranges were left as they were.</source>
+        <translation>%1 đã bị ngắt kết nối hoặc đóng: các phạm vi báo cáo của nó được giữ nguyên.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

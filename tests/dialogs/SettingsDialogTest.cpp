@@ -195,6 +195,29 @@ const QList<FieldCase> &FieldCases()
 
 #undef FIELD
 
+// Each width spin box of the graph and report pages with the preference it shows and edits.
+struct BoundWidth
+{
+    const char *spin;
+    int SettingsRecord::*field;
+};
+const BoundWidth kBoundWidths[] = {
+    {"m_spinBoxCurveWidth", &SettingsRecord::curveWidth},
+    {"m_spinBoxCurveWidth2", &SettingsRecord::curveWidth2},
+    {"m_spinBoxGridWidth", &SettingsRecord::gridWidth},
+    {"m_spinBoxTextSize", &SettingsRecord::textSize},
+    {"m_spinBoxAlarmWidthHH", &SettingsRecord::alarmWidthHH},
+    {"m_spinBoxAlarmWidthH", &SettingsRecord::alarmWidthH},
+    {"m_spinBoxAlarmWidthL", &SettingsRecord::alarmWidthL},
+    {"m_spinBoxAlarmWidthLL", &SettingsRecord::alarmWidthLL},
+    {"m_spinBoxPdfCurveWidth", &SettingsRecord::curveLogPdfWidth},
+    {"m_spinBoxPdfCurve2Width", &SettingsRecord::curveLog2PdfWidth},
+    {"m_spinBoxLogPdfAlarmWidthHH", &SettingsRecord::logPdfAlarmWidthHH},
+    {"m_spinBoxLogPdfAlarmWidthH", &SettingsRecord::logPdfAlarmWidthH},
+    {"m_spinBoxLogPdfAlarmWidthL", &SettingsRecord::logPdfAlarmWidthL},
+    {"m_spinBoxLogPdfAlarmWidthLL", &SettingsRecord::logPdfAlarmWidthLL},
+};
+
 } // namespace
 
 // The preferences: every field reaches the store, themes, the packed UTC offset, the pages.
@@ -216,17 +239,43 @@ private slots:
         const FieldCase &field = FieldCases().at(index);
         SettingsRecord record = DefaultRecord();
         {
-            CSettings dialog(nullptr, &record, nullptr);
+            CSettings dialog(nullptr, &record, RecordKey());
             field.edit(dialog);
         }
         QCOMPARE(field.field(record), field.expected);
         QCOMPARE(field.field(SavedAndLoaded(record)), field.expected);
     }
 
+    // Every width box shows its own preference and an edit of it changes that one alone.
+    void eachWidthBoxShowsAndEditsItsOwnPreference_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(kBoundWidths)); ++i)
+            QTest::newRow(kBoundWidths[i].spin) << i;
+    }
+    void eachWidthBoxShowsAndEditsItsOwnPreference()
+    {
+        QFETCH(int, index);
+        SettingsRecord record = DefaultRecord();
+        // Distinct values every box can show (the text size runs from 8 to 20).
+        int value = 8;
+        for (const BoundWidth &width : kBoundWidths)
+            record.*width.field = value++;
+        const SettingsRecord before = record;
+        CSettings dialog(nullptr, &record, RecordKey());
+        QSpinBox *spin = Child<QSpinBox>(dialog, kBoundWidths[index].spin);
+        QCOMPARE(spin->value(), index + 8);
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        for (int i = 0; i < int(std::size(kBoundWidths)); ++i)
+            QCOMPARE(record.*kBoundWidths[i].field,
+                     before.*kBoundWidths[i].field + (i == index ? 1 : 0));
+    }
+
     void pickedColourIsKeptAndCancelOnlyMakesTheThemeCustom()
     {
         SettingsRecord record = DefaultRecord();
-        CSettings dialog(nullptr, &record, nullptr);
+        CSettings dialog(nullptr, &record, RecordKey());
         DialogAnswerer answers;
         answers.Next<QColorDialog>([](QColorDialog *picker) {
             picker->setCurrentColor(QColor(12, 34, 56));
@@ -252,7 +301,7 @@ private slots:
         SettingsRecord record = DefaultRecord();
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
-        CSettings dialog(nullptr, &record, nullptr);
+        CSettings dialog(nullptr, &record, RecordKey());
         QVERIFY(answers.texts.isEmpty());
         Choose(dialog, "m_comboBoxLanguage", "Deutsch");
         QCOMPARE(record.language, 2);
@@ -264,7 +313,7 @@ private slots:
     {
         SettingsRecord record = DefaultRecord();
         record.dataStatus = 0x88; // only "Add Data"
-        CSettings dialog(nullptr, &record, nullptr);
+        CSettings dialog(nullptr, &record, RecordKey());
         Click(dialog, "m_checkBoxDataAddData");
         QCOMPARE(int(record.dataStatus), 0x88);
         QVERIFY(Child<QCheckBox>(dialog, "m_checkBoxDataAddData")->isChecked());
@@ -318,7 +367,7 @@ private slots:
     {
         SettingsRecord record = DefaultRecord();
         record.timeZone = "Mars/Olympus_Mons";
-        CSettings dialog(nullptr, &record, nullptr);
+        CSettings dialog(nullptr, &record, RecordKey());
         QCOMPARE(record.timeZone, QString::fromLatin1(QTimeZone::availableTimeZoneIds().first()));
         QVERIFY(Child<QLabel>(dialog, "m_labelTimeZoneCurrentTime")
                     ->text()
@@ -329,7 +378,7 @@ private slots:
     {
         SettingsRecord record = DefaultRecord();
         record.modeCelsius = false;
-        CSettings dialog(nullptr, &record, nullptr);
+        CSettings dialog(nullptr, &record, RecordKey());
         QTabWidget *tabs = Child<QTabWidget>(dialog, "m_tabWidgetSettings");
         QStringList pages;
         for (int i = 0; i < tabs->count(); ++i)

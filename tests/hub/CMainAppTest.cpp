@@ -242,7 +242,7 @@ private slots:
         QTRY_COMPARE(answerer.texts.size(), 1);
         const QString notice = answerer.texts.first();
         SettingsRecord shown = window.mainApp->settings;
-        CSettings dialog(&window, &shown, nullptr);
+        CSettings dialog(&window, &shown, RecordKey());
         QVERIFY2(NamesThePlace(notice, window, PreferencePlace(&dialog)), qPrintable(notice));
         QVERIFY2(notice.contains("(TZ=Mars/Olympus_Mons)") && notice.contains("Europe/Paris"),
                  qPrintable(notice));
@@ -285,7 +285,7 @@ private slots:
         const QString text = answerer.texts.first();
 
         SettingsRecord shown = window.mainApp->settings;
-        CSettings dialog(&window, &shown, nullptr);
+        CSettings dialog(&window, &shown, RecordKey());
         const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
         const QString legends =
             tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGraph"))) + " > " +
@@ -327,7 +327,7 @@ private slots:
         const QString text = answerer.texts.first();
 
         SettingsRecord shown = window.mainApp->settings;
-        CSettings dialog(&window, &shown, nullptr);
+        CSettings dialog(&window, &shown, RecordKey());
         const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
         const QString general =
             tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGeneral")));

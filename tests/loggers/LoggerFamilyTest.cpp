@@ -227,6 +227,63 @@ private slots:
         QCOMPARE(CountPerSample(record), perSample);
     }
 
+    // What a record asks of its family: whether the report table lists it (every .vxl family,
+    // not Tor), and whether it holds humidity (a humidity family's record with a second channel).
+    void recordsAskTheirFamily_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("secondChannel");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("humidity");
+        QTest::newRow("TakLcd") << 17 << true << true << false;
+        QTest::newRow("TakLcdMu with humidity") << 18 << true << true << true;
+        QTest::newRow("TakLcdMu without") << 18 << false << true << false;
+        QTest::newRow("TakMu with humidity") << 16 << true << true << true;
+        QTest::newRow("oTub") << 33 << true << true << false;
+        QTest::newRow("Tor") << 32 << true << false << false;
+    }
+    void recordsAskTheirFamily()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, secondChannel);
+        QFETCH(bool, listed);
+        QFETCH(bool, humidity);
+        LoggerRecord record;
+        record.modelCode = quint16(model);
+        record.hasChannel2 = secondChannel;
+        QCOMPARE(FamilyOf(&record), FamilyOf(model));
+        QCOMPARE(IsListed(record), listed);
+        QCOMPARE(HoldsHumidity(record), humidity);
+        QVERIFY(FamilyOf(static_cast<const LoggerRecord *>(nullptr)) == nullptr);
+    }
+
+    // How a family's data report and alarm table read: the oTub's summary pages go unnumbered,
+    // the TakMu's calibration due stands beside "Stopped by" and its alarm delays stay blank
+    // where a level is not set.
+    void reportFactsFollowTheFamily_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("numbersPages");
+        QTest::addColumn<bool>("dueBesideStop");
+        QTest::addColumn<bool>("blanksUnsetDelays");
+        QTest::newRow("TakLcd") << 17 << true << false << false;
+        QTest::newRow("TakLcdMu") << 18 << true << false << false;
+        QTest::newRow("TakMu") << 16 << true << true << true;
+        QTest::newRow("oTub") << 33 << false << false << false;
+    }
+    void reportFactsFollowTheFamily()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, numbersPages);
+        QFETCH(bool, dueBesideStop);
+        QFETCH(bool, blanksUnsetDelays);
+        const LoggerFamily *family = FamilyOf(model);
+        QVERIFY(family != nullptr);
+        QCOMPARE(family->numbersReportPages, numbersPages);
+        QCOMPARE(family->dueBesideStop, dueBesideStop);
+        QCOMPARE(family->blanksUnsetDelays, blanksUnsetDelays);
+    }
+
     void codesOfNoFamilyFindNone()
     {
         for (const int code : {0, 1, 32, 34, 0xFFFF})

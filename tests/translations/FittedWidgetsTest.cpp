@@ -103,7 +103,7 @@ private slots:
         const Catalogue catalogue(language);
         MainWindow window;
         window.mainApp->timer1Sec->stop();
-        CSettings preferences(&window, &window.mainApp->settings, nullptr);
+        CSettings preferences(&window, &window.mainApp->settings, RecordKey());
         preferences.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preferences));
         const QStringList cut = CutTexts(preferences);

@@ -116,7 +116,7 @@ private slots:
             QCOMPARE(ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ui->m_configure)),
                      configureTab);
 
-            CSettings preferences(&window, &app.settings, nullptr);
+            CSettings preferences(&window, &app.settings, RecordKey());
             const QTabWidget *pages = preferences.findChild<QTabWidget *>();
             QVERIFY(pages != nullptr);
             QCOMPARE(pages->tabText(0), preferencesPage);

@@ -213,7 +213,7 @@ private slots:
         LoggerRecord *record = app.CurrentRecord();
         QVERIFY(record != nullptr);
         QStringList untranslated;
-        CSettings settings(&window, &app.settings, record);
+        CSettings settings(&window, &app.settings, RecordKey::Of(*record));
         untranslated << UnmarkedDialogTexts(&settings);
         CFirmware firmware(&app, &window, record);
         untranslated << UnmarkedDialogTexts(&firmware);

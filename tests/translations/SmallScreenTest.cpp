@@ -84,7 +84,8 @@ public:
             {"CLcdMenu", [=] { return std::make_unique<CLcdMenu>(owner, logger); }},
             {"CPass", [=] { return std::make_unique<CPass>(owner, QString(), false); }},
             {"CPassAsk", [=] { return std::make_unique<CPassAsk>(owner, QString("x"), false); }},
-            {"CSettings", [=] { return std::make_unique<CSettings>(owner, settings, logger); }},
+            {"CSettings",
+             [=] { return std::make_unique<CSettings>(owner, settings, RecordKey::Of(*logger)); }},
             {"CTemplateButton",
              [=] {
                  return std::make_unique<CTemplateButton>(0, TemplateButtonRecord(), settings);
@@ -270,7 +271,8 @@ private slots:
         QStringList faults;
         for (int language = 0; language < kLanguageCount; ++language) {
             LanguageBench bench(language);
-            CSettings dialog(bench.window.get(), &bench.app->settings, &bench.app->loggers[0]);
+            CSettings dialog(bench.window.get(), &bench.app->settings,
+                             RecordKey::Of(bench.app->loggers[0]));
             const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
