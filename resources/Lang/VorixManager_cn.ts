@@ -2967,10 +2967,6 @@ Enter old password and two times the new one.</source>
         <translation>新建</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>日期:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>啓用</translation>
     </message>

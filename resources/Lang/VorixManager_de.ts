@@ -2973,10 +2973,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Neu</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Datum:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Aktivieren</translation>
     </message>

@@ -2973,10 +2973,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Ny</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Dato:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Aktivér</translation>
     </message>

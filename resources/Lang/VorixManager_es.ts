@@ -2973,10 +2973,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Fecha:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Activar</translation>
     </message>

@@ -2973,10 +2973,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Date :</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Activer</translation>
     </message>

@@ -2973,10 +2973,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Nuovo</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Abilita</translation>
     </message>

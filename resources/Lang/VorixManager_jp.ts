@@ -2967,10 +2967,6 @@ Enter old password and two times the new one.</source>
         <translation>新規</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>日付:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>有効にする</translation>
     </message>

@@ -2973,10 +2973,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Datum:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Inschakelen</translation>
     </message>

@@ -2979,10 +2979,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nowy</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Włącz</translation>
     </message>

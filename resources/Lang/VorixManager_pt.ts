@@ -2973,10 +2973,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Ativar</translation>
     </message>

@@ -2967,10 +2967,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Mới</translation>
     </message>
     <message>
-        <source>Date:</source>
-        <translation>Ngày:</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Bật</translation>
     </message>
