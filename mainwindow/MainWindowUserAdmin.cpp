@@ -345,11 +345,10 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     // A refresh cut short there is looked at off the window's thread first: the backup then finds
     // it finished, or left alone. A look the user cancelled leaves the folder without a backup.
     QStringList notes;
-    bool cancelled = false;
-    BackupFolderWait::Run(this, [folder, &notes, &cancelled](const std::atomic_bool &stop) {
-        notes = CUserAdmin::BackupFolderRecovered(folder, &stop);
-        cancelled = stop;
-    });
+    const bool cancelled =
+        BackupFolderWait::Run(this, [folder, &notes](const std::atomic_bool &stop) {
+            notes = CUserAdmin::BackupFolderRecovered(folder, &stop);
+        });
     admin->WriteNotes(notes);
     if (cancelled) {
         AddAudit("Backup cancelled while the backup folder was read: no backup written");
@@ -397,14 +396,15 @@ bool MainWindow::RestoreUserFolder(bool atGate)
     }
     bool unchecked = false;
     CUserAdmin::BackupRead read;
-    BackupFolderWait::Run(this, [folder, &unchecked, &read](const std::atomic_bool &stop) {
-        unchecked = !CUserAdmin::HasManifest(folder, &stop);
-        read = CUserAdmin::ReadBackupFolder(
-            folder, unchecked ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired,
-            &stop);
-    });
+    const bool stopped =
+        BackupFolderWait::Run(this, [folder, &unchecked, &read](const std::atomic_bool &stop) {
+            unchecked = !CUserAdmin::HasManifest(folder, &stop);
+            read = CUserAdmin::ReadBackupFolder(
+                folder, unchecked ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired,
+                &stop);
+        });
     admin->WriteNotes(read.notes);
-    if (read.cancelled) {
+    if (stopped || read.cancelled) {
         AddAudit(line + " Reading of the backup folder cancelled: not restored");
         QMessageBox::information(this, DialogTitle(),
                                  tr("Restore cancelled.\nNothing was restored."), QMessageBox::Ok);

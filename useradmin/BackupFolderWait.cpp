@@ -20,7 +20,7 @@ BackupFolderWait::BackupFolderWait(QWidget *parent)
     connect(this, &QProgressDialog::canceled, this, &BackupFolderWait::Stop);
 }
 
-void BackupFolderWait::Run(QWidget *parent,
+bool BackupFolderWait::Run(QWidget *parent,
                            const std::function<void(const std::atomic_bool &stop)> &work)
 {
     BackupFolderWait box(parent);
@@ -37,6 +37,7 @@ void BackupFolderWait::Run(QWidget *parent,
     if (!reading.isFinished())
         box.Stop();
     reading.waitForFinished();
+    return box.stop;
 }
 
 bool BackupFolderWait::Shown()

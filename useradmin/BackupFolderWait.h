@@ -18,8 +18,10 @@ class BackupFolderWait : public QProgressDialog
 public:
     // Runs work on a thread of the pool while the box shows, and returns when it has ended. Work
     // is given the flag that a stop raises: it ends soon after, having written nothing more (see
-    // WholeFile::Look::stop).
-    static void Run(QWidget *parent, const std::function<void(const std::atomic_bool &stop)> &work);
+    // WholeFile::Look::stop). Returns whether the user (or the window's end) stopped it at any
+    // time before the box closed, also after the work itself had ended: the act then does nothing.
+    [[nodiscard]] static bool Run(QWidget *parent,
+                                  const std::function<void(const std::atomic_bool &stop)> &work);
 
     // Whether such a box is shown: a backup folder is being read.
     static bool Shown();

@@ -9,6 +9,7 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/BackupFolderWait.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -18,7 +19,9 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 // A backup folder carrying journals of no installation in the documented layout, naming sparse
 // files of hundreds of MiB (they cost no disk) of the sizes the journal records: a look at such a
@@ -246,6 +249,32 @@ private slots:
         const QStringList audit = AuditTexts(admin);
         QCOMPARE(audit.filter(".talverin-0badf001.set").size(), 1);
         QCOMPARE(audit.filter("more journals than one look reads").size(), 1);
+    }
+    // A Cancel that reaches the box after the reading's work has returned, before the box has
+    // closed, still stops the act: the work saw no stop, but the user asked for one.
+    void cancelAfterTheWorkEndedStillStops()
+    {
+        std::atomic_bool release{false};
+        std::atomic_bool returned{false};
+        QTimer::singleShot(0, [&release, &returned] {
+            release = true;
+            while (!returned)
+                std::this_thread::yield();
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QProgressDialog *>(widget); box && box->isVisible())
+                    QTest::mouseClick(box->findChild<QPushButton *>(), Qt::LeftButton);
+            }
+        });
+        bool stopSeen = true;
+        const bool stopped = BackupFolderWait::Run(nullptr, [&](const std::atomic_bool &stop) {
+            while (!release)
+                std::this_thread::yield();
+            stopSeen = stop;
+            returned = true;
+        });
+        QVERIFY(!stopSeen);
+        QVERIFY(stopped);
+        QVERIFY(!BackupFolderWait::Shown());
     }
 };
 
