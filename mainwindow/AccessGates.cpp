@@ -1,8 +1,8 @@
 #include "mainwindow/AccessGates.h"
 
 #include "production/DebugTab.h"
-#include "ui_DebugTab.h"
 #include "production/ProductionTab.h"
+#include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/UsersTab.h"
 
