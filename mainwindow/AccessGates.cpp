@@ -1,5 +1,7 @@
-#include "mainwindow/AccessGates.h"
+#include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QRegularExpression>
@@ -24,7 +26,7 @@ QList<QWidget *> TemplateButtons(Ui_MainWindow *ui)
 }
 
 // Routes enabled by the rights alone.
-QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
+QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, Ui_ConfigForm *configUi)
 {
     return {
         {Right::Open,
@@ -42,7 +44,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
           ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
          TemplateButtons(ui) +
-             QList<QWidget *>{ui->m_pushButtonConfLcdMenu, ui->m_checkBoxProdStressTestEnable,
+             QList<QWidget *>{configUi->m_pushButtonConfLcdMenu, ui->m_checkBoxProdStressTestEnable,
                               ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
                               ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear,
                               ui->m_pushButtonDebugSyncTime, ui->m_pushButtonDebugSavePDF}},
@@ -54,7 +56,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
 
 // Routes the window enables by the logger's state and password too: the rights only take them
 // away.
-QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
+QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui, Ui_ConfigForm *configUi)
 {
     return {
         {Right::Save, {ui->m_actionSave, ui->m_actionSave_As}, {}},
@@ -63,7 +65,7 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
          {}},
         {Right::Configure,
          {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware},
-         {ui->m_pushButtonConfigureLogger, ui->m_pushButtonCalDateUpdate}},
+         {configUi->m_pushButtonConfigureLogger, configUi->m_pushButtonCalDateUpdate}},
         // Enabled by the template selected for editing.
         {Right::Administer,
          {},
@@ -82,13 +84,14 @@ void Enable(const Gate &gate, bool enabled)
 
 } // namespace
 
-void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights)
+void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, Ui_ConfigForm *configUi,
+                                   const AccessRights &rights)
 {
     if (rights.state == AccessRights::State::Off)
         return;
-    for (const Gate &gate : GatesOwnedByRights(ui))
+    for (const Gate &gate : GatesOwnedByRights(ui, configUi))
         Enable(gate, rights.Allows(gate.right));
-    for (const Gate &gate : GatesNarrowedByRights(ui))
+    for (const Gate &gate : GatesNarrowedByRights(ui, configUi))
         if (!rights.Allows(gate.right))
             Enable(gate, false);
 }

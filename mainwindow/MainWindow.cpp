@@ -8,11 +8,13 @@
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
 #include "platform/LocalTime.h"
 #include "production/CProduction.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "views/CPlot.h"
@@ -40,13 +42,19 @@ const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0)
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
+    // The configuration tab's widgets are the window's before its form connects the window's
+    // slots to them by name.
+    configTab = new ConfigTab(this);
+    configUi = configTab->Form();
     ui->setupUi(this);
+    ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(ui->m_graph), configTab,
+                               configTab->windowTitle());
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
-    ui->m_lineEditConfPassword->setReadOnly(false);
-    ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+    configUi->m_lineEditConfPassword->setReadOnly(false);
+    ui->m_tabWidget->setCurrentWidget(configTab);
     TrimForm();
-    KeepLabelsWhole(ui->m_configure);
+    KeepLabelsWhole(configTab);
 
     progressCountdown = 0;
     progressBar = new StatusProgress(this);
@@ -69,8 +77,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         return production->AwaitedDataFile(modelCode);
     };
 
-    ui->m_dateTimeEditConfStartTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
-    ui->m_dateTimeEditConfStopTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
+    configUi->m_dateTimeEditConfStartTime->setDateTime(
+        LocalTime::Figures(QDateTime::currentDateTime()));
+    configUi->m_dateTimeEditConfStopTime->setDateTime(
+        LocalTime::Figures(QDateTime::currentDateTime()));
     ConnectGraph();
     ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)
@@ -90,10 +100,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         CFile::SaveSettings(&mainApp->settings);
     }
 
-    ui->m_comboBoxConfStartTemp->clear();
-    ui->m_pushButtonConfMax->hide();
-    ui->m_pushButtonConfMaxUnder->show();
-    ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
+    configUi->m_comboBoxConfStartTemp->clear();
+    configUi->m_pushButtonConfMax->hide();
+    configUi->m_pushButtonConfMaxUnder->show();
+    configUi->m_comboBoxConfStartTemp->addItems({">=", "<="});
 
     // Nested layouts keep sizes of widgets hidden above until they are told: a stale minimum
     // would make the window taller than asked when it is first shown.
@@ -123,7 +133,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     ui->m_pushButtonCalRepAuto->setEnabled(false);
     ui->m_actionCalibrationReport->setEnabled(false);
-    ui->m_checkBoxConfManualResetAlarms->hide();
+    configUi->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
         RemoveTab(ui->m_tabUserAdmin);
     RemoveTab(ui->m_tabHome);
@@ -180,9 +190,10 @@ void MainWindow::TrimForm()
         widget->hide();
     ui->m_actionNew_TakLcd->setText(tr("Pendra"));
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,
-             ui->m_lineEditConfMaxTrip, ui->m_labelConfCalDate, ui->m_labelConfCalDue,
-             ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue})
+             configUi->m_labelConfCurrentTrip, configUi->m_lineEditConfCurrentTrip,
+             configUi->m_labelConfMaxTrip, configUi->m_lineEditConfMaxTrip,
+             configUi->m_labelConfCalDate, configUi->m_labelConfCalDue,
+             configUi->m_dateEditConfCalDate, configUi->m_dateEditConfCalDue})
         widget->hide();
     for (QAction *action :
          {ui->m_actionGetCalibrationDates, ui->m_actionSetAllCalibrationAdjust,
@@ -190,15 +201,15 @@ void MainWindow::TrimForm()
           ui->m_actionResetAllFirstCalibration, ui->m_actionGetCalibrationFromCloud,
           ui->m_actionOpenCalibrationFile, ui->m_actionHelpProductionTab})
         action->setVisible(false);
-    for (QLabel *label : {ui->m_labelProgressBar, ui->m_labelConfStartStopArrow,
-                          ui->m_labelConfDurationMax, ui->m_labelBatt})
+    for (QLabel *label : {configUi->m_labelProgressBar, configUi->m_labelConfStartStopArrow,
+                          configUi->m_labelConfDurationMax, configUi->m_labelBatt})
         label->setFrameShape(QFrame::NoFrame);
-    ui->m_labelBatt->setStyleSheet(QString());
+    configUi->m_labelBatt->setStyleSheet(QString());
 
-    ui->m_comboBoxCalDateUpdate->clear();
-    ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
+    configUi->m_comboBoxCalDateUpdate->clear();
+    configUi->m_comboBoxCalDateUpdate->addItem(tr("Today"));
     for (int days = 1; days <= kCalDateDaysBack; ++days)
-        ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
+        configUi->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
 }
 
 void MainWindow::RemoveTab(QWidget *page)

@@ -7,6 +7,7 @@
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
 #include "production/CProduction.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QtDebug>
@@ -52,9 +53,9 @@ bool MainWindow::WriteDocument(const QString &kind, const QString &prefix, const
 
 void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
 {
-    ui->m_lineEditDebugStatementBatchName->setText(ui->m_lineEditConfDeviceName->text());
+    ui->m_lineEditDebugStatementBatchName->setText(configUi->m_lineEditConfDeviceName->text());
     ui->m_dateEditDebugStatementBatchDate->setDate(QDate::currentDate());
-    ui->m_lineEditDebugStatementBatchSerial->setText(ui->m_lineEditConfDeviceSerial->text());
+    ui->m_lineEditDebugStatementBatchSerial->setText(configUi->m_lineEditConfDeviceSerial->text());
 }
 
 void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()

@@ -9,6 +9,7 @@
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionSerial.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QFileDialog>
@@ -242,7 +243,7 @@ void MainWindow::on_m_pushButtonProdGenerateSerial_clicked()
 
 void MainWindow::on_m_pushButtonProdGetVersion_clicked()
 {
-    mainApp->settings.prodVersion = ui->m_lineEditConfFirmwareVersion->text();
+    mainApp->settings.prodVersion = configUi->m_lineEditConfFirmwareVersion->text();
     RefreshUi();
 }
 
@@ -284,17 +285,17 @@ void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
 
 bool MainWindow::CheckProdVersion() const
 {
-    return ui->m_lineEditConfFirmwareVersion->text() == ui->m_lineEditProdVersion->text();
+    return configUi->m_lineEditConfFirmwareVersion->text() == ui->m_lineEditProdVersion->text();
 }
 
 void MainWindow::SetConfPassword(const QString &text)
 {
-    ui->m_lineEditConfPassword->setText(text);
+    configUi->m_lineEditConfPassword->setText(text);
 }
 
 void MainWindow::SetConfDeviceSerial(const QString &text)
 {
-    ui->m_lineEditConfDeviceSerial->setText(text);
+    configUi->m_lineEditConfDeviceSerial->setText(text);
 }
 
 void MainWindow::ShowProdCheckTime(const QString &text)

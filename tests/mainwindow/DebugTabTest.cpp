@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
@@ -9,6 +10,7 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -140,8 +142,8 @@ private slots:
     void getFromConfigFillsTheStatementFields()
     {
         auto *ui = window->Form();
-        ui->m_lineEditConfDeviceName->setText("Cold room 4");
-        ui->m_lineEditConfDeviceSerial->setText("CR040001");
+        ConfigOf(ui)->m_lineEditConfDeviceName->setText("Cold room 4");
+        ConfigOf(ui)->m_lineEditConfDeviceSerial->setText("CR040001");
         ui->m_dateEditDebugStatementBatchDate->setDate(QDate(2020, 1, 1));
         ui->m_pushButtonDebugGetFromConfig->click();
         QCOMPARE(ui->m_lineEditDebugStatementBatchName->text(), QString("Cold room 4"));

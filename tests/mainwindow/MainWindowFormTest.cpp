@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -16,12 +17,18 @@ class MainWindowFormTest : public QObject
 
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<Ui_MainWindow> ui;
+    std::unique_ptr<Ui_ConfigForm> config;
 
+    // The configuration tab's own form takes its place between Home and Graph, as in the window.
     void Build()
     {
         window = std::make_unique<QMainWindow>();
         ui = std::make_unique<Ui_MainWindow>();
         ui->setupUi(window.get());
+        auto *page = new QWidget;
+        config = std::make_unique<Ui_ConfigForm>();
+        config->setupUi(page);
+        ui->m_tabWidget->insertTab(1, page, page->windowTitle());
     }
 
     static QStringList EntryTexts(QWidget *holder)
@@ -36,6 +43,7 @@ private slots:
     void init() { Build(); }
     void cleanup()
     {
+        config.reset();
         ui.reset();
         window.reset();
     }
@@ -202,8 +210,8 @@ private slots:
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(ui->m_tabWidget->tabText(i), titles.at(i));
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_tabCalibration);
-        QCOMPARE(ui->m_tabWidgetAlarm->currentWidget(), ui->m_tabIntTemp);
-        QCOMPARE(ui->m_tabWidgetAlarm->tabText(2), QString("Ext. Temp."));
+        QCOMPARE(config->m_tabWidgetAlarm->currentWidget(), config->m_tabIntTemp);
+        QCOMPARE(config->m_tabWidgetAlarm->tabText(2), QString("Ext. Temp."));
         QCOMPARE(ui->m_tabWidgetCalibration->tabText(1), QString("PDF Report"));
     }
 
@@ -319,7 +327,7 @@ private slots:
         QCOMPARE(ui->menuFile->title(), QString("Datei"));
         QCOMPARE(ui->m_actionOpen->text(), QString::fromUtf8("\u00d6ffnen"));
         QCOMPARE(ui->m_tabWidget->tabText(1), QString("Konfigurieren"));
-        QCOMPARE(ui->m_dateEditConfCalDate->displayFormat(), QString("dd.MM.yyyy"));
+        QCOMPARE(config->m_dateEditConfCalDate->displayFormat(), QString("dd.MM.yyyy"));
         QCOMPARE(ui->m_treeWidgetLogger->headerItem()->text(0), QString("Type"));
         QCOMPARE(ui->m_tabWidget->tabText(2), QString("Graph"));
     }
