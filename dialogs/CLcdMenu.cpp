@@ -27,8 +27,7 @@ void SetBit(quint16 &word, quint16 bit, bool on)
 } // namespace
 
 // The opener does not become the parent: the dialog is a window of its own.
-CLcdMenu::CLcdMenu(QWidget *, LoggerRecord *record)
-    : QDialog(nullptr), record(record), ui(new Ui::CLcdMenu)
+CLcdMenu::CLcdMenu(QWidget *, const LoggerRecord *record) : QDialog(nullptr), ui(new Ui::CLcdMenu)
 {
     ui->setupUi(this);
     KeepOnScreen(this);

@@ -16,14 +16,15 @@ class CLcdMenu : public QDialog
     Q_OBJECT
 
 public:
-    CLcdMenu(QWidget *opener, LoggerRecord *record);
+    // The boxes show the menu word of record (none without a TakLcdMu record); the dialog keeps
+    // no record: whoever opened it finds its record again when it is accepted.
+    CLcdMenu(QWidget *opener, const LoggerRecord *record);
     ~CLcdMenu() override;
 
     void SetMenuWord();
     // The word of the boxes: bit 9 set, bits 10 to 12 clear.
     quint16 GetMenuWord();
 
-    LoggerRecord *record;
     bool updating = false;
     bool humidity = false;
     quint16 menuWord = 0;

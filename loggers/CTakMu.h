@@ -12,7 +12,10 @@
 #include <QString>
 
 class AppState;
-class Ui_MainWindow;
+class Ui_ConfigForm;
+namespace ConfigPage {
+struct BeyondTab;
+}
 struct LoggerRecord;
 
 // Model class of the TakMu family (model code 16): the temperature logger "TakMu", its
@@ -49,8 +52,8 @@ public:
     int CountSamples() const;
 
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
-    void UiToConfig(Ui_MainWindow *ui);
-    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    void UiToConfig(Ui_ConfigForm *ui);
+    ConfigPage::BeyondTab ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();

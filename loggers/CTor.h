@@ -8,7 +8,7 @@
 #include <optional>
 
 class AppState;
-class Ui_MainWindow;
+class Ui_ConfigForm;
 struct LoggerRecord;
 struct loggerInternalStruct;
 
@@ -39,8 +39,8 @@ public:
     static quint32 DateTimeToSeconds(const QDateTime &duration);
 
     // Configuration tab to the record's image and back.
-    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
-    void UiToConfig(Ui_MainWindow *ui, LoggerRecord *record);
+    void ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
+    void UiToConfig(Ui_ConfigForm *ui, LoggerRecord *record);
 
     AppState *owner;
 };

@@ -11,7 +11,10 @@
 #include <QObject>
 
 class AppState;
-class Ui_MainWindow;
+class Ui_ConfigForm;
+namespace ConfigPage {
+struct BeyondTab;
+}
 struct LoggerRecord;
 
 // Model class of the oTub family (model code 33): 796-byte image, records of two little-endian
@@ -42,8 +45,8 @@ public:
     void LoadTemplate(const QString &path);
 
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
-    void UiToConfig(Ui_MainWindow *ui);
-    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    void UiToConfig(Ui_ConfigForm *ui);
+    ConfigPage::BeyondTab ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();

@@ -4,7 +4,7 @@
 #include <QVariant>
 
 class QWidget;
-class Ui_MainWindow;
+class Ui_ConfigForm;
 
 namespace ConfigPage {
 
@@ -14,7 +14,7 @@ namespace ConfigPage {
 class ShownValues
 {
 public:
-    void Take(Ui_MainWindow *ui);
+    void Take(Ui_ConfigForm *ui);
     // The widget's value as it is now counts as shown.
     void Take(const QWidget *widget);
     // True when the widget holds another value than when taken, or when nothing was taken.

@@ -1,7 +1,11 @@
 #include "mainwindow/AccessGates.h"
 
+#include "app/AccessRights.h"
+#include "loggers/form/ConfigTab.h"
+#include "mainwindow/MainWindow.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/UsersTab.h"
@@ -46,11 +50,11 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
           ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
          TemplateButtons(ui) +
-             QList<QWidget *>{ui->m_pushButtonConfLcdMenu, tabs.production->RunSwitch(),
-                              ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
-                              ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear,
-                              tabs.debug->Form()->m_pushButtonDebugSyncTime,
-                              tabs.debug->Form()->m_pushButtonDebugSavePDF}},
+             QList<QWidget *>{
+                 tabs.config->Form()->m_pushButtonConfLcdMenu, tabs.production->RunSwitch(),
+                 ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet, ui->m_pushButtonCalGetSetConf,
+                 ui->m_pushButtonCalClear, tabs.debug->Form()->m_pushButtonDebugSyncTime,
+                 tabs.debug->Form()->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
          {tabs.users, ui->m_checkBoxTemplateButtonAdmin}},
@@ -59,8 +63,9 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
 
 // Routes the window enables by the logger's state and password too: the rights only take them
 // away.
-QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
+QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
 {
+    Ui_ConfigForm *configUi = tabs.config->Form();
     return {
         {Right::Save, {ui->m_actionSave, ui->m_actionSave_As}, {}},
         {Right::Export,
@@ -68,7 +73,7 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
          {}},
         {Right::Configure,
          {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware},
-         {ui->m_pushButtonConfigureLogger, ui->m_pushButtonCalDateUpdate}},
+         {configUi->m_pushButtonConfigureLogger, configUi->m_pushButtonCalDateUpdate}},
         // Enabled by the template selected for editing.
         {Right::Administer,
          {},
@@ -87,13 +92,14 @@ void Enable(const Gate &gate, bool enabled)
 
 } // namespace
 
-void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs, const AccessRights &rights)
+void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
+                                   const AccessRights &rights)
 {
     if (rights.state == AccessRights::State::Off)
         return;
     for (const Gate &gate : GatesOwnedByRights(ui, tabs))
         Enable(gate, rights.Allows(gate.right));
-    for (const Gate &gate : GatesNarrowedByRights(ui))
+    for (const Gate &gate : GatesNarrowedByRights(ui, tabs))
         if (!rights.Allows(gate.right))
             Enable(gate, false);
 }

@@ -8,6 +8,7 @@
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
@@ -16,6 +17,7 @@
 #include "production/CProduction.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/UsersTab.h"
@@ -45,13 +47,19 @@ const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0)
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
+    // The configuration tab's widgets are the window's before its form connects the window's
+    // slots to them by name.
+    configTab = new ConfigTab(this);
+    configUi = configTab->Form();
     ui->setupUi(this);
+    ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(ui->m_graph), configTab,
+                               configTab->windowTitle());
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
-    ui->m_lineEditConfPassword->setReadOnly(false);
-    ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+    configUi->m_lineEditConfPassword->setReadOnly(false);
+    ui->m_tabWidget->setCurrentWidget(configTab);
     TrimForm();
-    KeepLabelsWhole(ui->m_configure);
+    KeepLabelsWhole(configTab);
 
     progressCountdown = 0;
     progressBar = new StatusProgress(this);
@@ -84,8 +92,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         return production->AwaitedDataFile(modelCode);
     };
 
-    ui->m_dateTimeEditConfStartTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
-    ui->m_dateTimeEditConfStopTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
+    configUi->m_dateTimeEditConfStartTime->setDateTime(
+        LocalTime::Figures(QDateTime::currentDateTime()));
+    configUi->m_dateTimeEditConfStopTime->setDateTime(
+        LocalTime::Figures(QDateTime::currentDateTime()));
     ConnectGraph();
     ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)
@@ -105,10 +115,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         CFile::SaveSettings(&mainApp->settings);
     }
 
-    ui->m_comboBoxConfStartTemp->clear();
-    ui->m_pushButtonConfMax->hide();
-    ui->m_pushButtonConfMaxUnder->show();
-    ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
+    configUi->m_comboBoxConfStartTemp->clear();
+    configUi->m_pushButtonConfMax->hide();
+    configUi->m_pushButtonConfMaxUnder->show();
+    configUi->m_comboBoxConfStartTemp->addItems({">=", "<="});
 
     // Nested layouts keep sizes of widgets hidden above until they are told: a stale minimum
     // would make the window taller than asked when it is first shown.
@@ -135,7 +145,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     ui->m_pushButtonCalRepAuto->setEnabled(false);
     ui->m_actionCalibrationReport->setEnabled(false);
-    ui->m_checkBoxConfManualResetAlarms->hide();
+    configUi->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
         RemoveTab(usersTab);
     RemoveTab(ui->m_tabHome);
@@ -195,9 +205,10 @@ void MainWindow::TrimForm()
     RemoveTab(ui->m_tabCalibration);
     ui->m_actionNew_TakLcd->setText(tr("Pendra"));
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,
-             ui->m_lineEditConfMaxTrip, ui->m_labelConfCalDate, ui->m_labelConfCalDue,
-             ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue})
+             configUi->m_labelConfCurrentTrip, configUi->m_lineEditConfCurrentTrip,
+             configUi->m_labelConfMaxTrip, configUi->m_lineEditConfMaxTrip,
+             configUi->m_labelConfCalDate, configUi->m_labelConfCalDue,
+             configUi->m_dateEditConfCalDate, configUi->m_dateEditConfCalDue})
         widget->hide();
     for (QAction *action :
          {ui->m_actionGetCalibrationDates, ui->m_actionSetAllCalibrationAdjust,
@@ -205,15 +216,15 @@ void MainWindow::TrimForm()
           ui->m_actionResetAllFirstCalibration, ui->m_actionGetCalibrationFromCloud,
           ui->m_actionOpenCalibrationFile, ui->m_actionHelpProductionTab})
         action->setVisible(false);
-    for (QLabel *label : {ui->m_labelProgressBar, ui->m_labelConfStartStopArrow,
-                          ui->m_labelConfDurationMax, ui->m_labelBatt})
+    for (QLabel *label : {configUi->m_labelProgressBar, configUi->m_labelConfStartStopArrow,
+                          configUi->m_labelConfDurationMax, configUi->m_labelBatt})
         label->setFrameShape(QFrame::NoFrame);
-    ui->m_labelBatt->setStyleSheet(QString());
+    configUi->m_labelBatt->setStyleSheet(QString());
 
-    ui->m_comboBoxCalDateUpdate->clear();
-    ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
+    configUi->m_comboBoxCalDateUpdate->clear();
+    configUi->m_comboBoxCalDateUpdate->addItem(tr("Today"));
     for (int days = 1; days <= kCalDateDaysBack; ++days)
-        ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
+        configUi->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
 }
 
 void MainWindow::AddTab(QWidget *tab, QWidget *after)
@@ -223,7 +234,7 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 
 WindowTabs MainWindow::Tabs() const
 {
-    return {usersTab, productionTab, debugTab};
+    return {configTab, usersTab, productionTab, debugTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)

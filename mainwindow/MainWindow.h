@@ -44,11 +44,16 @@ enum class Right;
 class QTimer;
 class StatusMessages;
 class StatusProgress;
+class ConfigTab;
+class Ui_ConfigForm;
 class Ui_MainWindow;
 class DebugTab;
 class ProductionTab;
 class UsersTab;
 struct WindowTabs;
+namespace ConfigPage {
+struct BeyondTab;
+}
 
 // The application's top-level window. Work that must not run inside a slot or a
 // server reply is requested through followUps (for one logger) or the flags below and served by
@@ -109,6 +114,8 @@ public:
     Ui_MainWindow *Form() const { return ui; }
     // The tabs that own their widgets.
     WindowTabs Tabs() const;
+    // The configuration tab's form; include "ui_ConfigForm.h" only in .cpp files.
+    Ui_ConfigForm *ConfigTabForm() const { return configUi; }
 
     CMainApp *mainApp = nullptr;
     // The user administration: the hub's user store, with its dialogs shown on this window.
@@ -206,6 +213,10 @@ public:
     // logger, a file or the user store passes; a refused route is told in a message box.
     AccessRights CurrentAccess() const override;
     bool Permits(Right right) override;
+    // Enables the window's routes by the rights: those the rights alone decide, and those the
+    // window enables by the logger's state, which the rights can only take away.
+    static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
+                                  const AccessRights &rights);
 
     // User administration: audit trail, login gate and users tab.
     void AddAudit(const QString &text) override;
@@ -485,6 +496,9 @@ private:
     bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
+    // What the shown record's family tells beyond the configuration tab, put on the graph, the
+    // calibration report's lists and the Logger menu.
+    void ShowBeyondTab(const ConfigPage::BeyondTab &beyond);
     // The record the configuration tab was filled from, with its generation; empty while the
     // tab shows none. The form is stored only into that record, and only while it is listed.
     RecordKey formRecord;
@@ -648,6 +662,8 @@ protected:
     void DrawNewPlot(bool rescale);
 
     Ui_MainWindow *ui;
+    ConfigTab *configTab = nullptr;
+    Ui_ConfigForm *configUi = nullptr;
     QTimer *timer = nullptr;
     QTimer *timer1s = nullptr;
     StatusProgress *progressBar = nullptr;

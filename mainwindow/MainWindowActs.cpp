@@ -9,6 +9,7 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "report/LoggerName.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QFileInfo>
@@ -47,13 +48,15 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
     act.name = LoggerName(*record);
     VisitVxlModel(*record, [&](auto &model) {
         const QByteArray image = model.image;
-        model.UiToConfig(ui);
+        model.UiToConfig(configUi);
         act.tab = ImageEdits::Between(image, model.image, TabFieldsOf(model));
         model.image = image;
     });
-    act.turnOff = ui->m_checkBoxConfTurnOff->isChecked();
-    act.startAt = TimeIfChecked(ui->m_checkBoxConfStartTime, ui->m_dateTimeEditConfStartTime);
-    act.stopAt = TimeIfChecked(ui->m_checkBoxConfStopTime, ui->m_dateTimeEditConfStopTime);
+    act.turnOff = configUi->m_checkBoxConfTurnOff->isChecked();
+    act.startAt =
+        TimeIfChecked(configUi->m_checkBoxConfStartTime, configUi->m_dateTimeEditConfStartTime);
+    act.stopAt =
+        TimeIfChecked(configUi->m_checkBoxConfStopTime, configUi->m_dateTimeEditConfStopTime);
     return act;
 }
 

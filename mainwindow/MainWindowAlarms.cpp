@@ -3,6 +3,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/form/ConfigPage.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 using namespace ConfigPage;
@@ -58,7 +59,7 @@ void MainWindow::AlarmSliderMoved(int channel, int level, int value)
     if (flagUpdating || depth > 4)
         return;
     ++depth;
-    const AlarmChannel alarms = Alarms(ui, channels[channel]);
+    const AlarmChannel alarms = Alarms(configUi, channels[channel]);
     const AlarmLevel *l = alarms.levels;
     switch (level) {
     case HH:
@@ -99,7 +100,7 @@ void MainWindow::AlarmSpinFinished(int channel, int level)
 {
     if (flagUpdating)
         return;
-    const AlarmChannel alarms = Alarms(ui, channels[channel]);
+    const AlarmChannel alarms = Alarms(configUi, channels[channel]);
     const AlarmLevel &edited = alarms.levels[level];
     const int whole = Whole(edited);
     flagUpdating = 1;
@@ -115,7 +116,7 @@ void MainWindow::AlarmBoxClicked(int channel, bool upper)
 {
     if (flagUpdating)
         return;
-    const AlarmChannel alarms = Alarms(ui, channels[channel]);
+    const AlarmChannel alarms = Alarms(configUi, channels[channel]);
     const AlarmLevel &inner = alarms.levels[upper ? H : L];
     const AlarmLevel &outer = alarms.levels[upper ? HH : LL];
     if (!inner.enable->isChecked())
@@ -126,7 +127,7 @@ void MainWindow::AlarmBoxClicked(int channel, bool upper)
 
 void MainWindow::UpdateAlarmTimes()
 {
-    const int step = CMainApp::DurationFromEdit(ui->m_dateTimeEditConfInterval->dateTime());
+    const int step = CMainApp::DurationFromEdit(configUi->m_dateTimeEditConfInterval->dateTime());
     const auto snap = [step](QDateTimeEdit *edit) {
         QDateTime value = edit->dateTime();
         if (CMainApp::DurationFromEdit(value) != 0 && CMainApp::DurationToEdit(value, step))
@@ -138,12 +139,12 @@ void MainWindow::UpdateAlarmTimes()
             level.total->setDateTime(SecondsToDateTime(step));
     };
     for (Channel channel : channels)
-        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+        for (const AlarmLevel &level : Alarms(configUi, channel).levels) {
             snap(level.delay);
             fillTotal(level);
         }
     for (Channel channel : channels)
-        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+        for (const AlarmLevel &level : Alarms(configUi, channel).levels) {
             snap(level.total);
             fillTotal(level);
         }

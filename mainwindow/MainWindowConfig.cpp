@@ -8,6 +8,7 @@
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
 #include "platform/LocalTime.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -37,17 +38,17 @@ void MainWindow::StoreConfiguration()
     if (!record)
         return;
     if (record->tor) {
-        record->tor->UiToConfig(ui, record);
+        record->tor->UiToConfig(configUi, record);
         return;
     }
-    VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+    VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(configUi); });
 }
 
 void MainWindow::UpdateConfiguration()
 {
     LoggerRecord *record = FormRecord();
     if (record)
-        VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+        VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(configUi); });
 }
 
 void MainWindow::on_m_checkBoxConfManualRestartEnable_clicked()
@@ -69,8 +70,9 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
 {
     if (flagUpdating || !FormRecord())
         return;
-    if (!ui->m_checkBoxConfStartDelay->isChecked() && !ui->m_checkBoxConfStartTime->isChecked() &&
-        !ui->m_checkBoxConfStartTemp->isChecked()) {
+    if (!configUi->m_checkBoxConfStartDelay->isChecked() &&
+        !configUi->m_checkBoxConfStartTime->isChecked() &&
+        !configUi->m_checkBoxConfStartTemp->isChecked()) {
         box->setChecked(true);
         return;
     }
@@ -79,9 +81,9 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
     StoreConfiguration();
     QByteArray *image = FormImage();
     if (image) {
-        if (box == ui->m_checkBoxConfStartDelay)
+        if (box == configUi->m_checkBoxConfStartDelay)
             ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startDelaySet, on);
-        else if (box == ui->m_checkBoxConfStartTemp)
+        else if (box == configUi->m_checkBoxConfStartTemp)
             ImageBytes::SetBits(*image, Vxl::optionFlagsOffset, Vxl::startOnTemperature, on);
         else {
             if (on)
@@ -95,27 +97,27 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
 
 void MainWindow::on_m_checkBoxConfStartDelay_clicked()
 {
-    StartOptionClicked(ui->m_checkBoxConfStartDelay);
+    StartOptionClicked(configUi->m_checkBoxConfStartDelay);
 }
 
 void MainWindow::on_m_checkBoxConfStartTime_clicked()
 {
-    StartOptionClicked(ui->m_checkBoxConfStartTime);
+    StartOptionClicked(configUi->m_checkBoxConfStartTime);
 }
 
 void MainWindow::on_m_checkBoxConfStartTemp_clicked()
 {
-    StartOptionClicked(ui->m_checkBoxConfStartTemp);
+    StartOptionClicked(configUi->m_checkBoxConfStartTemp);
 }
 
 void MainWindow::StopOptionClicked(QCheckBox *other)
 {
     if (flagUpdating || !FormRecord())
         return;
-    const bool both =
-        ui->m_checkBoxConfStopTime->isChecked() && ui->m_checkBoxConfStopDelay->isChecked();
-    const bool neither =
-        !ui->m_checkBoxConfStopTime->isChecked() && !ui->m_checkBoxConfStopDelay->isChecked();
+    const bool both = configUi->m_checkBoxConfStopTime->isChecked() &&
+                      configUi->m_checkBoxConfStopDelay->isChecked();
+    const bool neither = !configUi->m_checkBoxConfStopTime->isChecked() &&
+                         !configUi->m_checkBoxConfStopDelay->isChecked();
     if (both)
         other->setChecked(false);
     else if (neither)
@@ -126,12 +128,12 @@ void MainWindow::StopOptionClicked(QCheckBox *other)
 
 void MainWindow::on_m_checkBoxConfStopTime_clicked()
 {
-    StopOptionClicked(ui->m_checkBoxConfStopDelay);
+    StopOptionClicked(configUi->m_checkBoxConfStopDelay);
 }
 
 void MainWindow::on_m_checkBoxConfStopDelay_clicked()
 {
-    StopOptionClicked(ui->m_checkBoxConfStopTime);
+    StopOptionClicked(configUi->m_checkBoxConfStopTime);
 }
 
 void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &dateTime)
@@ -141,11 +143,11 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
     const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
     const QDateTime longest(QDate(2001, 1, 1), QTime(0, 0), Qt::LocalTime);
     if (dateTime <= epoch) {
-        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(defaultInterval));
+        configUi->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(defaultInterval));
         return;
     }
     if (dateTime > longest) {
-        ui->m_dateTimeEditConfInterval->setDateTime(longest);
+        configUi->m_dateTimeEditConfInterval->setDateTime(longest);
         ShowStatus(tr("The logging interval is at most one day: it was set to one day."),
                    statusSeconds);
         return;
@@ -156,17 +158,17 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
         return;
     const LoggerFamily *family = FamilyOf(record->modelCode);
     const quint32 shortest = family != nullptr ? quint32(family->shortestInterval) : 0;
-    if (DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()) < shortest) {
+    if (DateTimeToSeconds(configUi->m_dateTimeEditConfInterval->dateTime()) < shortest) {
         flagUpdating = 1;
-        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(shortest));
+        configUi->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(shortest));
         flagUpdating = 0;
     }
     if (family == nullptr || !family->autoMaxDuration)
         return;
     const int interval =
-        static_cast<int>(DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
+        static_cast<int>(DateTimeToSeconds(configUi->m_dateTimeEditConfInterval->dateTime()));
     const bool known = VisitTakModel(*record, [&](auto &model) {
-        ui->m_labelConfDurationMax->setText(
+        configUi->m_labelConfDurationMax->setText(
             model.MaxDurationText(interval, static_cast<int>(record->wordsPerSample)));
     });
     if (!known)
@@ -187,8 +189,8 @@ void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()
 // keep what the user typed.
 void MainWindow::WriteImageTime(int offset, const QDateTime &value)
 {
-    QDateTimeEdit *edit = offset == Vxl::startAtOffset ? ui->m_dateTimeEditConfStartTime
-                                                       : ui->m_dateTimeEditConfStopTime;
+    QDateTimeEdit *edit = offset == Vxl::startAtOffset ? configUi->m_dateTimeEditConfStartTime
+                                                       : configUi->m_dateTimeEditConfStopTime;
     const quint8 previous = flagUpdating;
     flagUpdating = 1;
     edit->setDateTime(value);
@@ -209,8 +211,8 @@ void MainWindow::StartOrStopTimeChanged(bool start, QDateTime value)
     if (LoggerLocalTime(value.date(), value.time()) < now)
         value = LocalTime::Figures(now.addSecs(pastTimeMargin));
     WriteImageTime(start ? Vxl::startAtOffset : Vxl::stopAtOffset, value);
-    const QDateTime startValue = start ? value : ui->m_dateTimeEditConfStartTime->dateTime();
-    const QDateTime stopValue = start ? ui->m_dateTimeEditConfStopTime->dateTime() : value;
+    const QDateTime startValue = start ? value : configUi->m_dateTimeEditConfStartTime->dateTime();
+    const QDateTime stopValue = start ? configUi->m_dateTimeEditConfStopTime->dateTime() : value;
     if (!(startValue < stopValue))
         WriteImageTime(Vxl::stopAtOffset, startValue.addSecs(stopAfterStart));
 }
@@ -227,14 +229,14 @@ void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &
 
 void MainWindow::SetStopDelaySeconds(qint64 seconds)
 {
-    ui->m_dateTimeEditConfStopDelay->setDateTime(ConfigPage::StopDelayEditValue(seconds));
+    configUi->m_dateTimeEditConfStopDelay->setDateTime(ConfigPage::StopDelayEditValue(seconds));
 }
 
 void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
 {
     const qint64 seconds =
-        ConfigPage::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
-    const int step = CMainApp::DurationFromEdit(ui->m_dateTimeEditConfInterval->dateTime());
+        ConfigPage::StopDelaySeconds(configUi->m_dateTimeEditConfStopDelay->dateTime());
+    const int step = CMainApp::DurationFromEdit(configUi->m_dateTimeEditConfInterval->dateTime());
     QDateTime duration = SecondsToDateTime(static_cast<qint32>(seconds));
     if (seconds != 0 && CMainApp::DurationToEdit(duration, step))
         SetStopDelaySeconds(CMainApp::DurationFromEdit(duration));
@@ -246,7 +248,7 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     QByteArray *image = FormImage();
     if (!record || !image)
         return;
-    const qint64 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
+    const qint64 interval = DateTimeToSeconds(configUi->m_dateTimeEditConfInterval->dateTime());
     const quint16 capacity = ImageBytes::U16(*image, Vxl::capacityOffset);
     const qint64 longest =
         qMin(ConfigPage::MaxDurationSeconds(capacity, interval, CountPerSample(*record)),
@@ -254,9 +256,9 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     SetStopDelaySeconds(longest);
     const quint8 previous = flagUpdating;
     flagUpdating = 1;
-    if (ui->m_checkBoxConfStartTime->isChecked())
-        ui->m_dateTimeEditConfStopTime->setDateTime(
-            ui->m_dateTimeEditConfStartTime->dateTime().addSecs(longest));
+    if (configUi->m_checkBoxConfStartTime->isChecked())
+        configUi->m_dateTimeEditConfStopTime->setDateTime(
+            configUi->m_dateTimeEditConfStartTime->dateTime().addSecs(longest));
     flagUpdating = previous;
     UpdateConfiguration();
 }
@@ -285,7 +287,7 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
         return;
     quint16 value = 0;
     if (TripText(text, value)) {
-        ui->m_lineEditConfMaxTrip->setText("65535");
+        configUi->m_lineEditConfMaxTrip->setText("65535");
         return;
     }
     StoreConfiguration();
@@ -300,7 +302,7 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
     const LoggerFamily *family = FamilyOf(record);
     if (flagUpdating || !image || !family)
         return;
-    const QString text = ui->m_lineEditConfDeviceName->text();
+    const QString text = configUi->m_lineEditConfDeviceName->text();
     ImageBytes::SetText(*image, family->deviceName.offset, family->deviceName.width, text);
     record->deviceName = text;
 }
@@ -312,7 +314,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     const LoggerFamily *family = FamilyOf(record);
     if (flagUpdating || !image || !family)
         return;
-    const QString text = ui->m_lineEditConfDeviceSerial->text();
+    const QString text = configUi->m_lineEditConfDeviceSerial->text();
     ImageBytes::SetText(*image, family->serial.offset, family->serial.width, text);
     // The record is known by its serial: the tab, the current record and the selection follow
     // it under the new one.
@@ -345,5 +347,5 @@ void MainWindow::KeepTypedEdits()
 void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)
 {
     if (text.size() > passwordLength)
-        ui->m_lineEditConfPassword->setText(text.left(passwordLength));
+        configUi->m_lineEditConfPassword->setText(text.left(passwordLength));
 }

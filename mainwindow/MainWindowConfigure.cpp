@@ -13,6 +13,7 @@
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "report/LoggerName.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -84,9 +85,10 @@ bool MainWindow::TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QSt
 bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referencePdf)
 {
     if (mainApp->configuringLogger || !Permits(Right::Configure) ||
-        TimerIsPast(act.startAt, ui->m_dateTimeEditConfStartTime,
+        TimerIsPast(act.startAt, configUi->m_dateTimeEditConfStartTime,
                     tr("The autostart timer is past.")) ||
-        TimerIsPast(act.stopAt, ui->m_dateTimeEditConfStopTime, tr("The autostop timer is past.")))
+        TimerIsPast(act.stopAt, configUi->m_dateTimeEditConfStopTime,
+                    tr("The autostop timer is past.")))
         return false;
     LoggerRecord *found = FindAgain(act);
     if (found == nullptr) {
@@ -265,8 +267,9 @@ void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrat
     }
     const bool asked = followUps & ServerRequests::ShowDates;
     VisitVxlModel(*record, [&](auto &model) {
-        for (const auto &[edit, date] : {std::make_pair(ui->m_dateEditConfCalDate, calibrated),
-                                         std::make_pair(ui->m_dateEditConfCalDue, due)}) {
+        for (const auto &[edit, date] :
+             {std::make_pair(configUi->m_dateEditConfCalDate, calibrated),
+              std::make_pair(configUi->m_dateEditConfCalDue, due)}) {
             if (!asked && model.shownValues.Changed(edit))
                 continue;
             edit->setDate(date);

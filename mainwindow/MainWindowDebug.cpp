@@ -6,6 +6,7 @@
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
 #include "production/DebugTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QtDebug>
@@ -25,8 +26,8 @@ QString WorkbenchPdfPath(CMainApp *app)
 void MainWindow::ConnectDebugTab()
 {
     connect(debugTab, &DebugTab::batchFromConfigurationAsked, this, [this] {
-        debugTab->FillBatch(ui->m_lineEditConfDeviceName->text(),
-                            ui->m_lineEditConfDeviceSerial->text());
+        debugTab->FillBatch(configUi->m_lineEditConfDeviceName->text(),
+                            configUi->m_lineEditConfDeviceSerial->text());
     });
     connect(debugTab, &DebugTab::syncTimeAsked, this, &MainWindow::SyncShownLoggerClock);
     connect(debugTab, &DebugTab::createLoggerPdfAsked, this, &MainWindow::CreateWorkbenchPdf);

@@ -6,6 +6,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
 #include "report/RecordImage.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -158,9 +159,9 @@ void MainWindow::UpdateSelectedLoggers()
         return;
     }
     flagUpdating = 1;
-    ui->m_groupBoxConfGeneral->setEnabled(false);
-    ui->m_groupBoxConfAlarm->setEnabled(false);
-    ui->m_gridLayoutConfiguration->setEnabled(false);
+    configUi->m_groupBoxConfGeneral->setEnabled(false);
+    configUi->m_groupBoxConfAlarm->setEnabled(false);
+    configUi->m_gridLayoutConfiguration->setEnabled(false);
     ui->m_widgetGraph->setEnabled(false);
     ui->m_tableWidgetTable->setEnabled(false);
     flagUpdating = 0;

@@ -13,6 +13,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 
@@ -56,7 +57,7 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
 void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
     const std::optional<LoggerAct> act = TakeShownLogger();
-    CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
+    CPass dialog(this, configUi->m_lineEditConfPassword->text(), false);
     dialog.exec();
     if (!dialog.valid || !act)
         return;
@@ -67,7 +68,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         // What the user typed in the tab is stored before the refresh below shows the record.
         StoreConfiguration();
         flagUpdating = 1;
-        ui->m_lineEditConfPassword->setText(dialog.password);
+        configUi->m_lineEditConfPassword->setText(dialog.password);
         flagUpdating = 0;
     }
     QByteArray *image = ModelImage(*record);

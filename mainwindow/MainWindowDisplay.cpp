@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
@@ -8,11 +9,13 @@
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusProgress.h"
 #include "production/ProductionTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 AccessRights MainWindow::CurrentAccess() const
 {
@@ -40,10 +43,10 @@ void MainWindow::RefreshUi()
     UpdateDeviceTree(mainApp->CurrentIndex());
     const bool hasLoggers = !mainApp->loggers.isEmpty();
 
-    ui->m_groupBoxConfAlarm->setEnabled(hasLoggers);
-    ui->m_groupBoxConfGeneral->setEnabled(hasLoggers);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->m_pushButtonCalDateUpdate),
-                            static_cast<QWidget *>(ui->m_comboBoxCalDateUpdate)}) {
+    configUi->m_groupBoxConfAlarm->setEnabled(hasLoggers);
+    configUi->m_groupBoxConfGeneral->setEnabled(hasLoggers);
+    for (QWidget *widget : {static_cast<QWidget *>(configUi->m_pushButtonCalDateUpdate),
+                            static_cast<QWidget *>(configUi->m_comboBoxCalDateUpdate)}) {
         widget->setVisible(settings.modeCalDateUpdateEnable != 0);
         widget->setEnabled(!settings.flagAutoUpgradeDisable);
     }
@@ -56,27 +59,27 @@ void MainWindow::RefreshUi()
         const void *identity = ModelIdentity(*record);
         if (identity != passwordRecord) {
             if (passwordAnswered == RecordKey::Of(*record))
-                ui->m_lineEditConfPassword->setText(record->password);
-            else if (ui->m_lineEditConfPassword->text() != record->password ||
+                configUi->m_lineEditConfPassword->setText(record->password);
+            else if (configUi->m_lineEditConfPassword->text() != record->password ||
                      record->password.isEmpty())
-                ui->m_lineEditConfPassword->clear();
+                configUi->m_lineEditConfPassword->clear();
             passwordRecord = identity;
             passwordAnswered = RecordKey();
         }
         if (!record->password.isEmpty())
-            ui->m_groupBoxConfAlarm->setEnabled(ui->m_lineEditConfPassword->text() ==
-                                                record->password);
+            configUi->m_groupBoxConfAlarm->setEnabled(configUi->m_lineEditConfPassword->text() ==
+                                                      record->password);
     } else {
         ui->m_actionGetCalibrationFromCloud->setVisible(false);
         ui->m_actionOpenCalibrationFile->setVisible(false);
         flagEditText = 0;
         ui->m_lineEditAddEditText2Graph->clear();
-        ui->m_lineEditConfPassword->clear();
+        configUi->m_lineEditConfPassword->clear();
         passwordRecord = nullptr;
     }
-    ui->m_checkBoxConfLedOnDemand->hide();
-    ui->m_pushButtonConfLcdMenu->hide();
-    ui->m_checkBoxConfTurnOff->hide();
+    configUi->m_checkBoxConfLedOnDemand->hide();
+    configUi->m_pushButtonConfLcdMenu->hide();
+    configUi->m_checkBoxConfTurnOff->hide();
 
     if (record) {
         ShowCurrentRecord(record);
@@ -101,19 +104,20 @@ void MainWindow::RefreshUi()
     ui->m_actionReassessment->setEnabled(false);
 
     if (record) {
-        const bool editable =
-            ui->m_lineEditConfDeviceSerial->text().right(6) == "000000" || settings.userMaintenance;
-        ui->m_lineEditConfDeviceName->setReadOnly(!editable);
-        ui->m_lineEditConfDeviceSerial->setReadOnly(!editable);
-        ui->m_lineEditConfFirmwareVersion->setReadOnly(true);
-        for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial,
-                                ui->m_lineEditConfFirmwareVersion})
+        const bool editable = configUi->m_lineEditConfDeviceSerial->text().right(6) == "000000" ||
+                              settings.userMaintenance;
+        configUi->m_lineEditConfDeviceName->setReadOnly(!editable);
+        configUi->m_lineEditConfDeviceSerial->setReadOnly(!editable);
+        configUi->m_lineEditConfFirmwareVersion->setReadOnly(true);
+        for (QLineEdit *edit :
+             {configUi->m_lineEditConfDeviceName, configUi->m_lineEditConfDeviceSerial,
+              configUi->m_lineEditConfFirmwareVersion})
             edit->setFrame(false);
         if (settings.userMaintenance)
-            for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelConfCurrentTrip),
-                                    static_cast<QWidget *>(ui->m_lineEditConfCurrentTrip),
-                                    static_cast<QWidget *>(ui->m_labelConfMaxTrip),
-                                    static_cast<QWidget *>(ui->m_lineEditConfMaxTrip)})
+            for (QWidget *widget : {static_cast<QWidget *>(configUi->m_labelConfCurrentTrip),
+                                    static_cast<QWidget *>(configUi->m_lineEditConfCurrentTrip),
+                                    static_cast<QWidget *>(configUi->m_labelConfMaxTrip),
+                                    static_cast<QWidget *>(configUi->m_lineEditConfMaxTrip)})
                 widget->show();
         const LoggerFamily *family = FamilyOf(record->modelCode);
         // Every .vxl family offers both; a Tak logger of the twin line (a ".WYL" data file)
@@ -136,14 +140,17 @@ void MainWindow::RefreshUi()
     ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
     ApplyAccessRights(ui, Tabs(), rights);
 
-    ui->m_dateTimeEditConfStartTime->setEnabled(ui->m_checkBoxConfStartTime->isChecked());
-    ui->m_dateTimeEditConfStartDelay->setEnabled(ui->m_checkBoxConfStartDelay->isChecked());
-    for (QWidget *widget : {static_cast<QWidget *>(ui->m_comboBoxConfStartTemp),
-                            static_cast<QWidget *>(ui->m_dateTimeEditConfStartTempDelay),
-                            static_cast<QWidget *>(ui->m_spinBoxConfStartTemp)})
-        widget->setEnabled(ui->m_checkBoxConfStartTemp->isChecked());
-    ui->m_dateTimeEditConfStopTime->setEnabled(ui->m_checkBoxConfStopTime->isChecked());
-    ui->m_dateTimeEditConfStopDelay->setEnabled(ui->m_checkBoxConfStopDelay->isChecked());
+    configUi->m_dateTimeEditConfStartTime->setEnabled(
+        configUi->m_checkBoxConfStartTime->isChecked());
+    configUi->m_dateTimeEditConfStartDelay->setEnabled(
+        configUi->m_checkBoxConfStartDelay->isChecked());
+    for (QWidget *widget : {static_cast<QWidget *>(configUi->m_comboBoxConfStartTemp),
+                            static_cast<QWidget *>(configUi->m_dateTimeEditConfStartTempDelay),
+                            static_cast<QWidget *>(configUi->m_spinBoxConfStartTemp)})
+        widget->setEnabled(configUi->m_checkBoxConfStartTemp->isChecked());
+    configUi->m_dateTimeEditConfStopTime->setEnabled(configUi->m_checkBoxConfStopTime->isChecked());
+    configUi->m_dateTimeEditConfStopDelay->setEnabled(
+        configUi->m_checkBoxConfStopDelay->isChecked());
     ShowStartStopArrow();
     productionTab->ShowSettings();
     MirrorCalibration();
@@ -162,22 +169,54 @@ void MainWindow::ShowCurrentRecord(LoggerRecord *record)
     formRecord = RecordKey::Of(*record);
     if (record->tor) {
         record->modelCode = CTor::modelCode;
-        record->tor->ConfigToUi(ui, record);
+        record->tor->ConfigToUi(configUi, record);
         // A Tor logger is not configured through its volume.
-        ui->m_pushButtonConfigureLogger->setEnabled(false);
+        configUi->m_pushButtonConfigureLogger->setEnabled(false);
         ui->m_actionProgramLogger->setEnabled(false);
         return;
     }
-    const bool shown = VisitVxlModel(*record, [&](auto &model) { model.ConfigToUi(ui, record); });
-    if (!shown)
+    ConfigPage::BeyondTab beyond;
+    const bool shown =
+        VisitVxlModel(*record, [&](auto &model) { beyond = model.ConfigToUi(configUi, record); });
+    if (!shown) {
         ClearConfigurationTab();
+        return;
+    }
+    ShowBeyondTab(beyond);
+}
+
+void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
+{
+    if (beyond.graphNote)
+        ui->m_lineEditAddEditText2Graph->setText(*beyond.graphNote);
+    ui->m_actionProgramLogger->setEnabled(beyond.passwordMatches);
+    if (beyond.cloudCalibration) {
+        ui->m_actionGetCalibrationFromCloud->setVisible(*beyond.cloudCalibration);
+        ui->m_actionOpenCalibrationFile->setVisible(*beyond.cloudCalibration);
+    }
+    if (beyond.calibrationLists) {
+        ui->m_tableWidgetCalRepLoggerList->setVisible(beyond.calibrationLists->first);
+        ui->m_tableWidgetCalRepLoggerListHum->setVisible(beyond.calibrationLists->second);
+    }
+    if (!beyond.reassessment)
+        return;
+    const ConfigPage::ReassessmentShown &window = *beyond.reassessment;
+    ui->m_checkBoxReassessmentStart->setChecked(window.start);
+    ui->m_checkBoxReassessmentStop->setChecked(window.stop);
+    if (!window.times)
+        return;
+    // Times shown, not edited: the window's edit slots do not hear them.
+    const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
+    const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
+    ui->m_dateTimeEditReassessmentStart->setDateTime(window.times->first);
+    ui->m_dateTimeEditReassessmentStop->setDateTime(window.times->second);
 }
 
 void MainWindow::FollowCheckBoxes()
 {
     using namespace ConfigPage;
     for (Channel channel : {Channel::IntTemp, Channel::Hum, Channel::ExtTemp})
-        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+        for (const AlarmLevel &level : Alarms(configUi, channel).levels) {
             const bool on = level.enable->isChecked();
             level.value->setEnabled(on);
             level.slider->setEnabled(on);
@@ -190,13 +229,13 @@ void MainWindow::FollowCheckBoxes()
 
 void MainWindow::ShowStartStopArrow()
 {
-    QLabel *arrow = ui->m_labelConfStartStopArrow;
+    QLabel *arrow = configUi->m_labelConfStartStopArrow;
     arrow->setScaledContents(true);
-    const bool atTime = ui->m_checkBoxConfStartTime->isChecked();
-    const bool delayed = ui->m_checkBoxConfStartDelay->isChecked();
-    const bool byTemperature = ui->m_checkBoxConfStartTemp->isChecked();
-    const bool stopAtTime = ui->m_checkBoxConfStopTime->isChecked();
-    const bool stopDelay = ui->m_checkBoxConfStopDelay->isChecked();
+    const bool atTime = configUi->m_checkBoxConfStartTime->isChecked();
+    const bool delayed = configUi->m_checkBoxConfStartDelay->isChecked();
+    const bool byTemperature = configUi->m_checkBoxConfStartTemp->isChecked();
+    const bool stopAtTime = configUi->m_checkBoxConfStopTime->isChecked();
+    const bool stopDelay = configUi->m_checkBoxConfStopDelay->isChecked();
     if (!atTime && !delayed)
         arrow->setStyleSheet(QString());
     QString start;
@@ -216,49 +255,50 @@ void MainWindow::ClearConfigurationTab()
 {
     using namespace ConfigPage;
     formRecord = RecordKey();
-    for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
-                            ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription})
+    for (QLineEdit *edit :
+         {configUi->m_lineEditConfDeviceName, configUi->m_lineEditConfFirmwareVersion,
+          configUi->m_lineEditConfDeviceSerial, configUi->m_lineEditConfDeviceDescription})
         edit->clear();
     for (Channel channel : {Channel::IntTemp, Channel::Hum, Channel::ExtTemp})
-        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+        for (const AlarmLevel &level : Alarms(configUi, channel).levels) {
             level.enable->setChecked(false);
             level.value->setValue(0);
         }
     const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
-    for (const AlarmLevel &level : Alarms(ui, Channel::IntTemp).levels) {
+    for (const AlarmLevel &level : Alarms(configUi, Channel::IntTemp).levels) {
         level.delay->setDateTime(zero);
         level.total->setDateTime(zero);
     }
-    ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
-    ui->m_dateTimeEditConfInterval->setDateTime(zero);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(0));
-    for (QCheckBox *box :
-         {ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStartDelay,
-          ui->m_checkBoxConfStartTemp, ui->m_checkBoxConfStopDelay})
+    configUi->m_dateTimeEditConfStartDelay->setDateTime(zero);
+    configUi->m_dateTimeEditConfInterval->setDateTime(zero);
+    configUi->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(0));
+    for (QCheckBox *box : {configUi->m_checkBoxConfStartTime, configUi->m_checkBoxConfStopTime,
+                           configUi->m_checkBoxConfStartDelay, configUi->m_checkBoxConfStartTemp,
+                           configUi->m_checkBoxConfStopDelay})
         box->setChecked(false);
-    ui->m_spinBoxConfStartTemp->setValue(0);
-    ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
-    ui->m_labelConfDurationMax->clear();
-    ui->m_progressBarMem->setValue(0);
-    ui->m_progressBarMem->setFormat(tr("Memory Used:"));
-    ui->m_labelConfStartStopArrow->clear();
-    ui->m_labelConfStartStopArrow->setStyleSheet(QString());
-    ui->m_labelProgressBar->clear();
-    ui->m_lineEditConfCurrentTrip->clear();
-    ui->m_lineEditConfMaxTrip->clear();
+    configUi->m_spinBoxConfStartTemp->setValue(0);
+    configUi->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
+    configUi->m_labelConfDurationMax->clear();
+    configUi->m_progressBarMem->setValue(0);
+    configUi->m_progressBarMem->setFormat(tr("Memory Used:"));
+    configUi->m_labelConfStartStopArrow->clear();
+    configUi->m_labelConfStartStopArrow->setStyleSheet(QString());
+    configUi->m_labelProgressBar->clear();
+    configUi->m_lineEditConfCurrentTrip->clear();
+    configUi->m_lineEditConfMaxTrip->clear();
     ui->m_actionProgramLogger->setEnabled(false);
-    ui->m_labelCalCert->hide();
-    ui->m_labelQualityReport->hide();
-    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
-    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    configUi->m_labelCalCert->hide();
+    configUi->m_labelQualityReport->hide();
+    configUi->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
+    configUi->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
     productionTab->ForgetLogger();
-    ui->m_labelBatt->setStyleSheet(QString());
-    ui->m_labelBatt->hide();
-    ui->m_pushButtonConfigureLogger->setEnabled(true);
-    ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+    configUi->m_labelBatt->setStyleSheet(QString());
+    configUi->m_labelBatt->hide();
+    configUi->m_pushButtonConfigureLogger->setEnabled(true);
+    configUi->m_pushButtonConfigureLogger->setText(tr("Configure"));
     ui->m_pushButtonCalOffsetConf->setEnabled(true);
-    ui->m_lineEditConfPassword->clear();
-    ui->m_checkBoxConfStatementOfAccuracy->hide();
+    configUi->m_lineEditConfPassword->clear();
+    configUi->m_checkBoxConfStatementOfAccuracy->hide();
     ui->m_tableWidgetCal->clear();
     ui->m_tableWidgetCal->setRowCount(0);
     ui->m_tableWidgetCal->setColumnCount(0);

@@ -9,6 +9,7 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
 #include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
@@ -115,7 +116,7 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         if (Automation::IsSet(settings.automtion, Automation::SelectTab) &&
             !ui->m_checkBoxCalReportEnable->isChecked() && mainApp->currentTemplateButton == -1 &&
             !productionTab->Armed()) {
-            QWidget *const pages[] = {ui->m_configure, ui->m_graph, ui->m_table};
+            QWidget *const pages[] = {configTab, ui->m_graph, ui->m_table};
             if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
                 ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
         }

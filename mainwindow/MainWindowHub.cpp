@@ -6,6 +6,7 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
+#include "loggers/form/ConfigTab.h"
 #include "platform/SettingsStore.h"
 #include "production/ProductionOptions.h"
 #include "report/LoggerName.h"
@@ -191,7 +192,7 @@ void MainWindow::SwitchTabForNewLogger()
         mainApp->currentTemplateButton != -1 ||
         ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
         return;
-    QWidget *const pages[] = {ui->m_configure, ui->m_graph, ui->m_table};
+    QWidget *const pages[] = {configTab, ui->m_graph, ui->m_table};
     if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
         ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
 }

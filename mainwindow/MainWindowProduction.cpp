@@ -4,6 +4,7 @@
 
 #include "dialogs/CFirmware.h"
 #include "production/ProductionTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -20,17 +21,17 @@ bool MainWindow::CheckProdVersion() const
 
 QString MainWindow::ShownFirmwareVersion() const
 {
-    return ui->m_lineEditConfFirmwareVersion->text();
+    return configUi->m_lineEditConfFirmwareVersion->text();
 }
 
 void MainWindow::SetConfPassword(const QString &text)
 {
-    ui->m_lineEditConfPassword->setText(text);
+    configUi->m_lineEditConfPassword->setText(text);
 }
 
 void MainWindow::SetConfDeviceSerial(const QString &text)
 {
-    ui->m_lineEditConfDeviceSerial->setText(text);
+    configUi->m_lineEditConfDeviceSerial->setText(text);
 }
 
 void MainWindow::ShowProdCheckTime(const QString &text)

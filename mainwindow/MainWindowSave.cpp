@@ -12,6 +12,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 
@@ -175,7 +176,7 @@ void MainWindow::on_m_actionSave_As_triggered()
         return;
     const QList<RecordKey> selection = mainApp->selected;
     const QString offered = mainApp->OutputFolder() + "/" +
-                            SafeFileNameComponent(ui->m_lineEditConfDeviceSerial->text()) +
+                            SafeFileNameComponent(configUi->m_lineEditConfDeviceSerial->text()) +
                             TimeStamp() + ".vxl";
     const QString filter =
         tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")

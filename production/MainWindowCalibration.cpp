@@ -9,6 +9,7 @@
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
 #include "report/LoggerName.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QMessageBox>
@@ -88,7 +89,7 @@ bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationR
     if (image == nullptr || !CalibrationImage::Write(*image, record.modelCode, calibration))
         return false;
     if (&record == FormRecord())
-        ui->m_checkBoxConfStatementOfAccuracy->setChecked(false);
+        configUi->m_checkBoxConfStatementOfAccuracy->setChecked(false);
     ShowStatus(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
     return true;
 }

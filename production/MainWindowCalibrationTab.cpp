@@ -10,6 +10,7 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QFileDialog>
@@ -162,7 +163,7 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
     const LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !Permits(Right::Configure))
         return;
-    mainApp->UpdateCalCertDates(*record, ui->m_comboBoxCalDateUpdate->currentIndex());
+    mainApp->UpdateCalCertDates(*record, configUi->m_comboBoxCalDateUpdate->currentIndex());
     calDateRecord = RecordKey::Of(*record);
     calDateCountdown = 2;
 }

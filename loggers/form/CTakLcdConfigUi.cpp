@@ -7,7 +7,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/form/ConfigPage.h"
-#include "ui_MainWindow.h"
+#include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
 namespace Field = TakLcdImage;
@@ -30,7 +30,7 @@ QString CTakLcd::MaxDurationText(int interval, int wordsPerSample)
                                        owner->settings.language == kLanguageGerman);
 }
 
-void CTakLcd::UiToConfig(Ui_MainWindow *ui)
+void CTakLcd::UiToConfig(Ui_ConfigForm *ui)
 {
     const quint32 interval =
         StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
@@ -52,8 +52,9 @@ void CTakLcd::PrepareConfiguration()
     ImageBytes::SetU16(image, channelBlock + ChannelBlock::blockWord, 1);
 }
 
-void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+BeyondTab CTakLcd::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
+    BeyondTab beyond;
     const Unit unit = TemperatureUnit(owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
     const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
@@ -96,11 +97,11 @@ void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ShowConfigureButton(ui, scale.TooLowToConfigure(battery), TripLeft(image),
                         {tr("Configure"), tr("Low Batt."), tr("No more trip available.")});
     ShowTrips(ui, image, owner->settings.userMaintenance, owner->settings.userMaintenance);
-    ApplyPassword(ui, *record);
+    beyond.passwordMatches = ApplyPassword(ui, *record);
     const bool cloud = ImageBytes::U16(image, Field::cloudMarker) == cloudMarker;
-    ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
-    ui->m_actionOpenCalibrationFile->setVisible(cloud);
-    ShowReassessmentWindow(ui, image, window, *record);
-    ui->m_lineEditAddEditText2Graph->setText(note);
+    beyond.cloudCalibration = cloud;
+    beyond.reassessment = ReassessmentWindowOf(image, window, *record);
+    beyond.graphNote = note;
     shownValues.Take(ui);
+    return beyond;
 }

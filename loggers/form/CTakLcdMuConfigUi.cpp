@@ -8,7 +8,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/form/ConfigPage.h"
-#include "ui_MainWindow.h"
+#include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
 namespace Field = TakLcdMuImage;
@@ -54,7 +54,7 @@ QString CTakLcdMu::MaxDurationText(int interval, int wordsPerSample)
                                        owner->settings.language == kLanguageGerman);
 }
 
-void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
+void CTakLcdMu::UiToConfig(Ui_ConfigForm *ui)
 {
     const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
     const quint32 interval =
@@ -87,8 +87,9 @@ void CTakLcdMu::PrepareConfiguration()
     ImageBytes::SetBits(image, enableByte, ChannelBlock::channelInUse, true);
 }
 
-void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+BeyondTab CTakLcdMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
+    BeyondTab beyond;
     const Unit unit = TemperatureUnit(owner->settings);
     const bool celsius = unit == Unit::Celsius;
     const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
@@ -170,19 +171,18 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ShowConfigureButton(ui, scale.TooLowToConfigure(battery), TripLeft(image),
                         {tr("Configure"), tr("Low Batt."), tr("No more trip available.")});
     ShowTrips(ui, image, true, owner->settings.userMaintenance);
-    ui->m_tableWidgetCalRepLoggerList->setVisible(record->hasChannel1);
-    ui->m_tableWidgetCalRepLoggerListHum->setVisible(record->hasChannel2);
+    beyond.calibrationLists = std::make_pair(record->hasChannel1, record->hasChannel2);
     if (StatementDevice(record->deviceName)) {
         const bool general = record->name.mid(2, 2).toUInt(nullptr, 16) < 0x85;
         ShowLink(ui, StatementLink("TakLcdMu", record->name, general));
     } else {
         ShowLink(ui, CalibrationReportLink(ui->m_lineEditConfDeviceSerial->text()));
     }
-    ApplyPassword(ui, *record);
+    beyond.passwordMatches = ApplyPassword(ui, *record);
     const bool cloud = ImageBytes::U16(image, Field::cloudMarker) == cloudMarker;
-    ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
-    ui->m_actionOpenCalibrationFile->setVisible(cloud);
-    ShowReassessmentWindow(ui, image, window, *record);
-    ui->m_lineEditAddEditText2Graph->setText(note);
+    beyond.cloudCalibration = cloud;
+    beyond.reassessment = ReassessmentWindowOf(image, window, *record);
+    beyond.graphNote = note;
     shownValues.Take(ui);
+    return beyond;
 }

@@ -6,7 +6,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/form/ConfigPage.h"
-#include "ui_MainWindow.h"
+#include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
 namespace Image = TakMuImage;
@@ -36,7 +36,7 @@ QString CTakMu::MaxDurationText(int interval, int wordsPerSample)
                                        owner->settings.language == kLanguageGerman);
 }
 
-void CTakMu::UiToConfig(Ui_MainWindow *ui)
+void CTakMu::UiToConfig(Ui_ConfigForm *ui)
 {
     const quint32 interval =
         StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
@@ -67,8 +67,9 @@ void CTakMu::PrepareConfiguration()
     ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, 1);
 }
 
-void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+BeyondTab CTakMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
+    BeyondTab beyond;
     const Unit unit = TemperatureUnit(owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
     const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
@@ -134,8 +135,7 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ShowConfigureButton(ui, scale.TooLowToConfigure(battery), true,
                         {tr("Configure"), tr("Low Batt."), QString()});
     ShowTrips(ui, image, owner->settings.userMaintenance, owner->settings.userMaintenance);
-    ui->m_tableWidgetCalRepLoggerList->setVisible(record->hasChannel1);
-    ui->m_tableWidgetCalRepLoggerListHum->setVisible(record->hasChannel2);
+    beyond.calibrationLists = std::make_pair(record->hasChannel1, record->hasChannel2);
     const QString serial = record->name;
     if (StatementDevice(record->deviceName) &&
         ImageBytes::IsSet(image, enableByte, ChannelBlock::noCalibrationEntry) &&
@@ -144,13 +144,13 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     else
         ShowLink(ui, CalibrationReportLink(serial));
     ShowCalDates(ui, image, Image::calDate, Image::calDue);
-    ApplyPassword(ui, *record);
+    beyond.passwordMatches = ApplyPassword(ui, *record);
     const bool cloud = ImageBytes::U16(image, Image::cloudMarker) == cloudMarker;
-    ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
-    ui->m_actionOpenCalibrationFile->setVisible(cloud);
-    ShowReassessmentWindow(ui, image, window, *record);
-    ui->m_lineEditAddEditText2Graph->setText(note);
+    beyond.cloudCalibration = cloud;
+    beyond.reassessment = ReassessmentWindowOf(image, window, *record);
+    beyond.graphNote = note;
     shownValues.Take(ui);
+    return beyond;
 }
 
 void CTakMu::SetOptionBits(const SettingsRecord &settings)

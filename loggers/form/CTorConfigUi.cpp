@@ -7,7 +7,7 @@
 #include "loggers/TorImage.h"
 #include "loggers/form/ConfigPage.h"
 #include "platform/LocalTime.h"
-#include "ui_MainWindow.h"
+#include "ui_ConfigForm.h"
 
 #include <cmath>
 #include <cstring>
@@ -43,7 +43,7 @@ void SetClockRecord(QByteArray &image, int offset, const QDateTime &dateTime)
     std::memcpy(image.data() + offset, record, sizeof record);
 }
 
-void SetEnables(Ui_MainWindow *ui, Channel channel, quint8 bits)
+void SetEnables(Ui_ConfigForm *ui, Channel channel, quint8 bits)
 {
     const AlarmChannel alarms = Alarms(ui, channel);
     for (int k = 0; k < 4; ++k)
@@ -91,7 +91,7 @@ void StoreImage(LoggerRecord &record, const QByteArray &image)
 
 } // namespace
 
-void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+void CTor::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
     const quint8 sensors = ImageBytes::U8(image, Image::sensors);
@@ -137,7 +137,7 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     StoreImage(*record, image);
 }
 
-void CTor::UiToConfig(Ui_MainWindow *ui, LoggerRecord *record)
+void CTor::UiToConfig(Ui_ConfigForm *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
     ImageBytes::SetU32(image, Image::interval,

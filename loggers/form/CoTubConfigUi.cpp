@@ -5,7 +5,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/form/ConfigPage.h"
-#include "ui_MainWindow.h"
+#include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
 namespace Image = OTubImage;
@@ -22,7 +22,7 @@ constexpr int clockSecond = 6;
 
 } // namespace
 
-void CoTub::UiToConfig(Ui_MainWindow *ui)
+void CoTub::UiToConfig(Ui_ConfigForm *ui)
 {
     const AlarmChannel second = Alarms(ui, Channel::ExtTemp);
     const quint32 interval =
@@ -50,8 +50,9 @@ void CoTub::PrepareConfiguration()
     ImageBytes::SetU8(image, Vxl::stopAtOffset + clockSecond, 0);
 }
 
-void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+BeyondTab CoTub::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
+    BeyondTab beyond;
     const Unit unit = TemperatureUnit(owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
     const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
@@ -93,10 +94,11 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_pushButtonConfigureLogger->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
                                                 ui->m_checkBoxConfStartDelay->isChecked() ||
                                                 ui->m_checkBoxConfStartTemp->isChecked());
-    ApplyPassword(ui, *record);
-    ShowReassessmentWindow(ui, image, window, *record);
-    ui->m_lineEditAddEditText2Graph->setText(note);
+    beyond.passwordMatches = ApplyPassword(ui, *record);
+    beyond.reassessment = ReassessmentWindowOf(image, window, *record);
+    beyond.graphNote = note;
     shownValues.Take(ui);
+    return beyond;
 }
 
 void CoTub::SetOptionBits(const SettingsRecord &settings)

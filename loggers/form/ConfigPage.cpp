@@ -11,11 +11,9 @@
 #include "loggers/form/FieldTextValidator.h"
 #include "platform/LocalTime.h"
 #include "platform/ServerAddress.h"
-#include "ui_MainWindow.h"
+#include "ui_ConfigForm.h"
 
 #include <QCoreApplication>
-#include <QMetaProperty>
-#include <QSignalBlocker>
 #include <QUrl>
 
 #include <cmath>
@@ -49,7 +47,7 @@ void SetIfValid(QDateTimeEdit *edit, const QDateTime &value)
 
 } // namespace
 
-AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel)
+AlarmChannel Alarms(Ui_ConfigForm *ui, Channel channel)
 {
     switch (channel) {
     case Channel::IntTemp:
@@ -90,27 +88,6 @@ AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel)
           ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmTotalExtTempL},
          {ui->m_checkBoxConfAlarm_ET_LL, ui->m_spinBoxConfAlarm_ET_LL, ui->m_horizontalSlider_ET_LL,
           ui->m_timeEditConfAlarmDelayExtTempLL, ui->m_timeEditConfAlarmTotalExtTempLL}}};
-}
-
-void ShownValues::Take(Ui_MainWindow *ui)
-{
-    values.clear();
-    for (const QWidget *widget : ui->m_configure->findChildren<QWidget *>()) {
-        const QMetaProperty property = widget->metaObject()->userProperty();
-        if (property.isValid())
-            values.insert(widget, property.read(widget));
-    }
-}
-
-void ShownValues::Take(const QWidget *widget)
-{
-    values.insert(widget, widget->metaObject()->userProperty().read(widget));
-}
-
-bool ShownValues::Changed(const QWidget *widget) const
-{
-    const auto value = values.constFind(widget);
-    return value == values.cend() || widget->metaObject()->userProperty().read(widget) != *value;
 }
 
 void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image, int offset,
@@ -253,18 +230,17 @@ QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, boo
            QString::asprintf("%d%% %d/%d", percent, recorded, capacity);
 }
 
-void GuardTexts(Ui_MainWindow *ui, const TextFields &fields)
+void GuardTexts(Ui_ConfigForm *ui, const TextFields &fields)
 {
     using ImageBytes::Encoding;
-    FieldTextValidator::Attach(ui->m_lineEditConfDeviceName, Encoding::Latin1, fields.nameWidth,
-                               ui->statusBar);
-    FieldTextValidator::Attach(ui->m_lineEditConfDeviceSerial, Encoding::Latin1, fields.serialWidth,
-                               ui->statusBar);
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceName, Encoding::Latin1, fields.nameWidth);
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceSerial, Encoding::Latin1,
+                               fields.serialWidth);
     FieldTextValidator::Attach(ui->m_lineEditConfDeviceDescription, fields.descriptionEncoding,
-                               fields.descriptionWidth, ui->statusBar);
+                               fields.descriptionWidth);
 }
 
-void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields)
+void ShowTexts(Ui_ConfigForm *ui, const QByteArray &image, const TextFields &fields)
 {
     GuardTexts(ui, fields);
     FieldTextValidator::Show(ui->m_lineEditConfDeviceName,
@@ -276,7 +252,7 @@ void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fie
                                               fields.descriptionEncoding));
 }
 
-void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
+void StoreTexts(Ui_ConfigForm *ui, QByteArray &image, const TextFields &fields,
                 const ShownValues &shown)
 {
     using ImageBytes::Encoding;
@@ -298,13 +274,13 @@ void WritePassword(QByteArray &image, int offset, const QString &password)
     ImageBytes::SetU8(image, offset + bytes.size(), 0);
 }
 
-void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset, const ShownValues &shown)
+void StorePassword(Ui_ConfigForm *ui, QByteArray &image, int offset, const ShownValues &shown)
 {
     if (shown.Changed(ui->m_lineEditConfPassword))
         WritePassword(image, offset, ui->m_lineEditConfPassword->text());
 }
 
-void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
+void ShowStartStop(Ui_ConfigForm *ui, const QByteArray &image, Unit unit, double tempLow,
                    double tempHigh)
 {
     using ImageBytes::IsSet;
@@ -333,7 +309,7 @@ void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double
         IsSet(image, Vxl::optionFlagsOffset, Vxl::startAtOrAbove) ? 0 : 1);
 }
 
-void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
+void EnableAlarmTabs(Ui_ConfigForm *ui, bool internalTemperature, bool humidity,
                      bool externalTemperature)
 {
     const std::pair<QWidget *, bool> pages[] = {{ui->m_tabIntTemp, internalTemperature},
@@ -348,7 +324,7 @@ void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
     }
 }
 
-void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor)
+void ShowStopDelay(Ui_ConfigForm *ui, const QByteArray &image, quint32 divisor)
 {
     qint64 seconds = qint64(ImageBytes::U32(image, Vxl::stopDelayOffset)) *
                      ImageBytes::U32(image, Vxl::intervalOffset);
@@ -357,7 +333,7 @@ void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor)
     ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(seconds));
 }
 
-quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const ShownValues &shown)
+quint32 StoreStartStop(Ui_ConfigForm *ui, QByteArray &image, Unit unit, const ShownValues &shown)
 {
     if (shown.Changed(ui->m_dateTimeEditConfInterval))
         ImageBytes::SetU32(image, Vxl::intervalOffset,
@@ -398,7 +374,7 @@ quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const Sh
     return ImageBytes::U32(image, Vxl::intervalOffset);
 }
 
-quint32 StoreGeneral(Ui_MainWindow *ui, QByteArray &image, const TextFields &texts, Unit unit,
+quint32 StoreGeneral(Ui_ConfigForm *ui, QByteArray &image, const TextFields &texts, Unit unit,
                      const ShownValues &shown)
 {
     constexpr int firstChannel = Vxl::temperatureBlock;
@@ -411,7 +387,7 @@ quint32 StoreGeneral(Ui_MainWindow *ui, QByteArray &image, const TextFields &tex
     return interval;
 }
 
-void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor,
+void StoreStopDelay(Ui_ConfigForm *ui, QByteArray &image, quint32 interval, quint32 factor,
                     const ShownValues &shown)
 {
     if (interval == 0 || !(shown.Changed(ui->m_dateTimeEditConfStopDelay) ||
@@ -422,7 +398,7 @@ void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quin
                        static_cast<quint32>(seconds * factor / interval));
 }
 
-void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, int dueOffset)
+void ShowCalDates(Ui_ConfigForm *ui, const QByteArray &image, int dateOffset, int dueOffset)
 {
     for (const auto &field : {std::make_pair(ui->m_dateEditConfCalDate, dateOffset),
                               std::make_pair(ui->m_dateEditConfCalDue, dueOffset)}) {
@@ -433,7 +409,7 @@ void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, in
     }
 }
 
-void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset,
+void StoreCalDates(Ui_ConfigForm *ui, QByteArray &image, int dateOffset, int dueOffset,
                    const ShownValues &shown)
 {
     for (const auto &field : {std::make_pair(ui->m_dateEditConfCalDate, dateOffset),
@@ -447,7 +423,7 @@ void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int due
     }
 }
 
-void ShowConfigureButton(Ui_MainWindow *ui, bool lowBattery, bool tripLeft,
+void ShowConfigureButton(Ui_ConfigForm *ui, bool lowBattery, bool tripLeft,
                          const ConfigureTexts &texts)
 {
     QPushButton *button = ui->m_pushButtonConfigureLogger;
@@ -471,35 +447,30 @@ bool TripLeft(const QByteArray &image)
     return allowed == noTripLimit || ImageBytes::U16(image, Vxl::tripsUsedOffset) < allowed;
 }
 
-void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record)
+bool ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record)
 {
     const bool match = ui->m_lineEditConfPassword->text() == record.password;
     ui->m_groupBoxConfAlarm->setEnabled(match);
     ui->m_pushButtonConfPassword->setEnabled(match);
-    ui->m_actionProgramLogger->setEnabled(match);
     ui->m_lineEditConfPassword->setEnabled(!record.password.isEmpty());
+    return match;
 }
 
-void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
-                            const LoggerRecord &record)
+ReassessmentShown ReassessmentWindowOf(const QByteArray &image, const WindowFields &window,
+                                       const LoggerRecord &record)
 {
     const bool on = ImageBytes::IsSet(image, window.flags, Vxl::windowApplied);
     const quint16 first = ImageBytes::U16(image, window.first);
     const quint16 last = ImageBytes::U16(image, window.last);
-    ui->m_checkBoxReassessmentStart->setChecked(on && first != 0);
-    ui->m_checkBoxReassessmentStop->setChecked(on && last != 0);
-    if (!on)
-        return;
-    // Times shown, not edited: the window's edit slots do not hear them.
-    const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
-    const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
-    ui->m_dateTimeEditReassessmentStart->setDateTime(
-        LocalTime::Figures(record.startTime.addSecs(qint64(first) * record.interval)));
-    ui->m_dateTimeEditReassessmentStop->setDateTime(
-        LocalTime::Figures(record.startTime.addSecs(qint64(last) * record.interval)));
+    ReassessmentShown shown{on && first != 0, on && last != 0, std::nullopt};
+    if (on)
+        shown.times = std::make_pair(
+            LocalTime::Figures(record.startTime.addSecs(qint64(first) * record.interval)),
+            LocalTime::Figures(record.startTime.addSecs(qint64(last) * record.interval)));
+    return shown;
 }
 
-void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum)
+void ShowTrips(Ui_ConfigForm *ui, const QByteArray &image, bool current, bool maximum)
 {
     if (current)
         ui->m_lineEditConfCurrentTrip->setText(
@@ -540,7 +511,7 @@ int ProductionYear(QChar digit)
     return 2020 + (digit.isDigit() ? digit.digitValue() : 0);
 }
 
-void ShowLink(Ui_MainWindow *ui, const QString &html)
+void ShowLink(Ui_ConfigForm *ui, const QString &html)
 {
     QLabel *label = ui->m_labelCalCert;
     label->show();

@@ -10,12 +10,15 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class QCheckBox;
 class QDateTimeEdit;
 class QDoubleSpinBox;
 class QSlider;
 class QWidget;
-class Ui_MainWindow;
+class Ui_ConfigForm;
 struct LoggerRecord;
 struct SettingsRecord;
 
@@ -53,7 +56,7 @@ struct AlarmChannel
     AlarmLevel levels[4];
 };
 
-AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel);
+AlarmChannel Alarms(Ui_ConfigForm *ui, Channel channel);
 
 // A check box's bit (as the image maps name it) in the byte at offset, when the box changed.
 void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image, int offset,
@@ -106,36 +109,36 @@ struct TextFields
 
 // The identity texts of the image in their edits, as the image holds them, whose validators keep
 // the edits to what the fields hold.
-void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields);
-void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
+void ShowTexts(Ui_ConfigForm *ui, const QByteArray &image, const TextFields &fields);
+void StoreTexts(Ui_ConfigForm *ui, QByteArray &image, const TextFields &fields,
                 const ShownValues &shown);
 // Validators of the identity edits (FieldTextValidator): Latin letters in the name and serial,
 // the description in its field's encoding, each no longer than its field.
-void GuardTexts(Ui_MainWindow *ui, const TextFields &fields);
+void GuardTexts(Ui_ConfigForm *ui, const TextFields &fields);
 // The password scrambled into the field; an empty password empties the field.
 void WritePassword(QByteArray &image, int offset, const QString &password);
 // The password edit written into the field, when it changed.
-void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset, const ShownValues &shown);
+void StorePassword(Ui_ConfigForm *ui, QByteArray &image, int offset, const ShownValues &shown);
 
 // Start and stop options, start delay, interval, start and stop times, start by temperature.
-void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
+void ShowStartStop(Ui_ConfigForm *ui, const QByteArray &image, Unit unit, double tempLow,
                    double tempHigh);
 // The stop delay (u32 at 20): count x interval / divisor (not divided when the divisor is 0).
-void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor);
+void ShowStopDelay(Ui_ConfigForm *ui, const QByteArray &image, quint32 divisor);
 // Interval, start delay, start and stop times, option bits and start by temperature; returns
 // the interval the image holds then.
-quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const ShownValues &shown);
+quint32 StoreStartStop(Ui_ConfigForm *ui, QByteArray &image, Unit unit, const ShownValues &shown);
 // Texts, the first channel's alarms (block at offset 64) and the start and stop settings, as
 // every family stores them; returns the interval the image holds then.
-quint32 StoreGeneral(Ui_MainWindow *ui, QByteArray &image, const TextFields &texts, Unit unit,
+quint32 StoreGeneral(Ui_ConfigForm *ui, QByteArray &image, const TextFields &texts, Unit unit,
                      const ShownValues &shown);
 // The stop delay as seconds x factor / interval, when its edit or the interval changed; nothing
 // when the interval is 0.
-void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor,
+void StoreStopDelay(Ui_ConfigForm *ui, QByteArray &image, quint32 interval, quint32 factor,
                     const ShownValues &shown);
 
-void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, int dueOffset);
-void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset,
+void ShowCalDates(Ui_ConfigForm *ui, const QByteArray &image, int dateOffset, int dueOffset);
+void StoreCalDates(Ui_ConfigForm *ui, QByteArray &image, int dateOffset, int dueOffset,
                    const ShownValues &shown);
 
 // Enabled when a start option is ticked; with a low battery "Low Batt.", with no trip
@@ -146,16 +149,16 @@ struct ConfigureTexts
     QString lowBattery;
     QString noTrip;
 };
-void ShowConfigureButton(Ui_MainWindow *ui, bool lowBattery, bool tripLeft,
+void ShowConfigureButton(Ui_ConfigForm *ui, bool lowBattery, bool tripLeft,
                          const ConfigureTexts &texts);
 bool TripLeft(const QByteArray &image);
 
 // The alarm tabs of the channels the logger has are enabled, the others greyed out.
-void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
+void EnableAlarmTabs(Ui_ConfigForm *ui, bool internalTemperature, bool humidity,
                      bool externalTemperature);
 
-// Alarm group, password button and program action follow the typed password.
-void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record);
+// Alarm group and password button follow the typed password; whether it is the record's.
+bool ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record);
 
 struct WindowFields
 {
@@ -163,16 +166,39 @@ struct WindowFields
     int first;
     int last;
 };
-void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
-                            const LoggerRecord &record);
+// The graph's reassessment boxes as the image's window sets them, and its first and last times
+// while the window is applied.
+struct ReassessmentShown
+{
+    bool start = false;
+    bool stop = false;
+    std::optional<std::pair<QDateTime, QDateTime>> times;
+};
+ReassessmentShown ReassessmentWindowOf(const QByteArray &image, const WindowFields &window,
+                                       const LoggerRecord &record);
 
-void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum);
+// What showing a record on the configuration tab tells the window's other pages and menus,
+// which the window puts where it belongs; a value left unset leaves its place as it is.
+struct BeyondTab
+{
+    // The graph's note.
+    std::optional<QString> graphNote;
+    // The typed password is the record's: the Logger menu may program the logger.
+    bool passwordMatches = false;
+    // The Logger menu offers the calibration actions (families that mark a cloud calibration).
+    std::optional<bool> cloudCalibration;
+    // The calibration report's logger lists shown: temperature, humidity.
+    std::optional<std::pair<bool, bool>> calibrationLists;
+    std::optional<ReassessmentShown> reassessment;
+};
+
+void ShowTrips(Ui_ConfigForm *ui, const QByteArray &image, bool current, bool maximum);
 
 // Links to documents on the maker's server; the serial goes into the address percent-encoded.
 QString StatementLink(const QString &family, const QString &serial, bool general);
 QString CalibrationReportLink(const QString &serial);
 // 2018 for '8', 2019 for '9', else 2020 plus the digit (2020 when it is no digit).
 int ProductionYear(QChar digit);
-void ShowLink(Ui_MainWindow *ui, const QString &html);
+void ShowLink(Ui_ConfigForm *ui, const QString &html);
 
 } // namespace ConfigPage

@@ -31,19 +31,17 @@ int CommonTail(const QString &a, const QString &b, int head)
 
 } // namespace
 
-FieldTextValidator::FieldTextValidator(QLineEdit *edit, QStatusBar *hints)
-    : QValidator(edit), hints(hints)
+FieldTextValidator::FieldTextValidator(QLineEdit *edit) : QValidator(edit), edit(edit)
 {
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { shown = text; });
 }
 
-void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width,
-                                QStatusBar *hints)
+void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width)
 {
     auto *validator =
         qobject_cast<FieldTextValidator *>(const_cast<QValidator *>(edit->validator()));
     if (validator == nullptr) {
-        validator = new FieldTextValidator(edit, hints);
+        validator = new FieldTextValidator(edit);
         edit->setValidator(validator);
     }
     validator->encoding = encoding;
@@ -197,6 +195,8 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     refusedAt = refusedEndsWord ? -1 : position;
     if (leftOut.isEmpty())
         leftOut = inserted.mid(taken.size());
+    // The status bar of the window the edit sits in, when it has one.
+    auto *hints = edit->window()->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
     if (hints != nullptr)
         hints->showMessage(RefusalText(refusal, refused, leftOut, limit - Size(input)),
                            kHintMilliseconds);

@@ -2,11 +2,9 @@
 
 #include "loggers/ImageBytes.h"
 
-#include <QPointer>
 #include <QValidator>
 
 class QLineEdit;
-class QStatusBar;
 
 // Keeps a text field of the logger image to what the field holds, as the user types or pastes:
 // a Latin-1 field Latin letters, so many letters; a UTF-8 field any letter, so many bytes (a
@@ -27,8 +25,7 @@ class FieldTextValidator : public QValidator
 
 public:
     // The edit's validator set to the field: created once, its field changed afterwards.
-    static void Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width,
-                       QStatusBar *hints);
+    static void Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width);
     // The text shown in the edit as the image holds it.
     static void Show(QLineEdit *edit, const QString &text);
 
@@ -37,7 +34,7 @@ public:
     QString Hint() const;
 
 private:
-    FieldTextValidator(QLineEdit *edit, QStatusBar *hints);
+    explicit FieldTextValidator(QLineEdit *edit);
 
     enum class Refusal
     {
@@ -57,7 +54,7 @@ private:
 
     ImageBytes::Encoding encoding = ImageBytes::Encoding::Latin1;
     int width = 0;
-    QPointer<QStatusBar> hints;
+    QLineEdit *const edit;
     // The edit's text before the change being validated.
     QString shown;
     // Set while Show sets the edit's text.

@@ -2383,6 +2383,201 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>配置/警報</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>内部濕度</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>取樣速率</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>記錄間隔：最多一天 (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>自動開始時間</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>自動停止時間</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>手動延時開始</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>記錄時長</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>按温度自動開始</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>啓用停止按鈕</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>啓用手動重新啓動</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>按需 LED</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD 菜單</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度聲明</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>手動重置警報</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>常規設置</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>質量報告</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>校準證書</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>更新校準日期</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>當前行程</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>最大行程 (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校準到期:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2719,184 +2914,12 @@ Enter old password and two times the new one.</source>
         <translation>配置</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>配置/警報</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>數值</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>連續</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>總計</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>很高</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>很低</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>内部濕度</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>取樣速率</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>自動開始時間</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>自動停止時間</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>手動延時開始</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>記錄時長</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>最大</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>按温度自動開始</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>延時</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>啓用停止按鈕</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>啓用手動重新啓動</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>按需 LED</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>LCD 菜單</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>精度聲明</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>手動重置警報</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>常規設置</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>設備名稱</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>質量報告</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>韌體版本</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>序列號</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>校準證書</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>更新校準日期</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>當前行程</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>最大行程 (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密碼</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>編輯</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>校準日期:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3837,10 +3860,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>記錄間隔：最多一天 (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

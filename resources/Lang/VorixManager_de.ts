@@ -2383,6 +2383,201 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Konfiguration / Alarme</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Innentemp.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Fortlaufend</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. Feuchte</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Außentemp.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Messintervall</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Aufzeichnungsintervall: höchstens ein Tag (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Autom. Startzeit</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Autom. Stoppzeit</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Manueller Start mit Verzögerung</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Aufzeichnungsdauer</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Autom. Start bei Temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>mit Verzögerung</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Stopptaste aktiv</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Manueller Neustart aktiv</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED auf Anforderung</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD-Menü</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Genauigkeitserklärung</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Alarme manuell zurücksetzen</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Qualitätsbericht</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Kalibrierzertifikat</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Kalibriertermine aktualisieren</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Aktuelle Fahrt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Max. Fahrten (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibrierdatum:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibrierung fällig:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2725,184 +2920,12 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Konfigurieren</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Konfiguration / Alarme</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Innentemp.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Fortlaufend</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Gesamt</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Sehr hoch</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Sehr niedrig</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Int. Feuchte</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Außentemp.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Messintervall</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Autom. Startzeit</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd.MM.yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Autom. Stoppzeit</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Manueller Start mit Verzögerung</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Aufzeichnungsdauer</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Autom. Start bei Temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>mit Verzögerung</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Stopptaste aktiv</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Ausschalten</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Manueller Neustart aktiv</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED auf Anforderung</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>LCD-Menü</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Genauigkeitserklärung</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Alarme manuell zurücksetzen</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Allgemeine Einstellungen</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Gerätename</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Qualitätsbericht</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Firmware-Version</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Seriennummer</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Kalibrierzertifikat</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Kalibriertermine aktualisieren</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Aktuelle Fahrt</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Max. Fahrten (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Kalibrierdatum:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3843,10 +3866,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Aufzeichnungsintervall: höchstens ein Tag (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

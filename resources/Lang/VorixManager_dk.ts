@@ -2383,6 +2383,201 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurer</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Konfiguration / alarmer</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Sammenhængende</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Meget høj</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Høj</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lav</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Meget lav</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. fugt.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ekst. temp.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Måleinterval</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Logningsinterval: højst én dag (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Autom. starttid</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Autom. stoptid</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Manuel start med forsinkelse</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Registreringsvarighed</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Autom. start ved temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>med forsinkelse</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Stopknap aktiveret</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Sluk</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Manuel genstart aktiveret</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED efter behov</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD-menu</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nøjagtighedserklæring</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Manuel nulstilling af alarmer</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Generelle indstillinger</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Kvalitetsrapport</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Kalibreringscertifikat</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Opdater kalibreringsdatoer</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Aktuel tur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Maks. ture (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Rediger</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibreringsdato:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibrering forfalder:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2725,184 +2920,12 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Konfigurer</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Konfiguration / alarmer</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Int. temp.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Værdi</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Sammenhængende</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>I alt</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Meget høj</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Høj</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Lav</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Meget lav</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Int. fugt.</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Ekst. temp.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Måleinterval</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Autom. starttid</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd.MM.yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Autom. stoptid</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Manuel start med forsinkelse</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Registreringsvarighed</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Maks</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Autom. start ved temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>med forsinkelse</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Stopknap aktiveret</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Sluk</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Manuel genstart aktiveret</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED efter behov</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>LCD-menu</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Nøjagtighedserklæring</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Manuel nulstilling af alarmer</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Generelle indstillinger</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Enhedsnavn</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Kvalitetsrapport</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Firmwareversion</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Serienummer</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Kalibreringscertifikat</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Opdater kalibreringsdatoer</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Aktuel tur</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beskrivelse</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Maks. ture (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Adgangskode</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Kalibreringsdato:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3843,10 +3866,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Logningsinterval: højst én dag (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

@@ -2383,6 +2383,201 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuración / Alarmas</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Muy alto</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Muy bajo</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervalo de muestreo</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalo de registro: como máximo un día (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Hora de inicio automático</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Hora de parada automática</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Inicio manual con retardo</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Duración del registro</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Inicio automático por temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>con retardo</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Activar botón de parada</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Activar reinicio manual</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED a demanda</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menú LCD</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaración de precisión</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Reinicio manual de alarmas</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Ajustes generales</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Informe de calidad</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificado de calibración</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Actualizar fechas de calibración</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Viaje actual</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Viajes máx. (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Fecha de calibración:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Próxima calibración:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2725,184 +2920,12 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Configurar</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Configuración / Alarmas</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. int.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Consecutivo</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Muy alto</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Bajo</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Muy bajo</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Hum. int.</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. ext.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Intervalo de muestreo</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Hora de inicio automático</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Hora de parada automática</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Inicio manual con retardo</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Duración del registro</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Máx.</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Inicio automático por temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>con retardo</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Activar botón de parada</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Activar reinicio manual</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED a demanda</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>Menú LCD</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Declaración de precisión</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Reinicio manual de alarmas</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Ajustes generales</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Nombre del dispositivo</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Informe de calidad</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Versión de firmware</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Número de serie</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Certificado de calibración</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Actualizar fechas de calibración</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Viaje actual</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Viajes máx. (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Fecha de calibración:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3843,10 +3866,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Intervalo de registro: como máximo un día (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

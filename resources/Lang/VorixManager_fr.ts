@@ -2383,6 +2383,201 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuration / Alarmes</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consécutif</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Très haut</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Très bas</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervalle d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalle d&apos;enregistrement : un jour au plus (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Heure de démarrage auto.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Heure d&apos;arrêt auto.</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Démarrage manuel avec délai</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Durée d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Démarrage auto. sur temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>avec délai</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Activer le bouton d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Activer le redémarrage manuel</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED à la demande</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Déclaration de précision</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Réinitialisation manuelle des alarmes</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Paramètres généraux</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Rapport qualité</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificat d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Mettre à jour les dates d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Trajet en cours</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Trajets max. (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Date d&apos;étalonnage :</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Prochain étalonnage :</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2725,184 +2920,12 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Configurer</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Configuration / Alarmes</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. int.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Consécutif</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Très haut</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Très bas</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Hum. int.</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. ext.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Intervalle d&apos;échantillonnage</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Heure de démarrage auto.</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Heure d&apos;arrêt auto.</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Démarrage manuel avec délai</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Durée d&apos;enregistrement</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Démarrage auto. sur temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>avec délai</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Activer le bouton d&apos;arrêt</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Éteindre</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Activer le redémarrage manuel</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED à la demande</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>Menu LCD</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Déclaration de précision</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Réinitialisation manuelle des alarmes</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Paramètres généraux</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Nom de l&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Rapport qualité</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Version du micrologiciel</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Numéro de série</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Certificat d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Mettre à jour les dates d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Trajet en cours</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Trajets max. (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Date d&apos;étalonnage :</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3843,10 +3866,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Intervalle d&apos;enregistrement : un jour au plus (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

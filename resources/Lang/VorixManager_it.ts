@@ -2383,6 +2383,201 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configurazione / Allarmi</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Molto alto</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Molto basso</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Um. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. est.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervallo di campionamento</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervallo di registrazione: al massimo un giorno (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Ora di avvio automatico</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Ora di arresto automatico</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Avvio manuale con ritardo</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Durata registrazione</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Avvio automatico a temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>con ritardo</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Abilita pulsante di arresto</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Spegni</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Abilita riavvio manuale</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED su richiesta</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Dichiarazione di accuratezza</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Reset manuale allarmi</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Impostazioni generali</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Rapporto qualità</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificato di taratura</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Aggiorna date di taratura</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Viaggio corrente</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Viaggi max. (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data di taratura:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Prossima taratura:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2725,184 +2920,12 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Configura</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Configurazione / Allarmi</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. int.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valore</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Consecutivo</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Totale</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Molto alto</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Basso</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Molto basso</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Um. int.</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. est.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Intervallo di campionamento</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Ora di avvio automatico</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Ora di arresto automatico</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Avvio manuale con ritardo</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Durata registrazione</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Avvio automatico a temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>con ritardo</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Abilita pulsante di arresto</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Spegni</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Abilita riavvio manuale</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED su richiesta</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>Menu LCD</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Dichiarazione di accuratezza</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Reset manuale allarmi</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Impostazioni generali</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Nome dispositivo</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Rapporto qualità</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Versione firmware</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Numero di serie</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Certificato di taratura</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Aggiorna date di taratura</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Viaggio corrente</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descrizione</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Viaggi max. (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Data di taratura:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3843,10 +3866,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Intervallo di registrazione: al massimo un giorno (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

@@ -2383,6 +2383,201 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>設定 / アラーム</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連続時間</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>超高</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>超低</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>内部湿度</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>記録間隔：最長 1 日 (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>自動開始時刻</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>自動停止時刻</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>遅延付き手動開始</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>記録期間</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>温度で自動開始</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>遅延あり</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>停止ボタンを有効にする</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>電源オフ</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>手動再スタートを有効にする</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>オンデマンド LED</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD メニュー</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度証明書</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>アラームの手動リセット</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>装置名</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>品質レポート</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアルナンバー</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>校正証明書</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>校正日を更新</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>現在の使用回</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>最大使用回数 (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校正日:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校正期限:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2719,184 +2914,12 @@ Enter old password and two times the new one.</source>
         <translation>設定</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>設定 / アラーム</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>値</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>連続時間</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>合計</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>超高</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>超低</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>内部湿度</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>サンプリングレート</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>自動開始時刻</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>自動停止時刻</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>遅延付き手動開始</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>記録期間</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>最大</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>温度で自動開始</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>遅延あり</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>停止ボタンを有効にする</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>電源オフ</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>手動再スタートを有効にする</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>オンデマンド LED</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>LCD メニュー</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>精度証明書</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>アラームの手動リセット</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>一般設定</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>装置名</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>品質レポート</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>ファームウェアバージョン</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>シリアルナンバー</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>校正証明書</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>校正日を更新</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>現在の使用回</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>最大使用回数 (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>パスワード</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>校正日:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3837,10 +3860,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>記録間隔：最長 1 日 (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

@@ -2383,6 +2383,201 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuratie / alarmen</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Aaneengesloten</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Zeer hoog</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Zeer laag</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. vocht.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. temp.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Meetinterval</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Meetinterval: hoogstens één dag (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Autom. starttijd</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd-MM-yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Autom. stoptijd</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Handmatige start met vertraging</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Registratieduur</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Autom. start bij temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>met vertraging</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Stopknop inschakelen</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Handmatige herstart inschakelen</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED op aanvraag</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD-menu</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nauwkeurigheidsverklaring</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Alarmen handmatig resetten</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Algemene instellingen</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Kwaliteitsrapport</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmwareversie</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Kalibratiecertificaat</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Kalibratiedata bijwerken</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Huidige rit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschrijving</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Max. ritten (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibratiedatum:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibratie vervalt:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2725,184 +2920,12 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Configureren</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Configuratie / alarmen</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Int. temp.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Waarde</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Aaneengesloten</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Totaal</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Zeer hoog</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Zeer laag</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Int. vocht.</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Ext. temp.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Meetinterval</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Autom. starttijd</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd-MM-yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Autom. stoptijd</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Handmatige start met vertraging</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Registratieduur</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Autom. start bij temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>met vertraging</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Stopknop inschakelen</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Uitschakelen</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Handmatige herstart inschakelen</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED op aanvraag</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>LCD-menu</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Nauwkeurigheidsverklaring</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Alarmen handmatig resetten</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Algemene instellingen</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Apparaatnaam</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Kwaliteitsrapport</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Firmwareversie</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Serienummer</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Kalibratiecertificaat</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Kalibratiedata bijwerken</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Huidige rit</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschrijving</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Max. ritten (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Kalibratiedatum:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd-MM-yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3843,10 +3866,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Meetinterval: hoogstens één dag (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

@@ -2383,6 +2383,201 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Konfiguracja / alarmy</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. wewn.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Łącznie</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Bardzo wysoki</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Bardzo niski</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Wilg. wewn.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. zewn.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Interwał pomiaru</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Interwał zapisu: najwyżej jeden dzień (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Autom. czas startu</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd.MM.yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Autom. czas stopu</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Ręczny start z opóźnieniem</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Czas rejestracji</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Autom. start przy temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>z opóźnieniem</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Przycisk stop aktywny</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Ręczny restart aktywny</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED na żądanie</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Deklaracja dokładności</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Ręczne kasowanie alarmów</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Ustawienia ogólne</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Raport jakości</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Wersja firmware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certyfikat kalibracji</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Aktualizuj daty kalibracji</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Bieżący przejazd</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Maks. przejazdów (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data kalibracji:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Następna kalibracja:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2731,184 +2926,12 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Konfiguruj</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Konfiguracja / alarmy</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. wewn.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Ciągły</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Łącznie</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Bardzo wysoki</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Wysoki</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niski</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Bardzo niski</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Wilg. wewn.</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. zewn.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Interwał pomiaru</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Autom. czas startu</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd.MM.yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Autom. czas stopu</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Ręczny start z opóźnieniem</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Czas rejestracji</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Maks.</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Autom. start przy temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>z opóźnieniem</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Przycisk stop aktywny</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Wyłącz</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Ręczny restart aktywny</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED na żądanie</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>Menu LCD</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Deklaracja dokładności</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Ręczne kasowanie alarmów</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Ustawienia ogólne</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Nazwa urządzenia</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Raport jakości</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Wersja firmware</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Numer seryjny</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Certyfikat kalibracji</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Aktualizuj daty kalibracji</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Bieżący przejazd</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Opis</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Maks. przejazdów (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Hasło</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edytuj</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Data kalibracji:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3849,10 +3872,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Interwał zapisu: najwyżej jeden dzień (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

@@ -2383,6 +2383,201 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuração / Alarmes</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Muito alto</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Muito baixo</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Umid. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervalo de amostragem</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalo de registro: no máximo um dia (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Hora de início automático</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Hora de parada automática</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Início manual com atraso</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Duração da gravação</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Início automático por temp.</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>com atraso</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Ativar botão de parada</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Ativar reinício manual</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED sob demanda</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaração de precisão</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Reset manual de alarmes</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Configurações gerais</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Relatório de qualidade</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificado de calibração</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Atualizar datas de calibração</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Viagem atual</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Viagens máx. (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data de calibração:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Próxima calibração:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2725,184 +2920,12 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Configurar</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Configuração / Alarmes</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. int.</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Consecutivo</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Muito alto</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Baixo</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Muito baixo</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Umid. int.</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. ext.</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Intervalo de amostragem</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Hora de início automático</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Hora de parada automática</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Início manual com atraso</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Duração da gravação</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Máx.</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Início automático por temp.</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>com atraso</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Ativar botão de parada</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Desligar</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Ativar reinício manual</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED sob demanda</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>Menu LCD</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Declaração de precisão</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Reset manual de alarmes</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Configurações gerais</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Nome do dispositivo</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Relatório de qualidade</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Versão do firmware</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Número de série</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Certificado de calibração</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Atualizar datas de calibração</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Viagem atual</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Viagens máx. (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Senha</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Data de calibração:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3843,10 +3866,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Intervalo de registro: no máximo um dia (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

@@ -2383,6 +2383,201 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigForm</name>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Cấu hình / Cảnh báo</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Nhiệt độ trong</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Giá trị</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Liên tục</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Tổng</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Rất cao</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Cao</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Thấp</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Rất thấp</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Độ ẩm trong</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Nhiệt độ ngoài</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Tốc độ lấy mẫu</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Khoảng thời gian ghi: tối đa một ngày (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Giờ tự động bắt đầu</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Giờ tự động dừng</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Bắt đầu thủ công có trễ</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Thời lượng ghi</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Tối đa</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Tự động bắt đầu theo nhiệt độ</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>có trễ</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Bật nút Dừng</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Bật khởi động lại thủ công</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED theo yêu cầu</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Tuyên bố độ chính xác</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Đặt lại cảnh báo thủ công</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Cài đặt chung</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Tên thiết bị</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Báo cáo chất lượng</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Phiên bản firmware</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Giấy chứng nhận hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Cập nhật ngày hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Chuyến hiện tại</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Mô tả</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Số chuyến tối đa (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Ngày hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Hạn hiệu chuẩn:</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2719,184 +2914,12 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Cấu hình</translation>
     </message>
     <message>
-        <source>Configuration / Alarms</source>
-        <translation>Cấu hình / Cảnh báo</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Nhiệt độ trong</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Giá trị</translation>
-    </message>
-    <message>
-        <source>Consecutive</source>
-        <translation>Liên tục</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Tổng</translation>
-    </message>
-    <message>
-        <source>Extra high</source>
-        <translation>Rất cao</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Cao</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Thấp</translation>
-    </message>
-    <message>
-        <source>Extra low</source>
-        <translation>Rất thấp</translation>
-    </message>
-    <message>
-        <source>Int. Hum.</source>
-        <translation>Độ ẩm trong</translation>
-    </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Nhiệt độ ngoài</translation>
-    </message>
-    <message>
-        <source>Sampling rate</source>
-        <translation>Tốc độ lấy mẫu</translation>
-    </message>
-    <message>
-        <source>Auto Start Time</source>
-        <translation>Giờ tự động bắt đầu</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm</source>
-        <translation>dd/MM/yyyy hh:mm</translation>
-    </message>
-    <message>
-        <source>Auto Stop Time</source>
-        <translation>Giờ tự động dừng</translation>
-    </message>
-    <message>
-        <source>Manual Start with delay</source>
-        <translation>Bắt đầu thủ công có trễ</translation>
-    </message>
-    <message>
-        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
-        <source>Recording Duration</source>
-        <translation>Thời lượng ghi</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Tối đa</translation>
-    </message>
-    <message>
-        <source>Auto Start with Temp.</source>
-        <translation>Tự động bắt đầu theo nhiệt độ</translation>
-    </message>
-    <message>
-        <source>with delay</source>
-        <translation>có trễ</translation>
-    </message>
-    <message>
-        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
-    </message>
-    <message>
-        <source>Stop Button Enable</source>
-        <translation>Bật nút Dừng</translation>
-    </message>
-    <message>
-        <source>Turn OFF</source>
-        <translation>Tắt</translation>
-    </message>
-    <message>
-        <source>Manual Restart Enable</source>
-        <translation>Bật khởi động lại thủ công</translation>
-    </message>
-    <message>
-        <source>LED on demand</source>
-        <translation>LED theo yêu cầu</translation>
-    </message>
-    <message>
-        <source>LCD Menu</source>
-        <translation>Menu LCD</translation>
-    </message>
-    <message>
-        <source>Statement of Accuracy</source>
-        <translation>Tuyên bố độ chính xác</translation>
-    </message>
-    <message>
-        <source>Manual Reset Alarms</source>
-        <translation>Đặt lại cảnh báo thủ công</translation>
-    </message>
-    <message>
-        <source>General Settings</source>
-        <translation>Cài đặt chung</translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation>Tên thiết bị</translation>
-    </message>
-    <message>
-        <source>Quality Report</source>
-        <translation>Báo cáo chất lượng</translation>
-    </message>
-    <message>
-        <source>Firmware Version</source>
-        <translation>Phiên bản firmware</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Số sê-ri</translation>
-    </message>
-    <message>
-        <source>Calibration Certificate</source>
-        <translation>Giấy chứng nhận hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>Update Calibration Dates</source>
-        <translation>Cập nhật ngày hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>Current Trip</source>
-        <translation>Chuyến hiện tại</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Mô tả</translation>
-    </message>
-    <message>
-        <source>Max. Trip (65535)</source>
-        <translation>Số chuyến tối đa (65535)</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mật khẩu</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Sửa</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
         <translation>Ngày hiệu chuẩn:</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy</source>
-        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -3837,10 +3860,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
-    </message>
-    <message>
-        <source>Logging interval: at most one day (01d 00h00m00s)</source>
-        <translation>Khoảng thời gian ghi: tối đa một ngày (01d 00h00m00s)</translation>
     </message>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -6,6 +7,7 @@
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "production/DebugTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 
@@ -531,8 +533,8 @@ private slots:
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(), QString("/bramo/calCert/CalCert_CC123456_Latest.pdf"));
-        QCOMPARE(window->Form()->m_dateEditConfCalDate->date(), QDate(2025, 6, 15));
-        QCOMPARE(window->Form()->m_dateEditConfCalDue->date(), QDate(2026, 6, 15));
+        QCOMPARE(ConfigOf(window->Form())->m_dateEditConfCalDate->date(), QDate(2025, 6, 15));
+        QCOMPARE(ConfigOf(window->Form())->m_dateEditConfCalDue->date(), QDate(2026, 6, 15));
     }
 
     // A plugged oTub without a calibration asks for its coefficients by its sensor id; they go

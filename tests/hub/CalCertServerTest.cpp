@@ -1,7 +1,9 @@
+#include "common/ConfigTabForm.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
 
 #include "app/CCipher.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QDate>
@@ -88,8 +90,8 @@ private slots:
     void datesUpdateNeedsACurrentLogger()
     {
         const auto window = StartWithServer(server);
-        window->Form()->m_pushButtonCalDateUpdate->setEnabled(true);
-        window->Form()->m_pushButtonCalDateUpdate->click();
+        ConfigOf(window->Form())->m_pushButtonCalDateUpdate->setEnabled(true);
+        ConfigOf(window->Form())->m_pushButtonCalDateUpdate->click();
         QVERIFY(!HasRequestInFlight(*window->mainApp));
         QVERIFY(!window->mainApp->requests->IsOpen(Request::CalCertUpdate));
     }

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
 #include "common/Journals.h"
@@ -12,6 +13,7 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QCryptographicHash>
@@ -457,7 +459,7 @@ private slots:
         shown->settings.autoSetTab = autoSetTab;
         shown->settings.prodStatus = prodStatus;
         shown->currentTemplateButton = templateButton;
-        window->Form()->m_tabWidget->setCurrentWidget(window->Form()->m_configure);
+        window->Form()->m_tabWidget->setCurrentWidget(ConfigPageOf(window->Form()));
         FakeVolumes volumes;
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
         shown->Timer1Sec();

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -5,6 +6,7 @@
 #include "common/TestRegistry.h"
 
 #include "loggers/ModelDispatch.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QCheckBox>
@@ -41,8 +43,8 @@ struct TwoLoggers
         Plug();
         app.Timer1Sec();
         window->Timer();
-        window->Form()->m_checkBoxConfStartTime->setChecked(false);
-        window->Form()->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(window->Form())->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(window->Form())->m_checkBoxConfStopTime->setChecked(false);
     }
     // The TakLcdMu plugged and read.
     void Plug()

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -7,6 +8,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QRandomGenerator>
@@ -160,7 +162,7 @@ private slots:
             QCOMPARE(DifferingOffsets(logger.image, image), QString());
 
             // An edited field is still written, and only that field.
-            ui->m_lineEditConfDeviceDescription->setText("Edited");
+            ConfigOf(ui)->m_lineEditConfDeviceDescription->setText("Edited");
             window->StoreConfiguration();
             QCOMPARE(ImageBytes::Text(logger.image, description, 33), QString("Edited"));
             QCOMPARE(logger.image.left(description).toHex(' '), image.left(description).toHex(' '));

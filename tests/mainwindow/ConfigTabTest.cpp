@@ -1,13 +1,16 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
+#include "app/AccessRights.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -172,15 +175,15 @@ private slots:
         Patch(ImageOf(record), patches);
         window->RefreshUi();
         if (!battery.isEmpty())
-            QCOMPARE(ui->m_labelBatt->styleSheet(),
+            QCOMPARE(ConfigOf(ui)->m_labelBatt->styleSheet(),
                      QString("image: url(:/Pictures/%1.png)").arg(battery));
-        QCOMPARE(ui->m_progressBarMem->format(), memory);
-        QCOMPARE(ui->m_lineEditConfFirmwareVersion->text(), firmware);
+        QCOMPARE(ConfigOf(ui)->m_progressBarMem->format(), memory);
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfFirmwareVersion->text(), firmware);
         if (!maximum.isEmpty())
-            QCOMPARE(ui->m_labelConfDurationMax->text(), maximum);
+            QCOMPARE(ConfigOf(ui)->m_labelConfDurationMax->text(), maximum);
         if (!button.isEmpty())
-            QCOMPARE(ui->m_pushButtonConfigureLogger->text(), button);
-        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), enabled);
+            QCOMPARE(ConfigOf(ui)->m_pushButtonConfigureLogger->text(), button);
+        QCOMPARE(ConfigOf(ui)->m_pushButtonConfigureLogger->isEnabled(), enabled);
     }
 
     void longIntervalOfTakLcdMuBecomesFiveMinutes()
@@ -263,8 +266,9 @@ private slots:
         Patch(image, patches);
         const QByteArray before = image;
         window->RefreshUi();
-        QCOMPARE(ui->m_timeEditConfAlarmDelayIntTempHH->dateTime(), delayShown);
-        QCOMPARE(ui->m_dateTimeEditConfStopDelay->dateTime().toString("zzz'd' hh'h'mm'm'ss's'"),
+        QCOMPARE(ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempHH->dateTime(), delayShown);
+        QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStopDelay->dateTime().toString(
+                     "zzz'd' hh'h'mm'm'ss's'"),
                  stopShown);
         window->StoreConfiguration();
         QCOMPARE(ImageBytes::U16(image, 94), ImageBytes::U16(before, 94));
@@ -277,7 +281,8 @@ private slots:
         QByteArray &image = ImageOf(record);
         Patch(image, "u32:12=0;u16:94=7;u32:20=99;u32:16=0");
         window->RefreshUi();
-        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 5)));
+        ConfigOf(ui)->m_dateTimeEditConfStartDelay->setDateTime(
+            QDateTime(QDate(2000, 1, 1), QTime(0, 5)));
         window->StoreConfiguration();
         QCOMPARE(ImageBytes::U16(image, 94), quint16(7));
         QCOMPARE(ImageBytes::U32(image, 20), 99u);
@@ -290,7 +295,7 @@ private slots:
     {
         LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
         QByteArray &image = ImageOf(record);
-        QLineEdit *name = ui->m_lineEditConfDeviceName;
+        QLineEdit *name = ConfigOf(ui)->m_lineEditConfDeviceName;
         name->setFocus();
         name->selectAll();
         for (const QChar letter : QString::fromUtf8("Kühlkette-Nummer-Lang"))
@@ -302,7 +307,7 @@ private slots:
                  qPrintable(ui->statusBar->currentMessage()));
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(record.deviceName, QString::fromUtf8("Kühlkette-Nummer"));
-        ui->m_lineEditConfPassword->setText("abc");
+        ConfigOf(ui)->m_lineEditConfPassword->setText("abc");
         window->StoreConfiguration();
         QCOMPARE(ImageBytes::TextBytes(image, 164, 17), QByteArray("K\xFChlkette-Nummer"));
         QCOMPARE(CMainApp::Unscramble(ImageBytes::TextBytes(image, 231, 17)), QString("abc"));
@@ -379,14 +384,14 @@ private slots:
         QByteArray &image = ImageOf(record);
         Patch(image, "u8:8=18");
         window->RefreshUi();
-        ui->m_checkBoxConfStopDelay->click();
-        QVERIFY(ui->m_checkBoxConfStopDelay->isChecked());
-        QVERIFY(!ui->m_checkBoxConfStopTime->isChecked());
+        ConfigOf(ui)->m_checkBoxConfStopDelay->click();
+        QVERIFY(ConfigOf(ui)->m_checkBoxConfStopDelay->isChecked());
+        QVERIFY(!ConfigOf(ui)->m_checkBoxConfStopTime->isChecked());
         QCOMPARE(ImageBytes::U8(image, 8) & 0x1E, 0x06);
-        ui->m_checkBoxConfStartDelay->click();
-        QVERIFY(ui->m_checkBoxConfStartDelay->isChecked());
+        ConfigOf(ui)->m_checkBoxConfStartDelay->click();
+        QVERIFY(ConfigOf(ui)->m_checkBoxConfStartDelay->isChecked());
         QCOMPARE(ImageBytes::U8(image, 8) & 0x1E, 0x06);
-        QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(),
+        QCOMPARE(ConfigOf(ui)->m_labelConfStartStopArrow->styleSheet(),
                  QString("image: url(:/Pictures/confArrow_M_M.png)"));
     }
 
@@ -394,28 +399,28 @@ private slots:
     {
         app->settings.userMaintenance = 1;
         LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
-        ui->m_lineEditConfMaxTrip->setText("70000");
-        QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QString("65535"));
+        ConfigOf(ui)->m_lineEditConfMaxTrip->setText("70000");
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfMaxTrip->text(), QString("65535"));
         QCOMPARE(ImageBytes::U16(ImageOf(record), 6), quint16(65535));
-        ui->m_lineEditConfCurrentTrip->setText("abc");
+        ConfigOf(ui)->m_lineEditConfCurrentTrip->setText("abc");
         QCOMPARE(ImageBytes::U16(ImageOf(record), 4), quint16(0));
     }
 
     void alarmOrderRule()
     {
         NewRecord("m_actionNew_TakLcd");
-        ui->m_checkBoxConfAlarm_IT_H->setChecked(true);
-        ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
-        ui->m_spinBoxConfAlarm_IT_H->setValue(30.0);
-        ui->m_horizontalSlider_IT_HH->setValue(30);
-        QCOMPARE(ui->m_spinBoxConfAlarm_IT_HH->value(), 31.0);
-        ui->m_spinBoxConfAlarm_IT_HH->setValue(35.0);
-        ui->m_spinBoxConfAlarm_IT_H->setValue(35.5);
-        emit ui->m_spinBoxConfAlarm_IT_H->editingFinished();
-        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 34.0);
-        ui->m_spinBoxConfAlarm_IT_H->setValue(34.5);
-        emit ui->m_spinBoxConfAlarm_IT_H->editingFinished();
-        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 34.5);
+        ConfigOf(ui)->m_checkBoxConfAlarm_IT_H->setChecked(true);
+        ConfigOf(ui)->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+        ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->setValue(30.0);
+        ConfigOf(ui)->m_horizontalSlider_IT_HH->setValue(30);
+        QCOMPARE(ConfigOf(ui)->m_spinBoxConfAlarm_IT_HH->value(), 31.0);
+        ConfigOf(ui)->m_spinBoxConfAlarm_IT_HH->setValue(35.0);
+        ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->setValue(35.5);
+        emit ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->editingFinished();
+        QCOMPARE(ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->value(), 34.0);
+        ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->setValue(34.5);
+        emit ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->editingFinished();
+        QCOMPARE(ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->value(), 34.5);
     }
 
     // The logging interval is at most one day: typed beyond it, the edit keeps one day and the
@@ -445,8 +450,8 @@ private slots:
         NewRecord(action);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        ui->m_tabWidget->setCurrentWidget(ui->m_configure);
-        QDateTimeEdit *interval = ui->m_dateTimeEditConfInterval;
+        ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
+        QDateTimeEdit *interval = ConfigOf(ui)->m_dateTimeEditConfInterval;
         QVERIFY(interval->toolTip().contains("at most one day"));
         interval->setFocus();
         // The days' figures selected as by the keyboard; each section typed whole moves on to
@@ -482,15 +487,17 @@ private slots:
         QFETCH(int, totalAfter);
         NewRecord("m_actionNew_TakLcdMu");
         window->flagUpdating = 1;
-        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(interval));
-        ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(SecondsToDateTime(delay));
-        ui->m_timeEditConfAlarmTotalIntTempH->setDateTime(SecondsToDateTime(total));
+        ConfigOf(ui)->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(interval));
+        ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->setDateTime(SecondsToDateTime(delay));
+        ConfigOf(ui)->m_timeEditConfAlarmTotalIntTempH->setDateTime(SecondsToDateTime(total));
         window->flagUpdating = 0;
         window->UpdateAlarmTimes();
-        QCOMPARE(CMainApp::DurationFromEdit(ui->m_timeEditConfAlarmDelayIntTempH->dateTime()),
-                 delayAfter);
-        QCOMPARE(CMainApp::DurationFromEdit(ui->m_timeEditConfAlarmTotalIntTempH->dateTime()),
-                 totalAfter);
+        QCOMPARE(
+            CMainApp::DurationFromEdit(ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->dateTime()),
+            delayAfter);
+        QCOMPARE(
+            CMainApp::DurationFromEdit(ConfigOf(ui)->m_timeEditConfAlarmTotalIntTempH->dateTime()),
+            totalAfter);
     }
 
     void newRecordOfEveryModel_data()
@@ -598,7 +605,7 @@ private slots:
     void passwordProtectedFileOfAnyFamilyIsAsked()
     {
         LoggerRecord &record = NewRecord("m_actionNew_oTub");
-        ui->m_lineEditConfPassword->setText("s3cret");
+        ConfigOf(ui)->m_lineEditConfPassword->setText("s3cret");
         window->StoreConfiguration();
         const QString path = home->filePath("locked.vxl");
         QVERIFY(record.oTub->WriteFile(path));
@@ -612,10 +619,10 @@ private slots:
     {
         NewRecord("m_actionNew_TakLcd");
         NewRecord("m_actionNew_TakMu");
-        ui->m_lineEditConfPassword->setText("typed");
+        ConfigOf(ui)->m_lineEditConfPassword->setText("typed");
         app->MakeCurrent(0);
         window->RefreshUi();
-        QVERIFY(ui->m_lineEditConfPassword->text().isEmpty());
+        QVERIFY(ConfigOf(ui)->m_lineEditConfPassword->text().isEmpty());
     }
 
     void torRecordKeepsItsOwnImage()
@@ -632,14 +639,14 @@ private slots:
         file.write(tor);
         file.close();
         NewRecord("m_actionNew_TakLcd");
-        ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+        ConfigOf(ui)->m_checkBoxConfAlarm_IT_HH->setChecked(true);
         window->OpenCommandLineFile(path);
         const LoggerRecord &record = app->loggers.last();
         QCOMPARE(int(record.modelCode), 32);
         QCOMPARE(record.name, QString("TorOne"));
         QCOMPARE(int(record.internal.bytes[168]), 0x82);
-        QVERIFY(!ui->m_checkBoxConfAlarm_IT_HH->isChecked());
-        QVERIFY(ui->m_checkBoxConfAlarm_IT_H->isChecked());
+        QVERIFY(!ConfigOf(ui)->m_checkBoxConfAlarm_IT_HH->isChecked());
+        QVERIFY(ConfigOf(ui)->m_checkBoxConfAlarm_IT_H->isChecked());
         window->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.size(), 2);
     }
@@ -676,7 +683,7 @@ private slots:
         QCOMPARE(app->CurrentIndex(), -1);
         QVERIFY(!ui->m_actionSave->isEnabled());
         QVERIFY(!ui->m_actionSave_As->isEnabled());
-        QVERIFY(ui->m_lineEditConfDeviceName->text().isEmpty());
+        QVERIFY(ConfigOf(ui)->m_lineEditConfDeviceName->text().isEmpty());
     }
 
     void saveNamesAndRoundTrip_data()
@@ -701,7 +708,7 @@ private slots:
         ImageBytes::SetText(ImageOf(record), 261, 17, serial);
         Patch(ImageOf(record), "u16:4=7");
         window->RefreshUi();
-        ui->m_spinBoxConfAlarm_IT_HH->setValue(31.5);
+        ConfigOf(ui)->m_spinBoxConfAlarm_IT_HH->setValue(31.5);
         ui->m_actionSave->setEnabled(true);
         ui->m_actionSave->trigger();
         const QStringList saved =
@@ -819,14 +826,14 @@ private slots:
                                    "m_actionSave_As"};
         for (const QString &name : names)
             window->findChild<QAction *>(name)->setEnabled(true);
-        ui->m_pushButtonConfigureLogger->setEnabled(true);
-        ApplyAccessRights(ui, window->Tabs(),
-                          {AccessRights::State::User, admin, configure, download, viewer});
+        ConfigOf(ui)->m_pushButtonConfigureLogger->setEnabled(true);
+        MainWindow::ApplyAccessRights(
+            ui, window->Tabs(), {AccessRights::State::User, admin, configure, download, viewer});
         QStringList off;
         for (const QString &name : names)
             if (!window->findChild<QAction *>(name)->isEnabled())
                 off << name;
-        if (ui->m_pushButtonConfigureLogger->testAttribute(Qt::WA_ForceDisabled))
+        if (ConfigOf(ui)->m_pushButtonConfigureLogger->testAttribute(Qt::WA_ForceDisabled))
             off << "m_pushButtonConfigureLogger";
         QStringList expected = disabled.split(' ', Qt::SkipEmptyParts);
         off.sort();

@@ -1,4 +1,5 @@
 #include "PluggedLogger.h"
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LocalZone.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowFit.h"
 #include "pdf/CPdf.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QCheckBox>
@@ -44,13 +46,13 @@ namespace {
 // typed as a user types it, without programmed start or stop: the configuration fails.
 void ConfigureWithPlaceholderDescription(PluggedLogger &logger)
 {
-    logger.ui->m_checkBoxConfStartTime->setChecked(false);
-    logger.ui->m_checkBoxConfStopTime->setChecked(false);
-    QLineEdit *description = logger.ui->m_lineEditConfDeviceDescription;
+    ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+    ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
+    QLineEdit *description = ConfigOf(logger.ui)->m_lineEditConfDeviceDescription;
     description->setFocus();
     description->selectAll();
     QTest::keyClicks(description, "HMax.000011");
-    logger.ui->m_checkBoxConfStartTime->setFocus();
+    ConfigOf(logger.ui)->m_checkBoxConfStartTime->setFocus();
     logger.ui->m_actionProgramLogger->trigger();
 }
 
@@ -91,11 +93,11 @@ private slots:
             QCoreApplication::installTranslator(&catalogue);
         }
         QCOMPARE(app.loggers.size(), 1);
-        QVERIFY(logger.ui->m_pushButtonConfigureLogger->isEnabled());
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        QVERIFY(ConfigOf(logger.ui)->m_pushButtonConfigureLogger->isEnabled());
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
 
-        QTest::mouseClick(logger.ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         QCOMPARE(logger.Bar()->value(), 75);
         const QByteArray pdf = ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile, true));
@@ -150,10 +152,10 @@ private slots:
         const QString &dataFile = logger.dataFile;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QDateTimeEdit *edit =
-            start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
+        QDateTimeEdit *edit = start ? ConfigOf(ui)->m_dateTimeEditConfStartTime
+                                    : ConfigOf(ui)->m_dateTimeEditConfStopTime;
         QCOMPARE(edit->dateTime(), QDateTime(QDate(2030, 6, 1), QTime(10, 0)));
-        QLineEdit *description = ui->m_lineEditConfDeviceDescription;
+        QLineEdit *description = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         description->setFocus();
         description->selectAll();
         QTest::keyClicks(description, "Typed 5");
@@ -167,7 +169,7 @@ private slots:
         DialogAnswerer answerer;
         if (!start)
             answerer.Press(QMessageBox::Ok);
-        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(window.statusBar()->findChild<QProgressBar *>()->value(), 75);
         const QByteArray written = ReadWholeFile(dataFile);
@@ -214,24 +216,24 @@ private slots:
         Ui_MainWindow *ui = logger.ui;
         logger.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
-        QCOMPARE(ui->m_dateTimeEditConfStartTime->text(), QString("29/03/2090 02:30"));
-        QCOMPARE(ui->m_dateTimeEditConfStopTime->text(), QString("29/03/2090 02:45"));
-        QVERIFY(ui->m_checkBoxConfStartTime->isChecked());
-        QVERIFY(ui->m_checkBoxConfStopTime->isChecked());
+        QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStartTime->text(), QString("29/03/2090 02:30"));
+        QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStopTime->text(), QString("29/03/2090 02:45"));
+        QVERIFY(ConfigOf(ui)->m_checkBoxConfStartTime->isChecked());
+        QVERIFY(ConfigOf(ui)->m_checkBoxConfStopTime->isChecked());
 
-        QDateTimeEdit *edit =
-            start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
+        QDateTimeEdit *edit = start ? ConfigOf(ui)->m_dateTimeEditConfStartTime
+                                    : ConfigOf(ui)->m_dateTimeEditConfStopTime;
         StepSection(edit, QDateTimeEdit::HourSection, hoursOn);
         QCOMPARE(edit->text(), shown);
         // A stop before the start moves the stop: the start an hour on moves it past itself.
         if (start && hoursOn > 0)
-            QVERIFY(ui->m_dateTimeEditConfStopTime->dateTime() >
-                    ui->m_dateTimeEditConfStartTime->dateTime());
+            QVERIFY(ConfigOf(ui)->m_dateTimeEditConfStopTime->dateTime() >
+                    ConfigOf(ui)->m_dateTimeEditConfStartTime->dateTime());
 
         // No box: a time past 2037 is no past timer.
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
         QCOMPARE(answerer.texts, QStringList());
         QCOMPARE(logger.Bar()->value(), 75);
         const QByteArray time = ReadWholeFile(logger.dataFile).mid(start ? 24 : 32, 8);
@@ -252,10 +254,10 @@ private slots:
         ImageBytes::SetText(ImageOf(logger.window.mainApp->loggers.first()), 278, 33, description,
                             ImageBytes::Encoding::Utf8);
         logger.window.RefreshUi();
-        QCOMPARE(logger.ui->m_lineEditConfDeviceDescription->text(), description);
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
-        QTest::mouseClick(logger.ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QCOMPARE(ConfigOf(logger.ui)->m_lineEditConfDeviceDescription->text(), description);
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
+        QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
         QCOMPARE(logger.Bar()->value(), 75);
         const QString message = logger.ui->statusBar->currentMessage();
         QVERIFY2(message.contains(
@@ -273,8 +275,8 @@ private slots:
         logger.window.Timer();
         QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(0));
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
         logger.ui->m_actionProgramLogger->trigger();
         QCOMPARE(logger.Bar()->value(), 75);
 
@@ -310,10 +312,10 @@ private slots:
         QVERIFY(!found.hasNext());
         const QByteArray savedBytes = ReadWholeFile(saved);
         const QByteArray volumeBytes = ReadWholeFile(logger.dataFile);
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
 
-        QTest::mouseClick(logger.ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         QCOMPARE(logger.Bar()->value(), 75);
         QVERIFY(ReadWholeFile(logger.dataFile) != volumeBytes);
@@ -369,8 +371,8 @@ private slots:
         QFETCH(bool, readOnlyImage);
         QFETCH(QString, step);
         PluggedLogger logger(label, quint16(model));
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
         const QByteArray before = ReadWholeFile(logger.dataFile);
         // A home that is a file: no private folder for the template.
         const QByteArray home = qgetenv("HOME");
@@ -483,8 +485,8 @@ private slots:
             QVERIFY(!logger.volumes.Plug(label, "FILL.BIN", QByteArray(24 * 1024, 'f')).isEmpty());
         else
             QFile::setPermissions(root + "LOG.PDF", QFile::ReadOwner);
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
         const QMap<QString, QByteArray> before = FilesIn(root);
 
         logger.ui->m_actionProgramLogger->trigger();
@@ -501,8 +503,8 @@ private slots:
         PluggedLogger logger("oTub", 33);
         const QString folder = logger.volumes.Root("oTub") + "SYSTEM";
         QVERIFY(QDir(folder).removeRecursively());
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
         const QMap<QString, QByteArray> before = FilesIn(logger.volumes.Root("oTub"));
 
         logger.ui->m_actionProgramLogger->trigger();
@@ -516,9 +518,9 @@ private slots:
     void pastStartTimeStopsTheRun()
     {
         PluggedLogger logger("TakLcd", 17);
-        logger.ui->m_checkBoxConfStartTime->setChecked(true);
-        const QSignalBlocker blocker(logger.ui->m_dateTimeEditConfStartTime);
-        logger.ui->m_dateTimeEditConfStartTime->setDateTime(
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(true);
+        const QSignalBlocker blocker(ConfigOf(logger.ui)->m_dateTimeEditConfStartTime);
+        ConfigOf(logger.ui)->m_dateTimeEditConfStartTime->setDateTime(
             QDateTime::currentDateTime().addSecs(-15));
         DialogAnswerer answerer;
         answerer.Press(QMessageBox::Ok);

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
@@ -10,6 +11,7 @@
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "production/DebugTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
@@ -143,8 +145,8 @@ private slots:
     {
         auto *ui = window->Form();
         auto *bench = window->debugTab->Form();
-        ui->m_lineEditConfDeviceName->setText("Cold room 4");
-        ui->m_lineEditConfDeviceSerial->setText("CR040001");
+        ConfigOf(ui)->m_lineEditConfDeviceName->setText("Cold room 4");
+        ConfigOf(ui)->m_lineEditConfDeviceSerial->setText("CR040001");
         bench->m_dateEditDebugStatementBatchDate->setDate(QDate(2020, 1, 1));
         bench->m_pushButtonDebugGetFromConfig->click();
         QCOMPARE(bench->m_lineEditDebugStatementBatchName->text(), QString("Cold room 4"));

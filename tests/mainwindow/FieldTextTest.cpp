@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
 #include "common/Shortcut.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"
 #include "report/PaperFonts.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -260,8 +262,8 @@ private slots:
             LoggerRecord &record = Shown(family);
             for (const bool description : {false, true}) {
                 const bool utf8 = description && family.utf8Description;
-                QLineEdit *field = description ? ui->m_lineEditConfDeviceDescription
-                                               : ui->m_lineEditConfDeviceName;
+                QLineEdit *field = description ? ConfigOf(ui)->m_lineEditConfDeviceDescription
+                                               : ConfigOf(ui)->m_lineEditConfDeviceName;
                 const int offset = description ? family.description : family.deviceName;
                 const int width = description ? family.descriptionWidth : family.nameWidth;
                 for (const bool pasted : {false, true}) {
@@ -313,7 +315,7 @@ private slots:
     void refusedLetterHoldsBackItsWordOnly()
     {
         LoggerRecord &record = Shown(kFamilies[2]);
-        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
+        QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         Clear(field);
         // 30 bytes before "ừ", which takes three.
         Type(field, QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ngừa"));
@@ -348,8 +350,8 @@ private slots:
     void letterWithItsMarksAtTheLimit()
     {
         LoggerRecord &record = Shown(kFamilies[2]);
-        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
-        QLineEdit *name = ui->m_lineEditConfDeviceName;
+        QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceDescription;
+        QLineEdit *name = ConfigOf(ui)->m_lineEditConfDeviceName;
         for (const MarkedLetter &marked : kMarkedLetters) {
             const QString typed = QString::fromUtf8(marked.typed);
             const QByteArray stored(marked.stored);
@@ -390,7 +392,7 @@ private slots:
     void roomToldInTheLanguagesPlural()
     {
         Shown(kFamilies[2]);
-        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
+        QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         for (const RoomText &room : kRoomTexts) {
             QTranslator catalogue;
             if (room.language != kLanguageEnglish)
@@ -413,7 +415,7 @@ private slots:
     void letterTypedOntoARefusedOneJudgedAnew()
     {
         LoggerRecord &record = Shown(kFamilies[2]);
-        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
+        QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         Clear(field);
         ui->statusBar->clearMessage();
         Type(field, QString::fromUtf8(u8"Kho \u1112\u1161\u11AB\uAE00"));
@@ -448,7 +450,7 @@ private slots:
     void refusedLetterEndsItsWord()
     {
         Shown(kFamilies[0]);
-        QLineEdit *field = ui->m_lineEditConfDeviceName;
+        QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceName;
         Clear(field);
         Type(field, QString::fromUtf8(u8"Kho lạnh 2"));
         QCOMPARE(field->text(), QString("Kho l 2"));
@@ -493,7 +495,7 @@ private slots:
         window->OpenCommandLineFile(file);
         window->Timer();
         QCOMPARE(app->loggers.size(), 1);
-        QLineEdit *name = ui->m_lineEditConfDeviceName;
+        QLineEdit *name = ConfigOf(ui)->m_lineEditConfDeviceName;
         Clear(name);
         Type(name, QString::fromUtf8(u8"Maß°C Kühl 12 north"));
         const QString cut = QString::fromUtf8(u8"Maß°C Kühl 12 no");
@@ -502,8 +504,8 @@ private slots:
                  qPrintable(ui->statusBar->currentMessage()));
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(app->loggers.first().deviceName, cut);
-        Paste(ui->m_lineEditConfDeviceDescription, pasted);
-        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), description);
+        Paste(ConfigOf(ui)->m_lineEditConfDeviceDescription, pasted);
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceDescription->text(), description);
         window->StoreConfiguration();
 
         // The saved file holds the fields' bytes as documented: Latin-1, or UTF-8 in TakMu's
@@ -530,7 +532,7 @@ private slots:
         window->Timer();
         LoggerRecord &record = app->loggers.last();
         QCOMPARE(name->text(), cut);
-        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), description);
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceDescription->text(), description);
         QCOMPARE(record.deviceName, cut);
         QCOMPARE(record.description, description);
 

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
@@ -15,6 +16,7 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -308,7 +310,8 @@ private slots:
         QVERIFY(bench.window.followUps.Waiting(bench.app.loggers.first(), FollowUps::Refresh));
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
-        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.16b"));
+        QCOMPARE(ConfigOf(bench.window.Form())->m_lineEditConfFirmwareVersion->text(),
+                 QString("1.16b"));
 
         QCOMPARE(stepped.Step(), 50);
         const QByteArray reconfigured = ReadWholeFile(dataFile);
@@ -342,7 +345,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
         QTreeWidget *tree = bench.window.Form()->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(0));
-        QLineEdit *description = bench.window.Form()->m_lineEditConfDeviceDescription;
+        QLineEdit *description = ConfigOf(bench.window.Form())->m_lineEditConfDeviceDescription;
         description->setFocus();
         description->selectAll();
         QTest::keyClicks(description, "Typed 7");
@@ -1108,7 +1111,8 @@ private slots:
         stepped.Start(firmware);
         QCOMPARE(stepped.dialog.state, 5);
         bench.window.Timer();
-        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.20"));
+        QCOMPARE(ConfigOf(bench.window.Form())->m_lineEditConfFirmwareVersion->text(),
+                 QString("1.20"));
         QCOMPARE(ReadWholeFile(bench.Backup("AB123456")).mid(2, 2), QByteArray("\x01\x10"));
 
         QCOMPARE(stepped.Step(), 6);
@@ -1132,7 +1136,8 @@ private slots:
                  qPrintable(stepped.Info()));
         QVERIFY(QFile::exists(bench.Backup("AB123456")));
         bench.window.Timer();
-        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.20"));
+        QCOMPARE(ConfigOf(bench.window.Form())->m_lineEditConfFirmwareVersion->text(),
+                 QString("1.20"));
         QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.20"));
     }
 

@@ -1,4 +1,5 @@
 #include "PasswordEntry.h"
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -10,6 +11,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -174,11 +176,11 @@ private slots:
         QCOMPARE(ImageOf(*shown), shownImage);
         if (otherShownInside) {
             QCOMPARE(app.CurrentRecord(), shown);
-            QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("MU000001"));
+            QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("MU000001"));
             QCOMPARE(ImageOf(*asked), protectedImage);
         } else {
             QCOMPARE(app.CurrentRecord(), asked);
-            QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("LC000002"));
+            QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("LC000002"));
         }
 
         const QString csv = OnlyFile(home.path(), "LC000002_", ".csv");
@@ -217,7 +219,7 @@ private slots:
         QCOMPARE(app.loggers.size(), 1);
         QVERIFY(app.loggers.first().generation != closed);
         QVERIFY(window.followUps.Entries().isEmpty());
-        QCOMPARE(window.Form()->m_lineEditConfDeviceSerial->text(), QString("MU000001"));
+        QCOMPARE(ConfigOf(window.Form())->m_lineEditConfDeviceSerial->text(), QString("MU000001"));
         QCOMPARE(QDir(saving.home.path()).entryList({"MU000001_*"}, QDir::Files).size(), 2);
     }
 

@@ -7,11 +7,9 @@
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
-#include "ui_MainWindow.h"
+#include "loggers/form/ConfigPage.h"
+#include "ui_ConfigForm.h"
 
-#include <QDateTimeEdit>
-#include <QMainWindow>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -37,7 +35,8 @@ class FormWithoutWindowTest : public QObject
 private slots:
     void initTestCase() { app = std::make_unique<StartedState>(); }
 
-    // The report window's times are shown without being heard as the user's edits.
+    // The report window's boxes and times, which the window shows on the graph tab, come back
+    // from the form code with the image's first and last records.
     void reportWindowIsShownOnABareForm()
     {
         QTemporaryDir folder;
@@ -54,17 +53,16 @@ private slots:
         record.startTime = kLoggerFileStart;
         record.interval = 60;
 
-        QMainWindow window;
-        Ui_MainWindow ui;
-        ui.setupUi(&window);
-        QSignalSpy startEdited(ui.m_dateTimeEditReassessmentStart, &QDateTimeEdit::dateTimeChanged);
-        QSignalSpy stopEdited(ui.m_dateTimeEditReassessmentStop, &QDateTimeEdit::dateTimeChanged);
-        model->ConfigToUi(&ui, &record);
-        QVERIFY(ui.m_checkBoxReassessmentStart->isChecked());
-        QCOMPARE(ui.m_dateTimeEditReassessmentStart->dateTime(), record.startTime.addSecs(60));
-        QCOMPARE(ui.m_dateTimeEditReassessmentStop->dateTime(), record.startTime.addSecs(120));
-        QCOMPARE(startEdited.count(), 0);
-        QCOMPARE(stopEdited.count(), 0);
+        QWidget page;
+        Ui_ConfigForm ui;
+        ui.setupUi(&page);
+        const ConfigPage::BeyondTab beyond = model->ConfigToUi(&ui, &record);
+        QVERIFY(beyond.reassessment);
+        QVERIFY(beyond.reassessment->start);
+        QVERIFY(beyond.reassessment->stop);
+        QVERIFY(beyond.reassessment->times);
+        QCOMPARE(beyond.reassessment->times->first, record.startTime.addSecs(60));
+        QCOMPARE(beyond.reassessment->times->second, record.startTime.addSecs(120));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
@@ -11,6 +12,7 @@
 #include "loggers/CTakLcd.h"
 #include "mainwindow/MainWindow.h"
 #include "report/RecordImage.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -135,7 +137,7 @@ private slots:
     {
         app->settings.showStatistics = true;
         app->settings.showStatisticsTable = true;
-        Download(ui->m_configure, "TakLcd", RisingTrip());
+        Download(ConfigPageOf(ui), "TakLcd", RisingTrip());
         QCustomPlot *graph = ui->m_widgetGraph;
         QTableWidget *table = ui->m_tableWidgetMultiStat;
         auto check = [&] {

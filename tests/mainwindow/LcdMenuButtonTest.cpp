@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
@@ -6,6 +7,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -45,7 +47,7 @@ private slots:
                 battery->click();
             dialog->findChild<QDialogButtonBox *>()->button(button)->click();
         });
-        window.Form()->m_pushButtonConfLcdMenu->click();
+        ConfigOf(window.Form())->m_pushButtonConfLcdMenu->click();
         QCOMPARE(answers.Pending(), 0);
         const QByteArray &image = window.mainApp->loggers.first().takLcdMu->image;
         QCOMPARE(int(ImageBytes::U16(image, CTakLcdMu::lcdMenuWordOffset)), stored);

@@ -1,5 +1,6 @@
 #include "PasswordEntry.h"
 #include "PluggedLogger.h"
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/Meddler.h"
 #include "common/TestHttpServer.h"
@@ -11,6 +12,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "ui_ConfigForm.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -158,12 +160,13 @@ struct ActBench : PluggedLogger
     void Edit(bool stopAlone)
     {
         {
-            const QSignalBlocker blocker(ui->m_dateTimeEditConfStopTime);
-            ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime().addDays(2));
+            const QSignalBlocker blocker(ConfigOf(ui)->m_dateTimeEditConfStopTime);
+            ConfigOf(ui)->m_dateTimeEditConfStopTime->setDateTime(
+                QDateTime::currentDateTime().addDays(2));
         }
-        ui->m_checkBoxConfStartTime->setChecked(false);
-        ui->m_checkBoxConfStopTime->setChecked(stopAlone);
-        QLineEdit *description = ui->m_lineEditConfDeviceDescription;
+        ConfigOf(ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(ui)->m_checkBoxConfStopTime->setChecked(stopAlone);
+        QLineEdit *description = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         description->setFocus();
         description->selectAll();
         QTest::keyClicks(description, kTyped);
@@ -184,7 +187,7 @@ struct ActBench : PluggedLogger
         switch (act) {
         case Act::Configure:
             answerer.Press(QMessageBox::Ok);
-            QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+            QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
             break;
         case Act::Program:
             ui->m_actionProgramLogger->trigger();
@@ -202,11 +205,11 @@ struct ActBench : PluggedLogger
                 dialog->findChild<QPushButton *>("m_pushButtonLcdMenu")->click();
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
             });
-            ui->m_pushButtonConfLcdMenu->click();
+            ConfigOf(ui)->m_pushButtonConfLcdMenu->click();
             break;
         case Act::Password:
             answerer.Next<CPass>([](CPass *dialog) { SetPasswordIn(dialog, "Fresh1"); });
-            ui->m_pushButtonConfPassword->click();
+            ConfigOf(ui)->m_pushButtonConfPassword->click();
             break;
         }
     }
@@ -581,7 +584,7 @@ private slots:
         Meddler meddler(bench.window, bench.volumes, server, answerer);
         meddler.AskAhead(Meddler::OwnCoefficients, "uJar");
         bench.Edit(false);
-        bench.ui->m_checkBoxConfStartDelay->setChecked(act == Act::Configure);
+        ConfigOf(bench.ui)->m_checkBoxConfStartDelay->setChecked(act == Act::Configure);
 
         meddler.Run(Meddler::OwnCoefficients, "uJar",
                     [&] { bench.Perform(act, answerer, saved, QString()); });
@@ -647,7 +650,7 @@ private slots:
         tree->setCurrentItem(tree->topLevelItem(index));
         bench.window.Timer();
         QCOMPARE(bench.window.mainApp->CurrentRecord(), other);
-        bench.ui->m_checkBoxConfStartDelay->setChecked(true);
+        ConfigOf(bench.ui)->m_checkBoxConfStartDelay->setChecked(true);
 
         bench.ui->m_actionProgramLogger->trigger();
 
@@ -694,7 +697,7 @@ private slots:
 
         // Nothing lets events through from the click until the unit is read: the window's timer
         // counts the two seconds after it.
-        ui->m_pushButtonCalDateUpdate->click();
+        ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
         if (meanwhile == "another unit") {
             bench.volumes.Unplug("TakLcdMu");
             VxlBuilder file = LoggerFileBuilder(18, "CF000001", {1900, 1910});
@@ -883,7 +886,7 @@ private slots:
         QCOMPARE(app.CurrentRecord()->serial, QString("LSB00003"));
         const QByteArray readBefore = ActBench::ImageOf(*app.CurrentRecord());
 
-        bench.ui->m_checkBoxConfAlarm_IT_H->click();
+        ConfigOf(bench.ui)->m_checkBoxConfAlarm_IT_H->click();
 
         QCOMPARE(ActBench::ImageOf(*app.CurrentRecord()), readBefore);
         QVERIFY(ActBench::ImageOf(*bench.ActLogger()) != shownBefore);
@@ -946,7 +949,7 @@ private slots:
         QTreeWidget *tree = bench.ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(bench.window.mainApp->loggers.size() - 1));
         QCOMPARE(bench.window.mainApp->CurrentRecord()->serial, QString("CF000001"));
-        QDateEdit *calDate = bench.ui->m_dateEditConfCalDate;
+        QDateEdit *calDate = ConfigOf(bench.ui)->m_dateEditConfCalDate;
         QCOMPARE(calDate->date(), QDate(2024, 2, 15));
         const QString saved = bench.home.filePath("saved.vxl");
         DialogAnswerer answerer;
@@ -996,7 +999,7 @@ private slots:
         CMainApp &app = *bench.window.mainApp;
         server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf",
                      "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n");
-        ui->m_dateEditConfCalDate->setDate(QDate(2030, 5, 6));
+        ConfigOf(ui)->m_dateEditConfCalDate->setDate(QDate(2030, 5, 6));
         int replies = 0;
         connect(app.downloader, &CDownloader::ReplyArrived, this, [&replies] { ++replies; });
         app.RequestCalCertificate(*app.CurrentRecord(),
@@ -1006,8 +1009,8 @@ private slots:
         disconnect(app.downloader, nullptr, this, nullptr);
         // The window takes the dates once the hub's handler has returned.
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(ui->m_dateEditConfCalDate->date(), shownDate);
-        QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2025, 2, 1));
+        QCOMPARE(ConfigOf(ui)->m_dateEditConfCalDate->date(), shownDate);
+        QCOMPARE(ConfigOf(ui)->m_dateEditConfCalDue->date(), QDate(2025, 2, 1));
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
 
@@ -1056,7 +1059,7 @@ private slots:
         const QMap<QString, QByteArray> others[] = {FilesIn(bench.volumes.Root("TakMu")),
                                                     FilesIn(bench.volumes.Root("Pendra"))};
         bench.Edit(true);
-        ui->m_checkBoxConfStatementOfAccuracy->setChecked(true);
+        ConfigOf(ui)->m_checkBoxConfStatementOfAccuracy->setChecked(true);
         int replies = 0;
         connect(app.downloader, &CDownloader::ReplyArrived, this,
                 [&](const CDownloader::Reply &reply) {
@@ -1075,7 +1078,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
 
-        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         app.timer1Sec->stop();
         disconnect(app.downloader, nullptr, this, nullptr);
@@ -1173,8 +1176,8 @@ private slots:
         };
         walk(ui->menuFile);
         walk(ui->menuLogger);
-        for (QPushButton *button : ui->m_configure->findChildren<QPushButton *>())
-            if (button->isVisibleTo(ui->m_configure) && button->isEnabled() &&
+        for (QPushButton *button : ConfigPageOf(ui)->findChildren<QPushButton *>())
+            if (button->isVisibleTo(ConfigPageOf(ui)) && button->isEnabled() &&
                 !button->objectName().isEmpty())
                 acts << button->objectName();
         acts.removeDuplicates();

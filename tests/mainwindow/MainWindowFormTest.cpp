@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 
+#include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
@@ -23,7 +24,9 @@ class MainWindowFormTest : public QObject
     Ui_UsersTab users;
     Ui_ProductionTab production;
     Ui_DebugTab debug;
+    std::unique_ptr<Ui_ConfigForm> config;
 
+    // The configuration tab's own form takes its place between Home and Graph, as in the window.
     void Build()
     {
         window = std::make_unique<QMainWindow>();
@@ -31,6 +34,10 @@ class MainWindowFormTest : public QObject
         ui->setupUi(window.get());
         // The page the form shows stays shown as the tabs' pages go in before it.
         QWidget *shown = ui->m_tabWidget->currentWidget();
+        auto *configPage = new QWidget;
+        config = std::make_unique<Ui_ConfigForm>();
+        config->setupUi(configPage);
+        AddPage(configPage, ui->m_tabHome);
         auto *usersPage = new QWidget;
         users.setupUi(usersPage);
         AddPage(usersPage, ui->m_tabTemplate);
@@ -60,6 +67,7 @@ private slots:
     void init() { Build(); }
     void cleanup()
     {
+        config.reset();
         ui.reset();
         window.reset();
     }
@@ -226,8 +234,8 @@ private slots:
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(ui->m_tabWidget->tabText(i), titles.at(i));
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_tabCalibration);
-        QCOMPARE(ui->m_tabWidgetAlarm->currentWidget(), ui->m_tabIntTemp);
-        QCOMPARE(ui->m_tabWidgetAlarm->tabText(2), QString("Ext. Temp."));
+        QCOMPARE(config->m_tabWidgetAlarm->currentWidget(), config->m_tabIntTemp);
+        QCOMPARE(config->m_tabWidgetAlarm->tabText(2), QString("Ext. Temp."));
         QCOMPARE(ui->m_tabWidgetCalibration->tabText(1), QString("PDF Report"));
     }
 
@@ -345,7 +353,7 @@ private slots:
         QCOMPARE(ui->menuFile->title(), QString("Datei"));
         QCOMPARE(ui->m_actionOpen->text(), QString::fromUtf8("\u00d6ffnen"));
         QCOMPARE(ui->m_tabWidget->tabText(1), QString("Konfigurieren"));
-        QCOMPARE(ui->m_dateEditConfCalDate->displayFormat(), QString("dd.MM.yyyy"));
+        QCOMPARE(config->m_dateEditConfCalDate->displayFormat(), QString("dd.MM.yyyy"));
         QCOMPARE(ui->m_treeWidgetLogger->headerItem()->text(0), QString("Type"));
         QCOMPARE(ui->m_tabWidget->tabText(2), QString("Graph"));
     }

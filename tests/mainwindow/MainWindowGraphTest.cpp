@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/LocalZone.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -11,6 +12,7 @@
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 
@@ -259,7 +261,7 @@ private slots:
         QCOMPARE(app->CurrentIndex(), -1);
         QVERIFY(!ui->m_widgetGraph->isEnabled());
         QVERIFY(!ui->m_tableWidgetTable->isEnabled());
-        QVERIFY(!ui->m_groupBoxConfGeneral->isEnabled());
+        QVERIFY(!ConfigOf(ui)->m_groupBoxConfGeneral->isEnabled());
         window->UpdateGraphs();
         QVERIFY(!window->plot);
     }

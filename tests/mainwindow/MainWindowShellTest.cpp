@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/StartedState.h"
 #include "common/TestRegistry.h"
@@ -5,6 +6,7 @@
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
@@ -97,7 +99,7 @@ private slots:
         Open();
         QCOMPARE(answerer.Pending(), userAdminMode != 0 ? 0 : 2);
         QCOMPARE(TabTitles(ui->m_tabWidget), titles);
-        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ConfigPageOf(ui));
         QCOMPARE(ui->m_tabWidgetCalibration->currentWidget(), ui->m_tabActive);
     }
 
@@ -109,32 +111,33 @@ private slots:
         QCOMPARE(window->height(), qMin(900, window->screen()->availableGeometry().height()));
         QVERIFY(window->mainApp);
         QCOMPARE(window->mainApp->parent(), window.get());
-        QVERIFY(!ui->m_lineEditConfPassword->isReadOnly());
+        QVERIFY(!ConfigOf(ui)->m_lineEditConfPassword->isReadOnly());
         QCOMPARE(ui->m_actionNew_TakLcd->text(), QString("Pendra"));
         QVERIFY(ui->m_actionDeviceList->isChecked());
         QVERIFY(!ui->m_dockWidgetFile->isHidden());
         for (QWidget *hidden : std::initializer_list<QWidget *>{
                  window->findChild<QWidget *>("m_checkBoxProdRenameVxl"),
-                 window->findChild<QWidget *>("m_labelDebugNameID1"), ui->m_labelConfCurrentTrip,
-                 ui->m_lineEditConfMaxTrip, ui->m_dateEditConfCalDue, ui->m_pushButtonConfMax,
-                 ui->m_checkBoxConfManualResetAlarms})
+                 window->findChild<QWidget *>("m_labelDebugNameID1"),
+                 ConfigOf(ui)->m_labelConfCurrentTrip, ConfigOf(ui)->m_lineEditConfMaxTrip,
+                 ConfigOf(ui)->m_dateEditConfCalDue, ConfigOf(ui)->m_pushButtonConfMax,
+                 ConfigOf(ui)->m_checkBoxConfManualResetAlarms})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QVERIFY(!ui->m_pushButtonConfMaxUnder->isHidden());
+        QVERIFY(!ConfigOf(ui)->m_pushButtonConfMaxUnder->isHidden());
         for (QAction *action : {ui->m_actionGetCalibrationDates, ui->m_actionOpenCalibrationFile,
                                 ui->m_actionHelpProductionTab, ui->m_actionDebug})
             QVERIFY2(!action->isVisible(), qPrintable(action->objectName()));
         QVERIFY(ui->m_actionHelpPendraMu->isVisible());
-        QCOMPARE(ui->m_labelBatt->styleSheet(), QString());
-        QCOMPARE(ui->m_labelBatt->frameShape(), QFrame::NoFrame);
-        QCOMPARE(ui->m_comboBoxCalDateUpdate->count(), 11);
-        QCOMPARE(ui->m_comboBoxCalDateUpdate->itemText(0), QString("Today"));
-        QCOMPARE(ui->m_comboBoxCalDateUpdate->itemText(10), QString("D-10"));
-        QCOMPARE(ui->m_comboBoxConfStartTemp->count(), 2);
-        QCOMPARE(ui->m_comboBoxConfStartTemp->itemText(1), QString("<="));
+        QCOMPARE(ConfigOf(ui)->m_labelBatt->styleSheet(), QString());
+        QCOMPARE(ConfigOf(ui)->m_labelBatt->frameShape(), QFrame::NoFrame);
+        QCOMPARE(ConfigOf(ui)->m_comboBoxCalDateUpdate->count(), 11);
+        QCOMPARE(ConfigOf(ui)->m_comboBoxCalDateUpdate->itemText(0), QString("Today"));
+        QCOMPARE(ConfigOf(ui)->m_comboBoxCalDateUpdate->itemText(10), QString("D-10"));
+        QCOMPARE(ConfigOf(ui)->m_comboBoxConfStartTemp->count(), 2);
+        QCOMPARE(ConfigOf(ui)->m_comboBoxConfStartTemp->itemText(1), QString("<="));
         QCOMPARE(window->findChild<QComboBox *>("m_comboBoxProdDeviceType")->itemText(2),
                  QString("TakLcdSu"));
         QCOMPARE(ui->m_dateEditCalRepDue->date(), QDate::currentDate().addYears(1));
-        QCOMPARE(ui->m_dateTimeEditConfStartTime->date(), QDate::currentDate());
+        QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStartTime->date(), QDate::currentDate());
     }
 
     void deviceListActionSwitchesTheDock()
@@ -292,7 +295,7 @@ private slots:
         QVERIFY(ui->m_widgetWebHome);
         QVERIFY(!ui->m_mainToolBar->isHidden());
         QVERIFY(ui->m_dockWidgetFile->isVisible());
-        QVERIFY(ui->m_widgetGraph->isVisible() || ui->m_configure->isVisible());
+        QVERIFY(ui->m_widgetGraph->isVisible() || ConfigPageOf(ui)->isVisible());
     }
 };
 

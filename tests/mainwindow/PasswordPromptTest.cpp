@@ -1,4 +1,5 @@
 #include "PasswordEntry.h"
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -10,6 +11,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QDialogButtonBox>
@@ -132,8 +134,10 @@ private:
             const QStringList seen = {
                 app.CurrentIndex() == i ? "current" : "",
                 app.SelectedIndexes().contains(i) ? "selected" : "",
-                ui->m_lineEditConfDeviceSerial->text() == record.serial ? "serial in the tab" : "",
-                ui->m_lineEditConfDeviceDescription->text() == logger->description
+                ConfigOf(ui)->m_lineEditConfDeviceSerial->text() == record.serial
+                    ? "serial in the tab"
+                    : "",
+                ConfigOf(ui)->m_lineEditConfDeviceDescription->text() == logger->description
                     ? "description in the tab"
                     : "",
                 item != nullptr && (item->childCount() > 0 || item->isSelected() ||
@@ -202,9 +206,9 @@ private slots:
         QVERIFY(!window.followUps.Waiting(FollowUps::AskPassword));
         if (answer == Answer::Right) {
             QCOMPARE(app.loggers.size(), 1);
-            QCOMPARE(ui->m_lineEditConfPassword->text(), QString("Secret"));
+            QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("Secret"));
             QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
-            QVERIFY(ui->m_groupBoxConfAlarm->isEnabled());
+            QVERIFY(ConfigOf(ui)->m_groupBoxConfAlarm->isEnabled());
             return;
         }
         QVERIFY(app.loggers.isEmpty());
@@ -290,7 +294,7 @@ private slots:
         } else {
             plug(kOpen);
             window.Timer();
-            QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString(kOpen.serial));
+            QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString(kOpen.serial));
             plug(kFirst);
         }
         QVERIFY(QTest::qWaitFor(
@@ -309,7 +313,7 @@ private slots:
         QCOMPARE(named, expectedNames);
         QVERIFY(app.CurrentRecord() != nullptr);
         QCOMPARE(app.CurrentRecord()->serial, shownAtEnd);
-        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), shownAtEnd);
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), shownAtEnd);
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), app.loggers.size());
     }
 
@@ -341,11 +345,11 @@ private slots:
         window.Timer();
         DialogAnswerer answers;
         answers.Next<CPass>([](CPass *dialog) { SetPasswordIn(dialog, "Fresh1"); });
-        ui->m_pushButtonConfPassword->click();
+        ConfigOf(ui)->m_pushButtonConfPassword->click();
         QCOMPARE(answers.Pending(), 0);
         const LoggerRecord &record = window.mainApp->loggers.first();
         QCOMPARE(record.password, QString("Fresh1"));
-        QCOMPARE(ui->m_lineEditConfPassword->text(), QString("Fresh1"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("Fresh1"));
         const QByteArray scrambled = CMainApp::Scramble("Fresh1");
         QCOMPARE(record.takLcd->image.mid(kPasswordOffset, scrambled.size() + 1), scrambled + '\0');
     }

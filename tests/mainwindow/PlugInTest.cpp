@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -6,6 +7,7 @@
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -44,7 +46,7 @@ private slots:
         QCOMPARE(app.loggers.size(), 2);
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 2);
         QCOMPARE(app.CurrentIndex(), 1);
-        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("OT000001"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("OT000001"));
         QVERIFY(window.followUps.Entries().isEmpty());
         // Each download is saved on its own, the one read first too.
         const QStringList saved = QDir(home.path()).entryList({"*.vxl"}, QDir::Files, QDir::Name);

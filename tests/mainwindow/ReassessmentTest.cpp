@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LocalZone.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -442,7 +444,7 @@ private slots:
         QCOMPARE(Record().description, QString("First unit"));
         QCOMPARE(ImageBytes::Text(Image(), 198, 33), QString("First unit"));
         QCOMPARE(Record().serial, serial);
-        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString("First unit"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceDescription->text(), QString("First unit"));
     }
 
     void failedSaveStopsTheUpdate()

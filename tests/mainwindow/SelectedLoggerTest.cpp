@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
@@ -6,6 +7,7 @@
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -123,11 +125,11 @@ private slots:
     {
         Open(TakLcdFile("Alpha", "AAAA0001"));
         Open(TakLcdFile("Bravo", "BBBB0002"));
-        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("BBBB0002"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("BBBB0002"));
         Click(0);
         QCOMPARE(app->CurrentIndex(), 0);
-        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("Alpha"));
-        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("AAAA0001"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceName->text(), QString("Alpha"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("AAAA0001"));
 
         ui->m_actionSave->trigger();
         const QByteArray saved = ReadWholeFile(folder->filePath("AAAA0001_0000.vxl"));
@@ -152,7 +154,7 @@ private slots:
         FakeVolumes volumes;
         app->settings.dataStatus = 0x09;
         QTableWidget *table = ui->m_tableWidgetTable;
-        QWidget *otherPage = fromGraph ? ui->m_graph : ui->m_configure;
+        QWidget *otherPage = fromGraph ? ui->m_graph : ConfigPageOf(ui);
 
         Open(TakLcdFile("Alpha", "AAAA0001"));
         ShowPage(ui->m_table);
@@ -290,9 +292,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, external);
         Open(WriteLoggerFile("logger.vxl", file));
-        QTabWidget *alarms = ui->m_tabWidgetAlarm;
-        QCOMPARE(alarms->isTabEnabled(alarms->indexOf(ui->m_tabExtTemp)), external);
-        QCOMPARE(ui->m_tabExtTemp->isEnabled(), external);
+        QTabWidget *alarms = ConfigOf(ui)->m_tabWidgetAlarm;
+        QCOMPARE(alarms->isTabEnabled(alarms->indexOf(ConfigOf(ui)->m_tabExtTemp)), external);
+        QCOMPARE(ConfigOf(ui)->m_tabExtTemp->isEnabled(), external);
     }
 
     // Bit 4 of the TakMu layout byte (11): the LED lights on demand.
@@ -311,7 +313,7 @@ private slots:
         QByteArray file = LoggerFile(16, "TM000001");
         file[11] = char(layout);
         Open(WriteLoggerFile("logger.vxl", file));
-        QCOMPARE(ui->m_checkBoxConfLedOnDemand->isChecked(), checked);
+        QCOMPARE(ConfigOf(ui)->m_checkBoxConfLedOnDemand->isChecked(), checked);
     }
 
     void closeAllClearsStatisticsAndLegend()

@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -7,6 +8,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QHeaderView>
@@ -60,7 +62,7 @@ struct ThreeLoggers
             qFatal("the window was not shown");
         ui = window.Form();
         Click(kTypedFor);
-        QLineEdit *description = ui->m_lineEditConfDeviceDescription;
+        QLineEdit *description = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         description->setFocus();
         description->selectAll();
         QTest::keyClicks(description, kTypedDescription);
@@ -145,16 +147,16 @@ private slots:
         app.Timer1Sec();
         bench.window.Timer();
 
-        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), shown);
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), shown);
         QCOMPARE(app.CurrentRecord()->serial, shown);
         if (shown != kTypedFor)
             bench.Click(kTypedFor);
-        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString(kTypedDescription));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceDescription->text(), QString(kTypedDescription));
         auto volumes = bench.Volumes();
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
 
-        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         QCOMPARE(ui->statusBar->findChild<QProgressBar *>()->value(), 75);
         const QByteArray middle = ReadWholeFile(bench.volumes.Root(kTypedLogger.label) + "LOG.VXL");
@@ -181,10 +183,10 @@ private slots:
 
         QCOMPARE(app.loggers.size(), 2);
         QCOMPARE(app.CurrentRecord()->serial, QString(kBefore.serial));
-        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString(kBefore.serial));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString(kBefore.serial));
         QCOMPARE(bench.window.statusBar()->currentMessage(),
                  QString("MID00002 was disconnected or closed: TakLcd LSA00001 is shown now."));
-        QVERIFY(ui->m_lineEditConfDeviceDescription->text() != kTypedDescription);
+        QVERIFY(ConfigOf(ui)->m_lineEditConfDeviceDescription->text() != kTypedDescription);
         for (LoggerRecord &record : app.loggers)
             QVERIFY(!ImageOf(record).contains(kTypedDescription));
     }

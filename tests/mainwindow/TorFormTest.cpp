@@ -6,10 +6,10 @@
 #include "loggers/CTor.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
-#include "ui_MainWindow.h"
+#include "ui_ConfigForm.h"
 
-#include <QMainWindow>
 #include <QTest>
+#include <QWidget>
 #include <cstring>
 #include <memory>
 
@@ -46,8 +46,8 @@ private slots:
     void torThresholdsRoundTrip()
     {
         QFETCH(QList<double>, hundredths);
-        QMainWindow window;
-        Ui_MainWindow ui;
+        QWidget window;
+        Ui_ConfigForm ui;
         ui.setupUi(&window);
         QByteArray image(loggerInternalStruct::size, '\0');
         image[15] = 0x01;
@@ -74,8 +74,8 @@ private slots:
     void programmedStartPast2037()
     {
         const LocalZone paris("Europe/Paris");
-        QMainWindow window;
-        Ui_MainWindow ui;
+        QWidget window;
+        Ui_ConfigForm ui;
         ui.setupUi(&window);
         QByteArray image(loggerInternalStruct::size, '\0');
         image[15] = 0x01;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QFile>
@@ -149,8 +151,8 @@ struct PluggedDesk
     // The configuration tab writes no start or stop time.
     void NoStartOrStopTime()
     {
-        window->Form()->m_checkBoxConfStartTime->setChecked(false);
-        window->Form()->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(window->Form())->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(window->Form())->m_checkBoxConfStopTime->setChecked(false);
     }
     void Trigger(const char *action) { window->findChild<QAction *>(action)->trigger(); }
 

@@ -1,9 +1,11 @@
 #include "CalibrationFixture.h"
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 
 #include "loggers/ImageBytes.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -56,8 +58,8 @@ class CalibrationServerTest : public QObject
         window->mainApp->settings.HomePath = home.path();
         window->mainApp->Timer1Sec();
         window->Timer();
-        window->Form()->m_checkBoxConfStartTime->setChecked(false);
-        window->Form()->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(window->Form())->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(window->Form())->m_checkBoxConfStopTime->setChecked(false);
         return window;
     }
 
@@ -237,7 +239,7 @@ private slots:
         QVERIFY(ClickLoggerRow(*desk.window, "TKA00007"));
         desk.Trigger("m_actionGetCalibrationFromCloud");
         QVERIFY(ClickLoggerRow(*desk.window, "TKB00007"));
-        QCheckBox *mark = desk.window->Form()->m_checkBoxConfStatementOfAccuracy;
+        QCheckBox *mark = ConfigOf(desk.window->Form())->m_checkBoxConfStatementOfAccuracy;
         QVERIFY(mark->isChecked());
         ReplyCounter replies(desk.app->downloader);
         server.Release(path);
@@ -247,7 +249,8 @@ private slots:
         QCOMPARE(int(ImageBytes::U8(desk.Image("TKA00007"), 118)), 0x01);
 
         desk.NoStartOrStopTime();
-        QTest::mouseClick(desk.window->Form()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(desk.window->Form())->m_pushButtonConfigureLogger,
+                          Qt::LeftButton);
         QCOMPARE(int(ImageBytes::U8(desk.VolumeFile("TakLcdMu"), 118)), 0xA1);
     }
 
@@ -273,9 +276,9 @@ private slots:
         desk.app->settings.modeCalUpdateEnable = 0;
         desk.app->settings.modeCalDateUpdateEnable = 1;
         QVERIFY(desk.Plug("TakLcd", ReadyLoggerFile(17, "TKB00003"), "TKB00003"));
-        QTRY_VERIFY(desk.window->Form()->m_pushButtonCalDateUpdate->isEnabled());
+        QTRY_VERIFY(ConfigOf(desk.window->Form())->m_pushButtonCalDateUpdate->isEnabled());
         const QByteArray asPlugged = desk.VolumeFile("TakLcd");
-        desk.window->Form()->m_pushButtonCalDateUpdate->click();
+        ConfigOf(desk.window->Form())->m_pushButtonCalDateUpdate->click();
         QTRY_VERIFY(desk.Shown("Calibration Certificate Dates updated:TKB00003"));
         QTRY_VERIFY(server.targets.contains(own));
 
@@ -444,7 +447,7 @@ private slots:
         QTemporaryDir home;
         std::unique_ptr<MainWindow> window = ReadPluggedLogger(home);
         Ui_MainWindow *ui = window->Form();
-        const QDate shownDate = ui->m_dateEditConfCalDate->date();
+        const QDate shownDate = ConfigOf(ui)->m_dateEditConfCalDate->date();
         const QByteArray before = ReadWholeFile(dataFile);
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
@@ -458,7 +461,7 @@ private slots:
             QCOMPARE(answerer.texts,
                      QStringList{
                          "The calibration dates of TakLcdMu TK8 from the server cannot be read."});
-            QCOMPARE(ui->m_dateEditConfCalDate->date(), shownDate);
+            QCOMPARE(ConfigOf(ui)->m_dateEditConfCalDate->date(), shownDate);
             QCOMPARE(after, before);
             return;
         }
@@ -466,8 +469,8 @@ private slots:
         const auto date = [&dates](int at) {
             return QDate(2000 + dates.at(at + 2), dates.at(at + 1), dates.at(at));
         };
-        QCOMPARE(ui->m_dateEditConfCalDate->date(), date(0));
-        QCOMPARE(ui->m_dateEditConfCalDue->date(), date(3));
+        QCOMPARE(ConfigOf(ui)->m_dateEditConfCalDate->date(), date(0));
+        QCOMPARE(ConfigOf(ui)->m_dateEditConfCalDue->date(), date(3));
         if (configure)
             QCOMPARE(after.mid(153, 6), dates);
         else
@@ -501,10 +504,10 @@ private slots:
         QVERIFY(answerer.texts.first().contains("The due calibration date is: 15/06/2040"));
         window->Timer();
         Ui_MainWindow *ui = window->Form();
-        ui->m_checkBoxConfStartTime->setChecked(false);
-        ui->m_checkBoxConfStopTime->setChecked(false);
-        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
-        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        ConfigOf(ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(ui)->m_checkBoxConfStopTime->setChecked(false);
+        QVERIFY(ConfigOf(ui)->m_pushButtonConfigureLogger->isEnabled());
+        QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         const QByteArray image = ReadWholeFile(dataFile);
         QCOMPARE(int(quint8(image.at(120))), 2);

@@ -1,10 +1,12 @@
 #include "ProductionLine.h"
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
+#include "ui_ConfigForm.h"
 
 #include <QStatusBar>
 #include <QTest>
@@ -60,7 +62,7 @@ private slots:
         if (page == "template")
             ui->m_tabWidget->insertTab(0, ui->m_tabTemplate, "Template");
         ui->m_tabWidget->setCurrentWidget(page == "template"    ? ui->m_tabTemplate
-                                          : page == "configure" ? ui->m_configure
+                                          : page == "configure" ? ConfigPageOf(ui)
                                                                 : line.tab);
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);

@@ -1,4 +1,5 @@
 #include "ProductionLine.h"
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
@@ -7,6 +8,7 @@
 #include "loggers/ImageBytes.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -485,7 +487,7 @@ private slots:
         QCOMPARE(answerer.Pending(), 0);
         if (upgraded) {
             QCOMPARE(stateDuringUpgrade, 0);
-            QCOMPARE(line.ui->m_lineEditConfFirmwareVersion->text(), QString("1.21"));
+            QCOMPARE(ConfigOf(line.ui)->m_lineEditConfFirmwareVersion->text(), QString("1.21"));
             line.Unplug();
             QVERIFY(line.RunTo(920));
             line.PlugAgain();

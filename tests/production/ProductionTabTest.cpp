@@ -1,8 +1,10 @@
 #include "CalibrationFixture.h"
+#include "common/ConfigTabForm.h"
 #include "common/TestRegistry.h"
 
 #include "production/ProductionOptions.h"
 #include "production/ProductionTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
 
@@ -201,15 +203,15 @@ private slots:
         CalibrationWindow bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
         Ui_ProductionTab *prod = bench.window->productionTab->Form();
-        ui->m_lineEditConfFirmwareVersion->clear();
+        ConfigOf(ui)->m_lineEditConfFirmwareVersion->clear();
         prod->m_lineEditProdVersion->setText("1.20");
         QVERIFY(!bench.window->CheckProdVersion());
-        ui->m_lineEditConfFirmwareVersion->setText("1.20");
+        ConfigOf(ui)->m_lineEditConfFirmwareVersion->setText("1.20");
         QVERIFY(bench.window->CheckProdVersion());
         bench.window->SetConfDeviceSerial("LSG40001");
         bench.window->SetConfPassword("pw");
-        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("LSG40001"));
-        QCOMPARE(ui->m_lineEditConfPassword->text(), QString("pw"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("LSG40001"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("pw"));
     }
 };
 

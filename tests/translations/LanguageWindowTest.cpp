@@ -1,3 +1,4 @@
+#include "common/ConfigTabForm.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -6,6 +7,7 @@
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -113,7 +115,7 @@ private slots:
                 titles << menu->text();
             for (const QString &menu : menus)
                 QVERIFY2(titles.contains(menu), qPrintable(titles.join(" | ")));
-            QCOMPARE(ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ui->m_configure)),
+            QCOMPARE(ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ConfigPageOf(ui))),
                      configureTab);
 
             CSettings preferences(&window, &app.settings, RecordKey());

@@ -1,4 +1,5 @@
 #include "CutTexts.h"
+#include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
@@ -18,6 +19,7 @@
 #include "loggers/CTor.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowFit.h"
+#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
@@ -216,7 +218,7 @@ QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
                          LoggerRecord record;
                          std::memset(record.internal.bytes, 0, loggerInternalStruct::size);
                          record.internal.bytes[15] = 0x01;
-                         CTor(window.mainApp).ConfigToUi(window.Form(), &record);
+                         CTor(window.mainApp).ConfigToUi(window.ConfigTabForm(), &record);
                      }});
     return families;
 }
@@ -300,12 +302,12 @@ private slots:
             LanguageBench bench(language);
             MainWindow &window = *bench.window;
             Ui_MainWindow *ui = window.Form();
-            ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+            ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
             for (const auto &[family, show] : Families()) {
                 show(window);
                 for (const SmallScreen &small : kSmallScreens)
                     for (const QString &fault :
-                         FitFaults(&window, kDesignedWindow, small.available, *ui->m_configure))
+                         FitFaults(&window, kDesignedWindow, small.available, *ConfigPageOf(ui)))
                         faults << QString("language %1, %2 on %3: %4")
                                       .arg(language)
                                       .arg(family, small.name, fault);
@@ -341,7 +343,7 @@ private slots:
             auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
             QVERIFY(scroll != nullptr);
             for (const SmallScreen &small : kSmallScreens) {
-                ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+                ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
                 ui->m_tabWidget->setCurrentWidget(ui->m_graph);
                 QStringList found =
                     FitFaults(&window, kDesignedWindow, small.available, *ui->m_graph);

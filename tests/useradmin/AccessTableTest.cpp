@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
@@ -20,6 +21,7 @@
 #include "production/DebugTab.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
@@ -158,8 +160,8 @@ struct Desk
         app->Timer1Sec();
         window->Timer();
         QCOMPARE(app->loggers.size(), 1);
-        ui->m_checkBoxConfStartTime->setChecked(false);
-        ui->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(ui)->m_checkBoxConfStopTime->setChecked(false);
         imageRead = Image();
         volumeRead = FilesIn(volumes.Root("TakLcdMu"));
         if (state == Nobody)
@@ -299,8 +301,8 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           "Configure: "}},
         {"Configure button",
          {ButtonOffered("m_pushButtonConfigureLogger"), nothing,
-          [](Desk &desk) { desk.Show(desk.ui->m_configure); },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonConfigureLogger); }, VolumeChanged,
+          [](Desk &desk) { desk.Show(ConfigPageOf(desk.ui)); },
+          [](Desk &desk) { Click(ConfigOf(desk.ui)->m_pushButtonConfigureLogger); }, VolumeChanged,
           "Configure: "}},
         {"Logger > Load Template",
          {ActionOffered("m_actionLoadTemplate"),
@@ -438,8 +440,8 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
                   dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
               });
           },
-          [](Desk &desk) { desk.Show(desk.ui->m_configure); },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonConfLcdMenu); },
+          [](Desk &desk) { desk.Show(ConfigPageOf(desk.ui)); },
+          [](Desk &desk) { Click(ConfigOf(desk.ui)->m_pushButtonConfLcdMenu); },
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Production switch",
          {ButtonOffered("m_checkBoxProdStressTestEnable"), nothing,

@@ -1,6 +1,7 @@
 #include "UserAdminWindow.h"
 #include "UserAdminSupport.h"
 
+#include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -12,6 +13,7 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "production/DebugTab.h"
+#include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "ui_UsersTab.h"
@@ -236,7 +238,7 @@ private slots:
         QCOMPARE(shown, enabled);
         if (!enabled.at(1))
             QVERIFY(!ui->m_actionProgramLogger->isEnabled() &&
-                    !ui->m_pushButtonConfigureLogger->isEnabled());
+                    !ConfigOf(ui)->m_pushButtonConfigureLogger->isEnabled());
         QVERIFY(ui->m_actionUserAdminLogout->isVisible());
 
         // The slots refuse what the actions do not offer, and say why.
@@ -289,10 +291,10 @@ private slots:
         window->Timer();
         QCOMPARE(app.loggers.size(), 1);
         Ui_MainWindow *ui = window->Form();
-        ui->m_checkBoxConfStartTime->setChecked(false);
-        ui->m_checkBoxConfStopTime->setChecked(false);
+        ConfigOf(ui)->m_checkBoxConfStartTime->setChecked(false);
+        ConfigOf(ui)->m_checkBoxConfStopTime->setChecked(false);
 
-        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         const QStringList texts = AuditTexts(window->userAdmin);
         QCOMPARE(texts.first(), QString("Login"));
