@@ -105,14 +105,13 @@ public:
     QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
     // The same, changing nothing in the user folder, so that it may run off the window's thread:
     // what the audit trail is to say of the backup folder comes back in notes (WriteNotes). A
-    // reading that another thread stops (stop raised) ends soon after, cancelled: then it read
-    // no files, and only its notes count.
+    // reading that another thread stops (stop raised) ends soon after: then it read no files,
+    // and only its notes count.
     struct BackupRead
     {
         BackupFiles files;
         QString problem;
         QStringList notes;
-        bool cancelled = false;
     };
     static BackupRead ReadBackupFolder(const QString &source, ManifestCheck check,
                                        const std::atomic_bool *stop = nullptr);

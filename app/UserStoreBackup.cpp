@@ -357,8 +357,7 @@ UserStore::BackupRead UserStore::ReadBackupFolder(const QString &source, Manifes
         read.problem = ReadBackupIn(LayoutOf(source, nullptr), check, read.files);
     if (!Stopped(stop) && !read.problem.isEmpty())
         ReadVersions(source, check, stop, read);
-    read.cancelled = Stopped(stop);
-    if (read.cancelled) {
+    if (Stopped(stop)) {
         read.files.clear();
         read.problem.clear();
     }

@@ -404,7 +404,7 @@ bool MainWindow::RestoreUserFolder(bool atGate)
                 &stop);
         });
     admin->WriteNotes(read.notes);
-    if (stopped || read.cancelled) {
+    if (stopped) {
         AddAudit(line + " Reading of the backup folder cancelled: not restored");
         QMessageBox::information(this, DialogTitle(),
                                  tr("Restore cancelled.\nNothing was restored."), QMessageBox::Ok);
