@@ -3,8 +3,10 @@
 #include "app/AccessRights.h"
 #include "loggers/form/ConfigTab.h"
 #include "mainwindow/MainWindow.h"
+#include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
+#include "ui_CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
@@ -49,12 +51,14 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
          {ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile,
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
           ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
-         TemplateButtons(ui) +
-             QList<QWidget *>{
-                 tabs.config->Form()->m_pushButtonConfLcdMenu, tabs.production->RunSwitch(),
-                 ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet, ui->m_pushButtonCalGetSetConf,
-                 ui->m_pushButtonCalClear, tabs.debug->Form()->m_pushButtonDebugSyncTime,
-                 tabs.debug->Form()->m_pushButtonDebugSavePDF}},
+         TemplateButtons(ui) + QList<QWidget *>{tabs.config->Form()->m_pushButtonConfLcdMenu,
+                                                tabs.production->RunSwitch(),
+                                                tabs.calibration->Form()->m_pushButtonCalMatch,
+                                                tabs.calibration->Form()->m_pushButtonCalSet,
+                                                tabs.calibration->Form()->m_pushButtonCalGetSetConf,
+                                                tabs.calibration->Form()->m_pushButtonCalClear,
+                                                tabs.debug->Form()->m_pushButtonDebugSyncTime,
+                                                tabs.debug->Form()->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
          {tabs.users, ui->m_checkBoxTemplateButtonAdmin}},

@@ -1,5 +1,6 @@
 #pragma once
 
+class CalibrationTab;
 class ConfigTab;
 class DebugTab;
 class ProductionTab;
@@ -12,4 +13,5 @@ struct WindowTabs
     UsersTab *users = nullptr;
     ProductionTab *production = nullptr;
     DebugTab *debug = nullptr;
+    CalibrationTab *calibration = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "mainwindow/WindowFit.h"
 #include "platform/LocalTime.h"
 #include "production/CProduction.h"
+#include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
@@ -74,6 +75,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     userAdmin = new CUserAdmin(this);
     mainApp = new CMainApp(this, userAdmin);
     userAdmin->setParent(this);
+    // The tab's button is released by every change of the window's tabs from here on.
+    calibrationTab = new CalibrationTab(mainApp, *this, *this, this);
     table = new CTable(*mainApp, this);
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
@@ -84,6 +87,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
     AddTab(productionTab, usersTab);
     RemoveTab(productionTab);
+    // Nor a calibration tab.
+    AddTab(calibrationTab, productionTab);
+    RemoveTab(calibrationTab);
     // This edition does not offer the maker's bench: its page stays out of the tabs.
     debugTab = new DebugTab(mainApp, *this, this);
     debugTab->hide();
@@ -131,19 +137,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     FitToScreen(QSize(width(), kWindowHeight));
     ui->m_treeWidgetLogger->resize(kTreeWidth, ui->m_treeWidgetLogger->height());
 
-    const QDate today = QDate::currentDate();
-    ui->m_dateEditCalDate->setDate(today);
-    ui->m_dateEditCalRepDate->setDate(today);
-    ui->m_dateEditCalDue->setDate(today.addYears(1));
-    ui->m_dateEditCalRepDue->setDate(today.addYears(1));
-
     flagUpdating = 0;
     RefreshUi();
     UpdateTemplateButtons(-1);
 
     ui->m_actionDebug->setVisible(false);
-    ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
-    ui->m_pushButtonCalRepAuto->setEnabled(false);
     ui->m_actionCalibrationReport->setEnabled(false);
     configUi->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
@@ -191,6 +189,7 @@ MainWindow::~MainWindow()
         const QSignalBlocker pagesStayPut(ui->m_tabWidget);
         delete usersTab;
         delete productionTab;
+        delete calibrationTab;
         delete debugTab;
     }
     // The hub's last audit line comes after the window's widgets are gone.
@@ -202,7 +201,6 @@ MainWindow::~MainWindow()
 // Hides what this edition does not offer and gives the form its start values.
 void MainWindow::TrimForm()
 {
-    RemoveTab(ui->m_tabCalibration);
     ui->m_actionNew_TakLcd->setText(tr("Pendra"));
     for (QWidget *widget : std::initializer_list<QWidget *>{
              configUi->m_labelConfCurrentTrip, configUi->m_lineEditConfCurrentTrip,
@@ -234,7 +232,7 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 
 WindowTabs MainWindow::Tabs() const
 {
-    return {configTab, usersTab, productionTab, debugTab};
+    return {configTab, usersTab, productionTab, debugTab, calibrationTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)
@@ -261,7 +259,7 @@ void MainWindow::Timer()
                              &mainApp->settings);
         }
     }
-    ServeCalibrationSequence();
+    calibrationTab->ServeSequence();
     ServeLogoutRequest();
 }
 
@@ -447,7 +445,7 @@ void MainWindow::SetProgress(int value, int countdown)
 
 bool MainWindow::IsCalReportMode() const
 {
-    return ui->m_checkBoxCalReportEnable->isChecked();
+    return calibrationTab->ReportMode();
 }
 
 void MainWindow::on_m_actionDeviceList_toggled(bool checked)
@@ -459,7 +457,7 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
 {
     if (mainApp == nullptr)
         return;
-    ui->m_pushButtonCalSet->setChecked(false);
+    calibrationTab->ReleaseSet();
     if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != ui->m_tabTemplate)
         UpdateTemplateButtons(-1);
     if (index == -1) {

@@ -7,6 +7,7 @@
 #include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
 #include "mainwindow/TabBase.h"
+#include "production/CalibrationWindow.h"
 #include "production/ProductionWindow.h"
 
 #include <functional>
@@ -22,6 +23,7 @@
 class CMainApp;
 class CPlot;
 class CProduction;
+class CalibrationTab;
 class CTable;
 class CUserAdmin;
 struct LoggerRecord;
@@ -30,7 +32,6 @@ class QMenu;
 class QMessageBox;
 class QModelIndex;
 class QMouseEvent;
-class QTableWidgetItem;
 class QTreeWidgetItem;
 class QCheckBox;
 class QLabel;
@@ -61,6 +62,7 @@ struct BeyondTab;
 class MainWindow : public QMainWindow,
                    public PreferencesOwner,
                    public ProductionWindow,
+                   public CalibrationWindow,
                    public FirmwareWindow,
                    public TabWindow
 {
@@ -110,6 +112,8 @@ public:
     void SetCalibrationDates(const RecordKey &key, const QDate &calibrated, const QDate &due,
                              ServerRequests::FollowUps followUps);
     bool IsCalReportMode() const;
+    // Whether path is refused to every save and export; the refusal is told.
+    bool RefusesOutput(const QString &path) override;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
     // The tabs that own their widgets.
@@ -124,6 +128,8 @@ public:
     UsersTab *usersTab = nullptr;
     // The production tab, in the window's tabs in the production edition.
     ProductionTab *productionTab = nullptr;
+    // The calibration tab, out of the window's tabs in this edition.
+    CalibrationTab *calibrationTab = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
     // The maker's bench, out of the window's tabs in this edition.
@@ -145,12 +151,6 @@ public:
     // The record of the logger whose certificate dates were sent: its certificate is asked for at
     // the count's end, while that record is listed.
     RecordKey calDateRecord;
-    int calState = 0;
-    // The calibration tab's get, set and configure sequence: its logger and the configuration
-    // tab's content as the button was clicked, and the ticket of its request (0 when the
-    // calibration came from the logger's image).
-    std::optional<LoggerAct> calAct;
-    quint64 calRequest = 0;
     int progressCountdown = 0;
     // The generation of the current record and its record count the data table was last filled
     // for.
@@ -234,20 +234,11 @@ public:
     // whenever production has nothing to say.
     QString templatePrompt;
 
-    // Calibration: an oTub's image into the calibration tab's record, or the request for a Tak
-    // logger's calibration file with what its reply is to do; the request's ticket, 0 when none
-    // was sent.
-    quint64 GetCalibrationFromServer(LoggerRecord *record,
-                                     ServerRequests::FollowUps followUps = {});
-    // A calibration file from the server into the calibration tab's record.
-    void ShowCalibration(const CalibrationRecord &calibration);
-    // The calibration tab's dates show those of the calibration record.
-    void ShowCalibrationRecordDates();
-    // The calibration tab's record into the current logger, or a calibration into a logger's
-    // image; false when it is refused or has more points than a logger holds.
-    bool SetCalibrationToLogger();
+    // Calibration: a calibration into a logger's image; false when it is refused or has more
+    // points than a logger holds.
     bool SetCalibrationToLogger(LoggerRecord &record,
                                 const CalibrationRecord &calibration) override;
+    void TellGone(const QString &name) override;
     // A configuration that was to follow for the logger so named was not run: another logger
     // is shown.
     void ShowNotConfigured(const QString &name);
@@ -272,14 +263,6 @@ public:
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
     QWidget *DialogParent() override { return this; }
     FollowUps &LoggerFollowUps() override { return followUps; }
-
-    // Calibration merge: recording file names paired by index, reference files, results.
-    QStringList calMergeTempFiles;
-    QStringList calMergeHumFiles;
-    QString calMergeTempRef;
-    QString calMergeHumRef;
-    QStringList calMergeFiles;
-    QList<bool> calMergeStatus;
 
 public slots:
     void Timer();
@@ -428,34 +411,8 @@ private slots:
     void on_m_actionUserAdminLogout_triggered();
     void on_m_actionUserAdminBackup_triggered();
     void on_m_actionUserAdminRestore_triggered();
-    // Calibration tab and the calibration actions of the Logger menu.
-    void on_m_lineEditCalId_editingFinished();
-    void on_m_spinBoxCalNbPoints_valueChanged(int value);
-    void on_m_tableWidgetCal_itemChanged(QTableWidgetItem *item);
-    void on_m_pushButtonCalMatch_clicked();
-    void on_m_pushButtonCalSet_clicked();
-    void on_m_pushButtonCalGetSetConf_clicked();
-    void on_m_pushButtonCalSave_clicked();
-    void on_m_pushButtonCalOpen_clicked();
-    void on_m_pushButtonCalClear_clicked();
+    // The configuration tab's dates update and the calibration actions of the Logger menu.
     void on_m_pushButtonCalDateUpdate_clicked();
-    void on_m_tabWidgetCalibration_currentChanged(int index);
-    void on_m_pushButtonCalReportLoggerPath_clicked();
-    void on_m_pushButtonCalReportPdfPath_clicked();
-    void on_m_pushButtonCalReportRefFile_clicked();
-    void on_m_pushButtonCalReportRefFileHum_clicked();
-    void on_m_lineEditCalReportLoggerPath_editingFinished();
-    void on_m_lineEditCalReportPdfPath_editingFinished();
-    void on_m_lineEditCalReportRefFile_editingFinished();
-    void on_m_lineEditCalReportRefFileHum_editingFinished();
-    void on_m_lineEditCalReportStability_editingFinished();
-    void on_m_lineEditCalReportStabilityHum_editingFinished();
-    void on_m_lineEditCalReportAccuracy_editingFinished();
-    void on_m_lineEditCalReportAccuracyHum_editingFinished();
-    void on_m_lineEditCalReportNbPoints_editingFinished();
-    void on_m_lineEditCalReportNbPointsHum_editingFinished();
-    void on_m_pushButtonCalRepCalculate_clicked();
-    void on_m_pushButtonCalMerge_clicked();
     void on_m_actionOpenCalibrationFile_triggered();
     void on_m_actionGetCalibrationDates_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();
@@ -513,7 +470,6 @@ private:
     void Rekeyed(const RecordKey &before, const LoggerRecord &record);
     void FollowCheckBoxes();
     void ShowStartStopArrow();
-    void MirrorCalibration();
     void AlarmSliderMoved(int channel, int level, int value);
     void AlarmSpinFinished(int channel, int level);
     void AlarmBoxClicked(int channel, bool upper);
@@ -537,8 +493,6 @@ private:
     // warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
                      const QString &note = QString());
-    // Whether path is refused to every save and export; the refusal is told.
-    bool RefusesOutput(const QString &path);
 
     const void *passwordRecord = nullptr;
     // The record whose password was typed at its prompt: the tab shows it with its password.
@@ -563,16 +517,6 @@ private:
     QString LoggerSequenceRunning() const;
     bool CloseOpenDialogs();
     QPointer<QMessageBox> auditWarning;
-    // Calibration tab.
-    bool OpenCalibrationFile(const QString &folder);
-    // The calibration tab's record, which takes the tab's dates.
-    const CalibrationRecord &CalibrationWithTabDates();
-    void StoreCalReportText(QString &field, const QString &value);
-    void StoreCalReportField(QString &field, const QString &value);
-    void StoreCalReportNumber(const std::function<void()> &store);
-    void ServeCalibrationSequence();
-    // The status line says that the sequence's logger has gone and nothing was written to it.
-    void SayCalibrationSequenceGone();
     // Template buttons 0..29 and their captions.
     QPushButton *TemplateButton(int index) const;
     QLabel *TemplateLabel(int index) const;

@@ -5,6 +5,7 @@
 #include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
+#include "production/CalibrationTab.h"
 #include "report/RecordImage.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -114,7 +115,7 @@ void MainWindow::UpdateDeviceTree(int index)
         }
     }
     if (index != -1) {
-        const bool calReport = ui->m_checkBoxCalReportEnable->isChecked();
+        const bool calReport = IsCalReportMode();
         const bool single = mainApp->selected.size() <= 1;
         if (!calReport && single && index < tree->topLevelItemCount())
             tree->setCurrentItem(tree->topLevelItem(index));
@@ -122,7 +123,7 @@ void MainWindow::UpdateDeviceTree(int index)
         if (calReport && single && first >= 0 && first < tree->topLevelItemCount())
             tree->setCurrentItem(tree->topLevelItem(first));
     } else if (mainApp) {
-        ui->m_pushButtonCalSet->setChecked(false);
+        calibrationTab->ReleaseSet();
         ForgetReportTable();
     }
 }

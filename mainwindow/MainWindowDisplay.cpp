@@ -8,6 +8,7 @@
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusProgress.h"
+#include "production/CalibrationTab.h"
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -153,7 +154,7 @@ void MainWindow::RefreshUi()
         configUi->m_checkBoxConfStopDelay->isChecked());
     ShowStartStopArrow();
     productionTab->ShowSettings();
-    MirrorCalibration();
+    calibrationTab->ShowSettings();
 
     ui->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
     ui->m_groupBoxMultiStat->setVisible(settings.showStatisticsTable);
@@ -194,10 +195,8 @@ void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
         ui->m_actionGetCalibrationFromCloud->setVisible(*beyond.cloudCalibration);
         ui->m_actionOpenCalibrationFile->setVisible(*beyond.cloudCalibration);
     }
-    if (beyond.calibrationLists) {
-        ui->m_tableWidgetCalRepLoggerList->setVisible(beyond.calibrationLists->first);
-        ui->m_tableWidgetCalRepLoggerListHum->setVisible(beyond.calibrationLists->second);
-    }
+    if (beyond.calibrationLists)
+        calibrationTab->ShowReportLists(*beyond.calibrationLists);
     if (!beyond.reassessment)
         return;
     const ConfigPage::ReassessmentShown &window = *beyond.reassessment;
@@ -296,37 +295,10 @@ void MainWindow::ClearConfigurationTab()
     configUi->m_labelBatt->hide();
     configUi->m_pushButtonConfigureLogger->setEnabled(true);
     configUi->m_pushButtonConfigureLogger->setText(tr("Configure"));
-    ui->m_pushButtonCalOffsetConf->setEnabled(true);
     configUi->m_lineEditConfPassword->clear();
     configUi->m_checkBoxConfStatementOfAccuracy->hide();
-    ui->m_tableWidgetCal->clear();
-    ui->m_tableWidgetCal->setRowCount(0);
-    ui->m_tableWidgetCal->setColumnCount(0);
+    calibrationTab->ForgetLogger();
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
     SetProgressText(QString());
-}
-
-void MainWindow::MirrorCalibration()
-{
-    const SettingsRecord &settings = mainApp->settings;
-    ui->m_pushButtonCalSave->setEnabled(!ui->m_lineEditCalId->text().isEmpty());
-    ui->m_lineEditCalReportLoggerPath->setText(settings.calRepLoggerPath);
-    ui->m_lineEditCalReportPdfPath->setText(settings.calRepPdfPath);
-    ui->m_pushButtonCalRepPdf->setEnabled(!settings.calRepPdfPath.isEmpty() &&
-                                          QFileInfo(settings.calRepPdfPath).isDir());
-    ui->m_lineEditCalReportRefFile->setText(settings.calRepRefFile);
-    ui->m_lineEditCalReportRefFileHum->setText(settings.calRepRefFileHum);
-    ui->m_lineEditCalReportStability->setText(QString::number(settings.calRepStability, 'f', 3));
-    ui->m_lineEditCalReportNbPoints->setText(QString::number(settings.calRepNbPoints));
-    ui->m_lineEditCalReportAccuracy->setText(QString::number(settings.calRepAccuracy, 'f', 2));
-    ui->m_lineEditCalReportStabilityHum->setText(
-        QString::number(settings.calRepStabilityHum, 'f', 3));
-    ui->m_lineEditCalReportNbPointsHum->setText(QString::number(settings.calRepNbPointsHum));
-    ui->m_lineEditCalReportAccuracyHum->setText(
-        QString::number(settings.calRepAccuracyHum, 'f', 2));
-    ui->m_checkBoxCalReportAutoSync->setChecked(settings.calRepAutoSync);
-    ui->m_lineEditCalMergePathTemp->setText(settings.calMergePathTemp);
-    ui->m_lineEditCalMergePathHum->setText(settings.calMergePathHum);
-    ui->m_lineEditCalMergePathFinal->setText(settings.calMergePathFinal);
 }

@@ -113,9 +113,8 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         PlotSelected(true);
         UpdateReportTable(mainApp->CurrentIndex());
         const SettingsRecord &settings = mainApp->settings;
-        if (Automation::IsSet(settings.automtion, Automation::SelectTab) &&
-            !ui->m_checkBoxCalReportEnable->isChecked() && mainApp->currentTemplateButton == -1 &&
-            !productionTab->Armed()) {
+        if (Automation::IsSet(settings.automtion, Automation::SelectTab) && !IsCalReportMode() &&
+            mainApp->currentTemplateButton == -1 && !productionTab->Armed()) {
             QWidget *const pages[] = {configTab, ui->m_graph, ui->m_table};
             if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
                 ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);

@@ -2376,6 +2376,217 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>啓用調整</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>校準點 (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>獲取</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>獲取、設置和配置</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>點數:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>校準信息</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF 報告</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啓用</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>自動同步</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>首次校準</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Vxw 路徑:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>温度參考文件:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>濕度參考文件:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF 路徑:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>穩定度 +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>點數:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>精度 +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>默認</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>温度路徑:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>濕度路徑:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>最終路徑:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>數據記錄器</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>從服務器獲取校準文件: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>無法將校準文件保存到: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 打開校準文件</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>無法讀取校準文件: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>清除記錄器中的校準: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 記錄器校準路徑</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 校準報告 PDF 路徑</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 打開參考校準文件</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2918,14 +3129,6 @@ Enter old password and two times the new one.</source>
         <translation>編輯</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>校準日期:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>校準到期:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>圖表</translation>
     </message>
@@ -2990,28 +3193,8 @@ Enter old password and two times the new one.</source>
         <translation>新建</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>啓用</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>保存 PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>獲取</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>校準</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>啓用調整</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>校準點 (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3020,134 +3203,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>設置</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>獲取、設置和配置</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation>點數:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>計算</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>濕度</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>校準信息</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>PDF 報告</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>自動同步</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>首次校準</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設置</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Vxw 路徑:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>温度參考文件:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>濕度參考文件:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>PDF 路徑:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>穩定度 +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>點數:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>精度 +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>默認</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>計算</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>調整</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>合併</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>温度路徑:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>濕度路徑:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>最終路徑:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>偏移</translation>
     </message>
     <message>
         <source>File</source>
@@ -3530,14 +3585,6 @@ Enter old password and two times the new one.</source>
         <translation>無法讀取模板文件: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>數據記錄器</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>從服務器獲取校準文件: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
     </message>
@@ -3546,36 +3593,8 @@ Enter old password and two times the new one.</source>
         <translation>將校準設置到記錄器: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 記錄器校準路徑</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 校準報告 PDF 路徑</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 打開參考校準文件</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>無法將校準文件保存到: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 打開校準文件</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>無法讀取校準文件: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>新的校準係數將在下次配置時傳輸到記錄器中。</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>清除記錄器中的校準: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

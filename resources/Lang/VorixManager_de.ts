@@ -2376,6 +2376,217 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Aktive Just.</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Kalibrierpunkte (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Lösch.</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Abrufen, Setzen &amp; Konfigurieren</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibrierdatum:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibrierung fällig:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation># Punkte:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Kalibrierinformationen</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF-Bericht</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>AutoSync</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1. Kal.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Vxw-Pfad:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>T.Ref.Datei:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>H.Ref.Datei:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Pdf-Pfad:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilität +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>#Punkte:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Genauigkeit +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Ber.</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Just.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Temp.-Pfad:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Feuchte-Pfad:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Zielpfad:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Datenlogger</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Kalibrierdatei vom Server abrufen: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Die Kalibrierdatei konnte nicht gespeichert werden in: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Kalibrierdateien öffnen</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Die Kalibrierdatei konnte nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Kalibrierung aus dem Logger löschen: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Logger-Kalibrierverzeichnis</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 PDF-Verzeichnis Kalibrierbericht</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Referenz-Kalibrierdatei öffnen</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2924,14 +3135,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Kalibrierdatum:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Kalibrierung fällig:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
@@ -2996,28 +3199,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Neu</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Aktivieren</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Abrufen</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibrierung</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Aktive Just.</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Kalibrierpunkte (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3026,134 +3209,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Setzen</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Lösch.</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Abrufen, Setzen &amp; Konfigurieren</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation># Punkte:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Berechnen</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Feuchte</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Kalibrierinformationen</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>PDF-Bericht</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>AutoSync</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1. Kal.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Vxw-Pfad:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>T.Ref.Datei:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>H.Ref.Datei:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Pdf-Pfad:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Stabilität +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>#Punkte:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Genauigkeit +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Std.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Ber.</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Just.</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Zusammenführen</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Temp.-Pfad:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Feuchte-Pfad:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Zielpfad:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
     </message>
     <message>
         <source>File</source>
@@ -3536,14 +3591,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Vorlagendatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Datenlogger</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Kalibrierdatei vom Server abrufen: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>Kalibrierungsfehler bei %1: %2 Punkte, ein Logger fasst höchstens %3.</translation>
     </message>
@@ -3552,36 +3599,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Kalibrierung in den Logger übertragen: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 Logger-Kalibrierverzeichnis</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 PDF-Verzeichnis Kalibrierbericht</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 Referenz-Kalibrierdatei öffnen</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Die Kalibrierdatei konnte nicht gespeichert werden in: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 Kalibrierdateien öffnen</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Die Kalibrierdatei konnte nicht gelesen werden: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Kalibrierung aus dem Logger löschen: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

@@ -2376,6 +2376,217 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Aktiv just.</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Kalibreringspunkter (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Hent</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Indstil</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Hent, indstil &amp; konfigurer</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibreringsdato:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibrering forfalder:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation># punkter:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Beregn</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Fugtighed</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Kalibreringsoplysninger</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF-rapport</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivér</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>AutoSync</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1. kal.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Vxw-mappe:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>T.Ref.fil:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>H.Ref.fil:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Pdf-mappe:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilitet +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>#Punkter:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Nøjagtighed +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Beregn</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Just.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Flet</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Temp.-mappe:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Fugt-mappe:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Slutmappe:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurer</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Datalogger</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Hent kalibreringsfil fra serveren: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Kalibreringsfilen kunne ikke gemmes i: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Åbn kalibreringsfiler</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Kalibreringsfilen kunne ikke læses: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Ryd kalibrering fra loggeren: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Mappe til loggerkalibrering</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 PDF-mappe til kalibreringsrapport</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Åbn referencekalibreringsfil</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2924,14 +3135,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Rediger</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Kalibreringsdato:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Kalibrering forfalder:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Graf</translation>
     </message>
@@ -2996,28 +3199,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Ny</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Aktivér</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Gem PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Hent</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibrering</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Aktiv just.</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Kalibreringspunkter (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3026,134 +3209,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Save</source>
         <translation>Gem</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Luk</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Indstil</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Ryd</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Hent, indstil &amp; konfigurer</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation># punkter:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Beregn</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatur</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Fugtighed</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Kalibreringsoplysninger</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>PDF-rapport</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>AutoSync</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1. kal.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Indstillinger</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Vxw-mappe:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>T.Ref.fil:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>H.Ref.fil:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Pdf-mappe:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Stabilitet +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>#Punkter:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Nøjagtighed +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Std.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Beregn</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Just.</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Flet</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Temp.-mappe:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Fugt-mappe:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Slutmappe:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
     </message>
     <message>
         <source>File</source>
@@ -3536,14 +3591,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Skabelonfilen kan ikke læses: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Datalogger</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Hent kalibreringsfil fra serveren: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>Kalibreringsfejl for %1: %2 punkter, en logger kan højst rumme %3.</translation>
     </message>
@@ -3552,36 +3599,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Overfør kalibrering til loggeren: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 Mappe til loggerkalibrering</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 PDF-mappe til kalibreringsrapport</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 Åbn referencekalibreringsfil</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Kalibreringsfilen kunne ikke gemmes i: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 Åbn kalibreringsfiler</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Kalibreringsfilen kunne ikke læses: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Nye kalibreringskoefficienter overføres til loggeren ved næste konfiguration.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Ryd kalibrering fra loggeren: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

@@ -2376,6 +2376,217 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Ajuste activo</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Puntos de calibración (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Leer, enviar y configurar</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Fecha de calibración:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Próxima calibración:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>N.º de puntos:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Información de calibración</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Informe PDF</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>Sincr. auto</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1.ª cal.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Carpeta Vxw:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Arch. ref. T:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Arch. ref. H:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Carpeta PDF:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Estabilidad +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>N.º de puntos:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Precisión +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Pred.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calc.</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Carpeta temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Carpeta hum.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Carpeta final:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desfase</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Registrador de datos</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Obtener archivo de calibración del servidor: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>No se ha podido guardar el archivo de calibración en: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 - Abrir archivos de calibración</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>No se ha podido leer el archivo de calibración: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Borrar calibración del registrador: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 - Carpeta de calibración de registradores</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 - Carpeta PDF de informes de calibración</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 - Abrir archivo de calibración de referencia</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2924,14 +3135,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Edición</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Fecha de calibración:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Próxima calibración:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
@@ -2996,28 +3199,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Activar</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Leer</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibración</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Ajuste activo</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Puntos de calibración (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3026,134 +3209,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Leer, enviar y configurar</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation>N.º de puntos:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Humedad</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Información de calibración</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>Informe PDF</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>Sincr. auto</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1.ª cal.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Carpeta Vxw:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>Arch. ref. T:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>Arch. ref. H:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Carpeta PDF:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Estabilidad +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>N.º de puntos:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Precisión +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Pred.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Calc.</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Combinar</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Carpeta temp.:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Carpeta hum.:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Carpeta final:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Desfase</translation>
     </message>
     <message>
         <source>File</source>
@@ -3536,14 +3591,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se puede leer el archivo de plantilla: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Registrador de datos</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Obtener archivo de calibración del servidor: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>ERROR de calibración de %1: %2 puntos; un registrador admite como máximo %3.</translation>
     </message>
@@ -3552,36 +3599,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Escribir calibración en el registrador: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 - Carpeta de calibración de registradores</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 - Carpeta PDF de informes de calibración</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 - Abrir archivo de calibración de referencia</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>No se ha podido guardar el archivo de calibración en: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 - Abrir archivos de calibración</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>No se ha podido leer el archivo de calibración: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Los nuevos coeficientes de calibración se transferirán al registrador en la próxima configuración.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Borrar calibración del registrador: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

@@ -2376,6 +2376,217 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Ajust. actif</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Points d&apos;étalonnage (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Eff.</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Lire, écrire et configurer</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Date d&apos;étalonnage :</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Prochain étalonnage :</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Nb de points :</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informations d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Rapport PDF</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>Synchro auto</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1er étal.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Dossier Vxw :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Fichier réf. T :</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Fichier réf. H :</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Dossier Pdf :</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilité +/-(°C) :</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Nb de points :</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Précision +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Déf.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calc</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Ajust</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Dossier temp. :</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Dossier hum. :</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Dossier final :</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Enregistreur de données</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être enregistré dans : </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 - Ouvrir les fichiers d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être lu : </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Effacement de l&apos;étalonnage de l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 - Dossier d&apos;étalonnage des enregistreurs</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 - Dossier PDF des rapports d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 - Ouvrir le fichier d&apos;étalonnage de référence</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2924,14 +3135,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Édition</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Date d&apos;étalonnage :</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Prochain étalonnage :</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Graphique</translation>
     </message>
@@ -2996,28 +3199,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Activer</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Enregistrer PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Étalonnage</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Ajust. actif</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Points d&apos;étalonnage (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3026,134 +3209,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Écrire</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Eff.</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Lire, écrire et configurer</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation>Nb de points :</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calculer</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Température</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Humidité</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Informations d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>Rapport PDF</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>Synchro auto</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1er étal.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Dossier Vxw :</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>Fichier réf. T :</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>Fichier réf. H :</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Dossier Pdf :</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Stabilité +/-(°C) :</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>Nb de points :</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Précision +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Déf.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Calc</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Ajust</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Fusionner</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Dossier temp. :</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Dossier hum. :</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Dossier final :</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Décalage</translation>
     </message>
     <message>
         <source>File</source>
@@ -3536,14 +3591,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le fichier modèle ne peut pas être lu : %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Enregistreur de données</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
     </message>
@@ -3552,36 +3599,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Écriture de l&apos;étalonnage dans l&apos;enregistreur : </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 - Dossier d&apos;étalonnage des enregistreurs</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 - Dossier PDF des rapports d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 - Ouvrir le fichier d&apos;étalonnage de référence</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être enregistré dans : </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 - Ouvrir les fichiers d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être lu : </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Effacement de l&apos;étalonnage de l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

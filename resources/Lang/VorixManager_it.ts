@@ -2376,6 +2376,217 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Taratura</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Corr. attiva</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Punti di taratura (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Scrivi</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Canc.</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Leggi, scrivi e configura</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data di taratura:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Prossima taratura:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>N. punti:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informazioni di taratura</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Rapporto PDF</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>Sincr. auto</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1a tar.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Cartella Vxw:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>File rif. T:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>File rif. U:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Cartella PDF:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilità +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>N. punti:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Accuratezza +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Pred.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calc</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Corr</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Cartella temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Cartella um.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Cartella finale:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Data logger</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Scarica il file di taratura dal server: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Impossibile salvare il file di taratura in: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 - Apri file di taratura</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Impossibile leggere il file di taratura: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Cancella la taratura dal logger: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 - Cartella di taratura dei logger</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 - Cartella PDF dei rapporti di taratura</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 - Apri file di taratura di riferimento</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2924,14 +3135,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Modifica</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Data di taratura:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Prossima taratura:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Grafico</translation>
     </message>
@@ -2996,28 +3199,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Nuovo</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Abilita</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Leggi</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Taratura</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Corr. attiva</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Punti di taratura (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3026,134 +3209,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Scrivi</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Canc.</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Leggi, scrivi e configura</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation>N. punti:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calcola</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Umidità</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Informazioni di taratura</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>Rapporto PDF</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>Sincr. auto</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1a tar.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Cartella Vxw:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>File rif. T:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>File rif. U:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Cartella PDF:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Stabilità +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>N. punti:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Accuratezza +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Pred.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Calc</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Corr</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Unisci</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Cartella temp.:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Cartella um.:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Cartella finale:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
     </message>
     <message>
         <source>File</source>
@@ -3536,14 +3591,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Impossibile leggere il file modello: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Data logger</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Scarica il file di taratura dal server: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>ERRORE di taratura per %1: %2 punti, un logger ne contiene al massimo %3.</translation>
     </message>
@@ -3552,36 +3599,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Scrivi la taratura nel logger: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 - Cartella di taratura dei logger</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 - Cartella PDF dei rapporti di taratura</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 - Apri file di taratura di riferimento</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Impossibile salvare il file di taratura in: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 - Apri file di taratura</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Impossibile leggere il file di taratura: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>I nuovi coefficienti di taratura verranno trasferiti nel logger alla prossima configurazione.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Cancella la taratura dal logger: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

@@ -2376,6 +2376,217 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>補正を有効化</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>校正ポイント (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>取得、設定および構成</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校正日:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校正期限:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>ポイント数:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>校正情報</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF レポート</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>自動同期</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>初回校正</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Vxw パス:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>温度参照ファイル:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>湿度参照ファイル:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF パス:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>安定度 +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>ポイント数:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>精度 +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>温度パス:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>湿度パス:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>最終パス:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>データロガー</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>サーバーから校正ファイルを取得: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>校正ファイルを保存できませんでした: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 校正ファイルを開く</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>校正ファイルを読み込めませんでした: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>ロガーから校正をクリア: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 ロガー校正パス</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 校正レポート PDF パス</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 参照校正ファイルを開く</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2918,14 +3129,6 @@ Enter old password and two times the new one.</source>
         <translation>編集</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>校正日:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>校正期限:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
@@ -2990,28 +3193,8 @@ Enter old password and two times the new one.</source>
         <translation>新規</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>有効にする</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>PDF を保存</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>取得</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>校正</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>補正を有効化</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>校正ポイント (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3020,134 +3203,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>クリア</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>取得、設定および構成</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation>ポイント数:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>計算</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>温度</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>湿度</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>校正情報</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>PDF レポート</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>自動同期</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>初回校正</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Vxw パス:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>温度参照ファイル:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>湿度参照ファイル:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>PDF パス:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>安定度 +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>ポイント数:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>精度 +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>既定</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>計算</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>補正</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>結合</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>温度パス:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>湿度パス:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>最終パス:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>オフセット</translation>
     </message>
     <message>
         <source>File</source>
@@ -3530,14 +3585,6 @@ Enter old password and two times the new one.</source>
         <translation>テンプレートファイルを読み込めません: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>データロガー</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>サーバーから校正ファイルを取得: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>%1 の校正エラー: %2 ポイントありますが、ロガーが保持できるのは最大 %3 ポイントです。</translation>
     </message>
@@ -3546,36 +3593,8 @@ Enter old password and two times the new one.</source>
         <translation>ロガーに校正を設定: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 ロガー校正パス</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 校正レポート PDF パス</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 参照校正ファイルを開く</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>校正ファイルを保存できませんでした: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 校正ファイルを開く</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>校正ファイルを読み込めませんでした: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>ロガーから校正をクリア: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

@@ -2376,6 +2376,217 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Actieve corr.</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Kalibratiepunten (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ophalen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Instellen</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Ophalen, instellen &amp; configureren</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibratiedatum:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibratie vervalt:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation># punten:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Vochtigheid</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Kalibratie-informatie</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF-rapport</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>AutoSync</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1e kal.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Vxw-map:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>T.Ref.bestand:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>H.Ref.bestand:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Pdf-map:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabiliteit +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>#Punten:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Nauwkeurigheid +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Ber.</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Corr.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Temp.-map:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Vocht-map:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Doelmap:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Datalogger</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Kalibratiebestand van de server ophalen: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Het kalibratiebestand kon niet worden opgeslagen in: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Kalibratiebestanden openen</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Het kalibratiebestand kon niet worden gelezen: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Kalibratie uit de logger wissen: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 map loggerkalibratie</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 PDF-map kalibratierapport</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Referentiekalibratiebestand openen</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2924,14 +3135,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Kalibratiedatum:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Kalibratie vervalt:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Grafiek</translation>
     </message>
@@ -2996,28 +3199,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Inschakelen</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>PDF opslaan</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Ophalen</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibratie</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Actieve corr.</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Kalibratiepunten (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3026,134 +3209,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Instellen</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Wis</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Ophalen, instellen &amp; configureren</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation># punten:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Berekenen</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatuur</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Vochtigheid</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Kalibratie-informatie</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>PDF-rapport</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>AutoSync</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1e kal.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Vxw-map:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>T.Ref.bestand:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>H.Ref.bestand:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Pdf-map:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Stabiliteit +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>#Punten:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Nauwkeurigheid +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Std.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Ber.</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Corr.</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Samenvoegen</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Temp.-map:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Vocht-map:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Doelmap:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
     </message>
     <message>
         <source>File</source>
@@ -3536,14 +3591,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Het sjabloonbestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Datalogger</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Kalibratiebestand van de server ophalen: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>Kalibratiefout voor %1: %2 punten, een logger bevat maximaal %3.</translation>
     </message>
@@ -3552,36 +3599,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Kalibratie naar de logger overbrengen: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 map loggerkalibratie</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 PDF-map kalibratierapport</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 Referentiekalibratiebestand openen</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Het kalibratiebestand kon niet worden opgeslagen in: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 Kalibratiebestanden openen</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Het kalibratiebestand kon niet worden gelezen: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgedragen.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Kalibratie uit de logger wissen: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

@@ -2376,6 +2376,217 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Aktywna korekta</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Punkty kalibracji (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Pobierz, ustaw &amp; konfiguruj</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data kalibracji:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Następna kalibracja:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation># punktów:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informacje o kalibracji</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Raport PDF</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>AutoSync</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1. kal.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Folder Vxw:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Plik ref. T:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Plik ref. H:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Folder Pdf:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilność +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>#Punktów:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Dokładność +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Dom.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Obl.</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Kor.</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Scal</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Folder temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Folder wilg.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Folder docelowy:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Rejestrator danych</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Pobieranie pliku kalibracji z serwera: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Nie udało się zapisać pliku kalibracji w: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Otwórz pliki kalibracji</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Nie udało się odczytać pliku kalibracji: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Usuwanie kalibracji z rejestratora: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Folder kalibracji rejestratora</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Folder PDF raportu kalibracji</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Otwórz wzorcowy plik kalibracji</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2930,14 +3141,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Edytuj</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Data kalibracji:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Następna kalibracja:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Wykres</translation>
     </message>
@@ -3002,28 +3205,8 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nowy</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Włącz</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Zapisz PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Pobierz</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Kalibracja</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Aktywna korekta</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Punkty kalibracji (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3032,134 +3215,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Save</source>
         <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Ustaw</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Wyczyść</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Pobierz, ustaw &amp; konfiguruj</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation># punktów:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Oblicz</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Wilgotność</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Informacje o kalibracji</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>Raport PDF</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>AutoSync</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1. kal.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Folder Vxw:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>Plik ref. T:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>Plik ref. H:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Folder Pdf:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Stabilność +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>#Punktów:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Dokładność +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Dom.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Obl.</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Kor.</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Scal</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Folder temp.:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Folder wilg.:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Folder docelowy:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
     </message>
     <message>
         <source>File</source>
@@ -3542,14 +3597,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można odczytać pliku szablonu: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Rejestrator danych</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Pobieranie pliku kalibracji z serwera: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>BŁĄD kalibracji rejestratora %1: %2 punktów, rejestrator mieści najwyżej %3.</translation>
     </message>
@@ -3558,36 +3605,8 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Przesyłanie kalibracji do rejestratora: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 Folder kalibracji rejestratora</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 Folder PDF raportu kalibracji</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 Otwórz wzorcowy plik kalibracji</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Nie udało się zapisać pliku kalibracji w: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 Otwórz pliki kalibracji</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Nie udało się odczytać pliku kalibracji: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Nowe współczynniki kalibracji zostaną przesłane do rejestratora podczas następnej konfiguracji.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Usuwanie kalibracji z rejestratora: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

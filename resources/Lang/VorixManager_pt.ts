@@ -2376,6 +2376,217 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Ajuste ativo</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Pontos de calibração (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Ler, gravar e configurar</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data de calibração:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Próxima calibração:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Nº de pontos:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidade</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informações de calibração</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Relatório PDF</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>Sincr. auto</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>1ª cal.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Pasta Vxw:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Arq. ref. T:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Arq. ref. U:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Pasta PDF:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Estabilidade +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Nº de pontos:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Precisão +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Padr.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calc.</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Mesclar</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Pasta temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Pasta umid.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Pasta final:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Registrador de dados</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Obter arquivo de calibração do servidor: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Não foi possível salvar o arquivo de calibração em: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 - Abrir arquivos de calibração</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Não foi possível ler o arquivo de calibração: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Limpar calibração do registrador: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 - Pasta de calibração dos registradores</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 - Pasta PDF dos relatórios de calibração</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 - Abrir arquivo de calibração de referência</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2924,14 +3135,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Editar</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Data de calibração:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Próxima calibração:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Gráfico</translation>
     </message>
@@ -2996,28 +3199,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Ativar</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Salvar PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Ler</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Calibração</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Ajuste ativo</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Pontos de calibração (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3026,134 +3209,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Gravar</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Limpar</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Ler, gravar e configurar</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation>Nº de pontos:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Calcular</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Temperatura</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Umidade</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Informações de calibração</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>Relatório PDF</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>Sincr. auto</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>1ª cal.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Pasta Vxw:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>Arq. ref. T:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>Arq. ref. U:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Pasta PDF:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Estabilidade +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>Nº de pontos:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Precisão +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Padr.</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Calc.</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Mesclar</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Pasta temp.:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Pasta umid.:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Pasta final:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
     </message>
     <message>
         <source>File</source>
@@ -3536,14 +3591,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Não é possível ler o arquivo de modelo: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Registrador de dados</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Obter arquivo de calibração do servidor: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
     </message>
@@ -3552,36 +3599,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Gravar calibração no registrador: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 - Pasta de calibração dos registradores</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 - Pasta PDF dos relatórios de calibração</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 - Abrir arquivo de calibração de referência</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Não foi possível salvar o arquivo de calibração em: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 - Abrir arquivos de calibração</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Não foi possível ler o arquivo de calibração: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Os novos coeficientes de calibração serão transferidos para o registrador na próxima configuração.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Limpar calibração do registrador: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

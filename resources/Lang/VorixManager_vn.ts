@@ -2376,6 +2376,217 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationTab</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Bật hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Điểm hiệu chuẩn (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lấy</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Đặt</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Lấy, Đặt &amp; Cấu hình</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Ngày hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Hạn hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Số điểm:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Tính toán</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Độ ẩm</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Thông tin hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Báo cáo PDF</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>Tự động đồng bộ</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>Hiệu chuẩn lần đầu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Thư mục Vxw:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Tệp tham chiếu T:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Tệp tham chiếu H:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Thư mục PDF:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Độ ổn định +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Số điểm:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Độ chính xác +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Tính</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Gộp</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Thư mục nhiệt độ:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Thư mục độ ẩm:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Thư mục cuối:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Độ lệch</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Bộ ghi dữ liệu</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>Không thể lưu tệp hiệu chuẩn vào: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Mở các tệp hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>Không thể đọc tệp hiệu chuẩn: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Xóa hiệu chuẩn khỏi bộ ghi: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Thư mục hiệu chuẩn bộ ghi</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Thư mục PDF báo cáo hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Mở tệp hiệu chuẩn tham chiếu</translation>
+    </message>
+</context>
+<context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
@@ -2918,14 +3129,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Sửa</translation>
     </message>
     <message>
-        <source>Calibration Date:</source>
-        <translation>Ngày hiệu chuẩn:</translation>
-    </message>
-    <message>
-        <source>Calibration Due:</source>
-        <translation>Hạn hiệu chuẩn:</translation>
-    </message>
-    <message>
         <source>Graph</source>
         <translation>Biểu đồ</translation>
     </message>
@@ -2990,28 +3193,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Mới</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Bật</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Lưu PDF</translation>
-    </message>
-    <message>
-        <source>Get</source>
-        <translation>Lấy</translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation>Hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>Active Adj.</source>
-        <translation>Bật hiệu chỉnh</translation>
-    </message>
-    <message>
-        <source>Calibration Points (°C)</source>
-        <translation>Điểm hiệu chuẩn (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3020,134 +3203,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Save</source>
         <translation>Lưu</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Đóng</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>Đặt</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Xóa</translation>
-    </message>
-    <message>
-        <source>Get, Set &amp; Configure</source>
-        <translation>Lấy, Đặt &amp; Cấu hình</translation>
-    </message>
-    <message>
-        <source>ID:</source>
-        <translation>ID:</translation>
-    </message>
-    <message>
-        <source>MM/dd/yyyy</source>
-        <translation>MM/dd/yyyy</translation>
-    </message>
-    <message>
-        <source># Points:</source>
-        <translation>Số điểm:</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Tính toán</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Nhiệt độ</translation>
-    </message>
-    <message>
-        <source>Humidity</source>
-        <translation>Độ ẩm</translation>
-    </message>
-    <message>
-        <source>Calibration Information</source>
-        <translation>Thông tin hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>PDF Report</source>
-        <translation>Báo cáo PDF</translation>
-    </message>
-    <message>
-        <source>AutoSync</source>
-        <translation>Tự động đồng bộ</translation>
-    </message>
-    <message>
-        <source>1st Cal.</source>
-        <translation>Hiệu chuẩn lần đầu</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
-    </message>
-    <message>
-        <source>Vxw Path:</source>
-        <translation>Thư mục Vxw:</translation>
-    </message>
-    <message>
-        <source>T.Ref.File:</source>
-        <translation>Tệp tham chiếu T:</translation>
-    </message>
-    <message>
-        <source>H.Ref.File:</source>
-        <translation>Tệp tham chiếu H:</translation>
-    </message>
-    <message>
-        <source>Pdf Path:</source>
-        <translation>Thư mục PDF:</translation>
-    </message>
-    <message>
-        <source>Stability +/-(°C):</source>
-        <translation>Độ ổn định +/-(°C):</translation>
-    </message>
-    <message>
-        <source>#Points:</source>
-        <translation>Số điểm:</translation>
-    </message>
-    <message>
-        <source>Accuracy +/-(°C)</source>
-        <translation>Độ chính xác +/-(°C)</translation>
-    </message>
-    <message>
-        <source>Def.</source>
-        <translation>Mặc định</translation>
-    </message>
-    <message>
-        <source>Calc</source>
-        <translation>Tính</translation>
-    </message>
-    <message>
-        <source>Adj</source>
-        <translation>Hiệu chỉnh</translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation>PDF</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Tự động</translation>
-    </message>
-    <message>
-        <source>Merge</source>
-        <translation>Gộp</translation>
-    </message>
-    <message>
-        <source>Temp. Path:</source>
-        <translation>Thư mục nhiệt độ:</translation>
-    </message>
-    <message>
-        <source>Hum. Path:</source>
-        <translation>Thư mục độ ẩm:</translation>
-    </message>
-    <message>
-        <source>Final Path:</source>
-        <translation>Thư mục cuối:</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Độ lệch</translation>
     </message>
     <message>
         <source>File</source>
@@ -3530,14 +3585,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể đọc tệp mẫu: %1</translation>
     </message>
     <message>
-        <source>Data Logger</source>
-        <translation>Bộ ghi dữ liệu</translation>
-    </message>
-    <message>
-        <source>Get Calibration file from the server: </source>
-        <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>LỖI hiệu chuẩn của %1: %2 điểm, một bộ ghi chỉ chứa tối đa %3 điểm.</translation>
     </message>
@@ -3546,36 +3593,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Đặt hiệu chuẩn vào bộ ghi: </translation>
     </message>
     <message>
-        <source>%1 Logger Calibration Path</source>
-        <translation>%1 Thư mục hiệu chuẩn bộ ghi</translation>
-    </message>
-    <message>
-        <source>%1 Calibration Report Pdf Path</source>
-        <translation>%1 Thư mục PDF báo cáo hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>%1 Reference Calibration File Open</source>
-        <translation>%1 Mở tệp hiệu chuẩn tham chiếu</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be saved in: </source>
-        <translation>Không thể lưu tệp hiệu chuẩn vào: </translation>
-    </message>
-    <message>
-        <source>%1 Calibration Files Open</source>
-        <translation>%1 Mở các tệp hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read: </source>
-        <translation>Không thể đọc tệp hiệu chuẩn: </translation>
-    </message>
-    <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
         <translation>Hệ số hiệu chuẩn mới sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
-    </message>
-    <message>
-        <source>Clear Calibration from the logger: </source>
-        <translation>Xóa hiệu chuẩn khỏi bộ ghi: </translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>

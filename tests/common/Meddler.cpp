@@ -9,6 +9,7 @@
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "production/CalibrationTab.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -445,8 +446,9 @@ void Meddler::AnswerOwnLogger()
     if (meddling != OwnGetSetConfigure)
         return;
     window.Timer();
-    done << (window.calState == 0 ? "get, set and configure ended"
-                                  : "missed the end of get, set and configure");
+    done << (window.calibrationTab->SequenceStep() == CalibrationStep::Idle
+                 ? "get, set and configure ended"
+                 : "missed the end of get, set and configure");
 }
 
 // The poll drops the pulled (or closed) logger's record and reads the unit plugged in its place

@@ -849,7 +849,7 @@ private slots:
         QCOMPARE(app->loggers.size(), 1);
         QVERIFY(ui->m_actionLoadTemplate->isEnabled());
         QVERIFY(!ui->m_actionCalibrationReport->isEnabled());
-        QVERIFY(!ui->m_pushButtonCalRepAuto->isEnabled());
+        QVERIFY(!window->findChild<QWidget *>("m_pushButtonCalRepAuto")->isEnabled());
     }
 
     void exportsAndBatchExports()

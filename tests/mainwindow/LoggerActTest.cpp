@@ -12,6 +12,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
 
 #include <QCheckBox>
@@ -911,14 +912,14 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         server.targets.clear();
 
-        ui->m_pushButtonCalGetSetConf->click();
+        bench.window.findChild<QPushButton *>("m_pushButtonCalGetSetConf")->click();
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(1));
         QCOMPARE(bench.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
         QVERIFY(QTest::qWaitFor(
             [&bench] {
                 bench.window.Timer();
-                return bench.window.calState == 0;
+                return bench.window.calibrationTab->SequenceStep() == CalibrationStep::Idle;
             },
             10000));
 

@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 
+#include "ui_CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
@@ -23,6 +24,7 @@ class MainWindowFormTest : public QObject
     std::unique_ptr<Ui_MainWindow> ui;
     Ui_UsersTab users;
     Ui_ProductionTab production;
+    Ui_CalibrationTab calibration;
     Ui_DebugTab debug;
     std::unique_ptr<Ui_ConfigForm> config;
 
@@ -44,9 +46,12 @@ class MainWindowFormTest : public QObject
         auto *productionPage = new QWidget;
         production.setupUi(productionPage);
         AddPage(productionPage, usersPage);
+        auto *calibrationPage = new QWidget;
+        calibration.setupUi(calibrationPage);
+        AddPage(calibrationPage, productionPage);
         auto *debugPage = new QWidget;
         debug.setupUi(debugPage);
-        AddPage(debugPage, ui->m_tabCalibration);
+        AddPage(debugPage, calibrationPage);
         ui->m_tabWidget->setCurrentWidget(shown);
     }
 
@@ -85,7 +90,8 @@ private slots:
         const QString duration = "yy'd' hh'h'mm'm'ss's'";
         // frame
         row("MainWindow", "QMainWindow", "size", QSize(1526, 1040));
-        row("m_tabWidget", "QTabWidget", "currentIndex", 7);
+        // The calibration page it showed is the calibration tab's own form now.
+        row("m_tabWidget", "QTabWidget", "currentIndex", 0);
         row("m_tabWidget", "QTabWidget", "count", 9);
         row("m_treeWidgetLogger", "QTreeWidget", "selectionMode",
             int(QAbstractItemView::ExtendedSelection));
@@ -233,10 +239,10 @@ private slots:
         QCOMPARE(ui->m_tabWidget->count(), titles.size());
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(ui->m_tabWidget->tabText(i), titles.at(i));
-        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_tabCalibration);
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_tabHome);
         QCOMPARE(config->m_tabWidgetAlarm->currentWidget(), config->m_tabIntTemp);
         QCOMPARE(config->m_tabWidgetAlarm->tabText(2), QString("Ext. Temp."));
-        QCOMPARE(ui->m_tabWidgetCalibration->tabText(1), QString("PDF Report"));
+        QCOMPARE(calibration.m_tabWidgetCalibration->tabText(1), QString("PDF Report"));
     }
 
     void menusAndToolBar()
@@ -296,8 +302,10 @@ private slots:
                                                      << "m_dateTimeEditConfStopTime";
         QTest::newRow("into the template page") << "m_pushButtonReassessmentOK"
                                                 << "m_pushButtonTemplate_7";
-        QTest::newRow("out of the template page") << "m_pushButtonTemplateButtonEdit"
-                                                  << "m_tabWidgetCalibration";
+        QTest::newRow("calibration page") << "m_pushButtonCalClose"
+                                          << "m_lineEditCalId";
+        QTest::newRow("calibration report") << "m_pushButtonCalRepAuto"
+                                            << "m_tableWidgetCalRepLoggerList";
         QTest::newRow("production page") << "m_checkBoxProdReadSensor"
                                          << "m_checkBoxProdCheckVersion";
         QTest::newRow("debug run") << "m_pushButtonDebugSavePDF"

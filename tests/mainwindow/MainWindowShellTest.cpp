@@ -12,10 +12,14 @@
 #include "useradmin/CUserAdminPass.h"
 #include "views/CPlot.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -100,7 +104,8 @@ private slots:
         QCOMPARE(answerer.Pending(), userAdminMode != 0 ? 0 : 2);
         QCOMPARE(TabTitles(ui->m_tabWidget), titles);
         QCOMPARE(ui->m_tabWidget->currentWidget(), ConfigPageOf(ui));
-        QCOMPARE(ui->m_tabWidgetCalibration->currentWidget(), ui->m_tabActive);
+        QCOMPARE(window->findChild<QTabWidget *>("m_tabWidgetCalibration")->currentWidget(),
+                 window->findChild<QWidget *>("m_tabActive"));
     }
 
     void startStateOfTheWindow()
@@ -136,7 +141,8 @@ private slots:
         QCOMPARE(ConfigOf(ui)->m_comboBoxConfStartTemp->itemText(1), QString("<="));
         QCOMPARE(window->findChild<QComboBox *>("m_comboBoxProdDeviceType")->itemText(2),
                  QString("TakLcdSu"));
-        QCOMPARE(ui->m_dateEditCalRepDue->date(), QDate::currentDate().addYears(1));
+        QCOMPARE(window->findChild<QDateEdit *>("m_dateEditCalRepDue")->date(),
+                 QDate::currentDate().addYears(1));
         QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStartTime->date(), QDate::currentDate());
     }
 
@@ -258,16 +264,17 @@ private slots:
     {
         Open();
         QVERIFY(!window->IsCalReportMode());
-        ui->m_checkBoxCalReportEnable->setChecked(true);
+        window->findChild<QCheckBox *>("m_checkBoxCalReportEnable")->setChecked(true);
         QVERIFY(window->IsCalReportMode());
     }
 
     void tabChangeReleasesCalibrationSet()
     {
         Open();
-        ui->m_pushButtonCalSet->setChecked(true);
+        auto *set = window->findChild<QPushButton *>("m_pushButtonCalSet");
+        set->setChecked(true);
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
-        QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+        QVERIFY(!set->isChecked());
     }
 
     // The offscreen screen (800 x 600) is smaller than the designed window: the window opens

@@ -7,6 +7,8 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "production/CalibrationTab.h"
+#include "ui_CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
@@ -18,10 +20,10 @@
 
 // A main window on the test server with one logger of modelCode as the current logger, shown in
 // the configuration tab; its data file lies in a folder of its own.
-struct CalibrationWindow
+struct CalibrationBench
 {
-    explicit CalibrationWindow(const TestHttpServer &server, quint16 modelCode,
-                               const QByteArray &serial = "LMG30007")
+    explicit CalibrationBench(const TestHttpServer &server, quint16 modelCode,
+                              const QByteArray &serial = "LMG30007")
         : window(StartWithServer(server)), app(window->mainApp)
     {
         app->timer1Sec->stop();
@@ -41,6 +43,7 @@ struct CalibrationWindow
         app->MakeCurrent(0);
         window->RefreshUi();
     }
+    Ui_CalibrationTab *Tab() const { return window->calibrationTab->Form(); }
     QByteArray &Image()
     {
         QByteArray *image = nullptr;

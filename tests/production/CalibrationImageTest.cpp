@@ -2,7 +2,6 @@
 #include "common/TestRegistry.h"
 
 #include "loggers/ImageBytes.h"
-#include "ui_MainWindow.h"
 
 #include <QTest>
 
@@ -44,14 +43,14 @@ private slots:
         QFETCH(int, points);
         QFETCH(quint8, byte118);
         QFETCH(quint8, byte119);
-        CalibrationWindow bench(server, modelCode);
+        CalibrationBench bench(server, modelCode);
         QByteArray &image = bench.Image();
         SetU8(image, 118, 0x60);
         SetU8(image, 119, 0x31);
         Fill(image, 120, 28, 0xEE);
         const QByteArray before = image;
         Coefficients(bench.app->settings.cal, points);
-        bench.window->SetCalibrationToLogger();
+        bench.window->calibrationTab->SetCalibrationToLogger();
 
         QCOMPARE(U8(image, 118), byte118);
         QCOMPARE(U8(image, 119), quint8(byte119 | 0x01));
@@ -62,10 +61,10 @@ private slots:
 
     void moreThanSevenPointsAreRefused()
     {
-        CalibrationWindow bench(server, 17);
+        CalibrationBench bench(server, 17);
         const QByteArray before = bench.Image();
         Coefficients(bench.app->settings.cal, 8);
-        bench.window->SetCalibrationToLogger();
+        bench.window->calibrationTab->SetCalibrationToLogger();
         QCOMPARE(bench.Image(), before);
         QCOMPARE(
             StatusText(*bench.window),
@@ -87,7 +86,7 @@ private slots:
         QFETCH(quint16, modelCode);
         QFETCH(int, offset);
         QFETCH(int, humidityPoints);
-        CalibrationWindow bench(server, modelCode);
+        CalibrationBench bench(server, modelCode);
         QByteArray &image = bench.Image();
         SetU8(image, offset, 0x85);
         SetF32(image, offset + 1, 9.0f);
@@ -97,7 +96,7 @@ private slots:
         cal.calNbPointHum = humidityPoints;
         cal.calCoeffHumC0 = 1.5;
         cal.calCoeffHumC1 = -0.75;
-        bench.window->SetCalibrationToLogger();
+        bench.window->calibrationTab->SetCalibrationToLogger();
         const bool on = humidityPoints != 0;
         QCOMPARE(U8(image, offset), quint8(on ? 0x85 : 0x05));
         QCOMPARE(F32(image, offset + 1), on ? 1.5f : 0.0f);
@@ -106,7 +105,7 @@ private slots:
 
     void takLcdMuTableStopsAtThirtyTwoEntries()
     {
-        CalibrationWindow bench(server, 18);
+        CalibrationBench bench(server, 18);
         QByteArray &image = bench.Image();
         CalibrationRecord &cal = bench.app->settings.cal;
         cal.calNbPoint = 0;
@@ -116,7 +115,7 @@ private slots:
             cal.calTableLogg[k] = 1000.9 + k;
         }
         const QByteArray before = image;
-        bench.window->SetCalibrationToLogger();
+        bench.window->calibrationTab->SetCalibrationToLogger();
         QCOMPARE(U16(image, 672), quint16(32));
         QCOMPARE(I16(image, 674), qint16(-2050));
         QCOMPARE(I16(image, 674 + 2 * 31), qint16(1050));
@@ -128,8 +127,8 @@ private slots:
 
     void oTubCalibrationReadsBackRounded()
     {
-        CalibrationWindow bench(server, 33);
-        Ui_MainWindow *ui = bench.window->Form();
+        CalibrationBench bench(server, 33);
+        Ui_CalibrationTab *ui = bench.Tab();
         CalibrationRecord &cal = bench.app->settings.cal;
         cal.calNbPoint = 3;
         cal.calCoeff[0] = 0.1;
@@ -141,7 +140,7 @@ private slots:
         SetU32(bench.Image(), 128, 0x00A1B2C3);
         SetU32(bench.Image(), 132, 0xDEADBEEF);
         const QByteArray tail = bench.Image().mid(248);
-        bench.window->SetCalibrationToLogger();
+        bench.window->calibrationTab->SetCalibrationToLogger();
         QVERIFY(U8(bench.Image(), 119) & 0x80);
 
         cal = CalibrationRecord();

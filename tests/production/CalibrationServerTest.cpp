@@ -10,12 +10,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -42,10 +45,10 @@ class CalibrationServerTest : public QObject
 
     // Asks for the current logger's calibration file with the tab's Match button and waits for
     // the reply.
-    static void Fetch(CalibrationWindow &bench)
+    static void Fetch(CalibrationBench &bench)
     {
         ReplyCounter replies(bench.app->downloader);
-        bench.window->Form()->m_pushButtonCalMatch->click();
+        bench.Tab()->m_pushButtonCalMatch->click();
         QVERIFY(replies.WaitFor(1));
     }
 
@@ -69,7 +72,7 @@ private slots:
     void fileFromServerIsLoadedAndLeavesNothingBehind()
     {
         server.Serve("/bramo/calCert/LMG30007.ini", CalibrationFile("sensorId=1234567", 3));
-        CalibrationWindow bench(server, 18);
+        CalibrationBench bench(server, 18);
         bench.app->settings.calFileName.clear();
         Fetch(bench);
         const CalibrationRecord &cal = bench.app->settings.cal;
@@ -96,17 +99,17 @@ private slots:
         QFETCH(QByteArray, idLine);
         QFETCH(int, points);
         server.Serve("/bramo/calCert/TK9.ini", CalibrationFile(idLine, points));
-        CalibrationWindow bench(server, 17, "TK9");
+        CalibrationBench bench(server, 17, "TK9");
         const QByteArray image = bench.Image();
         bench.app->settings.cal.sensorId = "kept";
         bench.app->settings.calFileName = "before";
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        bench.window->Form()->m_pushButtonCalSet->setChecked(true);
+        bench.Tab()->m_pushButtonCalSet->setChecked(true);
         ReplyCounter replies(bench.app->downloader);
         bench.window->findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
         QVERIFY(replies.WaitFor(1));
-        QVERIFY(!bench.window->Form()->m_pushButtonCalSet->isChecked());
+        QVERIFY(!bench.Tab()->m_pushButtonCalSet->isChecked());
         QCOMPARE(bench.app->settings.cal.sensorId, QString("kept"));
         QCOMPARE(bench.app->settings.calFileName, QString("before"));
         QCOMPARE(bench.Image(), image);
@@ -117,7 +120,7 @@ private slots:
     void cloudActionPutsTheFileIntoTheLogger()
     {
         server.Serve("/bramo/calCert/TK5.ini", CalibrationFile("sensorId=TK5-a_1", 3));
-        CalibrationWindow bench(server, 17, "TK5");
+        CalibrationBench bench(server, 17, "TK5");
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         ReplyCounter replies(bench.app->downloader);
@@ -127,6 +130,57 @@ private slots:
         QVERIFY(answerer.texts.first().startsWith("New calibration coeficient have been"));
         QCOMPARE(ImageBytes::F32(bench.Image(), 120), 3.0f);
         QVERIFY(ImageBytes::U8(bench.Image(), 119) & 0x80);
+    }
+
+    // A calibration file taken for its record does what its request asked: the calibration tab
+    // shows it, or the window writes it into the logger; for a record read afresh since, neither
+    // happens, and the status line says so once.
+    void arrivedFileDoesWhatItsRequestAsked_data()
+    {
+        QTest::addColumn<int>("followUps");
+        QTest::addColumn<bool>("readAfresh");
+        for (const bool readAfresh : {false, true}) {
+            const char *record = readAfresh ? ", record read afresh" : "";
+            QTest::addRow("shown%s", record) << int(ServerRequests::ShowCalibration) << readAfresh;
+            QTest::addRow("written%s", record)
+                << int(ServerRequests::ApplyCalibration) << readAfresh;
+        }
+    }
+    void arrivedFileDoesWhatItsRequestAsked()
+    {
+        QFETCH(int, followUps);
+        QFETCH(bool, readAfresh);
+        CalibrationBench bench(server, 17, "TK20");
+        RecordKey key = RecordKey::Of(bench.app->loggers[0]);
+        if (readAfresh)
+            ++key.generation;
+        CalibrationRecord arrived;
+        arrived.sensorId = "S20";
+        arrived.calNbPoint = 3;
+        arrived.calCoeff[0] = 1;
+        arrived.calCoeff[1] = 2;
+        arrived.calCoeff[2] = 3;
+        bench.app->settings.cal.sensorId = "kept";
+        bench.app->settings.calFileName = "before";
+        const QByteArray image = bench.Image();
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QSignalSpy statuses(bench.window->statusBar(), &QStatusBar::messageChanged);
+        emit bench.app->CalibrationFileArrived(key, arrived, ServerRequests::FollowUps(followUps));
+        QCoreApplication::processEvents();
+        const bool shown = !readAfresh && followUps == ServerRequests::ShowCalibration;
+        const bool written = !readAfresh && followUps == ServerRequests::ApplyCalibration;
+        QCOMPARE(bench.app->settings.cal.sensorId, QString(shown ? "S20" : "kept"));
+        QCOMPARE(bench.app->settings.calFileName, QString(shown ? "S20.ini" : "before"));
+        QCOMPARE(TakCoefficients(bench.Image()),
+                 written ? QList<float>({1, 2, 3}) : TakCoefficients(image));
+        QCOMPARE(answerer.texts.size(), written ? 1 : 0);
+        const QString gone = "TK20 was disconnected or closed: nothing was written to it.";
+        const auto told = std::count_if(statuses.cbegin(), statuses.cend(),
+                                        [&gone](const QList<QVariant> &message) {
+                                            return message.value(0).toString() == gone;
+                                        });
+        QCOMPARE(int(told), readAfresh ? 1 : 0);
     }
 
     void getSetSequenceSetsOnlyALoadedCalibration_data()
@@ -141,11 +195,15 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(bool, loaded);
         server.Serve("/bramo/calCert/TK6.ini", CalibrationFile("sensorId=S6", 4));
-        CalibrationWindow bench(server, 17, serial.toLatin1());
-        bench.window->Form()->m_pushButtonCalGetSetConf->click();
-        QCOMPARE(bench.window->calState, 10);
-        QVERIFY(QTest::qWaitFor([&bench] { return bench.window->calState == 0; }, 10000));
-        QCOMPARE(bench.window->Form()->m_pushButtonCalSet->isChecked(), loaded);
+        CalibrationBench bench(server, 17, serial.toLatin1());
+        bench.Tab()->m_pushButtonCalGetSetConf->click();
+        QCOMPARE(bench.window->calibrationTab->SequenceStep(), CalibrationStep::Asking);
+        QVERIFY(QTest::qWaitFor(
+            [&bench] {
+                return bench.window->calibrationTab->SequenceStep() == CalibrationStep::Idle;
+            },
+            10000));
+        QCOMPARE(bench.Tab()->m_pushButtonCalSet->isChecked(), loaded);
         QCOMPARE(ImageBytes::F32(bench.Image(), 120), loaded ? 4.0f : 0.0f);
     }
 
@@ -159,9 +217,10 @@ private slots:
             volumes.Plug("TakLcd", "LOG.VXL", OnVolume(file.U8(8, 0x02).U16(6, 0xFFFF).Bytes()));
         QTemporaryDir home;
         std::unique_ptr<MainWindow> window = ReadPluggedLogger(home);
-        Ui_MainWindow *ui = window->Form();
-        ui->m_pushButtonCalGetSetConf->click();
-        QVERIFY(QTest::qWaitFor([&window] { return window->calState == 0; }, 10000));
+        window->calibrationTab->Form()->m_pushButtonCalGetSetConf->click();
+        QVERIFY(QTest::qWaitFor(
+            [&window] { return window->calibrationTab->SequenceStep() == CalibrationStep::Idle; },
+            10000));
         const QByteArray image = ReadWholeFile(dataFile);
         QCOMPARE(ImageBytes::F32(image, 120), 3.0f);
         QVERIFY(ImageBytes::U8(image, 119) & 0x80);
@@ -339,7 +398,7 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         QVERIFY(desk.Plug("TakLcd", ReadyLoggerFile(17, "TKA00005"), "TKA00005"));
         const QByteArray asPlugged = desk.VolumeFile("TakLcd");
-        desk.window->Form()->m_pushButtonCalGetSetConf->click();
+        desk.window->calibrationTab->Form()->m_pushButtonCalGetSetConf->click();
         QTRY_VERIFY(server.targets.contains(own));
 
         ReplyCounter replies(desk.app->downloader);
@@ -358,13 +417,13 @@ private slots:
             QVERIFY(desk.Plug("oTub", oTub.Bytes(), "OT000005"));
         }
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(desk.window->calState, 20);
+        QCOMPARE(desk.window->calibrationTab->SequenceStep(), CalibrationStep::Awaiting);
 
         QVERIFY(ClickLoggerRow(*desk.window, "TKA00005"));
         desk.NoStartOrStopTime();
         server.Release(own);
         QVERIFY(replies.WaitFor(2));
-        QTRY_COMPARE(desk.window->calState, 0);
+        QTRY_COMPARE(desk.window->calibrationTab->SequenceStep(), CalibrationStep::Idle);
         const QByteArray after = desk.VolumeFile("TakLcd");
         if (ownFound)
             QCOMPARE(TakCoefficients(after), QList<float>({1, 2, 3}));
@@ -389,7 +448,7 @@ private slots:
         QFETCH(QByteArray, line);
         server.Serve("/bramo/calCert/TK13.ini", "[Settings]\r\nsensorId=S13\r\ncalNbPoint=3\r\n" +
                                                     line + "\r\ncalCoeff1=2\r\ncalCoeff2=3\r\n");
-        CalibrationWindow bench(server, 17, "TK13");
+        CalibrationBench bench(server, 17, "TK13");
         const QByteArray image = bench.Image();
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
@@ -402,7 +461,7 @@ private slots:
 
     void certificateCountdownAsksForTheLatestCertificate()
     {
-        CalibrationWindow bench(server, 18, "LM/1");
+        CalibrationBench bench(server, 18, "LM/1");
         bench.window->calDateRecord = RecordKey::Of(*bench.app->CurrentRecord());
         bench.window->calDateCountdown = 2;
         bench.window->Timer1s();

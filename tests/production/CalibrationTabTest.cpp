@@ -3,7 +3,6 @@
 #include "common/TestRegistry.h"
 
 #include "app/CFile.h"
-#include "ui_MainWindow.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -36,8 +35,8 @@ private slots:
         QFETCH(bool, temperature);
         QFETCH(int, value);
         QFETCH(int, count);
-        CalibrationWindow bench(server, 17);
-        Ui_MainWindow *ui = bench.window->Form();
+        CalibrationBench bench(server, 17);
+        Ui_CalibrationTab *ui = bench.Tab();
         CalibrationRecord &cal = bench.app->settings.cal;
         (temperature ? ui->m_radioButtonCalTemp : ui->m_radioButtonCalHum)->setChecked(true);
         ui->m_spinBoxCalNbPoints->setValue(value == 0 ? 1 : 0);
@@ -53,8 +52,8 @@ private slots:
 
     void editedValueGoesToTheCheckedChannel()
     {
-        CalibrationWindow bench(server, 17);
-        Ui_MainWindow *ui = bench.window->Form();
+        CalibrationBench bench(server, 17);
+        Ui_CalibrationTab *ui = bench.Tab();
         ui->m_radioButtonCalHum->setChecked(true);
         QTableWidget *table = ui->m_tableWidgetCal;
         table->setRowCount(3);
@@ -69,8 +68,8 @@ private slots:
     void saveWritesIntoTheCalibrationFolder()
     {
         QTemporaryDir folder;
-        CalibrationWindow bench(server, 17);
-        Ui_MainWindow *ui = bench.window->Form();
+        CalibrationBench bench(server, 17);
+        Ui_CalibrationTab *ui = bench.Tab();
         bench.app->settings.CalHomePath = folder.path();
         ui->m_lineEditCalReportPdfPath->setText("/elsewhere");
         bench.app->settings.cal.sensorId = "ABC";
@@ -91,7 +90,7 @@ private slots:
     void openReadsAFileAndCancelChangesNothing()
     {
         QTemporaryDir folder;
-        CalibrationWindow bench(server, 17);
+        CalibrationBench bench(server, 17);
         SettingsRecord &settings = bench.app->settings;
         settings.CalHomePath = folder.path();
         settings.cal.sensorId = "ABC";
@@ -101,12 +100,12 @@ private slots:
         settings.calFileName = "before";
         DialogAnswerer answerer;
         answerer.CancelFile();
-        bench.window->Form()->m_pushButtonCalOpen->click();
+        bench.Tab()->m_pushButtonCalOpen->click();
         QCOMPARE(settings.cal.sensorId, QString("other"));
         QCOMPARE(settings.calFileName, QString("before"));
 
         answerer.ChooseFile(folder.filePath("ABC.ini"));
-        bench.window->Form()->m_pushButtonCalOpen->click();
+        bench.Tab()->m_pushButtonCalOpen->click();
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(settings.cal.sensorId, QString("ABC"));
         QCOMPARE(settings.cal.calNbPoint, 4);
@@ -170,12 +169,12 @@ private slots:
 
     void clearOnOTubKeepsTheRestOfTheImage()
     {
-        CalibrationWindow bench(server, 33);
+        CalibrationBench bench(server, 33);
         QByteArray &image = bench.Image();
         image.replace(119, 129, QByteArray(129, char(0xFF)));
         const QByteArray before = image;
         bench.app->settings.cal.calNbPoint = 5;
-        bench.window->Form()->m_pushButtonCalClear->click();
+        bench.Tab()->m_pushButtonCalClear->click();
         QCOMPARE(quint8(image.at(119)), quint8(0x7F));
         QCOMPARE(image.mid(120, 1), QByteArray(1, 0));
         QCOMPARE(image.mid(121, 7), before.mid(121, 7));

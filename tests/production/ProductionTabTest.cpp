@@ -26,7 +26,7 @@ private slots:
 
     void getCalibrationExcludesCleanCalibrationAndStatement()
     {
-        CalibrationWindow bench(server, 17);
+        CalibrationBench bench(server, 17);
         Ui_ProductionTab *prod = bench.window->productionTab->Form();
         int &status = bench.app->settings.prodStatus;
         status = (1 << CleanCalibration) | (1 << StatementOfAccuracy);
@@ -43,7 +43,7 @@ private slots:
 
     void unavailableOptionsAreDisabled()
     {
-        CalibrationWindow bench(server, 17);
+        CalibrationBench bench(server, 17);
         Ui_ProductionTab *prod = bench.window->productionTab->Form();
         bench.app->settings.prodStatus = (1 << CheckHistory) | (1 << RenameVxl);
         bench.window->RefreshUi();
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, serial);
         QFETCH(bool, error);
-        CalibrationWindow bench(server, 18);
+        CalibrationBench bench(server, 18);
         Ui_MainWindow *ui = bench.window->Form();
         Ui_ProductionTab *prod = bench.window->productionTab->Form();
         ui->m_tabWidget->insertTab(0, bench.window->productionTab, "Production");
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, latest1M);
         QFETCH(QString, latestUJ);
-        CalibrationWindow bench(server, 16);
+        CalibrationBench bench(server, 16);
         Ui_ProductionTab *prod = bench.window->productionTab->Form();
         prod->m_lineEditProdSerial->setText(typed);
         emit prod->m_lineEditProdSerial->editingFinished();
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(ProdStatusTone, tone);
         QFETCH(QString, style);
-        CalibrationWindow bench(server, 17);
+        CalibrationBench bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
         Ui_ProductionTab *prod = bench.window->productionTab->Form();
         prod->m_labelProdInfo->setText("old");
@@ -200,7 +200,7 @@ private slots:
 
     void versionCheckComparesBothFields()
     {
-        CalibrationWindow bench(server, 17);
+        CalibrationBench bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
         Ui_ProductionTab *prod = bench.window->productionTab->Form();
         ConfigOf(ui)->m_lineEditConfFirmwareVersion->clear();

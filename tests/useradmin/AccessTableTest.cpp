@@ -18,9 +18,11 @@
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CProduction.h"
+#include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionTab.h"
+#include "ui_CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
@@ -401,9 +403,9 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [&server](Desk &, DialogAnswerer &) {
               server.Serve("/bramo/calCert/" + QString(kSerial) + ".ini", CalibrationFile());
           },
-          [](Desk &desk) { desk.Show(desk.ui->m_tabCalibration); },
+          [](Desk &desk) { desk.Show(desk.window->calibrationTab); },
           [](Desk &desk) {
-              Click(desk.ui->m_pushButtonCalMatch);
+              Click(desk.window->calibrationTab->Form()->m_pushButtonCalMatch);
               QVERIFY(QTest::qWaitFor([&desk] { return !HasRequestInFlight(*desk.app); }, 10000));
           },
           [&server](Desk &) { return !server.targets.isEmpty(); }, QString()}},
@@ -416,8 +418,8 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
               cal.calCoeff[1] = 1.25;
               cal.calCoeff[2] = -0.75;
           },
-          [](Desk &desk) { desk.Show(desk.ui->m_tabCalibration); },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonCalSet); },
+          [](Desk &desk) { desk.Show(desk.window->calibrationTab); },
+          [](Desk &desk) { Click(desk.window->calibrationTab->Form()->m_pushButtonCalSet); },
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Debug > Sync Time",
          {ButtonOffered("m_pushButtonDebugSyncTime"), nothing,
@@ -616,7 +618,7 @@ private slots:
         if (QAction *action = desk.window->findChild<QAction *>(route)) {
             action->trigger();
         } else {
-            desk.Show(desk.ui->m_tabCalibration);
+            desk.Show(desk.window->calibrationTab);
             Click(desk.window->findChild<QAbstractButton *>(route));
         }
         desk.window->userAdmin->SetCurrentUser(2);
@@ -625,7 +627,8 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&desk, &answers, &refusals] {
                 desk.window->Timer();
-                return desk.window->calState == 0 && !HasRequestInFlight(*desk.app) &&
+                return desk.window->calibrationTab->SequenceStep() == CalibrationStep::Idle &&
+                       !HasRequestInFlight(*desk.app) &&
                        !desk.app->requests->IsOpen(CDownloader::Request::CalFile) &&
                        answers.texts.size() >= refusals.size();
             },
@@ -950,7 +953,7 @@ private slots:
             desk.window->Timer();
         } else if (route.startsWith("m_pushButton")) {
             // A calibration is shown: its sensor's id enables saving it.
-            desk.window->Form()->m_lineEditCalId->setText("0000ABCD12345678");
+            desk.window->calibrationTab->Form()->m_lineEditCalId->setText("0000ABCD12345678");
             desk.window->RefreshUi();
             desk.window->findChild<QPushButton *>(route)->click();
         } else {

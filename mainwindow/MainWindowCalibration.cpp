@@ -1,16 +1,15 @@
-// The main window's calibration requests: calibration from the server or an oTub image,
-// calibration into a logger's image, and the latest calibration certificate.
+// The window's calibration routes: calibration into a logger's image, what the server's replies
+// bring for a logger, the Logger menu's calibration actions and the certificate dates update.
 #include "mainwindow/MainWindow.h"
 
 #include "app/AccessRights.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
-#include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
+#include "production/CalibrationTab.h"
 #include "report/LoggerName.h"
 #include "ui_ConfigForm.h"
-#include "ui_MainWindow.h"
 
 #include <QMessageBox>
 
@@ -19,58 +18,6 @@ namespace {
 constexpr int kStatusSeconds = 10;
 
 } // namespace
-
-quint64 MainWindow::GetCalibrationFromServer(LoggerRecord *record,
-                                             ServerRequests::FollowUps followUps)
-{
-    if (record == nullptr)
-        return 0;
-    QByteArray *image = ModelImage(*record);
-    SettingsRecord &settings = mainApp->settings;
-    quint64 ticket = 0;
-    if (FamilyHas(record->modelCode, &LoggerFamily::storedCalibration) && image != nullptr) {
-        CalibrationRecord &cal = settings.cal;
-        cal.sensorId = CalibrationImage::OTubSensorId(*image);
-        ui->m_lineEditCalId->setText(cal.sensorId);
-        CalibrationImage::ReadOTub(*image, cal);
-        ShowCalibrationRecordDates();
-        settings.calFileName = tr("Data Logger");
-        ShowStatus(tr("Get Calibration file from the server: ") + cal.sensorId + ".ini",
-                   kStatusSeconds);
-    } else if (FamilyHas(record->modelCode, &LoggerFamily::tak)) {
-        ticket = mainApp->RequestCalibrationFile(*record, followUps);
-        ShowStatus(tr("Get Calibration file from the server: ") + record->serial + ".ini",
-                   kStatusSeconds);
-    }
-    RefreshUi();
-    return ticket;
-}
-
-void MainWindow::ShowCalibrationRecordDates()
-{
-    ui->m_dateEditCalDate->setDate(mainApp->settings.cal.calDate);
-    ui->m_dateEditCalDue->setDate(mainApp->settings.cal.calDue);
-}
-
-void MainWindow::ShowCalibration(const CalibrationRecord &calibration)
-{
-    mainApp->settings.cal = calibration;
-    mainApp->settings.calFileName = calibration.sensorId + ".ini";
-}
-
-const CalibrationRecord &MainWindow::CalibrationWithTabDates()
-{
-    CalibrationRecord &cal = mainApp->settings.cal;
-    cal.calDate = ui->m_dateEditCalDate->date();
-    cal.calDue = ui->m_dateEditCalDue->date();
-    return cal;
-}
-
-bool MainWindow::SetCalibrationToLogger()
-{
-    LoggerRecord *record = mainApp->CurrentRecord();
-    return record != nullptr && SetCalibrationToLogger(*record, CalibrationWithTabDates());
-}
 
 // The box of the statement mark follows the image only while the form shows that record.
 bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration)
@@ -94,14 +41,19 @@ bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationR
     return true;
 }
 
+void MainWindow::TellGone(const QString &name)
+{
+    ShowStatus(GoneText(name), kStatusSeconds);
+}
+
+// The calibration tab shows a file the user asked to see; the window writes one that is to go
+// into its logger.
 void MainWindow::TakeCalibrationFile(const RecordKey &key, const CalibrationRecord &calibration,
                                      ServerRequests::FollowUps followUps)
 {
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr)
-        return ShowStatus(GoneText(key.logger.serial), kStatusSeconds);
-    if (followUps & ServerRequests::ShowCalibration)
-        ShowCalibration(calibration);
+        return TellGone(key.logger.serial);
     if (!(followUps & ServerRequests::ApplyCalibration) ||
         !SetCalibrationToLogger(*record, calibration))
         return;
@@ -116,7 +68,7 @@ void MainWindow::TakeCoefficients(const RecordKey &key, const CalibrationRecord 
 {
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr)
-        return ShowStatus(GoneText(key.logger.serial), kStatusSeconds);
+        return TellGone(key.logger.serial);
     if (!SetCalibrationToLogger(*record, calibration))
         return;
     QMessageBox::information(
@@ -140,6 +92,58 @@ void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
 {
     if (!Permits(Right::Configure))
         return;
-    ui->m_pushButtonCalSet->setChecked(false);
-    GetCalibrationFromServer(mainApp->CurrentRecord(), ServerRequests::ApplyCalibration);
+    calibrationTab->ReleaseSet();
+    calibrationTab->GetFromServer(mainApp->CurrentRecord(), ServerRequests::ApplyCalibration);
+}
+
+// The file goes into the record shown when the action was asked for, found again by its key once
+// the file dialog has closed.
+void MainWindow::on_m_actionOpenCalibrationFile_triggered()
+{
+    const LoggerRecord *asked = mainApp->CurrentRecord();
+    const RecordKey key = asked != nullptr ? RecordKey::Of(*asked) : RecordKey();
+    if (!Permits(Right::Configure) || !calibrationTab->OpenFile(mainApp->settings.HomePath) ||
+        mainApp->settings.calFileName.isEmpty() || key.IsEmpty())
+        return;
+    LoggerRecord *record = FindAgain(key);
+    if (record == nullptr) {
+        ShowStatus(tr("The logger %1 is no longer connected: nothing was written to it.")
+                       .arg(key.logger.serial),
+                   kStatusSeconds);
+        return;
+    }
+    if (!SetCalibrationToLogger(*record, calibrationTab->RecordWithTabDates()))
+        return;
+    QMessageBox::information(this, DialogTitle(),
+                             tr("New calibration coeficient will be transfered into the logger "
+                                "during the next configuration."),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
+{
+    const LoggerRecord *record = mainApp->CurrentRecord();
+    if (record == nullptr || !Permits(Right::Configure))
+        return;
+    mainApp->UpdateCalCertDates(*record, configUi->m_comboBoxCalDateUpdate->currentIndex());
+    calDateRecord = RecordKey::Of(*record);
+    calDateCountdown = 2;
+}
+
+// The certificate is asked for the record whose dates were sent, never for a unit read since in
+// its place: that one's readings stay as they are.
+void MainWindow::FollowDatesUpdate()
+{
+    const LoggerRecord *record = FindAgain(calDateRecord);
+    if (record == nullptr) {
+        ShowStatus(tr("%1 was disconnected, closed or read afresh after its dates were sent: its "
+                      "certificate was not asked for and nothing was configured.")
+                       .arg(calDateRecord.logger.serial),
+                   kStatusSeconds);
+        return;
+    }
+    if (record->dataValid == 0)
+        return ShowNotConfigured(record->serial);
+    mainApp->RequestCalCertificate(*record,
+                                   ServerRequests::ConfigureAfterDates | ServerRequests::ShowDates);
 }
