@@ -8,6 +8,7 @@
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/AlarmFields.h"
 #include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusMessages.h"
@@ -52,6 +53,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     configTab = new ConfigTab(this);
     configUi = configTab->Form();
     ui->setupUi(this);
+    alarmFields = new AlarmFields(
+        configUi, [this] { return flagUpdating != 0; }, this);
+    connect(alarmFields, &AlarmFields::Edited, this, &MainWindow::StoreConfiguration);
+    connect(alarmFields, &AlarmFields::BoxClicked, this, [this] {
+        UpdateConfiguration();
+        RefreshUi();
+    });
     ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(ui->m_graph), configTab,
                                configTab->windowTitle());
     setAcceptDrops(true);

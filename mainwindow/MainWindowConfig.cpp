@@ -6,6 +6,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
+#include "loggers/form/AlarmFields.h"
 #include "loggers/form/ConfigPage.h"
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
@@ -49,6 +50,12 @@ void MainWindow::UpdateConfiguration()
     LoggerRecord *record = FormRecord();
     if (record)
         VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(configUi); });
+}
+
+void MainWindow::UpdateAlarmTimes()
+{
+    alarmFields->SnapTimes();
+    StoreConfiguration();
 }
 
 void MainWindow::on_m_checkBoxConfManualRestartEnable_clicked()

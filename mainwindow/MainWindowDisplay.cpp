@@ -5,6 +5,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/AlarmFields.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusProgress.h"
@@ -214,15 +215,7 @@ void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
 
 void MainWindow::FollowCheckBoxes()
 {
-    using namespace ConfigPage;
-    for (Channel channel : {Channel::IntTemp, Channel::Hum, Channel::ExtTemp})
-        for (const AlarmLevel &level : Alarms(configUi, channel).levels) {
-            const bool on = level.enable->isChecked();
-            level.value->setEnabled(on);
-            level.slider->setEnabled(on);
-            level.delay->setEnabled(on);
-            level.total->setEnabled(on);
-        }
+    alarmFields->FollowBoxes();
     ui->m_dateTimeEditReassessmentStart->setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
     ui->m_dateTimeEditReassessmentStop->setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
 }
