@@ -8,17 +8,14 @@
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/AlarmFields.h"
 #include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
-#include "platform/LocalTime.h"
 #include "production/CProduction.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/UsersTab.h"
@@ -39,7 +36,6 @@ constexpr int kTimerInterval = 10;
 constexpr int kTimer1sInterval = 1000;
 constexpr int kWindowHeight = 900;
 constexpr int kTreeWidth = 1000;
-constexpr int kCalDateDaysBack = 10;
 constexpr int kDisconnectCountdown = 5;
 const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
 const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
@@ -48,23 +44,20 @@ const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0)
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
+    // The user store loads before the hub's timers run (converting an older file lets events
+    // through) and is owned after the hub, which writes the logout into it as it ends.
+    userAdmin = new CUserAdmin(this);
+    mainApp = new CMainApp(this, userAdmin);
+    userAdmin->setParent(this);
     // The configuration tab's widgets are the window's before its form connects the window's
-    // slots to them by name.
-    configTab = new ConfigTab(this);
+    // acts on the shown logger to them by name.
+    configTab = new ConfigTab(mainApp, *this, *this, this);
     configUi = configTab->Form();
     ui->setupUi(this);
-    alarmFields = new AlarmFields(
-        configUi, [this] { return flagUpdating != 0; }, this);
-    connect(alarmFields, &AlarmFields::Edited, this, &MainWindow::StoreConfiguration);
-    connect(alarmFields, &AlarmFields::BoxClicked, this, [this] {
-        UpdateConfiguration();
-        RefreshUi();
-    });
     ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(ui->m_graph), configTab,
                                configTab->windowTitle());
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
-    configUi->m_lineEditConfPassword->setReadOnly(false);
     ui->m_tabWidget->setCurrentWidget(configTab);
     TrimForm();
     KeepLabelsWhole(configTab);
@@ -77,11 +70,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     progressBar->setAlignment(Qt::AlignCenter);
     statusMessages = new StatusMessages(ui->statusBar);
 
-    // The user store loads before the hub's timers run (converting an older file lets events
-    // through) and is owned after the hub, which writes the logout into it as it ends.
-    userAdmin = new CUserAdmin(this);
-    mainApp = new CMainApp(this, userAdmin);
-    userAdmin->setParent(this);
     table = new CTable(*mainApp, this);
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
@@ -100,10 +88,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         return production->AwaitedDataFile(modelCode);
     };
 
-    configUi->m_dateTimeEditConfStartTime->setDateTime(
-        LocalTime::Figures(QDateTime::currentDateTime()));
-    configUi->m_dateTimeEditConfStopTime->setDateTime(
-        LocalTime::Figures(QDateTime::currentDateTime()));
     ConnectGraph();
     ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)
@@ -122,11 +106,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         CSettings zoneOnly(this, &mainApp->settings, RecordKey());
         CFile::SaveSettings(&mainApp->settings);
     }
-
-    configUi->m_comboBoxConfStartTemp->clear();
-    configUi->m_pushButtonConfMax->hide();
-    configUi->m_pushButtonConfMaxUnder->show();
-    configUi->m_comboBoxConfStartTemp->addItems({">=", "<="});
 
     // Nested layouts keep sizes of widgets hidden above until they are told: a stale minimum
     // would make the window taller than asked when it is first shown.
@@ -153,7 +132,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     ui->m_pushButtonCalRepAuto->setEnabled(false);
     ui->m_actionCalibrationReport->setEnabled(false);
-    configUi->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
         RemoveTab(usersTab);
     RemoveTab(ui->m_tabHome);
@@ -212,27 +190,12 @@ void MainWindow::TrimForm()
 {
     RemoveTab(ui->m_tabCalibration);
     ui->m_actionNew_TakLcd->setText(tr("Pendra"));
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             configUi->m_labelConfCurrentTrip, configUi->m_lineEditConfCurrentTrip,
-             configUi->m_labelConfMaxTrip, configUi->m_lineEditConfMaxTrip,
-             configUi->m_labelConfCalDate, configUi->m_labelConfCalDue,
-             configUi->m_dateEditConfCalDate, configUi->m_dateEditConfCalDue})
-        widget->hide();
     for (QAction *action :
          {ui->m_actionGetCalibrationDates, ui->m_actionSetAllCalibrationAdjust,
           ui->m_actionResetAllCalibrationAdjust, ui->m_actionSetAllFirstCalibration,
           ui->m_actionResetAllFirstCalibration, ui->m_actionGetCalibrationFromCloud,
           ui->m_actionOpenCalibrationFile, ui->m_actionHelpProductionTab})
         action->setVisible(false);
-    for (QLabel *label : {configUi->m_labelProgressBar, configUi->m_labelConfStartStopArrow,
-                          configUi->m_labelConfDurationMax, configUi->m_labelBatt})
-        label->setFrameShape(QFrame::NoFrame);
-    configUi->m_labelBatt->setStyleSheet(QString());
-
-    configUi->m_comboBoxCalDateUpdate->clear();
-    configUi->m_comboBoxCalDateUpdate->addItem(tr("Today"));
-    for (int days = 1; days <= kCalDateDaysBack; ++days)
-        configUi->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
 }
 
 void MainWindow::AddTab(QWidget *tab, QWidget *after)
@@ -257,7 +220,7 @@ void MainWindow::Timer()
     ServeFollowUps();
     if (flagConfMax != 0) {
         flagConfMax = 0;
-        on_m_pushButtonConfMax_clicked();
+        configTab->FitStopToMemory();
     }
     if (plot != nullptr && plot->TakeRangeChanged())
         UpdateRangeStatistics();
@@ -304,15 +267,15 @@ bool MainWindow::ServeNextFollowUp()
         followUps.Drop(*record, kind);
         switch (kind) {
         case FollowUps::Refresh:
-            KeepTypedEdits();
+            configTab->KeepTypedEdits();
             RefreshUi();
             UpdateSelectedLoggers();
             break;
         case FollowUps::AlarmTimes:
             // The tab's times are stored into the record it was filled from: only while that is
             // this one.
-            if (formRecord == RecordKey::Of(*record))
-                UpdateAlarmTimes();
+            if (configTab->ShownKey() == RecordKey::Of(*record))
+                configTab->SnapAlarmTimes();
             break;
         default:
             AutoSaveDownload(*record);
