@@ -13,12 +13,10 @@
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
-#include "platform/LocalTime.h"
 #include "production/CProduction.h"
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/UsersTab.h"
@@ -39,7 +37,6 @@ constexpr int kTimerInterval = 10;
 constexpr int kTimer1sInterval = 1000;
 constexpr int kWindowHeight = 900;
 constexpr int kTreeWidth = 1000;
-constexpr int kCalDateDaysBack = 10;
 constexpr int kDisconnectCountdown = 5;
 const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
 const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
@@ -48,16 +45,20 @@ const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0)
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
+    // The user store loads before the hub's timers run (converting an older file lets events
+    // through) and is owned after the hub, which writes the logout into it as it ends.
+    userAdmin = new CUserAdmin(this);
+    mainApp = new CMainApp(this, userAdmin);
+    userAdmin->setParent(this);
     // The configuration tab's widgets are the window's before its form connects the window's
-    // slots to them by name.
-    configTab = new ConfigTab(this);
+    // acts on the shown logger to them by name.
+    configTab = new ConfigTab(mainApp, *this, *this, this);
     configUi = configTab->Form();
     ui->setupUi(this);
     ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(ui->m_graph), configTab,
                                configTab->windowTitle());
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
-    configUi->m_lineEditConfPassword->setReadOnly(false);
     ui->m_tabWidget->setCurrentWidget(configTab);
     TrimForm();
     KeepLabelsWhole(configTab);
@@ -70,11 +71,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     progressBar->setAlignment(Qt::AlignCenter);
     statusMessages = new StatusMessages(ui->statusBar);
 
-    // The user store loads before the hub's timers run (converting an older file lets events
-    // through) and is owned after the hub, which writes the logout into it as it ends.
-    userAdmin = new CUserAdmin(this);
-    mainApp = new CMainApp(this, userAdmin);
-    userAdmin->setParent(this);
     // The tab's button is released by every change of the window's tabs from here on.
     calibrationTab = new CalibrationTab(mainApp, *this, *this, this);
     table = new CTable(*mainApp, this);
@@ -98,10 +94,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         return production->AwaitedDataFile(modelCode);
     };
 
-    configUi->m_dateTimeEditConfStartTime->setDateTime(
-        LocalTime::Figures(QDateTime::currentDateTime()));
-    configUi->m_dateTimeEditConfStopTime->setDateTime(
-        LocalTime::Figures(QDateTime::currentDateTime()));
     ConnectGraph();
     ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)
@@ -121,11 +113,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         CFile::SaveSettings(&mainApp->settings);
     }
 
-    configUi->m_comboBoxConfStartTemp->clear();
-    configUi->m_pushButtonConfMax->hide();
-    configUi->m_pushButtonConfMaxUnder->show();
-    configUi->m_comboBoxConfStartTemp->addItems({">=", "<="});
-
     // Nested layouts keep sizes of widgets hidden above until they are told: a stale minimum
     // would make the window taller than asked when it is first shown.
     for (QWidget *widget : findChildren<QWidget *>())
@@ -143,7 +130,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     ui->m_actionDebug->setVisible(false);
     ui->m_actionCalibrationReport->setEnabled(false);
-    configUi->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
         RemoveTab(usersTab);
     RemoveTab(ui->m_tabHome);
@@ -202,27 +188,12 @@ MainWindow::~MainWindow()
 void MainWindow::TrimForm()
 {
     ui->m_actionNew_TakLcd->setText(tr("Pendra"));
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             configUi->m_labelConfCurrentTrip, configUi->m_lineEditConfCurrentTrip,
-             configUi->m_labelConfMaxTrip, configUi->m_lineEditConfMaxTrip,
-             configUi->m_labelConfCalDate, configUi->m_labelConfCalDue,
-             configUi->m_dateEditConfCalDate, configUi->m_dateEditConfCalDue})
-        widget->hide();
     for (QAction *action :
          {ui->m_actionGetCalibrationDates, ui->m_actionSetAllCalibrationAdjust,
           ui->m_actionResetAllCalibrationAdjust, ui->m_actionSetAllFirstCalibration,
           ui->m_actionResetAllFirstCalibration, ui->m_actionGetCalibrationFromCloud,
           ui->m_actionOpenCalibrationFile, ui->m_actionHelpProductionTab})
         action->setVisible(false);
-    for (QLabel *label : {configUi->m_labelProgressBar, configUi->m_labelConfStartStopArrow,
-                          configUi->m_labelConfDurationMax, configUi->m_labelBatt})
-        label->setFrameShape(QFrame::NoFrame);
-    configUi->m_labelBatt->setStyleSheet(QString());
-
-    configUi->m_comboBoxCalDateUpdate->clear();
-    configUi->m_comboBoxCalDateUpdate->addItem(tr("Today"));
-    for (int days = 1; days <= kCalDateDaysBack; ++days)
-        configUi->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
 }
 
 void MainWindow::AddTab(QWidget *tab, QWidget *after)
@@ -247,7 +218,7 @@ void MainWindow::Timer()
     ServeFollowUps();
     if (flagConfMax != 0) {
         flagConfMax = 0;
-        on_m_pushButtonConfMax_clicked();
+        configTab->FitStopToMemory();
     }
     if (plot != nullptr && plot->TakeRangeChanged())
         UpdateRangeStatistics();
@@ -294,15 +265,15 @@ bool MainWindow::ServeNextFollowUp()
         followUps.Drop(*record, kind);
         switch (kind) {
         case FollowUps::Refresh:
-            KeepTypedEdits();
+            configTab->KeepTypedEdits();
             RefreshUi();
             UpdateSelectedLoggers();
             break;
         case FollowUps::AlarmTimes:
             // The tab's times are stored into the record it was filled from: only while that is
             // this one.
-            if (formRecord == RecordKey::Of(*record))
-                UpdateAlarmTimes();
+            if (configTab->ShownKey() == RecordKey::Of(*record))
+                configTab->SnapAlarmTimes();
             break;
         default:
             AutoSaveDownload(*record);

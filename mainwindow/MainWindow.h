@@ -3,6 +3,7 @@
 #include "app/ServerRequests.h"
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
+#include "loggers/form/ConfigWindow.h"
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
@@ -64,7 +65,8 @@ class MainWindow : public QMainWindow,
                    public ProductionWindow,
                    public CalibrationWindow,
                    public FirmwareWindow,
-                   public TabWindow
+                   public TabWindow,
+                   public ConfigWindow
 {
     Q_OBJECT
 
@@ -202,8 +204,7 @@ public:
     void RefreshUi() override;
     void ClearConfigurationTab();
     void StoreConfiguration() override;
-    void UpdateConfiguration();
-    void UpdateAlarmTimes();
+    bool FillingConfigTab() const override { return flagUpdating != 0; }
 
     // Opening, new records, saving and exporting.
     void OpenLoggerFiles(const QStringList &paths);
@@ -223,8 +224,6 @@ public:
     // AddAudit while a user is logged in; nothing otherwise.
     void AuditUserAction(const QString &text) override;
     void UpdateUserAdminUi(const QString &loginNote = QString());
-
-    quint8 flagIntervalChanged = 0;
 
     // Template tab: selects template n (0..29, -1 none), redraws the panel and sets production
     // up to configure from that template.
@@ -287,86 +286,6 @@ private slots:
     void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
     void on_m_pushButtonAddEditText2Graph_clicked();
 
-    void on_m_horizontalSlider_IT_HH_valueChanged(int value);
-    void on_m_horizontalSlider_IT_H_valueChanged(int value);
-    void on_m_horizontalSlider_IT_L_valueChanged(int value);
-    void on_m_horizontalSlider_IT_LL_valueChanged(int value);
-    void on_m_horizontalSlider_IH_HH_valueChanged(int value);
-    void on_m_horizontalSlider_IH_H_valueChanged(int value);
-    void on_m_horizontalSlider_IH_L_valueChanged(int value);
-    void on_m_horizontalSlider_IH_LL_valueChanged(int value);
-    void on_m_horizontalSlider_ET_HH_valueChanged(int value);
-    void on_m_horizontalSlider_ET_H_valueChanged(int value);
-    void on_m_horizontalSlider_ET_L_valueChanged(int value);
-    void on_m_horizontalSlider_ET_LL_valueChanged(int value);
-    void on_m_spinBoxConfAlarm_IT_HH_editingFinished();
-    void on_m_spinBoxConfAlarm_IT_H_editingFinished();
-    void on_m_spinBoxConfAlarm_IT_L_editingFinished();
-    void on_m_spinBoxConfAlarm_IT_LL_editingFinished();
-    void on_m_spinBoxConfAlarm_IH_HH_editingFinished();
-    void on_m_spinBoxConfAlarm_IH_H_editingFinished();
-    void on_m_spinBoxConfAlarm_IH_L_editingFinished();
-    void on_m_spinBoxConfAlarm_IH_LL_editingFinished();
-    void on_m_spinBoxConfAlarm_ET_HH_editingFinished();
-    void on_m_spinBoxConfAlarm_ET_H_editingFinished();
-    void on_m_spinBoxConfAlarm_ET_L_editingFinished();
-    void on_m_spinBoxConfAlarm_ET_LL_editingFinished();
-    void on_m_checkBoxConfAlarm_IT_HH_clicked();
-    void on_m_checkBoxConfAlarm_IT_H_clicked();
-    void on_m_checkBoxConfAlarm_IT_L_clicked();
-    void on_m_checkBoxConfAlarm_IT_LL_clicked();
-    void on_m_checkBoxConfAlarm_IH_HH_clicked();
-    void on_m_checkBoxConfAlarm_IH_H_clicked();
-    void on_m_checkBoxConfAlarm_IH_L_clicked();
-    void on_m_checkBoxConfAlarm_IH_LL_clicked();
-    void on_m_checkBoxConfAlarm_ET_HH_clicked();
-    void on_m_checkBoxConfAlarm_ET_H_clicked();
-    void on_m_checkBoxConfAlarm_ET_L_clicked();
-    void on_m_checkBoxConfAlarm_ET_LL_clicked();
-    void on_m_timeEditConfAlarmDelayIntTempHH_editingFinished();
-    void on_m_timeEditConfAlarmTotalIntTempHH_editingFinished();
-    void on_m_timeEditConfAlarmDelayIntTempH_editingFinished();
-    void on_m_timeEditConfAlarmTotalIntTempH_editingFinished();
-    void on_m_timeEditConfAlarmDelayIntTempL_editingFinished();
-    void on_m_timeEditConfAlarmTotalIntTempL_editingFinished();
-    void on_m_timeEditConfAlarmDelayIntTempLL_editingFinished();
-    void on_m_timeEditConfAlarmTotalIntTempLL_editingFinished();
-    void on_m_timeEditConfAlarmDelayHumHH_editingFinished();
-    void on_m_timeEditConfAlarmTotalHumHH_editingFinished();
-    void on_m_timeEditConfAlarmDelayHumH_editingFinished();
-    void on_m_timeEditConfAlarmTotalHumH_editingFinished();
-    void on_m_timeEditConfAlarmDelayHumL_editingFinished();
-    void on_m_timeEditConfAlarmTotalHumL_editingFinished();
-    void on_m_timeEditConfAlarmDelayHumLL_editingFinished();
-    void on_m_timeEditConfAlarmTotalHumLL_editingFinished();
-    void on_m_timeEditConfAlarmDelayExtTempHH_editingFinished();
-    void on_m_timeEditConfAlarmTotalExtTempHH_editingFinished();
-    void on_m_timeEditConfAlarmDelayExtTempH_editingFinished();
-    void on_m_timeEditConfAlarmTotalExtTempH_editingFinished();
-    void on_m_timeEditConfAlarmDelayExtTempL_editingFinished();
-    void on_m_timeEditConfAlarmTotalExtTempL_editingFinished();
-    void on_m_timeEditConfAlarmDelayExtTempLL_editingFinished();
-    void on_m_timeEditConfAlarmTotalExtTempLL_editingFinished();
-    void on_m_checkBoxConfManualRestartEnable_clicked();
-    void on_m_checkBoxConfStopButtonEnable_clicked();
-    void on_m_checkBoxConfManualResetAlarms_clicked();
-    void on_m_checkBoxConfStartDelay_clicked();
-    void on_m_checkBoxConfStartTime_clicked();
-    void on_m_checkBoxConfStartTemp_clicked();
-    void on_m_checkBoxConfStopTime_clicked();
-    void on_m_checkBoxConfStopDelay_clicked();
-    void on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_dateTimeEditConfInterval_editingFinished();
-    void on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_dateTimeEditConfStopDelay_editingFinished();
-    void on_m_pushButtonConfMax_clicked();
-    void on_m_pushButtonConfMaxUnder_clicked();
-    void on_m_lineEditConfCurrentTrip_textChanged(const QString &text);
-    void on_m_lineEditConfMaxTrip_textChanged(const QString &text);
-    void on_m_lineEditConfDeviceName_editingFinished();
-    void on_m_lineEditConfDeviceSerial_editingFinished();
-    void on_m_lineEditConfPassword_textChanged(const QString &text);
     void on_m_pushButtonConfPassword_clicked();
     void on_m_actionPreferences_triggered();
     void on_m_actionFirmware_triggered();
@@ -456,30 +375,12 @@ private:
     // What the shown record's family tells beyond the configuration tab, put on the graph, the
     // calibration report's lists and the Logger menu.
     void ShowBeyondTab(const ConfigPage::BeyondTab &beyond);
-    // The record the configuration tab was filled from, with its generation; empty while the
-    // tab shows none. The form is stored only into that record, and only while it is listed.
-    RecordKey formRecord;
+    // The record the configuration tab was filled from, while it is listed.
     LoggerRecord *FormRecord();
-    // What the user typed in the tab goes into the record it was filled from, before anything
-    // fills the tab again: that record brings it back when it is shown again. Nothing while the
-    // tab is being filled.
-    void KeepTypedEdits();
-    // A listed record known from now on by its file at path, or by the key it had before under
-    // a serial or file changed: the tab, the current record and the selection follow it.
+    // A listed record known from now on by its file at path: the tab, the current record and the
+    // selection follow it.
     void MoveRecordTo(LoggerRecord &record, const QString &path);
-    void Rekeyed(const RecordKey &before, const LoggerRecord &record);
     void FollowCheckBoxes();
-    void ShowStartStopArrow();
-    void AlarmSliderMoved(int channel, int level, int value);
-    void AlarmSpinFinished(int channel, int level);
-    void AlarmBoxClicked(int channel, bool upper);
-    void StartOptionClicked(QCheckBox *box);
-    void StopOptionClicked(QCheckBox *other);
-    void StartOrStopTimeChanged(bool start, QDateTime value);
-    void WriteImageTime(int offset, const QDateTime &value);
-    // The configuration image of the record the tab shows; null while it shows none.
-    QByteArray *FormImage();
-    void SetStopDelaySeconds(qint64 seconds);
     void AddNewRecord(quint16 modelCode, const QString &modelId);
     void ExportText(const QString &suffix);
     // The report table's rows of the selection's loggers as text; the table is left filled for

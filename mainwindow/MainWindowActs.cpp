@@ -8,6 +8,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
 #include "report/LoggerName.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -27,13 +28,12 @@ QDateTime TimeIfChecked(const QCheckBox *box, const QDateTimeEdit *edit)
 
 LoggerRecord *MainWindow::FormRecord()
 {
-    return formRecord.IsEmpty() ? nullptr : mainApp->FindRecord(formRecord);
+    return configTab->ShownRecord();
 }
 
-QByteArray *MainWindow::FormImage()
+void MainWindow::StoreConfiguration()
 {
-    LoggerRecord *record = FormRecord();
-    return record != nullptr ? ModelImage(*record) : nullptr;
+    configTab->Store();
 }
 
 // The tab's content belongs to the record it shows: while the window has not yet shown the
@@ -44,7 +44,7 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
     if (record == nullptr || record != mainApp->CurrentRecord())
         return std::nullopt;
     LoggerAct act;
-    act.record = formRecord;
+    act.record = configTab->ShownKey();
     act.name = LoggerName(*record);
     VisitVxlModel(*record, [&](auto &model) {
         const QByteArray image = model.image;

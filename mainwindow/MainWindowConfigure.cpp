@@ -9,6 +9,7 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
+#include "loggers/form/ConfigTab.h"
 #include "mainwindow/StatusProgress.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
@@ -265,17 +266,7 @@ void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrat
             ShowNotConfigured(LoggerName(*record));
         return;
     }
-    const bool asked = followUps & ServerRequests::ShowDates;
-    VisitVxlModel(*record, [&](auto &model) {
-        for (const auto &[edit, date] :
-             {std::make_pair(configUi->m_dateEditConfCalDate, calibrated),
-              std::make_pair(configUi->m_dateEditConfCalDue, due)}) {
-            if (!asked && model.shownValues.Changed(edit))
-                continue;
-            edit->setDate(date);
-            model.shownValues.Take(edit);
-        }
-    });
+    configTab->ShowCertificateDates(calibrated, due, followUps & ServerRequests::ShowDates);
     if (configure)
         if (const std::optional<LoggerAct> act = TakeShownLogger())
             ConfigureLogger(*act);

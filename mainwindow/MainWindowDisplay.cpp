@@ -6,6 +6,7 @@
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
+#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusProgress.h"
 #include "production/CalibrationTab.h"
@@ -39,18 +40,12 @@ void MainWindow::RefreshUi()
     const SettingsRecord &settings = mainApp->settings;
     LoggerRecord *record = mainApp->CurrentRecord();
     if (record != FormRecord())
-        KeepTypedEdits();
+        configTab->KeepTypedEdits();
     flagUpdating = 1;
     UpdateDeviceTree(mainApp->CurrentIndex());
     const bool hasLoggers = !mainApp->loggers.isEmpty();
 
-    configUi->m_groupBoxConfAlarm->setEnabled(hasLoggers);
-    configUi->m_groupBoxConfGeneral->setEnabled(hasLoggers);
-    for (QWidget *widget : {static_cast<QWidget *>(configUi->m_pushButtonCalDateUpdate),
-                            static_cast<QWidget *>(configUi->m_comboBoxCalDateUpdate)}) {
-        widget->setVisible(settings.modeCalDateUpdateEnable != 0);
-        widget->setEnabled(!settings.flagAutoUpgradeDisable);
-    }
+    configTab->ShowFrame();
     const bool batch = mainApp->selected.size() > 1;
     for (QAction *action :
          {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
@@ -78,10 +73,6 @@ void MainWindow::RefreshUi()
         configUi->m_lineEditConfPassword->clear();
         passwordRecord = nullptr;
     }
-    configUi->m_checkBoxConfLedOnDemand->hide();
-    configUi->m_pushButtonConfLcdMenu->hide();
-    configUi->m_checkBoxConfTurnOff->hide();
-
     if (record) {
         ShowCurrentRecord(record);
         productionTab->AwaitBarcode();
@@ -105,21 +96,7 @@ void MainWindow::RefreshUi()
     ui->m_actionReassessment->setEnabled(false);
 
     if (record) {
-        const bool editable = configUi->m_lineEditConfDeviceSerial->text().right(6) == "000000" ||
-                              settings.userMaintenance;
-        configUi->m_lineEditConfDeviceName->setReadOnly(!editable);
-        configUi->m_lineEditConfDeviceSerial->setReadOnly(!editable);
-        configUi->m_lineEditConfFirmwareVersion->setReadOnly(true);
-        for (QLineEdit *edit :
-             {configUi->m_lineEditConfDeviceName, configUi->m_lineEditConfDeviceSerial,
-              configUi->m_lineEditConfFirmwareVersion})
-            edit->setFrame(false);
-        if (settings.userMaintenance)
-            for (QWidget *widget : {static_cast<QWidget *>(configUi->m_labelConfCurrentTrip),
-                                    static_cast<QWidget *>(configUi->m_lineEditConfCurrentTrip),
-                                    static_cast<QWidget *>(configUi->m_labelConfMaxTrip),
-                                    static_cast<QWidget *>(configUi->m_lineEditConfMaxTrip)})
-                widget->show();
+        configTab->ShowIdentityAccess();
         const LoggerFamily *family = FamilyOf(record->modelCode);
         // Every .vxl family offers both; a Tak logger of the twin line (a ".WYL" data file)
         // takes no firmware from here.
@@ -141,18 +118,7 @@ void MainWindow::RefreshUi()
     ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
     ApplyAccessRights(ui, Tabs(), rights);
 
-    configUi->m_dateTimeEditConfStartTime->setEnabled(
-        configUi->m_checkBoxConfStartTime->isChecked());
-    configUi->m_dateTimeEditConfStartDelay->setEnabled(
-        configUi->m_checkBoxConfStartDelay->isChecked());
-    for (QWidget *widget : {static_cast<QWidget *>(configUi->m_comboBoxConfStartTemp),
-                            static_cast<QWidget *>(configUi->m_dateTimeEditConfStartTempDelay),
-                            static_cast<QWidget *>(configUi->m_spinBoxConfStartTemp)})
-        widget->setEnabled(configUi->m_checkBoxConfStartTemp->isChecked());
-    configUi->m_dateTimeEditConfStopTime->setEnabled(configUi->m_checkBoxConfStopTime->isChecked());
-    configUi->m_dateTimeEditConfStopDelay->setEnabled(
-        configUi->m_checkBoxConfStopDelay->isChecked());
-    ShowStartStopArrow();
+    configTab->FollowStartStop();
     productionTab->ShowSettings();
     calibrationTab->ShowSettings();
 
@@ -167,23 +133,11 @@ void MainWindow::RefreshUi()
 
 void MainWindow::ShowCurrentRecord(LoggerRecord *record)
 {
-    formRecord = RecordKey::Of(*record);
-    if (record->tor) {
-        record->modelCode = CTor::modelCode;
-        record->tor->ConfigToUi(configUi, record);
-        // A Tor logger is not configured through its volume.
-        configUi->m_pushButtonConfigureLogger->setEnabled(false);
-        ui->m_actionProgramLogger->setEnabled(false);
-        return;
-    }
-    ConfigPage::BeyondTab beyond;
-    const bool shown =
-        VisitVxlModel(*record, [&](auto &model) { beyond = model.ConfigToUi(configUi, record); });
-    if (!shown) {
+    const std::optional<ConfigPage::BeyondTab> beyond = configTab->Show(*record);
+    if (beyond)
+        ShowBeyondTab(*beyond);
+    else
         ClearConfigurationTab();
-        return;
-    }
-    ShowBeyondTab(beyond);
 }
 
 void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
@@ -213,90 +167,16 @@ void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
 
 void MainWindow::FollowCheckBoxes()
 {
-    using namespace ConfigPage;
-    for (Channel channel : {Channel::IntTemp, Channel::Hum, Channel::ExtTemp})
-        for (const AlarmLevel &level : Alarms(configUi, channel).levels) {
-            const bool on = level.enable->isChecked();
-            level.value->setEnabled(on);
-            level.slider->setEnabled(on);
-            level.delay->setEnabled(on);
-            level.total->setEnabled(on);
-        }
+    configTab->FollowAlarmBoxes();
     ui->m_dateTimeEditReassessmentStart->setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
     ui->m_dateTimeEditReassessmentStop->setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
 }
 
-void MainWindow::ShowStartStopArrow()
-{
-    QLabel *arrow = configUi->m_labelConfStartStopArrow;
-    arrow->setScaledContents(true);
-    const bool atTime = configUi->m_checkBoxConfStartTime->isChecked();
-    const bool delayed = configUi->m_checkBoxConfStartDelay->isChecked();
-    const bool byTemperature = configUi->m_checkBoxConfStartTemp->isChecked();
-    const bool stopAtTime = configUi->m_checkBoxConfStopTime->isChecked();
-    const bool stopDelay = configUi->m_checkBoxConfStopDelay->isChecked();
-    if (!atTime && !delayed)
-        arrow->setStyleSheet(QString());
-    QString start;
-    if (atTime)
-        start += 'H';
-    if (delayed)
-        start += 'M';
-    if (byTemperature)
-        start += 'T';
-    if (start.isEmpty() || stopAtTime == stopDelay)
-        return;
-    arrow->setStyleSheet(
-        QString("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start, stopAtTime ? "H" : "M"));
-}
-
 void MainWindow::ClearConfigurationTab()
 {
-    using namespace ConfigPage;
-    formRecord = RecordKey();
-    for (QLineEdit *edit :
-         {configUi->m_lineEditConfDeviceName, configUi->m_lineEditConfFirmwareVersion,
-          configUi->m_lineEditConfDeviceSerial, configUi->m_lineEditConfDeviceDescription})
-        edit->clear();
-    for (Channel channel : {Channel::IntTemp, Channel::Hum, Channel::ExtTemp})
-        for (const AlarmLevel &level : Alarms(configUi, channel).levels) {
-            level.enable->setChecked(false);
-            level.value->setValue(0);
-        }
-    const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
-    for (const AlarmLevel &level : Alarms(configUi, Channel::IntTemp).levels) {
-        level.delay->setDateTime(zero);
-        level.total->setDateTime(zero);
-    }
-    configUi->m_dateTimeEditConfStartDelay->setDateTime(zero);
-    configUi->m_dateTimeEditConfInterval->setDateTime(zero);
-    configUi->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(0));
-    for (QCheckBox *box : {configUi->m_checkBoxConfStartTime, configUi->m_checkBoxConfStopTime,
-                           configUi->m_checkBoxConfStartDelay, configUi->m_checkBoxConfStartTemp,
-                           configUi->m_checkBoxConfStopDelay})
-        box->setChecked(false);
-    configUi->m_spinBoxConfStartTemp->setValue(0);
-    configUi->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
-    configUi->m_labelConfDurationMax->clear();
-    configUi->m_progressBarMem->setValue(0);
-    configUi->m_progressBarMem->setFormat(tr("Memory Used:"));
-    configUi->m_labelConfStartStopArrow->clear();
-    configUi->m_labelConfStartStopArrow->setStyleSheet(QString());
-    configUi->m_labelProgressBar->clear();
-    configUi->m_lineEditConfCurrentTrip->clear();
-    configUi->m_lineEditConfMaxTrip->clear();
+    configTab->Clear();
     ui->m_actionProgramLogger->setEnabled(false);
-    configUi->m_labelCalCert->hide();
-    configUi->m_labelQualityReport->hide();
-    configUi->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
-    configUi->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
     productionTab->ForgetLogger();
-    configUi->m_labelBatt->setStyleSheet(QString());
-    configUi->m_labelBatt->hide();
-    configUi->m_pushButtonConfigureLogger->setEnabled(true);
-    configUi->m_pushButtonConfigureLogger->setText(tr("Configure"));
-    configUi->m_lineEditConfPassword->clear();
-    configUi->m_checkBoxConfStatementOfAccuracy->hide();
     calibrationTab->ForgetLogger();
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);

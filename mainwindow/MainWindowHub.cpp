@@ -165,8 +165,8 @@ void MainWindow::ShowNewLogger(const LoggerRecord &record)
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
-    const bool shownLeft = removed == formRecord;
-    KeepTypedEdits();
+    const bool shownLeft = removed == configTab->ShownKey();
+    configTab->KeepTypedEdits();
     RefreshUi();
     UpdateGraphs();
     UpdateReportTable(mainApp->CurrentIndex());

@@ -11,6 +11,7 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
 #include "pdf/CPdf.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -353,4 +354,11 @@ void MainWindow::OpenPdfReport(const QString &path)
     if (!CPdf::OpenPdf(path))
         ShowStatus(tr("No PDF viewer could be started for %1").arg(QDir::toNativeSeparators(path)),
                    statusSeconds);
+}
+
+void MainWindow::MoveRecordTo(LoggerRecord &record, const QString &path)
+{
+    const RecordKey before = RecordKey::Of(record);
+    record.filePath = path;
+    configTab->Rekeyed(before, record);
 }

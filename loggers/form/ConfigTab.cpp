@@ -1,13 +1,425 @@
 #include "loggers/form/ConfigTab.h"
 
+#include "hub/CMainApp.h"
+#include "loggers/Families.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
+#include "loggers/form/AlarmFields.h"
+#include "loggers/form/ConfigFormLook.h"
+#include "loggers/form/ConfigPage.h"
+#include "loggers/form/ConfigWindow.h"
+#include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
 
-ConfigTab::ConfigTab(QWidget *parent) : QWidget(parent), ui(new Ui_ConfigForm)
+namespace {
+
+constexpr int passwordLength = 16;
+constexpr int defaultInterval = 5;
+constexpr qint64 longestRecording = 31536000;
+constexpr int pastTimeMargin = 180;
+constexpr int stopAfterStart = 60;
+constexpr int statusSeconds = 10;
+
+bool TripText(const QString &text, quint16 &value)
+{
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    value = static_cast<quint16>(ok ? qBound<qint64>(0, number, 65535) : 0);
+    return ok && number > 65535;
+}
+
+} // namespace
+
+ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWidget *parent)
+    : TabBase(hub, routes, parent), ui(new Ui_ConfigForm), configWindow(window)
 {
     ui->setupUi(this);
+    ConfigFormLook::Prepare(ui);
+    ConnectFields();
+    alarmFields = new AlarmFields(
+        ui, [this] { return Filling(); }, this);
+    connect(alarmFields, &AlarmFields::Edited, this, &ConfigTab::Store);
+    connect(alarmFields, &AlarmFields::BoxClicked, this, [this] {
+        Update();
+        tabWindow.RefreshUi();
+    });
+}
+
+void ConfigTab::ConnectFields()
+{
+    for (QCheckBox *box : {ui->m_checkBoxConfManualRestartEnable,
+                           ui->m_checkBoxConfStopButtonEnable, ui->m_checkBoxConfManualResetAlarms})
+        connect(box, &QCheckBox::clicked, this, &ConfigTab::Update);
+    for (QCheckBox *box :
+         {ui->m_checkBoxConfStartDelay, ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStartTemp})
+        connect(box, &QCheckBox::clicked, this, [this, box] { StartOptionClicked(box); });
+    connect(ui->m_checkBoxConfStopTime, &QCheckBox::clicked, this,
+            [this] { StopOptionClicked(ui->m_checkBoxConfStopDelay); });
+    connect(ui->m_checkBoxConfStopDelay, &QCheckBox::clicked, this,
+            [this] { StopOptionClicked(ui->m_checkBoxConfStopTime); });
+    connect(ui->m_dateTimeEditConfInterval, &QDateTimeEdit::dateTimeChanged, this,
+            &ConfigTab::IntervalChanged);
+    connect(ui->m_dateTimeEditConfInterval, &QDateTimeEdit::editingFinished, this,
+            &ConfigTab::IntervalFinished);
+    connect(ui->m_dateTimeEditConfStartTime, &QDateTimeEdit::dateTimeChanged, this,
+            [this](const QDateTime &value) { StartOrStopTimeChanged(true, value); });
+    connect(ui->m_dateTimeEditConfStopTime, &QDateTimeEdit::dateTimeChanged, this,
+            [this](const QDateTime &value) { StartOrStopTimeChanged(false, value); });
+    connect(ui->m_dateTimeEditConfStopDelay, &QDateTimeEdit::editingFinished, this,
+            &ConfigTab::StopDelayFinished);
+    for (QPushButton *button : {ui->m_pushButtonConfMax, ui->m_pushButtonConfMaxUnder})
+        connect(button, &QPushButton::clicked, this, &ConfigTab::FitStopToMemory);
+    connect(ui->m_lineEditConfCurrentTrip, &QLineEdit::textChanged, this,
+            &ConfigTab::CurrentTripTyped);
+    connect(ui->m_lineEditConfMaxTrip, &QLineEdit::textChanged, this, &ConfigTab::MaxTripTyped);
+    connect(ui->m_lineEditConfDeviceName, &QLineEdit::editingFinished, this,
+            &ConfigTab::DeviceNameFinished);
+    connect(ui->m_lineEditConfDeviceSerial, &QLineEdit::editingFinished, this,
+            &ConfigTab::DeviceSerialFinished);
+    connect(ui->m_lineEditConfPassword, &QLineEdit::textChanged, this, &ConfigTab::PasswordTyped);
 }
 
 ConfigTab::~ConfigTab()
 {
     delete ui;
+}
+
+bool ConfigTab::Filling() const
+{
+    return settingFields || configWindow.FillingConfigTab();
+}
+
+LoggerRecord *ConfigTab::ShownRecord()
+{
+    return formRecord.IsEmpty() ? nullptr : mainApp->FindRecord(formRecord);
+}
+
+QByteArray *ConfigTab::ShownImage()
+{
+    LoggerRecord *record = ShownRecord();
+    return record != nullptr ? ModelImage(*record) : nullptr;
+}
+
+std::optional<ConfigPage::BeyondTab> ConfigTab::Show(LoggerRecord &record)
+{
+    formRecord = RecordKey::Of(record);
+    if (record.tor) {
+        record.modelCode = CTor::modelCode;
+        record.tor->ConfigToUi(ui, &record);
+        // A Tor logger is not configured through its volume.
+        ui->m_pushButtonConfigureLogger->setEnabled(false);
+        return ConfigPage::BeyondTab();
+    }
+    ConfigPage::BeyondTab beyond;
+    const bool shown =
+        VisitVxlModel(record, [&](auto &model) { beyond = model.ConfigToUi(ui, &record); });
+    if (!shown)
+        return std::nullopt;
+    return beyond;
+}
+
+void ConfigTab::Clear()
+{
+    formRecord = RecordKey();
+    ConfigFormLook::Clear(ui);
+}
+
+void ConfigTab::ShowFrame()
+{
+    ConfigFormLook::ShowFrame(ui, !mainApp->loggers.isEmpty(), mainApp->settings);
+}
+
+void ConfigTab::ShowIdentityAccess()
+{
+    ConfigFormLook::ShowIdentityAccess(ui, mainApp->settings.userMaintenance != 0);
+}
+
+// The form is stored into the record it was filled from, and only while that record is listed:
+// never into whichever record is current.
+void ConfigTab::Store()
+{
+    LoggerRecord *record = ShownRecord();
+    if (!record)
+        return;
+    if (record->tor) {
+        record->tor->UiToConfig(ui, record);
+        return;
+    }
+    VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+}
+
+void ConfigTab::Update()
+{
+    LoggerRecord *record = ShownRecord();
+    if (record)
+        VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+}
+
+void ConfigTab::KeepTypedEdits()
+{
+    if (!Filling())
+        Store();
+}
+
+void ConfigTab::SnapAlarmTimes()
+{
+    alarmFields->SnapTimes();
+    Store();
+}
+
+void ConfigTab::ShowCertificateDates(const QDate &calibrated, const QDate &due, bool asked)
+{
+    LoggerRecord *record = ShownRecord();
+    if (record == nullptr)
+        return;
+    VisitVxlModel(*record, [&](auto &model) {
+        for (const auto &[edit, date] : {std::make_pair(ui->m_dateEditConfCalDate, calibrated),
+                                         std::make_pair(ui->m_dateEditConfCalDue, due)}) {
+            if (!asked && model.shownValues.Changed(edit))
+                continue;
+            edit->setDate(date);
+            model.shownValues.Take(edit);
+        }
+    });
+}
+
+void ConfigTab::FollowAlarmBoxes()
+{
+    alarmFields->FollowBoxes();
+}
+
+void ConfigTab::FollowStartStop()
+{
+    ConfigFormLook::FollowStartStop(ui);
+}
+
+void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
+{
+    const RecordKey after = RecordKey::Of(record);
+    mainApp->Rekey(before, after);
+    if (formRecord == before)
+        formRecord = after;
+}
+
+void ConfigTab::StartOptionClicked(QCheckBox *box)
+{
+    if (Filling() || !ShownRecord())
+        return;
+    if (!ui->m_checkBoxConfStartDelay->isChecked() && !ui->m_checkBoxConfStartTime->isChecked() &&
+        !ui->m_checkBoxConfStartTemp->isChecked()) {
+        box->setChecked(true);
+        return;
+    }
+    const bool on = box->isChecked();
+    // What the user typed is stored before the refresh shows the record again.
+    Store();
+    QByteArray *image = ShownImage();
+    if (image) {
+        if (box == ui->m_checkBoxConfStartDelay)
+            ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startDelaySet, on);
+        else if (box == ui->m_checkBoxConfStartTemp)
+            ImageBytes::SetBits(*image, Vxl::optionFlagsOffset, Vxl::startOnTemperature, on);
+        else {
+            if (on)
+                VxlFile::SetBcdTime(*image, Vxl::startAtOffset,
+                                    LocalTime::Figures(QDateTime::currentDateTime()));
+            ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startAtSet, on);
+        }
+    }
+    tabWindow.RefreshUi();
+}
+
+void ConfigTab::StopOptionClicked(QCheckBox *other)
+{
+    if (Filling() || !ShownRecord())
+        return;
+    const bool both =
+        ui->m_checkBoxConfStopTime->isChecked() && ui->m_checkBoxConfStopDelay->isChecked();
+    const bool neither =
+        !ui->m_checkBoxConfStopTime->isChecked() && !ui->m_checkBoxConfStopDelay->isChecked();
+    if (both)
+        other->setChecked(false);
+    else if (neither)
+        other->setChecked(true);
+    Store();
+    tabWindow.RefreshUi();
+}
+
+void ConfigTab::IntervalChanged(const QDateTime &dateTime)
+{
+    if (Filling())
+        return;
+    const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
+    const QDateTime longest(QDate(2001, 1, 1), QTime(0, 0), Qt::LocalTime);
+    if (dateTime <= epoch) {
+        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(defaultInterval));
+        return;
+    }
+    if (dateTime > longest) {
+        ui->m_dateTimeEditConfInterval->setDateTime(longest);
+        tabWindow.ShowStatus(tr("The logging interval is at most one day: it was set to one day."),
+                             statusSeconds);
+        return;
+    }
+    intervalChanged = true;
+    LoggerRecord *record = ShownRecord();
+    if (!record)
+        return;
+    const LoggerFamily *family = FamilyOf(record->modelCode);
+    const quint32 shortest = family != nullptr ? quint32(family->shortestInterval) : 0;
+    if (DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()) < shortest) {
+        settingFields = true;
+        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(shortest));
+        settingFields = false;
+    }
+    if (family == nullptr || !family->autoMaxDuration)
+        return;
+    const int interval =
+        static_cast<int>(DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
+    const bool known = VisitTakModel(*record, [&](auto &model) {
+        ui->m_labelConfDurationMax->setText(
+            model.MaxDurationText(interval, static_cast<int>(record->wordsPerSample)));
+    });
+    if (!known)
+        return;
+    FitStopToMemory();
+    Store();
+}
+
+void ConfigTab::IntervalFinished()
+{
+    if (!intervalChanged)
+        return;
+    intervalChanged = false;
+    SnapAlarmTimes();
+}
+
+// Nothing refills the tab, whose other fields keep what the user typed.
+void ConfigTab::WriteImageTime(int offset, const QDateTime &value)
+{
+    QDateTimeEdit *edit = offset == Vxl::startAtOffset ? ui->m_dateTimeEditConfStartTime
+                                                       : ui->m_dateTimeEditConfStopTime;
+    const bool previous = settingFields;
+    settingFields = true;
+    edit->setDateTime(value);
+    settingFields = previous;
+    if (LoggerRecord *record = ShownRecord())
+        VisitVxlModel(*record, [&](auto &model) {
+            VxlFile::SetBcdTime(model.image, offset, value);
+            model.shownValues.Take(edit);
+        });
+}
+
+void ConfigTab::StartOrStopTimeChanged(bool start, QDateTime value)
+{
+    if (Filling() || !ShownRecord())
+        return;
+    // The edits hold the local clock's figures: a time is compared as the instant they show.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (LoggerLocalTime(value.date(), value.time()) < now)
+        value = LocalTime::Figures(now.addSecs(pastTimeMargin));
+    WriteImageTime(start ? Vxl::startAtOffset : Vxl::stopAtOffset, value);
+    const QDateTime startValue = start ? value : ui->m_dateTimeEditConfStartTime->dateTime();
+    const QDateTime stopValue = start ? ui->m_dateTimeEditConfStopTime->dateTime() : value;
+    if (!(startValue < stopValue))
+        WriteImageTime(Vxl::stopAtOffset, startValue.addSecs(stopAfterStart));
+}
+
+void ConfigTab::SetStopDelaySeconds(qint64 seconds)
+{
+    ui->m_dateTimeEditConfStopDelay->setDateTime(ConfigPage::StopDelayEditValue(seconds));
+}
+
+void ConfigTab::StopDelayFinished()
+{
+    const qint64 seconds =
+        ConfigPage::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+    const int step = CMainApp::DurationFromEdit(ui->m_dateTimeEditConfInterval->dateTime());
+    QDateTime duration = SecondsToDateTime(static_cast<qint32>(seconds));
+    if (seconds != 0 && CMainApp::DurationToEdit(duration, step))
+        SetStopDelaySeconds(CMainApp::DurationFromEdit(duration));
+}
+
+void ConfigTab::FitStopToMemory()
+{
+    LoggerRecord *record = ShownRecord();
+    QByteArray *image = ShownImage();
+    if (!record || !image)
+        return;
+    const qint64 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
+    const quint16 capacity = ImageBytes::U16(*image, Vxl::capacityOffset);
+    const qint64 longest =
+        qMin(ConfigPage::MaxDurationSeconds(capacity, interval, CountPerSample(*record)),
+             longestRecording);
+    SetStopDelaySeconds(longest);
+    const bool previous = settingFields;
+    settingFields = true;
+    if (ui->m_checkBoxConfStartTime->isChecked())
+        ui->m_dateTimeEditConfStopTime->setDateTime(
+            ui->m_dateTimeEditConfStartTime->dateTime().addSecs(longest));
+    settingFields = previous;
+    Update();
+}
+
+void ConfigTab::CurrentTripTyped(const QString &text)
+{
+    QByteArray *image = ShownImage();
+    if (Filling() || !image)
+        return;
+    quint16 value = 0;
+    TripText(text, value);
+    Store();
+    ImageBytes::SetU16(*image, Vxl::tripsUsedOffset, value);
+    tabWindow.RefreshUi();
+}
+
+void ConfigTab::MaxTripTyped(const QString &text)
+{
+    QByteArray *image = ShownImage();
+    if (Filling() || !image)
+        return;
+    quint16 value = 0;
+    if (TripText(text, value)) {
+        ui->m_lineEditConfMaxTrip->setText("65535");
+        return;
+    }
+    Store();
+    ImageBytes::SetU16(*image, Vxl::tripsAllowedOffset, value);
+    tabWindow.RefreshUi();
+}
+
+void ConfigTab::DeviceNameFinished()
+{
+    LoggerRecord *record = ShownRecord();
+    QByteArray *image = ShownImage();
+    const LoggerFamily *family = FamilyOf(record);
+    if (Filling() || !image || !family)
+        return;
+    const QString text = ui->m_lineEditConfDeviceName->text();
+    ImageBytes::SetText(*image, family->deviceName.offset, family->deviceName.width, text);
+    record->deviceName = text;
+}
+
+void ConfigTab::DeviceSerialFinished()
+{
+    LoggerRecord *record = ShownRecord();
+    QByteArray *image = ShownImage();
+    const LoggerFamily *family = FamilyOf(record);
+    if (Filling() || !image || !family)
+        return;
+    const QString text = ui->m_lineEditConfDeviceSerial->text();
+    ImageBytes::SetText(*image, family->serial.offset, family->serial.width, text);
+    // The record is known by its serial: the tab, the current record and the selection follow
+    // it under the new one.
+    const RecordKey before = RecordKey::Of(*record);
+    record->serial = text;
+    Rekeyed(before, *record);
+}
+
+void ConfigTab::PasswordTyped(const QString &text)
+{
+    if (text.size() > passwordLength)
+        ui->m_lineEditConfPassword->setText(text.left(passwordLength));
 }

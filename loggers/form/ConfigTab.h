@@ -1,22 +1,99 @@
 #pragma once
 
-#include <QWidget>
+#include "loggers/RecordKey.h"
+#include "mainwindow/TabBase.h"
 
+#include <optional>
+
+class AlarmFields;
+class ConfigWindow;
+class QCheckBox;
+class QDate;
+class QDateTime;
 class Ui_ConfigForm;
+struct LoggerRecord;
+namespace ConfigPage {
+struct BeyondTab;
+}
 
 // The window's configuration tab: the shown logger's identity, start and stop, alarms, memory,
-// battery and certificate. The families fill its form (ConfigToUi) and read it back (UiToConfig).
-class ConfigTab : public QWidget
+// battery and certificate. The families fill its form (ConfigToUi) and read it back (UiToConfig);
+// what the user edits goes into the record the form was filled from, and only while that record
+// is listed.
+class ConfigTab : public TabBase
 {
     Q_OBJECT
 
 public:
-    explicit ConfigTab(QWidget *parent);
+    ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWidget *parent);
     ~ConfigTab() override;
 
     // The form; include "ui_ConfigForm.h" only in .cpp files.
     Ui_ConfigForm *Form() const { return ui; }
 
+    // The record the form was filled from, with its generation; empty while it shows none.
+    const RecordKey &ShownKey() const { return formRecord; }
+    // That record while it is listed; null otherwise.
+    LoggerRecord *ShownRecord();
+    // Its configuration image; null while the tab shows none.
+    QByteArray *ShownImage();
+    // The form filled from record, which it shows from now on, and what its family shows beyond
+    // the tab; none when the record has no form to show (the tab then shows none).
+    std::optional<ConfigPage::BeyondTab> Show(LoggerRecord &record);
+    // The tab shows no record, and no logger's values.
+    void Clear();
+    // The groups usable while loggers are listed, the options the preferences offer.
+    void ShowFrame();
+    // The identity editable as the shown logger and the maintenance mode allow.
+    void ShowIdentityAccess();
+
+    // The form into the record it was filled from (every field), or only what the model reads
+    // back of its configuration (Update).
+    void Store();
+    void Update();
+    // What the user typed goes into the record it was filled from, before anything fills the
+    // tab again. Nothing while the tab is being filled.
+    void KeepTypedEdits();
+    // The alarm delays and totals onto whole steps of the interval, then stored.
+    void SnapAlarmTimes();
+    // The longest recording the memory holds at the interval, as the stop delay (and the stop
+    // time after a timed start).
+    void FitStopToMemory();
+    // A listed record known from now on by another key: the hub's current record and selection,
+    // and the tab, follow it.
+    void Rekeyed(const RecordKey &before, const LoggerRecord &record);
+    // A certificate's dates into the tab: all of them when the user asked for them, else those
+    // the user has not edited.
+    void ShowCertificateDates(const QDate &calibrated, const QDate &due, bool asked);
+    // Each alarm level's fields editable while its box is ticked.
+    void FollowAlarmBoxes();
+    // The start and stop edits usable by their boxes, and the arrow of the choice.
+    void FollowStartStop();
+
 private:
+    void ConnectFields();
+    void IntervalChanged(const QDateTime &dateTime);
+    void IntervalFinished();
+    void StopDelayFinished();
+    void CurrentTripTyped(const QString &text);
+    void MaxTripTyped(const QString &text);
+    void DeviceNameFinished();
+    void DeviceSerialFinished();
+    void PasswordTyped(const QString &text);
+    bool Filling() const;
+    void StartOptionClicked(QCheckBox *box);
+    void StopOptionClicked(QCheckBox *other);
+    void StartOrStopTimeChanged(bool start, QDateTime value);
+    // The time goes into its edit and the image alone.
+    void WriteImageTime(int offset, const QDateTime &value);
+    void SetStopDelaySeconds(qint64 seconds);
+
     Ui_ConfigForm *ui;
+    ConfigWindow &configWindow;
+    AlarmFields *alarmFields = nullptr;
+    RecordKey formRecord;
+    // The tab puts a value into its own fields: their slots do not take it.
+    bool settingFields = false;
+    // The interval was edited: the alarm times follow it once its editing is finished.
+    bool intervalChanged = false;
 };

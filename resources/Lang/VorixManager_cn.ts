@@ -2789,6 +2789,25 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Calibration Report</source>
         <translation>校準報告</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>記錄間隔最多為一天：已設為一天。</translation>
     </message>
 </context>
 <context>
@@ -3453,14 +3479,6 @@ Enter old password and two times the new one.</source>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>此主路徑不存在: </translation>
     </message>
@@ -3527,10 +3545,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Could not write %1</source>
         <translation>無法寫入 %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>已使用容量:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3879,10 +3893,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>記錄間隔最多為一天：已設為一天。</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -2789,6 +2789,25 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>T-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicherbelegung:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Kalibrierbericht</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Das Aufzeichnungsintervall beträgt höchstens einen Tag: Es wurde auf einen Tag gesetzt.</translation>
     </message>
 </context>
 <context>
@@ -3459,14 +3485,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>T-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Dieses Stammverzeichnis existiert nicht: </translation>
     </message>
@@ -3533,10 +3551,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Speicherbelegung:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3885,10 +3899,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>Das Aufzeichnungsintervall beträgt höchstens einen Tag: Es wurde auf einen Tag gesetzt.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -2789,6 +2789,25 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurer</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Kalibreringsrapport</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Logningsintervallet er højst én dag: det blev sat til én dag.</translation>
     </message>
 </context>
 <context>
@@ -3459,14 +3485,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>I dag</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Denne hjemmemappe findes ikke: </translation>
     </message>
@@ -3533,10 +3551,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>Kunne ikke skrive %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Hukommelse brugt:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3885,10 +3899,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>Logningsintervallet er højst én dag: det blev sat til én dag.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

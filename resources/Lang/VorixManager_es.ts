@@ -2789,6 +2789,25 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria utilizada:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Informe de calibración</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>El intervalo de registro es como máximo un día: se ha ajustado a un día.</translation>
     </message>
 </context>
 <context>
@@ -3459,14 +3485,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Esta carpeta principal no existe: </translation>
     </message>
@@ -3533,10 +3551,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>No se ha podido escribir %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memoria utilizada:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3885,10 +3899,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>El intervalo de registro es como máximo un día: se ha ajustado a un día.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

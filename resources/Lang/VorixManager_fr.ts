@@ -2789,6 +2789,25 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>J-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Rapport d&apos;étalonnage</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>L&apos;intervalle d&apos;enregistrement est d&apos;un jour au plus : il a été réglé sur un jour.</translation>
     </message>
 </context>
 <context>
@@ -3459,14 +3485,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>J-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Ce dossier principal n&apos;existe pas : </translation>
     </message>
@@ -3533,10 +3551,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>Impossible d&apos;écrire %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3885,10 +3899,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>L&apos;intervalle d&apos;enregistrement est d&apos;un jour au plus : il a été réglé sur un jour.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -2789,6 +2789,25 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>G-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria utilizzata:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Rapporto di taratura</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>L&apos;intervallo di registrazione è al massimo di un giorno: è stato impostato a un giorno.</translation>
     </message>
 </context>
 <context>
@@ -3459,14 +3485,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Oggi</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>G-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Questa cartella principale non esiste: </translation>
     </message>
@@ -3533,10 +3551,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>Impossibile scrivere %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memoria utilizzata:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3885,10 +3899,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>L&apos;intervallo di registrazione è al massimo di un giorno: è stato impostato a un giorno.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

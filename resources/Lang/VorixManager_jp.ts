@@ -2789,6 +2789,25 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Calibration Report</source>
         <translation>校正レポート</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>記録間隔は最長 1 日です。1 日に設定しました。</translation>
     </message>
 </context>
 <context>
@@ -3453,14 +3479,6 @@ Enter old password and two times the new one.</source>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>今日</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>このホームパスは存在しません: </translation>
     </message>
@@ -3527,10 +3545,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Could not write %1</source>
         <translation>%1 に書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>使用メモリ:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3879,10 +3893,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>記録間隔は最長 1 日です。1 日に設定しました。</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -2789,6 +2789,25 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Geheugengebruik:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Kalibratierapport</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Het meetinterval is hoogstens één dag: het is op één dag gezet.</translation>
     </message>
 </context>
 <context>
@@ -3459,14 +3485,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Vandaag</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Deze basismap bestaat niet: </translation>
     </message>
@@ -3533,10 +3551,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>Kon %1 niet schrijven</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Geheugengebruik:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3885,10 +3899,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>Het meetinterval is hoogstens één dag: het is op één dag gezet.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -2789,6 +2789,25 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użycie pamięci:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Raport kalibracji</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Interwał zapisu wynosi najwyżej jeden dzień: ustawiono jeden dzień.</translation>
     </message>
 </context>
 <context>
@@ -3465,14 +3491,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Dzisiaj</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Ten folder główny nie istnieje: </translation>
     </message>
@@ -3539,10 +3557,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>Nie udało się zapisać %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Użycie pamięci:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3891,10 +3905,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>Interwał zapisu wynosi najwyżej jeden dzień: ustawiono jeden dzień.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

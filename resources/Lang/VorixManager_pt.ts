@@ -2789,6 +2789,25 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória utilizada:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Relatório de calibração</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>O intervalo de registro é de no máximo um dia: foi definido como um dia.</translation>
     </message>
 </context>
 <context>
@@ -3459,14 +3485,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Esta pasta principal não existe: </translation>
     </message>
@@ -3533,10 +3551,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>Não foi possível gravar %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memória utilizada:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3885,10 +3899,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>O intervalo de registro é de no máximo um dia: foi definido como um dia.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -2789,6 +2789,25 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigFormLook</name>
+    <message>
+        <source>Today</source>
+        <translation>Hôm nay</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+</context>
+<context>
     <name>ConfigPage</name>
     <message>
         <source>Statement of Accuracy</source>
@@ -2797,6 +2816,13 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Báo cáo hiệu chuẩn</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigTab</name>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Khoảng thời gian ghi tối đa là một ngày: đã đặt thành một ngày.</translation>
     </message>
 </context>
 <context>
@@ -3453,14 +3479,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Pendra</translation>
     </message>
     <message>
-        <source>Today</source>
-        <translation>Hôm nay</translation>
-    </message>
-    <message>
-        <source>D-%1</source>
-        <translation>D-%1</translation>
-    </message>
-    <message>
         <source>This home path doesn&apos;t exist: </source>
         <translation>Thư mục chính này không tồn tại: </translation>
     </message>
@@ -3527,10 +3545,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Could not write %1</source>
         <translation>Không thể ghi %1</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>%1 File Open</source>
@@ -3879,10 +3893,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
-    </message>
-    <message>
-        <source>The logging interval is at most one day: it was set to one day.</source>
-        <translation>Khoảng thời gian ghi tối đa là một ngày: đã đặt thành một ngày.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -8,6 +8,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
@@ -491,7 +492,7 @@ private slots:
         ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->setDateTime(SecondsToDateTime(delay));
         ConfigOf(ui)->m_timeEditConfAlarmTotalIntTempH->setDateTime(SecondsToDateTime(total));
         window->flagUpdating = 0;
-        window->UpdateAlarmTimes();
+        window->Tabs().config->SnapAlarmTimes();
         QCOMPARE(
             CMainApp::DurationFromEdit(ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->dateTime()),
             delayAfter);

@@ -1,0 +1,155 @@
+#include "loggers/form/ConfigFormLook.h"
+
+#include "app/SettingsRecord.h"
+#include "loggers/form/ConfigPage.h"
+#include "platform/LocalTime.h"
+#include "ui_ConfigForm.h"
+
+using namespace ConfigPage;
+
+namespace {
+
+constexpr int kCalDateDaysBack = 10;
+constexpr Channel channels[] = {Channel::IntTemp, Channel::Hum, Channel::ExtTemp};
+
+} // namespace
+
+void ConfigFormLook::Prepare(Ui_ConfigForm *ui)
+{
+    ui->m_lineEditConfPassword->setReadOnly(false);
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,
+             ui->m_lineEditConfMaxTrip, ui->m_labelConfCalDate, ui->m_labelConfCalDue,
+             ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue})
+        widget->hide();
+    for (QLabel *label : {ui->m_labelProgressBar, ui->m_labelConfStartStopArrow,
+                          ui->m_labelConfDurationMax, ui->m_labelBatt})
+        label->setFrameShape(QFrame::NoFrame);
+    ui->m_labelBatt->setStyleSheet(QString());
+
+    ui->m_comboBoxCalDateUpdate->clear();
+    ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
+    for (int days = 1; days <= kCalDateDaysBack; ++days)
+        ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
+
+    ui->m_dateTimeEditConfStartTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
+    ui->m_dateTimeEditConfStopTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
+    ui->m_comboBoxConfStartTemp->clear();
+    ui->m_pushButtonConfMax->hide();
+    ui->m_pushButtonConfMaxUnder->show();
+    ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
+    ui->m_checkBoxConfManualResetAlarms->hide();
+}
+
+void ConfigFormLook::ShowFrame(Ui_ConfigForm *ui, bool hasLoggers, const SettingsRecord &settings)
+{
+    ui->m_groupBoxConfAlarm->setEnabled(hasLoggers);
+    ui->m_groupBoxConfGeneral->setEnabled(hasLoggers);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_pushButtonCalDateUpdate),
+                            static_cast<QWidget *>(ui->m_comboBoxCalDateUpdate)}) {
+        widget->setVisible(settings.modeCalDateUpdateEnable != 0);
+        widget->setEnabled(!settings.flagAutoUpgradeDisable);
+    }
+    ui->m_checkBoxConfLedOnDemand->hide();
+    ui->m_pushButtonConfLcdMenu->hide();
+    ui->m_checkBoxConfTurnOff->hide();
+}
+
+void ConfigFormLook::ShowIdentityAccess(Ui_ConfigForm *ui, bool maintenance)
+{
+    const bool editable =
+        ui->m_lineEditConfDeviceSerial->text().right(6) == "000000" || maintenance;
+    ui->m_lineEditConfDeviceName->setReadOnly(!editable);
+    ui->m_lineEditConfDeviceSerial->setReadOnly(!editable);
+    ui->m_lineEditConfFirmwareVersion->setReadOnly(true);
+    for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial,
+                            ui->m_lineEditConfFirmwareVersion})
+        edit->setFrame(false);
+    if (maintenance)
+        for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelConfCurrentTrip),
+                                static_cast<QWidget *>(ui->m_lineEditConfCurrentTrip),
+                                static_cast<QWidget *>(ui->m_labelConfMaxTrip),
+                                static_cast<QWidget *>(ui->m_lineEditConfMaxTrip)})
+            widget->show();
+}
+
+void ConfigFormLook::FollowStartStop(Ui_ConfigForm *ui)
+{
+    ui->m_dateTimeEditConfStartTime->setEnabled(ui->m_checkBoxConfStartTime->isChecked());
+    ui->m_dateTimeEditConfStartDelay->setEnabled(ui->m_checkBoxConfStartDelay->isChecked());
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_comboBoxConfStartTemp),
+                            static_cast<QWidget *>(ui->m_dateTimeEditConfStartTempDelay),
+                            static_cast<QWidget *>(ui->m_spinBoxConfStartTemp)})
+        widget->setEnabled(ui->m_checkBoxConfStartTemp->isChecked());
+    ui->m_dateTimeEditConfStopTime->setEnabled(ui->m_checkBoxConfStopTime->isChecked());
+    ui->m_dateTimeEditConfStopDelay->setEnabled(ui->m_checkBoxConfStopDelay->isChecked());
+    ShowStartStopArrow(ui);
+}
+
+void ConfigFormLook::ShowStartStopArrow(Ui_ConfigForm *ui)
+{
+    QLabel *arrow = ui->m_labelConfStartStopArrow;
+    arrow->setScaledContents(true);
+    const bool atTime = ui->m_checkBoxConfStartTime->isChecked();
+    const bool delayed = ui->m_checkBoxConfStartDelay->isChecked();
+    const bool byTemperature = ui->m_checkBoxConfStartTemp->isChecked();
+    const bool stopAtTime = ui->m_checkBoxConfStopTime->isChecked();
+    const bool stopDelay = ui->m_checkBoxConfStopDelay->isChecked();
+    if (!atTime && !delayed)
+        arrow->setStyleSheet(QString());
+    QString start;
+    if (atTime)
+        start += 'H';
+    if (delayed)
+        start += 'M';
+    if (byTemperature)
+        start += 'T';
+    if (start.isEmpty() || stopAtTime == stopDelay)
+        return;
+    arrow->setStyleSheet(
+        QString("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start, stopAtTime ? "H" : "M"));
+}
+
+void ConfigFormLook::Clear(Ui_ConfigForm *ui)
+{
+    for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
+                            ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription})
+        edit->clear();
+    for (Channel channel : channels)
+        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+            level.enable->setChecked(false);
+            level.value->setValue(0);
+        }
+    const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
+    for (const AlarmLevel &level : Alarms(ui, Channel::IntTemp).levels) {
+        level.delay->setDateTime(zero);
+        level.total->setDateTime(zero);
+    }
+    ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
+    ui->m_dateTimeEditConfInterval->setDateTime(zero);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(0));
+    for (QCheckBox *box :
+         {ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStartDelay,
+          ui->m_checkBoxConfStartTemp, ui->m_checkBoxConfStopDelay})
+        box->setChecked(false);
+    ui->m_spinBoxConfStartTemp->setValue(0);
+    ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
+    ui->m_labelConfDurationMax->clear();
+    ui->m_progressBarMem->setValue(0);
+    ui->m_progressBarMem->setFormat(tr("Memory Used:"));
+    ui->m_labelConfStartStopArrow->clear();
+    ui->m_labelConfStartStopArrow->setStyleSheet(QString());
+    ui->m_labelProgressBar->clear();
+    ui->m_lineEditConfCurrentTrip->clear();
+    ui->m_lineEditConfMaxTrip->clear();
+    ui->m_labelCalCert->hide();
+    ui->m_labelQualityReport->hide();
+    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
+    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    ui->m_labelBatt->setStyleSheet(QString());
+    ui->m_labelBatt->hide();
+    ui->m_pushButtonConfigureLogger->setEnabled(true);
+    ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+    ui->m_lineEditConfPassword->clear();
+    ui->m_checkBoxConfStatementOfAccuracy->hide();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoreApplication>
+
+class Ui_ConfigForm;
+struct SettingsRecord;
+
+// What the configuration form shows around a logger's values: its start values, which fields
+// are offered and editable, the arrow of the start and stop chosen, and the form without a
+// logger.
+class ConfigFormLook
+{
+    Q_DECLARE_TR_FUNCTIONS(ConfigFormLook)
+
+public:
+    // The form as this edition offers it, before any logger is shown.
+    static void Prepare(Ui_ConfigForm *ui);
+    // The groups usable while loggers are listed; the certificate dates' update as the
+    // preferences offer it; the family's own options hidden until the family shows them.
+    static void ShowFrame(Ui_ConfigForm *ui, bool hasLoggers, const SettingsRecord &settings);
+    // The name and serial editable on a unit without a serial of its own or in maintenance,
+    // which also shows the trips.
+    static void ShowIdentityAccess(Ui_ConfigForm *ui, bool maintenance);
+    // The start and stop edits usable by their boxes, and the arrow of the choice.
+    static void FollowStartStop(Ui_ConfigForm *ui);
+    // No logger's values.
+    static void Clear(Ui_ConfigForm *ui);
+
+private:
+    static void ShowStartStopArrow(Ui_ConfigForm *ui);
+};
