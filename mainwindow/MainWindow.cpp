@@ -23,6 +23,7 @@
 #include "useradmin/UsersTab.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
 
 #include <QDir>
 #include <QLayout>
@@ -75,6 +76,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     mainApp = new CMainApp(this, userAdmin);
     userAdmin->setParent(this);
     table = new CTable(*mainApp, this);
+    dataTab = new DataTab(mainApp, *table, *this, this);
+    AddTab(dataTab, ui->m_graph);
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
@@ -192,6 +195,7 @@ MainWindow::~MainWindow()
         delete usersTab;
         delete productionTab;
         delete debugTab;
+        delete dataTab;
     }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
@@ -463,13 +467,13 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != ui->m_tabTemplate)
         UpdateTemplateButtons(-1);
     if (index == -1) {
-        ForgetReportTable();
+        dataTab->Forget();
         return;
     }
-    if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != ui->m_table ||
+    if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != dataTab ||
         mainApp->CurrentRecord() == nullptr)
         return;
-    if (!ReportTableIsCurrent())
+    if (!dataTab->IsCurrent())
         UpdateReportTable(mainApp->CurrentIndex());
     if (mainApp->selected.size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());

@@ -47,6 +47,7 @@ class StatusProgress;
 class ConfigTab;
 class Ui_ConfigForm;
 class Ui_MainWindow;
+class DataTab;
 class DebugTab;
 class ProductionTab;
 class UsersTab;
@@ -128,6 +129,8 @@ public:
     CProduction *production = nullptr;
     // The maker's bench, out of the window's tabs in this edition.
     DebugTab *debugTab = nullptr;
+    // The Data tab, which shows the report table.
+    DataTab *dataTab = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
     CTable *table = nullptr;
     // Graph of the selected loggers; null while none is drawn.
@@ -152,13 +155,6 @@ public:
     std::optional<LoggerAct> calAct;
     quint64 calRequest = 0;
     int progressCountdown = 0;
-    // The generation of the current record and its record count the data table was last filled
-    // for.
-    quint64 lastTableLogger = 0;
-    int lastTableCount = -1;
-    // The generations of the selection's records the data table was last filled for: a record
-    // read afresh is another, wherever its model object lies.
-    QList<quint64> lastTableRecords;
 
     // Device tree, selection and the views rebuilt from them.
     void UpdateDeviceTree(int index);
@@ -166,6 +162,7 @@ public:
     // The graph of the selection drawn anew.
     void PlotSelected(bool rescale);
     void UpdateGraphs() override;
+    // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
     void UpdateReportTable(int index);
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
     // of the current logger rebuilt.
@@ -173,10 +170,6 @@ public:
     LoggerRecord *FindRecord(const RecordKey &key) override;
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     void RebuildReportTable() override;
-    void FillReportTable();
-    // The report table of these records, for an export; the table the Data tab shows is filled
-    // again afterwards.
-    void FillReportTableFor(const QList<int> &selection);
     const QList<DataRow> &ReportDataRows() override;
     // The PDF data report of the record at index, or of record, from its own report rows; what
     // it could not print of the user's texts goes to unprinted (CPdf::UnprintedNote).
@@ -187,10 +180,6 @@ public:
     bool SavePdfReport(const QString &folder) override;
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
-    void ForgetReportTable();
-    QList<quint64> SelectedGenerations() const;
-    // The data table shows the selection as it is now.
-    bool ReportTableIsCurrent() const;
     // The graph as a JPEG image; false when there is none or it could not be written.
     bool SaveGraphJpg(const QString &fileName) override;
 

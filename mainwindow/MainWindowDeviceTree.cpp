@@ -10,6 +10,7 @@
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
 
 #include <QMenu>
 #include <QSignalBlocker>
@@ -123,7 +124,7 @@ void MainWindow::UpdateDeviceTree(int index)
             tree->setCurrentItem(tree->topLevelItem(first));
     } else if (mainApp) {
         ui->m_pushButtonCalSet->setChecked(false);
-        ForgetReportTable();
+        dataTab->Forget();
     }
 }
 
@@ -154,7 +155,7 @@ void MainWindow::UpdateSelectedLoggers()
         UpdateReportTable(current);
         tree->setFocus(Qt::OtherFocusReason);
         ui->m_widgetGraph->setEnabled(true);
-        ui->m_tableWidgetTable->setEnabled(true);
+        dataTab->setEnabled(true);
         flagKeepTree = 0;
         return;
     }
@@ -163,7 +164,7 @@ void MainWindow::UpdateSelectedLoggers()
     configUi->m_groupBoxConfAlarm->setEnabled(false);
     configUi->m_gridLayoutConfiguration->setEnabled(false);
     ui->m_widgetGraph->setEnabled(false);
-    ui->m_tableWidgetTable->setEnabled(false);
+    dataTab->setEnabled(false);
     flagUpdating = 0;
 }
 
@@ -211,60 +212,16 @@ void MainWindow::UpdateGraphs()
 
 void MainWindow::UpdateReportTable(int index)
 {
-    if (index == -1) {
-        QTableWidget *table = ui->m_tableWidgetTable;
-        table->clear();
-        table->setColumnCount(0);
-        table->setRowCount(0);
-        ForgetReportTable();
-        return;
-    }
-    if (ui->m_tabWidget->currentWidget() == ui->m_table)
-        FillReportTable();
-}
-
-void MainWindow::FillReportTable()
-{
-    FillReportTableFor(mainApp->SelectedIndexes());
-    const LoggerRecord *record = mainApp->CurrentRecord();
-    lastTableLogger = record != nullptr ? record->generation : 0;
-    lastTableCount = record != nullptr ? record->recordCount : -1;
-    lastTableRecords = SelectedGenerations();
-}
-
-void MainWindow::FillReportTableFor(const QList<int> &selection)
-{
-    table->FillHeader(ui->m_tableWidgetTable, selection);
-    table->FillReport(ui->m_tableWidgetTable, selection);
+    if (index == -1)
+        dataTab->Clear();
+    else if (ui->m_tabWidget->currentWidget() == dataTab)
+        dataTab->Fill();
 }
 
 const QList<DataRow> &MainWindow::ReportDataRows()
 {
-    FillReportTable();
+    dataTab->Fill();
     return table->dataRows;
-}
-
-void MainWindow::ForgetReportTable()
-{
-    lastTableLogger = 0;
-    lastTableCount = -1;
-    lastTableRecords.clear();
-}
-
-QList<quint64> MainWindow::SelectedGenerations() const
-{
-    QList<quint64> generations;
-    for (int index : mainApp->SelectedIndexes())
-        generations << mainApp->loggers.at(index).generation;
-    return generations;
-}
-
-bool MainWindow::ReportTableIsCurrent() const
-{
-    const LoggerRecord *record = mainApp->CurrentRecord();
-    return record != nullptr && lastTableLogger == record->generation &&
-           quint32(lastTableCount) == record->recordCount &&
-           lastTableRecords == SelectedGenerations();
 }
 
 void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column)

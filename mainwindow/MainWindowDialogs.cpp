@@ -16,6 +16,7 @@
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
+#include "views/DataTab.h"
 
 // The password of a logger or file is asked once, whichever logger is shown; the prompt names
 // it. Until it is typed the record is not shown; once it is, the record becomes the current one
@@ -98,7 +99,7 @@ void MainWindow::on_m_actionPreferences_triggered()
     if (settings.modeCelsius != celsius) {
         for (LoggerRecord &each : mainApp->loggers)
             DecodeSamplesAgain(each);
-        ForgetReportTable();
+        dataTab->Forget();
     }
     if (mainApp->CurrentRecord() != nullptr) {
         PlotSelected(true);

@@ -13,6 +13,7 @@
 #include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -116,7 +117,7 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         if (Automation::IsSet(settings.automtion, Automation::SelectTab) &&
             !ui->m_checkBoxCalReportEnable->isChecked() && mainApp->currentTemplateButton == -1 &&
             !productionTab->Armed()) {
-            QWidget *const pages[] = {configTab, ui->m_graph, ui->m_table};
+            QWidget *const pages[] = {configTab, ui->m_graph, dataTab};
             if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
                 ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
         }
@@ -271,7 +272,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
         mainApp->selected = {mainApp->current};
     RefreshUi();
     UpdateGraphs();
-    FillReportTable();
+    dataTab->Fill();
 }
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
@@ -288,5 +289,5 @@ void MainWindow::CloseAllFiles()
     mainApp->selected.clear();
     RefreshUi();
     UpdateGraphs();
-    FillReportTable();
+    dataTab->Fill();
 }

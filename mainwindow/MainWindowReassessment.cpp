@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
 
 #include <QDir>
 
@@ -162,7 +163,7 @@ void MainWindow::on_m_actionReassessment_triggered()
     }
     ReloadRecording(*record, false);
     RefreshUi();
-    FillReportTableFor(mainApp->SelectedIndexes());
+    dataTab->FillFor(mainApp->SelectedIndexes());
     PlotSelected(true);
 }
 

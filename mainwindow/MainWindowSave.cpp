@@ -15,6 +15,7 @@
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -241,11 +242,11 @@ void MainWindow::on_m_actionSave_As_triggered()
 // the selection it shows.
 bool MainWindow::ExportSelection(const QString &path, const QList<int> &selection)
 {
-    FillReportTableFor(selection);
+    dataTab->FillFor(selection);
     const SettingsRecord &settings = mainApp->settings;
     const bool written = CFile::ExportText(path, selection, table->dataRows, settings.csvSepIndex,
                                            settings.csvDecIndex);
-    FillReportTable();
+    dataTab->Fill();
     return written;
 }
 
@@ -256,7 +257,7 @@ void MainWindow::ExportBatch(const QString &suffix)
     auto write = [&](int index, const QString &path) {
         if (suffix == ".pdf")
             return WritePdfReport(index, path);
-        FillReportTableFor({index});
+        dataTab->FillFor({index});
         const SettingsRecord &settings = mainApp->settings;
         return CFile::ExportText(path, {index}, table->dataRows, settings.csvSepIndex,
                                  settings.csvDecIndex);
@@ -286,7 +287,7 @@ void MainWindow::ExportBatch(const QString &suffix)
                               .arg(QDir::toNativeSeparators(path),
                                    refusal.isEmpty() ? WriteFailure(path) : refusal));
     }
-    FillReportTable();
+    dataTab->Fill();
     if (!failed.isEmpty())
         QMessageBox::warning(this, DialogTitle(), failed.join("\n"));
 }

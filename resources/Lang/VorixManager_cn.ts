@@ -2589,6 +2589,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2964,10 +2971,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>數據</translation>
     </message>
     <message>
         <source>Template</source>

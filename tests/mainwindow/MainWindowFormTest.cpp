@@ -1,6 +1,7 @@
 #include "common/TestRegistry.h"
 
 #include "ui_ConfigForm.h"
+#include "ui_DataTab.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
@@ -24,6 +25,7 @@ class MainWindowFormTest : public QObject
     Ui_UsersTab users;
     Ui_ProductionTab production;
     Ui_DebugTab debug;
+    Ui_DataTab data;
     std::unique_ptr<Ui_ConfigForm> config;
 
     // The configuration tab's own form takes its place between Home and Graph, as in the window.
@@ -38,6 +40,9 @@ class MainWindowFormTest : public QObject
         config = std::make_unique<Ui_ConfigForm>();
         config->setupUi(configPage);
         AddPage(configPage, ui->m_tabHome);
+        auto *dataPage = new QWidget;
+        data.setupUi(dataPage);
+        AddPage(dataPage, ui->m_graph);
         auto *usersPage = new QWidget;
         users.setupUi(usersPage);
         AddPage(usersPage, ui->m_tabTemplate);
@@ -270,7 +275,7 @@ private slots:
         QCOMPARE(header->text(1), QString("Name"));
         QCOMPARE(header->text(2), QString("Serial"));
         QVERIFY(ui->m_treeWidgetLogger->isHeaderHidden());
-        QVERIFY(ui->m_tableWidgetTable->verticalHeader()->isHidden());
+        QVERIFY(data.m_tableWidgetTable->verticalHeader()->isHidden());
     }
 
     void picturesOfTheFormExist()

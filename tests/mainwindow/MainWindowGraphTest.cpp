@@ -1,5 +1,6 @@
 #include "common/ConfigTabForm.h"
 #include "common/LocalZone.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
@@ -260,7 +261,7 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
         QCOMPARE(app->CurrentIndex(), -1);
         QVERIFY(!ui->m_widgetGraph->isEnabled());
-        QVERIFY(!ui->m_tableWidgetTable->isEnabled());
+        QVERIFY(!DataTableOf(ui)->isEnabled());
         QVERIFY(!ConfigOf(ui)->m_groupBoxConfGeneral->isEnabled());
         window->UpdateGraphs();
         QVERIFY(!window->plot);

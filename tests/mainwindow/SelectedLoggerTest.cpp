@@ -1,6 +1,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
@@ -153,11 +154,11 @@ private slots:
         QFETCH(bool, fromGraph);
         FakeVolumes volumes;
         app->settings.dataStatus = 0x09;
-        QTableWidget *table = ui->m_tableWidgetTable;
+        QTableWidget *table = DataTableOf(ui);
         QWidget *otherPage = fromGraph ? ui->m_graph : ConfigPageOf(ui);
 
         Open(TakLcdFile("Alpha", "AAAA0001"));
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
         QCOMPARE(ReportValue(table, "Serial Number:"), QString("AAAA0001"));
         QCOMPARE(DataRowCount(table), 3);
 
@@ -170,13 +171,13 @@ private slots:
             Open(TakLcdFile("Bravo", "BBBB0002"));
         }
         QCOMPARE(app->CurrentIndex(), 1);
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
         QCOMPARE(ReportValue(table, "Serial Number:"), QString("BBBB0002"));
         QCOMPARE(DataRowCount(table), 3);
 
         ShowPage(otherPage);
         Click(0);
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
         QCOMPARE(ReportValue(table, "Serial Number:"), QString("AAAA0001"));
     }
 
@@ -212,9 +213,9 @@ private slots:
         for (int i = 0; i < files.size(); ++i)
             ui->m_treeWidgetLogger->topLevelItem(i)->setSelected(true);
         QCOMPARE(app->SelectedIndexes().size(), files.size());
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
 
-        QTableWidget *table = ui->m_tableWidgetTable;
+        QTableWidget *table = DataTableOf(ui);
         QVERIFY(DataRowCount(table) >= 3);
         QVERIFY(table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         const QHeaderView *header = table->horizontalHeader();

@@ -1,5 +1,6 @@
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "mainwindow/DownloadDesk.h"
@@ -98,8 +99,8 @@ private slots:
         QCOMPARE(graph->graph(0)->data()->constBegin()->value, kFahrenheit.first());
         QCOMPARE(ui->m_tableWidgetMultiStat->horizontalHeaderItem(1)->text(), QString("Max.T.°F"));
 
-        ui->m_tabWidget->setCurrentWidget(ui->m_table);
-        const QTableWidget &table = *ui->m_tableWidgetTable;
+        ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
+        const QTableWidget &table = *DataTableOf(ui);
         QCOMPARE(FigureOf(table, "Temp. Unit:"), QString("Fahrenheit"));
         QCOMPARE(FigureOf(table, "Temp. Range:"), QString("-40 to +176°F"));
         QCOMPARE(table.horizontalHeaderItem(3)->text(), QString("Internal T.°F"));
