@@ -7,8 +7,10 @@
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/UsersTab.h"
+#include "views/GraphTab.h"
 
 #include <QRegularExpression>
 
@@ -40,7 +42,8 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
          {}},
         {Right::Save,
          {},
-         {ui->m_pushButtonReassessmentUpdateData, ui->m_pushButtonAddEditText2Graph}},
+         {tabs.graph->Form()->m_pushButtonReassessmentUpdateData,
+          tabs.graph->Form()->m_pushButtonAddEditText2Graph}},
         {Right::Export,
          {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf},
          {}},

@@ -2,6 +2,7 @@
 
 class ConfigTab;
 class DebugTab;
+class GraphTab;
 class ProductionTab;
 class UsersTab;
 
@@ -12,4 +13,5 @@ struct WindowTabs
     UsersTab *users = nullptr;
     ProductionTab *production = nullptr;
     DebugTab *debug = nullptr;
+    GraphTab *graph = nullptr;
 };

@@ -21,9 +21,9 @@
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/UsersTab.h"
-#include "views/CPlot.h"
 #include "views/CTable.h"
 #include "views/DataTab.h"
+#include "views/GraphTab.h"
 
 #include <QDir>
 #include <QLayout>
@@ -53,8 +53,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     configTab = new ConfigTab(this);
     configUi = configTab->Form();
     ui->setupUi(this);
-    ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(ui->m_graph), configTab,
-                               configTab->windowTitle());
+    AddTab(configTab, ui->m_tabHome);
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
     configUi->m_lineEditConfPassword->setReadOnly(false);
@@ -76,8 +75,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     mainApp = new CMainApp(this, userAdmin);
     userAdmin->setParent(this);
     table = new CTable(*mainApp, this);
+    graphTab = new GraphTab(mainApp, *table, *this, *this, this);
+    graphUi = graphTab->Form();
+    AddTab(graphTab, configTab);
     dataTab = new DataTab(mainApp, *table, *this, this);
-    AddTab(dataTab, ui->m_graph);
+    AddTab(dataTab, graphTab);
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
@@ -99,7 +101,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         LocalTime::Figures(QDateTime::currentDateTime()));
     configUi->m_dateTimeEditConfStopTime->setDateTime(
         LocalTime::Figures(QDateTime::currentDateTime()));
-    ConnectGraph();
+    ConnectReassessment();
     ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)
         RemoveTab(ui->m_tabTemplate);
@@ -196,10 +198,10 @@ MainWindow::~MainWindow()
         delete productionTab;
         delete debugTab;
         delete dataTab;
+        delete graphTab;
     }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
-    delete plot;
     delete ui;
 }
 
@@ -238,7 +240,7 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 
 WindowTabs MainWindow::Tabs() const
 {
-    return {configTab, usersTab, productionTab, debugTab};
+    return {configTab, usersTab, productionTab, debugTab, graphTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)
@@ -255,16 +257,7 @@ void MainWindow::Timer()
         flagConfMax = 0;
         on_m_pushButtonConfMax_clicked();
     }
-    if (plot != nullptr && plot->TakeRangeChanged())
-        UpdateRangeStatistics();
-    if (flagTracerRedraw != 0 && !ui->m_graph->underMouse()) {
-        flagTracerRedraw = 0;
-        if (plot != nullptr && mainApp->CurrentRecord() != nullptr) {
-            QList<int> selection = mainApp->SelectedIndexes();
-            plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
-                             &mainApp->settings);
-        }
-    }
+    graphTab->ServeTimer();
     ServeCalibrationSequence();
     ServeLogoutRequest();
 }
@@ -349,7 +342,7 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
             return WriteRecordPdf(saved, path);
         };
         products.jpg = [this](LoggerRecord &saved, const QString &path) {
-            return SaveRecordGraphJpg(saved, path);
+            return graphTab->SaveRecordGraphJpg(saved, path);
         };
         products.openPdf = [this](const QString &path) { OpenPdfReport(path); };
         const QStringList written = mainApp->AutoSave(record, permitted, products);
@@ -369,26 +362,6 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
                "connect the drive that holds this one; then save the download with %3.")
                 .arg(QCoreApplication::translate("CSettings", "Home Path"),
                      entry(ui->m_actionPreferences), entry(ui->m_actionSave_As)));
-}
-
-// Statistics of the visible range, shown for a single selected logger only: the marks and the
-// statistics table are refreshed together.
-void MainWindow::UpdateRangeStatistics()
-{
-    LoggerRecord *record = mainApp->CurrentRecord();
-    SettingsRecord &settings = mainApp->settings;
-    if (!(settings.showStatistics || settings.showStatisticsTable) ||
-        mainApp->selected.size() != 1 || record == nullptr)
-        return;
-    const int channel = plot->StatisticsChannel();
-    if (record->channelValues.size() > 1)
-        plot->ZoomStatistics(*record, 1 - channel);
-    plot->ZoomStatistics(*record, channel);
-    if (settings.showStatistics) {
-        plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
-        ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
-    }
-    table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
 }
 
 void MainWindow::Timer1s()

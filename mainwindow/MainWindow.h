@@ -8,6 +8,7 @@
 #include "mainwindow/LoggerAct.h"
 #include "mainwindow/TabBase.h"
 #include "production/ProductionWindow.h"
+#include "views/GraphTab.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@ class ConfigTab;
 class Ui_ConfigForm;
 class Ui_MainWindow;
 class DataTab;
+class Ui_GraphTab;
 class DebugTab;
 class ProductionTab;
 class UsersTab;
@@ -63,7 +65,8 @@ class MainWindow : public QMainWindow,
                    public PreferencesOwner,
                    public ProductionWindow,
                    public FirmwareWindow,
-                   public TabWindow
+                   public TabWindow,
+                   public GraphWindow
 {
     Q_OBJECT
 
@@ -133,8 +136,8 @@ public:
     DataTab *dataTab = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
     CTable *table = nullptr;
-    // Graph of the selected loggers; null while none is drawn.
-    CPlot *plot = nullptr;
+    // The Graph tab, which draws the selection.
+    GraphTab *graphTab = nullptr;
     QString commandLineFile;
     StatusMessages *statusMessages = nullptr;
 
@@ -142,8 +145,6 @@ public:
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
     quint8 flagKeepTree = 0;
-    quint8 flagTracerRedraw = 0;
-    quint8 flagEditText = 0;
     int calDateCountdown = 0;
     // The record of the logger whose certificate dates were sent: its certificate is asked for at
     // the count's end, while that record is listed.
@@ -159,8 +160,6 @@ public:
     // Device tree, selection and the views rebuilt from them.
     void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
-    // The graph of the selection drawn anew.
-    void PlotSelected(bool rescale);
     void UpdateGraphs() override;
     // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
     void UpdateReportTable(int index);
@@ -182,10 +181,6 @@ public:
     void OpenPdfReport(const QString &path);
     // The graph as a JPEG image; false when there is none or it could not be written.
     bool SaveGraphJpg(const QString &fileName) override;
-
-    QPoint mousePos;  // last pointer position on the graph
-    QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
-    quint8 flagMousePressed = 0; // a legend drag is under way
 
     // Configuration tab: display, access and editing.
     void RefreshUi() override;
@@ -291,7 +286,6 @@ private slots:
     void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column);
     void on_m_treeWidgetLogger_itemSelectionChanged();
     void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
-    void on_m_pushButtonAddEditText2Graph_clicked();
 
     void on_m_horizontalSlider_IT_HH_valueChanged(int value);
     void on_m_horizontalSlider_IT_H_valueChanged(int value);
@@ -405,12 +399,6 @@ private slots:
     void on_m_pushButtonTemplateButtonEdit_clicked();
     void on_m_checkBoxTemplateButtonAdmin_clicked();
     void on_m_actionReassessment_triggered();
-    void on_m_checkBoxReassessmentStart_clicked();
-    void on_m_checkBoxReassessmentStop_clicked();
-    void on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_pushButtonReassessmentOK_clicked();
-    void on_m_pushButtonReassessmentUpdateData_clicked();
     void on_m_pushButtonConfigureLogger_clicked();
     void on_m_actionProgramLogger_triggered();
 
@@ -575,7 +563,15 @@ private:
     void SaveWorkbenchPdf();
     void SaveAllFiles();
 
-    // Reassessment: the report window of the selected loggers.
+    // Reassessment: the report window of the selected loggers, edited in the Graph tab's group.
+    void ConnectReassessment();
+    bool ReassessmentShown() const override;
+    void SetReassessmentEnd(bool start) override;
+    void CloseReassessment();
+    void SaveReassessment();
+    // The note under the graph into the selected loggers' own files.
+    bool SaveGraphNote(const QString &text) override;
+    Ui_GraphTab *graphUi = nullptr;
     // Runs step for each selected logger of a family with a report window, made current in
     // turn; a step returning false ends the walk.
     void WalkReassessmentSelection(const std::function<bool(LoggerRecord &)> &step);
@@ -590,7 +586,6 @@ private:
     bool ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow &window);
     bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
                             bool wholeRecording);
-    void SetReassessmentEnd(bool start);
     void ReassessmentBoxClicked(bool start);
     void ReassessmentTimeChanged(bool start, const QDateTime &dateTime);
     void ShowReassessmentTime(QDateTimeEdit *edit, const QDateTime &time);
@@ -608,47 +603,17 @@ protected:
     // The geometry FitToScreen gave the window until it is first shown.
     QRect openingGeometry;
     void CompleteProgress();
-    void UpdateRangeStatistics();
     // The follow-ups, one step at a time, each on its own record.
     void ServeFollowUps();
     bool ServeNextFollowUp();
     LoggerRecord *FollowedRecord(const FollowUps::Entry &entry);
     void AutoSaveDownload(LoggerRecord &record);
-    // The record's graph as a JPEG image: the window's graph while it shows that record alone,
-    // else one drawn for it.
-    bool SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName);
     void AskLoggerPassword(const LoggerRecord &record);
     // The tab, with its own title, behind the page after.
     void AddTab(QWidget *tab, QWidget *after);
     void RemoveTab(QWidget *page);
 
-    // Graph widget signals and the graph's context menu.
-    void ConnectGraph();
-    void on_mousePressSignal(QMouseEvent *event);
-    void on_mouseMove(QMouseEvent *event);
-    void on_mouseRelease(QMouseEvent *event);
-    void on_mouseWheel();
-    void on_beforeReplot();
-    void on_contextMenuRequest(QPoint pos);
-    QMenu *GraphContextMenu();
     QMenu *TreeContextMenu();
-    void on_fitToScreen();
-    void on_resetZoom();
-    void on_showStatistics();
-    void on_showLegends();
-    void on_showStatisticsTable();
-    void ScreenShot();
-    void AddEditText2Graph();
-    void SetGraphTempRange2PDF();
-    void SetGraphHumRange2PDF();
-    void SetGraphRange2PDF(int graph);
-    void SetReassessmentStart();
-    void SetReassessmentStop();
-    void ShowGraphRows();
-    bool HasCurrentPlot() const;
-    void RedrawGraph(bool fillStatistics, bool saveSettings);
-    void ClearPlot(bool rescale);
-    void DrawNewPlot(bool rescale);
 
     Ui_MainWindow *ui;
     ConfigTab *configTab = nullptr;

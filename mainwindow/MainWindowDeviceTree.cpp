@@ -8,7 +8,6 @@
 #include "report/RecordImage.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
-#include "views/CPlot.h"
 #include "views/CTable.h"
 #include "views/DataTab.h"
 
@@ -151,10 +150,10 @@ void MainWindow::UpdateSelectedLoggers()
     if (current != -1) {
         flagKeepTree = 1;
         RefreshUi();
-        PlotSelected(true);
+        graphTab->PlotSelected(true);
         UpdateReportTable(current);
         tree->setFocus(Qt::OtherFocusReason);
-        ui->m_widgetGraph->setEnabled(true);
+        graphTab->EnableGraph(true);
         dataTab->setEnabled(true);
         flagKeepTree = 0;
         return;
@@ -163,51 +162,14 @@ void MainWindow::UpdateSelectedLoggers()
     configUi->m_groupBoxConfGeneral->setEnabled(false);
     configUi->m_groupBoxConfAlarm->setEnabled(false);
     configUi->m_gridLayoutConfiguration->setEnabled(false);
-    ui->m_widgetGraph->setEnabled(false);
+    graphTab->EnableGraph(false);
     dataTab->setEnabled(false);
     flagUpdating = 0;
 }
 
-void MainWindow::ClearPlot(bool rescale)
-{
-    plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &mainApp->settings, rescale,
-               ui->m_actionReassessment->isChecked());
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
-                     &mainApp->settings);
-}
-
-void MainWindow::DrawNewPlot(bool rescale)
-{
-    delete plot;
-    plot = new CPlot;
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &mainApp->settings, rescale,
-               ui->m_actionReassessment->isChecked());
-}
-
-void MainWindow::PlotSelected(bool rescale)
-{
-    const QList<int> selection = mainApp->SelectedIndexes();
-    if (selection.isEmpty())
-        return;
-    if (plot && mainApp->loggers.at(selection.first()).recordCount != 0)
-        ClearPlot(rescale);
-    DrawNewPlot(rescale);
-    table->FillStatistics(ui->m_tableWidgetMultiStat, selection);
-}
-
 void MainWindow::UpdateGraphs()
 {
-    if (plot) {
-        ClearPlot(true);
-        delete plot;
-        plot = nullptr;
-        table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
-    }
-    if (mainApp->CurrentRecord() == nullptr)
-        return;
-    DrawNewPlot(true);
+    graphTab->UpdateGraphs();
 }
 
 void MainWindow::UpdateReportTable(int index)
@@ -236,7 +198,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int co
         for (int j = 0; j < top->childCount() && j < 3; ++j)
             record.channelShown[j] = top->child(j)->checkState(0) == Qt::Checked ? 1 : 0;
     }
-    PlotSelected(true);
+    graphTab->PlotSelected(true);
 }
 
 // The user's choice: a logger whose password is pending is not shown over it once answered.

@@ -15,7 +15,6 @@
 #include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
-#include "views/CPlot.h"
 #include "views/DataTab.h"
 
 // The password of a logger or file is asked once, whichever logger is shown; the prompt names
@@ -102,7 +101,7 @@ void MainWindow::on_m_actionPreferences_triggered()
         dataTab->Forget();
     }
     if (mainApp->CurrentRecord() != nullptr) {
-        PlotSelected(true);
+        graphTab->PlotSelected(true);
         UpdateReportTable(mainApp->CurrentIndex());
     }
     RefreshUi();
@@ -120,9 +119,7 @@ LoggerRecord *MainWindow::FindRecord(const RecordKey &key)
 
 std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const
 {
-    if (plot == nullptr || !plot->Draws(*record))
-        return std::nullopt;
-    return plot->ZoomRect(record);
+    return graphTab->GraphZoom(record);
 }
 
 void MainWindow::RebuildReportTable()

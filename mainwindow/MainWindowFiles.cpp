@@ -111,13 +111,13 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         if (added.oTub)
             added.oTub->FetchCalCoef(added);
-        PlotSelected(true);
+        graphTab->PlotSelected(true);
         UpdateReportTable(mainApp->CurrentIndex());
         const SettingsRecord &settings = mainApp->settings;
         if (Automation::IsSet(settings.automtion, Automation::SelectTab) &&
             !ui->m_checkBoxCalReportEnable->isChecked() && mainApp->currentTemplateButton == -1 &&
             !productionTab->Armed()) {
-            QWidget *const pages[] = {configTab, ui->m_graph, dataTab};
+            QWidget *const pages[] = {configTab, graphTab, dataTab};
             if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
                 ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
         }

@@ -193,7 +193,7 @@ void MainWindow::SwitchTabForNewLogger()
         mainApp->currentTemplateButton != -1 ||
         ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
         return;
-    QWidget *const pages[] = {configTab, ui->m_graph, dataTab};
+    QWidget *const pages[] = {configTab, graphTab, dataTab};
     if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
         ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
 }

@@ -16,6 +16,7 @@
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 #include "views/DataTab.h"
+#include "views/GraphTab.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -104,6 +105,29 @@ bool MainWindow::RefusesOutput(const QString &path)
         return false;
     ReportSaved(path, false, refusal);
     return true;
+}
+
+bool MainWindow::SaveGraphNote(const QString &text)
+{
+    if (mainApp->CurrentRecord() == nullptr || !Permits(Right::Save))
+        return false;
+    for (int index : mainApp->SelectedIndexes()) {
+        LoggerRecord &record = mainApp->loggers[index];
+        // Only files opened from disk: a connected logger's own data file is never rewritten.
+        if (record.dataValid || record.filePath.isEmpty() || RefusesOutput(record.filePath))
+            continue;
+        VisitVxlModel(record, [&](auto &model) {
+            model.note = text;
+            model.WriteFile(record.filePath);
+            ShowStatus(tr("Saved:") + record.filePath, statusSeconds);
+        });
+    }
+    return true;
+}
+
+bool MainWindow::SaveGraphJpg(const QString &fileName)
+{
+    return graphTab->SaveGraphJpg(fileName);
 }
 
 void MainWindow::on_m_actionSave_triggered()

@@ -2746,6 +2746,93 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>添加/編輯文字</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>重新評估</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>保存並更新數據</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>縮放至適合螢幕</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>擷取圖表</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>將圖表範圍設為温度PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>將圖表範圍設為濕度PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>設定報告開始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>設定報告結束</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>複製圖表到剪貼板。</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2933,44 +3020,8 @@ Enter old password and two times the new one.</source>
         <translation>校準到期:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>圖表</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>添加/編輯文字</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>重新評估</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>保存並更新數據</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3485,10 +3536,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 打開文件</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>複製圖表到剪貼板。</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>已保存:</translation>
     </message>
@@ -3639,46 +3686,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>記錄器的卷中沒有文件夾 %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>縮放至適合螢幕</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>重設縮放</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>顯示統計</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>顯示圖例</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>顯示統計表</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>擷取圖表</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>將圖表範圍設為温度PDF</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>將圖表範圍設為濕度PDF</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>設定報告開始</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>設定報告結束</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

@@ -2752,6 +2752,93 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Text hinzufügen / bearbeiten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Neubewertung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Speichern und Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom an Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafik erfassen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafikbereich für Temperatur-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafikbereich für Feuchte-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Berichtsbeginn festlegen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Berichtsende festlegen</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Graph in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2939,44 +3026,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Text hinzufügen / bearbeiten</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Neubewertung</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd.MM.yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Speichern und Daten aktualisieren</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3491,10 +3542,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>%1 Datei öffnen</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Graph in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
     </message>
@@ -3645,46 +3692,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>auf dem Laufwerk des Loggers fehlt der Ordner %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Zoom an Bildschirm anpassen</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Zoom zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Statistik anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Legenden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Statistiktabelle anzeigen</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Grafik erfassen</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Grafikbereich für Temperatur-PDF übernehmen</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Grafikbereich für Feuchte-PDF übernehmen</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Berichtsbeginn festlegen</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Berichtsende festlegen</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

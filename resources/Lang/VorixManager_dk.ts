@@ -2752,6 +2752,93 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graf</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Tilføj / rediger tekst</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Revurdering</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Gem og opdater data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Tilpas zoom til skærmen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nulstil zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Vis statistik</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Vis signaturforklaringer</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Vis statistiktabel</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Gem grafen som billede</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Brug grafens område i temperatur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Brug grafens område i fugtigheds-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Angiv rapportens start</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Angiv rapportens slut</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Graf kopieret til udklipsholder.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2939,44 +3026,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kalibrering forfalder:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Graf</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Tilføj / rediger tekst</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Færdig</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Revurdering</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd.MM.yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Gem og opdater data</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3491,10 +3542,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>%1 Åbn fil</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Graf kopieret til udklipsholder.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
@@ -3645,46 +3692,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>loggerens drev har ingen mappe %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Tilpas zoom til skærmen</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Nulstil zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Vis statistik</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Vis signaturforklaringer</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Vis statistiktabel</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Gem grafen som billede</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Brug grafens område i temperatur-PDF</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Brug grafens område i fugtigheds-PDF</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Angiv rapportens start</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Angiv rapportens slut</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

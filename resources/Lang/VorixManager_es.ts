@@ -2752,6 +2752,93 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Añadir / Editar texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Reevaluación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Guardar y actualizar datos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom a la pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de humedad</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Fijar el inicio del informe</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Fijar el final del informe</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copiar gráfico al portapapeles.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2939,44 +3026,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Próxima calibración:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Añadir / Editar texto</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Reevaluación</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Guardar y actualizar datos</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3491,10 +3542,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>%1 - Abrir archivo</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copiar gráfico al portapapeles.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
@@ -3645,46 +3692,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>el volumen del registrador no tiene la carpeta %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Ajustar zoom a la pantalla</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Restablecer zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Mostrar estadísticas</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Mostrar leyendas</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Mostrar tabla de estadísticas</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Capturar gráfico</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Aplicar el rango del gráfico al PDF de temperatura</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Aplicar el rango del gráfico al PDF de humedad</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Fijar el inicio del informe</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Fijar el final del informe</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

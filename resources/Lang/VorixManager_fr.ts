@@ -2752,6 +2752,93 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Ajouter / Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Réévaluation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Enregistrer et mettre à jour les données</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajuster le zoom à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturer le graphique</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Appliquer la plage du graphique au PDF de température</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Appliquer la plage du graphique au PDF d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Définir le début du rapport</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Définir la fin du rapport</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copier le graphique dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2939,44 +3026,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Prochain étalonnage :</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Graphique</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Ajouter / Modifier le texte</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Réévaluation</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Enregistrer et mettre à jour les données</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3491,10 +3542,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copier le graphique dans le presse-papiers.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
@@ -3645,46 +3692,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>le volume de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Ajuster le zoom à l&apos;écran</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Réinitialiser le zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Afficher les statistiques</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Afficher les légendes</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Afficher le tableau des statistiques</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Capturer le graphique</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Appliquer la plage du graphique au PDF de température</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Appliquer la plage du graphique au PDF d&apos;humidité</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Définir le début du rapport</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Définir la fin du rapport</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

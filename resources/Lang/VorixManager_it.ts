@@ -2752,6 +2752,93 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Aggiungi / Modifica testo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Rivalutazione</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Salva e aggiorna i dati</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta zoom allo schermo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF della temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF dell&apos;umidità</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Imposta l&apos;inizio del rapporto</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Imposta la fine del rapporto</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copia il grafico negli appunti.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2939,44 +3026,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Prossima taratura:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Grafico</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Aggiungi / Modifica testo</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fatto</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiche</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Rivalutazione</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inizio</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Salva e aggiorna i dati</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3491,10 +3542,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>%1 - Apri file</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copia il grafico negli appunti.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
@@ -3645,46 +3692,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>il volume del registratore non ha la cartella %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Adatta zoom allo schermo</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Ripristina zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Mostra statistiche</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Mostra legende</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Mostra tabella statistiche</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Cattura grafico</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Applica l&apos;intervallo del grafico al PDF della temperatura</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Applica l&apos;intervallo del grafico al PDF dell&apos;umidità</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Imposta l&apos;inizio del rapporto</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Imposta la fine del rapporto</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

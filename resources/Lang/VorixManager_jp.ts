@@ -2746,6 +2746,93 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>テキストの追加 / 編集</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計データ</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>保存してデータを更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>画面に合わせてズーム</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計データを表示</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計データ表を表示</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>グラフをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>グラフの範囲を温度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>グラフの範囲を湿度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>レポートの開始を設定</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>レポートの終了を設定</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>グラフをクリップボードにコピー。</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2933,44 +3020,8 @@ Enter old password and two times the new one.</source>
         <translation>校正期限:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>テキストの追加 / 編集</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>統計データ</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>再評価</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>保存してデータを更新</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3485,10 +3536,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 ファイルを開く</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>グラフをクリップボードにコピー。</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
@@ -3639,46 +3686,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>ロガーのボリュームにフォルダー %1 がありません</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>画面に合わせてズーム</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>ズームをリセット</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>統計データを表示</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>凡例を表示</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>統計データ表を表示</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>グラフをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>グラフの範囲を温度PDFに設定</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>グラフの範囲を湿度PDFに設定</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>レポートの開始を設定</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>レポートの終了を設定</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

@@ -2752,6 +2752,93 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Tekst toevoegen / bewerken</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Herbeoordeling</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd-MM-yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Opslaan en gegevens bijwerken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom aanpassen aan scherm</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom herstellen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenda tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiekentabel tonen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafiek vastleggen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafiekbereik gebruiken voor temperatuur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafiekbereik gebruiken voor vochtigheids-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Begin van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Einde van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Grafiek naar klembord gekopieerd.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2939,44 +3026,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Kalibratie vervalt:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Grafiek</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Tekst toevoegen / bewerken</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Klaar</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistieken</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Herbeoordeling</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd-MM-yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Opslaan en gegevens bijwerken</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3491,10 +3542,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>%1 Bestand openen</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Grafiek naar klembord gekopieerd.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
@@ -3645,46 +3692,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>het station van de logger heeft geen map %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Zoom aanpassen aan scherm</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Zoom herstellen</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Statistieken tonen</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Legenda tonen</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Statistiekentabel tonen</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Grafiek vastleggen</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Grafiekbereik gebruiken voor temperatuur-PDF</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Grafiekbereik gebruiken voor vochtigheids-PDF</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Begin van rapport instellen</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Einde van rapport instellen</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

@@ -2758,6 +2758,93 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Dodaj / edytuj tekst</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Ponowna ocena</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Zapisz i zaktualizuj dane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Dopasuj powiększenie do ekranu</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Pokaż statystyki</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Pokaż legendy</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Pokaż tabelę statystyk</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Przechwyć wykres</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ustaw zakres wykresu w PDF temperatury</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ustaw zakres wykresu w PDF wilgotności</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Ustaw początek raportu</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Ustaw koniec raportu</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Skopiowano wykres do schowka.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2945,44 +3032,8 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Następna kalibracja:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Wykres</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Dodaj / edytuj tekst</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statystyki</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Ponowna ocena</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd.MM.yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Zapisz i zaktualizuj dane</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3497,10 +3548,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>%1 Otwórz plik</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Skopiowano wykres do schowka.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
     </message>
@@ -3651,46 +3698,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>na woluminie rejestratora brak folderu %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Dopasuj powiększenie do ekranu</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Resetuj powiększenie</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Pokaż statystyki</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Pokaż legendy</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Pokaż tabelę statystyk</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Przechwyć wykres</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Ustaw zakres wykresu w PDF temperatury</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Ustaw zakres wykresu w PDF wilgotności</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Ustaw początek raportu</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Ustaw koniec raportu</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

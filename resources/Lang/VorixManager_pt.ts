@@ -2752,6 +2752,93 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Adicionar / Editar texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Reavaliação</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Salvar e atualizar dados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom à tela</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Redefinir zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de umidade</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Definir o início do relatório</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Definir o fim do relatório</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copiar gráfico para a área de transferência.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2939,44 +3026,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Próxima calibração:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Adicionar / Editar texto</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estatísticas</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Reavaliação</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fim</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Salvar e atualizar dados</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3491,10 +3542,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>%1 - Abrir arquivo</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copiar gráfico para a área de transferência.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvo:</translation>
     </message>
@@ -3645,46 +3692,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>o volume do registador não tem a pasta %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Ajustar zoom à tela</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Redefinir zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Mostrar estatísticas</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Mostrar legendas</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Mostrar tabela de estatísticas</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Capturar gráfico</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Aplicar o intervalo do gráfico ao PDF de temperatura</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Aplicar o intervalo do gráfico ao PDF de umidade</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Definir o início do relatório</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Definir o fim do relatório</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

@@ -2746,6 +2746,93 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Biểu đồ</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Thêm / Sửa văn bản</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Xong</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Thống kê</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Đánh giá lại</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Lưu và cập nhật dữ liệu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiển thị thống kê</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Hiện chú giải</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiển thị bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Chụp biểu đồ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF độ ẩm</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Sao chép biểu đồ vào bảng tạm.</translation>
+    </message>
+</context>
+<context>
     <name>ImageField</name>
     <message>
         <source>alarm level</source>
@@ -2933,44 +3020,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Biểu đồ</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Thêm / Sửa văn bản</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Xong</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Thống kê</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Đánh giá lại</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Bắt đầu</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Dừng</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Lưu và cập nhật dữ liệu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Template</source>
@@ -3485,10 +3536,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>%1 Mở tệp</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Sao chép biểu đồ vào bảng tạm.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
@@ -3639,46 +3686,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Thu phóng vừa màn hình</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Đặt lại thu phóng</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Hiển thị thống kê</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Hiện chú giải</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Hiển thị bảng thống kê</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Chụp biểu đồ</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Đặt phạm vi biểu đồ cho PDF nhiệt độ</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Đặt phạm vi biểu đồ cho PDF độ ẩm</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Đặt điểm bắt đầu báo cáo</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Đặt điểm kết thúc báo cáo</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:

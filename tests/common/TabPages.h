@@ -1,10 +1,13 @@
 #pragma once
 
 // The pages of the window's tabs that are classes of their own, and their widgets the tests
-// drive, found by their object names. Include "ui_MainWindow.h" in the test source too: the form
-// headers are made for the sources that name them.
+// drive, found by their object names or through the window. Include "ui_MainWindow.h" (and
+// "ui_GraphTab.h" for GraphOf) in the test source too: the form headers are made for the sources
+// that name them.
 
+#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "views/GraphTab.h"
 
 #include <QTableWidget>
 
@@ -17,4 +20,15 @@ inline QWidget *DataPageOf(const Ui_MainWindow *ui)
 inline QTableWidget *DataTableOf(const Ui_MainWindow *ui)
 {
     return ui->m_tabWidget->findChild<QTableWidget *>("m_tableWidgetTable");
+}
+
+// The Graph tab, a page of the window's tab widget, and its form.
+inline QWidget *GraphPageOf(const Ui_MainWindow *ui)
+{
+    return ui->m_tabWidget->findChild<QWidget *>("m_graph");
+}
+
+inline Ui_GraphTab *GraphOf(const Ui_MainWindow *ui)
+{
+    return qobject_cast<MainWindow *>(ui->m_tabWidget->window())->graphTab->Form();
 }

@@ -3,6 +3,7 @@
 #include "ui_ConfigForm.h"
 #include "ui_DataTab.h"
 #include "ui_DebugTab.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
 #include "ui_UsersTab.h"
@@ -25,6 +26,7 @@ class MainWindowFormTest : public QObject
     Ui_UsersTab users;
     Ui_ProductionTab production;
     Ui_DebugTab debug;
+    Ui_GraphTab graph;
     Ui_DataTab data;
     std::unique_ptr<Ui_ConfigForm> config;
 
@@ -40,9 +42,12 @@ class MainWindowFormTest : public QObject
         config = std::make_unique<Ui_ConfigForm>();
         config->setupUi(configPage);
         AddPage(configPage, ui->m_tabHome);
+        auto *graphPage = new QWidget;
+        graph.setupUi(graphPage);
+        AddPage(graphPage, configPage);
         auto *dataPage = new QWidget;
         data.setupUi(dataPage);
-        AddPage(dataPage, ui->m_graph);
+        AddPage(dataPage, graphPage);
         auto *usersPage = new QWidget;
         users.setupUi(usersPage);
         AddPage(usersPage, ui->m_tabTemplate);
@@ -299,8 +304,8 @@ private slots:
                                          << "m_lineEditUserAdminUserName";
         QTest::newRow("start side before stop side") << "m_dateTimeEditConfStartTempDelay"
                                                      << "m_dateTimeEditConfStopTime";
-        QTest::newRow("into the template page") << "m_pushButtonReassessmentOK"
-                                                << "m_pushButtonTemplate_7";
+        QTest::newRow("report window") << "m_checkBoxReassessmentStop"
+                                       << "m_checkBoxReassessmentStart";
         QTest::newRow("out of the template page") << "m_pushButtonTemplateButtonEdit"
                                                   << "m_tabWidgetCalibration";
         QTest::newRow("production page") << "m_checkBoxProdReadSensor"

@@ -9,6 +9,7 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -155,7 +156,7 @@ private slots:
         FakeVolumes volumes;
         app->settings.dataStatus = 0x09;
         QTableWidget *table = DataTableOf(ui);
-        QWidget *otherPage = fromGraph ? ui->m_graph : ConfigPageOf(ui);
+        QWidget *otherPage = fromGraph ? GraphPageOf(ui) : ConfigPageOf(ui);
 
         Open(TakLcdFile("Alpha", "AAAA0001"));
         ShowPage(DataPageOf(ui));
@@ -323,11 +324,11 @@ private slots:
         app->settings.showLegends = true;
         Open(WriteLoggerFile("a.vxl", LoggerFile(17, "AAAA0001")));
         Open(WriteLoggerFile("b.vxl", HumidityLoggerFile("BBBB0002")));
-        QVERIFY(ui->m_tableWidgetMultiStat->rowCount() > 0);
-        QVERIFY(ui->m_widgetGraph->legend->visible());
+        QVERIFY(GraphOf(ui)->m_tableWidgetMultiStat->rowCount() > 0);
+        QVERIFY(GraphOf(ui)->m_widgetGraph->legend->visible());
         ui->m_actionCloseAllFiles->trigger();
-        QCOMPARE(ui->m_tableWidgetMultiStat->rowCount(), 0);
-        QVERIFY(!ui->m_widgetGraph->legend->visible());
+        QCOMPARE(GraphOf(ui)->m_tableWidgetMultiStat->rowCount(), 0);
+        QVERIFY(!GraphOf(ui)->m_widgetGraph->legend->visible());
     }
 
     // With the 9-point interface font of the desktop platforms, the window opens 900 pixels

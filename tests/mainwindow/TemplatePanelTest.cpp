@@ -1,6 +1,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
@@ -255,7 +256,7 @@ private slots:
         // Leaving the tab ends a selection too.
         QTest::mouseClick(Button(window.get(), number), Qt::LeftButton);
         QCOMPARE(app->currentTemplateButton, number - 1);
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
         QCOMPARE(app->currentTemplateButton, -1);
         QCOMPARE(settings.prodStatus & 1, 0);
     }

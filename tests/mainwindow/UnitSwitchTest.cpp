@@ -9,6 +9,7 @@
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -94,10 +95,11 @@ private slots:
                 QVERIFY(qAbs(record.channelValues.value(1).value(0) - 50.0) < 1e-9);
         }
 
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         QCOMPARE(graph->yAxis->label(), QString("Temperature (°F)"));
         QCOMPARE(graph->graph(0)->data()->constBegin()->value, kFahrenheit.first());
-        QCOMPARE(ui->m_tableWidgetMultiStat->horizontalHeaderItem(1)->text(), QString("Max.T.°F"));
+        QCOMPARE(GraphOf(ui)->m_tableWidgetMultiStat->horizontalHeaderItem(1)->text(),
+                 QString("Max.T.°F"));
 
         ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
         const QTableWidget &table = *DataTableOf(ui);

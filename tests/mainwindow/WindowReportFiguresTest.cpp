@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -728,8 +729,8 @@ private slots:
         QCOMPARE(text.size(), 1);
         QCOMPARE(ExportedTimes(text.first()), readingTexts);
         // The graph's time axis and its marks.
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
-        QCustomPlot *graph = ui->m_widgetGraph;
+        ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         graph->replot();
         const QVector<double> ticks = graph->xAxis->tickVector();
         QVERIFY(!ticks.isEmpty());

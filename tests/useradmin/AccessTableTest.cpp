@@ -6,6 +6,7 @@
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -23,6 +24,7 @@
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
 #include "ui_UsersTab.h"
@@ -366,10 +368,10 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
         {"Reassessment > Save and Update Data",
          {ButtonOffered("m_pushButtonReassessmentUpdateData"), nothing,
           [](Desk &desk) {
-              desk.Show(desk.ui->m_graph);
+              desk.Show(GraphPageOf(desk.ui));
               Trigger(desk, "m_actionReassessment");
           },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonReassessmentUpdateData); },
+          [](Desk &desk) { Click(GraphOf(desk.ui)->m_pushButtonReassessmentUpdateData); },
           [](Desk &desk) {
               return !QDir(desk.home.path())
                           .entryList({QString(kSerial) + "_*.vxl"}, QDir::Files)
