@@ -5,10 +5,12 @@
 #include "mainwindow/MainWindow.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
+#include "production/TemplateTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
 #include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
+#include "ui_TemplateTab.h"
 #include "useradmin/UsersTab.h"
 #include "views/GraphTab.h"
 
@@ -24,11 +26,11 @@ struct Gate
     QList<QWidget *> widgets;
 };
 
-QList<QWidget *> TemplateButtons(Ui_MainWindow *ui)
+QList<QWidget *> TemplateButtons(const TemplateTab *templates)
 {
     QList<QWidget *> buttons;
-    for (QPushButton *button : ui->m_tabTemplate->findChildren<QPushButton *>(
-             QRegularExpression("^m_pushButtonTemplate_\\d+$")))
+    for (QPushButton *button :
+         templates->findChildren<QPushButton *>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
         buttons.append(button);
     return buttons;
 }
@@ -52,7 +54,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
          {ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile,
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
           ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
-         TemplateButtons(ui) +
+         TemplateButtons(tabs.templates) +
              QList<QWidget *>{
                  tabs.config->Form()->m_pushButtonConfLcdMenu, tabs.production->RunSwitch(),
                  ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet, ui->m_pushButtonCalGetSetConf,
@@ -60,7 +62,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
                  tabs.debug->Form()->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
-         {tabs.users, ui->m_checkBoxTemplateButtonAdmin}},
+         {tabs.users, tabs.templates->Form()->m_checkBoxTemplateButtonAdmin}},
     };
 }
 
@@ -80,8 +82,9 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
         // Enabled by the template selected for editing.
         {Right::Administer,
          {},
-         {ui->m_pushButtonTemplateButtonEnable, ui->m_pushButtonTemplateButtonDisable,
-          ui->m_pushButtonTemplateButtonEdit}},
+         {tabs.templates->Form()->m_pushButtonTemplateButtonEnable,
+          tabs.templates->Form()->m_pushButtonTemplateButtonDisable,
+          tabs.templates->Form()->m_pushButtonTemplateButtonEdit}},
     };
 }
 

@@ -4,6 +4,7 @@ class ConfigTab;
 class DebugTab;
 class GraphTab;
 class ProductionTab;
+class TemplateTab;
 class UsersTab;
 
 // The window's tabs that own their widgets.
@@ -14,4 +15,5 @@ struct WindowTabs
     ProductionTab *production = nullptr;
     DebugTab *debug = nullptr;
     GraphTab *graph = nullptr;
+    TemplateTab *templates = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "production/CProduction.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
+#include "production/TemplateTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
@@ -83,8 +84,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
+    templateTab = new TemplateTab(mainApp, production, *this, this);
+    AddTab(templateTab, dataTab);
     usersTab = new UsersTab(mainApp, userAdmin, *this, this);
-    AddTab(usersTab, ui->m_tabTemplate);
+    AddTab(usersTab, templateTab);
     productionTab = new ProductionTab(mainApp, production, *this, *this, this);
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
     AddTab(productionTab, usersTab);
@@ -102,9 +105,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     configUi->m_dateTimeEditConfStopTime->setDateTime(
         LocalTime::Figures(QDateTime::currentDateTime()));
     ConnectReassessment();
-    ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)
-        RemoveTab(ui->m_tabTemplate);
+        RemoveTab(templateTab);
     ui->m_actionDeviceList->setChecked(true);
 
     timer = new QTimer(this);
@@ -199,6 +201,7 @@ MainWindow::~MainWindow()
         delete debugTab;
         delete dataTab;
         delete graphTab;
+        delete templateTab;
     }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
@@ -240,7 +243,7 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 
 WindowTabs MainWindow::Tabs() const
 {
-    return {configTab, usersTab, productionTab, debugTab, graphTab};
+    return {configTab, usersTab, productionTab, debugTab, graphTab, templateTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)
@@ -437,7 +440,7 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (mainApp == nullptr)
         return;
     ui->m_pushButtonCalSet->setChecked(false);
-    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != ui->m_tabTemplate)
+    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab)
         UpdateTemplateButtons(-1);
     if (index == -1) {
         dataTab->Forget();

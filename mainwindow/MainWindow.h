@@ -50,6 +50,7 @@ class Ui_ConfigForm;
 class Ui_MainWindow;
 class DataTab;
 class Ui_GraphTab;
+class TemplateTab;
 class DebugTab;
 class ProductionTab;
 class UsersTab;
@@ -138,6 +139,8 @@ public:
     CTable *table = nullptr;
     // The Graph tab, which draws the selection.
     GraphTab *graphTab = nullptr;
+    // The Template tab, whose buttons set production up to configure from a template.
+    TemplateTab *templateTab = nullptr;
     QString commandLineFile;
     StatusMessages *statusMessages = nullptr;
 
@@ -213,10 +216,6 @@ public:
     // Template tab: selects template n (0..29, -1 none), redraws the panel and sets production
     // up to configure from that template.
     void UpdateTemplateButtons(int n) override;
-    quint8 flagUpdatingTemplates = 0;
-    // The template panel's own line ("Ready: Connect a ..." or "Select a Template"), shown
-    // whenever production has nothing to say.
-    QString templatePrompt;
 
     // Calibration: an oTub's image into the calibration tab's record, or the request for a Tak
     // logger's calibration file with what its reply is to do; the request's ticket, 0 when none
@@ -394,10 +393,6 @@ private slots:
     void on_m_actionExportBatchExcel_triggered();
     void on_m_actionSavePdfFile_triggered();
     void on_m_actionExportBatchPdf_triggered();
-    void on_m_pushButtonTemplateButtonEnable_clicked();
-    void on_m_pushButtonTemplateButtonDisable_clicked();
-    void on_m_pushButtonTemplateButtonEdit_clicked();
-    void on_m_checkBoxTemplateButtonAdmin_clicked();
     void on_m_actionReassessment_triggered();
     void on_m_pushButtonConfigureLogger_clicked();
     void on_m_actionProgramLogger_triggered();
@@ -550,12 +545,6 @@ private:
     void ServeCalibrationSequence();
     // The status line says that the sequence's logger has gone and nothing was written to it.
     void SayCalibrationSequenceGone();
-    // Template buttons 0..29 and their captions.
-    QPushButton *TemplateButton(int index) const;
-    QLabel *TemplateLabel(int index) const;
-    void ConnectTemplateButtons();
-    void TemplateButtonClicked(int index);
-    bool TemplateAdministrationAllowed();
     // The debug tab's acts on the shown logger, routed through the access gate.
     void ConnectDebugTab();
     void SyncShownLoggerClock();

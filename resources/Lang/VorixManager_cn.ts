@@ -3024,20 +3024,8 @@ Enter old password and two times the new one.</source>
         <translation>重新評估</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>模板</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>管理</translation>
     </message>
     <message>
         <source>New</source>
@@ -3576,10 +3564,6 @@ Enter old password and two times the new one.</source>
         <translation>無法為 %1 啓動 PDF 查看器</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>無法讀取模板文件: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>數據記錄器</translation>
     </message>
@@ -3658,18 +3642,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>無法設置記錄器的時鐘。</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>就緒：請連接記錄器...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>就緒：請連接 %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>請選擇模板</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3838,10 +3810,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>記錄器：%1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>模板按鈕會配置記錄器：%1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4100,6 +4068,45 @@ Nothing was restored.</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>無法讀取模板文件: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>就緒：請連接 %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>就緒：請連接記錄器...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>請選擇模板</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>模板按鈕會配置記錄器：%1</translation>
     </message>
 </context>
 <context>

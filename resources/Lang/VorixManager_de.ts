@@ -3030,20 +3030,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Neubewertung</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Vorlage</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3582,10 +3570,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Die Vorlagendatei kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Datenlogger</translation>
     </message>
@@ -3664,18 +3648,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Die Uhr des Loggers konnte nicht gestellt werden.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Bereit: Logger anschließen...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Bereit: %1 anschließen...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Vorlage auswählen</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3844,10 +3816,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Logger: %1</source>
         <translation>Datenlogger: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Eine Vorlagenschaltfläche konfiguriert Logger: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4106,6 +4074,45 @@ Es wurde nichts wiederhergestellt.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Die Vorlagendatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Bereit: %1 anschließen...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Bereit: Logger anschließen...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Eine Vorlagenschaltfläche konfiguriert Logger: %1</translation>
     </message>
 </context>
 <context>

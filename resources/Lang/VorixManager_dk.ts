@@ -3030,20 +3030,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Revurdering</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Skabelon</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3582,10 +3570,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Skabelonfilen kan ikke læses: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Datalogger</translation>
     </message>
@@ -3664,18 +3648,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Kunne ikke indstille loggerens ur.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Klar: Tilslut en logger...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Klar: Tilslut en %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Vælg en skabelon</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3844,10 +3816,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>En skabelonknap konfigurerer loggere: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4106,6 +4074,45 @@ Intet blev gendannet.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Skabelon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Skabelonfilen kan ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Klar: Tilslut en %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Klar: Tilslut en logger...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vælg en skabelon</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>En skabelonknap konfigurerer loggere: %1</translation>
     </message>
 </context>
 <context>

@@ -3030,20 +3030,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Reevaluación</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Plantilla</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3582,10 +3570,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido iniciar ningún visor de PDF para %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>No se puede leer el archivo de plantilla: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Registrador de datos</translation>
     </message>
@@ -3664,18 +3648,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>No se ha podido ajustar el reloj del registrador.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Listo: conecte un registrador...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Listo: conecte un %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Seleccione una plantilla</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3844,10 +3816,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Un botón de plantilla configura registradores: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4106,6 +4074,45 @@ No se restauró nada.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>No se puede leer el archivo de plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Listo: conecte un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Listo: conecte un registrador...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Seleccione una plantilla</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un botón de plantilla configura registradores: %1</translation>
     </message>
 </context>
 <context>

@@ -3030,20 +3030,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Réévaluation</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3582,10 +3570,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Le fichier modèle ne peut pas être lu : %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Enregistreur de données</translation>
     </message>
@@ -3664,18 +3648,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Prêt : connectez un enregistreur...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Prêt : connectez un %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Sélectionnez un modèle</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3844,10 +3816,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Logger: %1</source>
         <translation>Enregistreur : %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Un bouton de modèle configure des enregistreurs : %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4106,6 +4074,45 @@ Rien n&apos;a été restauré.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Le fichier modèle ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Prêt : connectez un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Prêt : connectez un enregistreur...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Sélectionnez un modèle</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un bouton de modèle configure des enregistreurs : %1</translation>
     </message>
 </context>
 <context>

@@ -3030,20 +3030,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Rivalutazione</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3582,10 +3570,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Impossibile avviare un visualizzatore PDF per %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Impossibile leggere il file modello: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Data logger</translation>
     </message>
@@ -3664,18 +3648,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Impossibile impostare l&apos;orologio del logger.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Pronto: collegare un logger...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Pronto: collegare un %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Selezionare un modello</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3844,10 +3816,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Logger: %1</source>
         <translation>Registratore: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Un pulsante modello configura i logger: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4106,6 +4074,45 @@ Non è stato ripristinato nulla.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Impossibile leggere il file modello: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: collegare un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: collegare un logger...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selezionare un modello</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un pulsante modello configura i logger: %1</translation>
     </message>
 </context>
 <context>

@@ -3024,20 +3024,8 @@ Enter old password and two times the new one.</source>
         <translation>再評価</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>テンプレート</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>管理</translation>
     </message>
     <message>
         <source>New</source>
@@ -3576,10 +3564,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 の PDF ビューアーを起動できませんでした</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>テンプレートファイルを読み込めません: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>データロガー</translation>
     </message>
@@ -3658,18 +3642,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>ロガーの時計を設定できませんでした。</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>準備完了：ロガーを接続してください...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>準備完了：%1 を接続してください...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>テンプレートを選択してください</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3838,10 +3810,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>ロガー：%1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>テンプレートボタンはロガーを設定します：%1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4100,6 +4068,45 @@ Nothing was restored.</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>テンプレートファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>準備完了：%1 を接続してください...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>準備完了：ロガーを接続してください...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>テンプレートを選択してください</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>テンプレートボタンはロガーを設定します：%1</translation>
     </message>
 </context>
 <context>

@@ -3030,20 +3030,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Herbeoordeling</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Sjabloon</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Beheer</translation>
     </message>
     <message>
         <source>New</source>
@@ -3582,10 +3570,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Er kon geen PDF-viewer worden gestart voor %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Het sjabloonbestand kan niet worden gelezen: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Datalogger</translation>
     </message>
@@ -3664,18 +3648,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Kon de klok van de logger niet instellen.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Gereed: sluit een logger aan...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Gereed: sluit een %1 aan...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Selecteer een sjabloon</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3844,10 +3816,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Een sjabloonknop configureert loggers: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4106,6 +4074,45 @@ Er is niets hersteld.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Sjabloon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Beheer</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Het sjabloonbestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gereed: sluit een %1 aan...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gereed: sluit een logger aan...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selecteer een sjabloon</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Een sjabloonknop configureert loggers: %1</translation>
     </message>
 </context>
 <context>

@@ -3036,20 +3036,8 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Ponowna ocena</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Szablon</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Administrator</translation>
     </message>
     <message>
         <source>New</source>
@@ -3588,10 +3576,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie udało się uruchomić przeglądarki PDF dla %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Nie można odczytać pliku szablonu: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Rejestrator danych</translation>
     </message>
@@ -3670,18 +3654,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Nie udało się ustawić zegara rejestratora.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Gotowe: podłącz rejestrator...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Gotowe: podłącz rejestrator %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Wybierz szablon</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3850,10 +3822,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Logger: %1</source>
         <translation>Rejestrator: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Przycisk szablonu konfiguruje rejestratory: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4112,6 +4080,45 @@ Niczego nie przywrócono.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku szablonu: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gotowe: podłącz rejestrator %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gotowe: podłącz rejestrator...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Wybierz szablon</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Przycisk szablonu konfiguruje rejestratory: %1</translation>
     </message>
 </context>
 <context>

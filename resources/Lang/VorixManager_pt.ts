@@ -3030,20 +3030,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Reavaliação</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Modelo</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3582,10 +3570,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Não é possível ler o arquivo de modelo: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Registrador de dados</translation>
     </message>
@@ -3664,18 +3648,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Não foi possível acertar o relógio do registrador.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Pronto: conecte um registrador...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Pronto: conecte um %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Selecione um modelo</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3844,10 +3816,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Um botão de modelo configura registradores: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4106,6 +4074,45 @@ Nada foi restaurado.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Não é possível ler o arquivo de modelo: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: conecte um %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: conecte um registrador...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selecione um modelo</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Um botão de modelo configura registradores: %1</translation>
     </message>
 </context>
 <context>

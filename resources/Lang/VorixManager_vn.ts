@@ -3024,20 +3024,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Đánh giá lại</translation>
     </message>
     <message>
-        <source>Template</source>
-        <translation>Mẫu</translation>
-    </message>
-    <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Quản trị</translation>
     </message>
     <message>
         <source>New</source>
@@ -3576,10 +3564,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể khởi động trình xem PDF cho %1</translation>
     </message>
     <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Không thể đọc tệp mẫu: %1</translation>
-    </message>
-    <message>
         <source>Data Logger</source>
         <translation>Bộ ghi dữ liệu</translation>
     </message>
@@ -3658,18 +3642,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Không thể đặt đồng hồ của bộ ghi.</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Sẵn sàng: hãy kết nối bộ ghi...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Sẵn sàng: hãy kết nối %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Chọn một mẫu</translation>
     </message>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
@@ -3838,10 +3810,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Logger: %1</source>
         <translation>Thiết bị ghi: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Nút mẫu sẽ cấu hình các bộ ghi: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4100,6 +4068,45 @@ Không có gì được khôi phục.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Mẫu</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Quản trị</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Không thể đọc tệp mẫu: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Sẵn sàng: hãy kết nối %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Sẵn sàng: hãy kết nối bộ ghi...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Chọn một mẫu</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Nút mẫu sẽ cấu hình các bộ ghi: %1</translation>
     </message>
 </context>
 <context>

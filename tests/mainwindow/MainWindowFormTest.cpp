@@ -6,6 +6,7 @@
 #include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
+#include "ui_TemplateTab.h"
 #include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -28,6 +29,7 @@ class MainWindowFormTest : public QObject
     Ui_DebugTab debug;
     Ui_GraphTab graph;
     Ui_DataTab data;
+    Ui_TemplateTab templates;
     std::unique_ptr<Ui_ConfigForm> config;
 
     // The configuration tab's own form takes its place between Home and Graph, as in the window.
@@ -48,9 +50,12 @@ class MainWindowFormTest : public QObject
         auto *dataPage = new QWidget;
         data.setupUi(dataPage);
         AddPage(dataPage, graphPage);
+        auto *templatePage = new QWidget;
+        templates.setupUi(templatePage);
+        AddPage(templatePage, dataPage);
         auto *usersPage = new QWidget;
         users.setupUi(usersPage);
-        AddPage(usersPage, ui->m_tabTemplate);
+        AddPage(usersPage, templatePage);
         auto *productionPage = new QWidget;
         production.setupUi(productionPage);
         AddPage(productionPage, usersPage);
@@ -306,8 +311,8 @@ private slots:
                                                      << "m_dateTimeEditConfStopTime";
         QTest::newRow("report window") << "m_checkBoxReassessmentStop"
                                        << "m_checkBoxReassessmentStart";
-        QTest::newRow("out of the template page") << "m_pushButtonTemplateButtonEdit"
-                                                  << "m_tabWidgetCalibration";
+        QTest::newRow("template panel") << "m_pushButtonTemplate_9"
+                                        << "m_checkBoxTemplateButtonAdmin";
         QTest::newRow("production page") << "m_checkBoxProdReadSensor"
                                          << "m_checkBoxProdCheckVersion";
         QTest::newRow("debug run") << "m_pushButtonDebugSavePDF"
@@ -332,18 +337,18 @@ private slots:
     {
         QCOMPARE(ui->m_actionPreferences->shortcut(), QKeySequence("Ctrl+P"));
         QVERIFY(ui->m_actionProgramLogger->shortcut().isEmpty());
-        QCOMPARE(ui->m_pushButtonTemplateButtonEnable->shortcut(), QKeySequence("Enter"));
-        QVERIFY(ui->m_pushButtonTemplateButtonDisable->shortcut().isEmpty());
-        QVERIFY(ui->m_pushButtonTemplateButtonEdit->shortcut().isEmpty());
+        QCOMPARE(templates.m_pushButtonTemplateButtonEnable->shortcut(), QKeySequence("Enter"));
+        QVERIFY(templates.m_pushButtonTemplateButtonDisable->shortcut().isEmpty());
+        QVERIFY(templates.m_pushButtonTemplateButtonEdit->shortcut().isEmpty());
 
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabWidget->findChild<QWidget *>("m_tabTemplate"));
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QSignalSpy preferences(ui->m_actionPreferences, &QAction::triggered);
         QSignalSpy program(ui->m_actionProgramLogger, &QAction::triggered);
         QSignalSpy open(ui->m_actionOpen, &QAction::triggered);
-        QSignalSpy enable(ui->m_pushButtonTemplateButtonEnable, &QPushButton::clicked);
+        QSignalSpy enable(templates.m_pushButtonTemplateButtonEnable, &QPushButton::clicked);
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         QTest::keyClick(window.get(), Qt::Key_Enter);
