@@ -6,11 +6,15 @@
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
+#include "production/TemplateTab.h"
 #include "ui_CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
+#include "ui_TemplateTab.h"
 #include "useradmin/UsersTab.h"
+#include "views/GraphTab.h"
 
 #include <QRegularExpression>
 
@@ -24,11 +28,11 @@ struct Gate
     QList<QWidget *> widgets;
 };
 
-QList<QWidget *> TemplateButtons(Ui_MainWindow *ui)
+QList<QWidget *> TemplateButtons(const TemplateTab *templates)
 {
     QList<QWidget *> buttons;
-    for (QPushButton *button : ui->m_tabTemplate->findChildren<QPushButton *>(
-             QRegularExpression("^m_pushButtonTemplate_\\d+$")))
+    for (QPushButton *button :
+         templates->findChildren<QPushButton *>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
         buttons.append(button);
     return buttons;
 }
@@ -42,7 +46,8 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
          {}},
         {Right::Save,
          {},
-         {ui->m_pushButtonReassessmentUpdateData, ui->m_pushButtonAddEditText2Graph}},
+         {tabs.graph->Form()->m_pushButtonReassessmentUpdateData,
+          tabs.graph->Form()->m_pushButtonAddEditText2Graph}},
         {Right::Export,
          {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf},
          {}},
@@ -51,17 +56,18 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
          {ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile,
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
           ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
-         TemplateButtons(ui) + QList<QWidget *>{tabs.config->Form()->m_pushButtonConfLcdMenu,
-                                                tabs.production->RunSwitch(),
-                                                tabs.calibration->Form()->m_pushButtonCalMatch,
-                                                tabs.calibration->Form()->m_pushButtonCalSet,
-                                                tabs.calibration->Form()->m_pushButtonCalGetSetConf,
-                                                tabs.calibration->Form()->m_pushButtonCalClear,
-                                                tabs.debug->Form()->m_pushButtonDebugSyncTime,
-                                                tabs.debug->Form()->m_pushButtonDebugSavePDF}},
+         TemplateButtons(tabs.templates) +
+             QList<QWidget *>{tabs.config->Form()->m_pushButtonConfLcdMenu,
+                              tabs.production->RunSwitch(),
+                              tabs.calibration->Form()->m_pushButtonCalMatch,
+                              tabs.calibration->Form()->m_pushButtonCalSet,
+                              tabs.calibration->Form()->m_pushButtonCalGetSetConf,
+                              tabs.calibration->Form()->m_pushButtonCalClear,
+                              tabs.debug->Form()->m_pushButtonDebugSyncTime,
+                              tabs.debug->Form()->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
-         {tabs.users, ui->m_checkBoxTemplateButtonAdmin}},
+         {tabs.users, tabs.templates->Form()->m_checkBoxTemplateButtonAdmin}},
     };
 }
 
@@ -81,8 +87,9 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
         // Enabled by the template selected for editing.
         {Right::Administer,
          {},
-         {ui->m_pushButtonTemplateButtonEnable, ui->m_pushButtonTemplateButtonDisable,
-          ui->m_pushButtonTemplateButtonEdit}},
+         {tabs.templates->Form()->m_pushButtonTemplateButtonEnable,
+          tabs.templates->Form()->m_pushButtonTemplateButtonDisable,
+          tabs.templates->Form()->m_pushButtonTemplateButtonEdit}},
     };
 }
 

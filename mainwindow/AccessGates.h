@@ -3,7 +3,9 @@
 class CalibrationTab;
 class ConfigTab;
 class DebugTab;
+class GraphTab;
 class ProductionTab;
+class TemplateTab;
 class UsersTab;
 
 // The window's tabs that own their widgets.
@@ -14,4 +16,6 @@ struct WindowTabs
     ProductionTab *production = nullptr;
     DebugTab *debug = nullptr;
     CalibrationTab *calibration = nullptr;
+    GraphTab *graph = nullptr;
+    TemplateTab *templates = nullptr;
 };

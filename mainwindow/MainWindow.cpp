@@ -17,11 +17,13 @@
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
+#include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/UsersTab.h"
-#include "views/CPlot.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
+#include "views/GraphTab.h"
 
 #include <QDir>
 #include <QLayout>
@@ -55,8 +57,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     configTab = new ConfigTab(mainApp, *this, *this, this);
     configUi = configTab->Form();
     ui->setupUi(this);
-    ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(ui->m_graph), configTab,
-                               configTab->windowTitle());
+    AddTab(configTab, ui->m_tabHome);
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
     ui->m_tabWidget->setCurrentWidget(configTab);
@@ -74,11 +75,18 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // The tab's button is released by every change of the window's tabs from here on.
     calibrationTab = new CalibrationTab(mainApp, *this, *this, this);
     table = new CTable(*mainApp, this);
+    graphTab = new GraphTab(mainApp, *table, *this, *this, this);
+    graphUi = graphTab->Form();
+    AddTab(graphTab, configTab);
+    dataTab = new DataTab(mainApp, *table, *this, this);
+    AddTab(dataTab, graphTab);
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
+    templateTab = new TemplateTab(mainApp, production, *this, this);
+    AddTab(templateTab, dataTab);
     usersTab = new UsersTab(mainApp, userAdmin, *this, this);
-    AddTab(usersTab, ui->m_tabTemplate);
+    AddTab(usersTab, templateTab);
     productionTab = new ProductionTab(mainApp, production, *this, *this, this);
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
     AddTab(productionTab, usersTab);
@@ -94,10 +102,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         return production->AwaitedDataFile(modelCode);
     };
 
-    ConnectGraph();
-    ConnectTemplateButtons();
+    ConnectReassessment();
     if (mainApp->settings.modeTemplateEnable == 0)
-        RemoveTab(ui->m_tabTemplate);
+        RemoveTab(templateTab);
     ui->m_actionDeviceList->setChecked(true);
 
     timer = new QTimer(this);
@@ -177,10 +184,12 @@ MainWindow::~MainWindow()
         delete productionTab;
         delete calibrationTab;
         delete debugTab;
+        delete dataTab;
+        delete graphTab;
+        delete templateTab;
     }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
-    delete plot;
     delete ui;
 }
 
@@ -203,7 +212,7 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 
 WindowTabs MainWindow::Tabs() const
 {
-    return {configTab, usersTab, productionTab, debugTab, calibrationTab};
+    return {configTab, usersTab, productionTab, debugTab, calibrationTab, graphTab, templateTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)
@@ -220,16 +229,7 @@ void MainWindow::Timer()
         flagConfMax = 0;
         configTab->FitStopToMemory();
     }
-    if (plot != nullptr && plot->TakeRangeChanged())
-        UpdateRangeStatistics();
-    if (flagTracerRedraw != 0 && !ui->m_graph->underMouse()) {
-        flagTracerRedraw = 0;
-        if (plot != nullptr && mainApp->CurrentRecord() != nullptr) {
-            QList<int> selection = mainApp->SelectedIndexes();
-            plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
-                             &mainApp->settings);
-        }
-    }
+    graphTab->ServeTimer();
     calibrationTab->ServeSequence();
     ServeLogoutRequest();
 }
@@ -314,7 +314,7 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
             return WriteRecordPdf(saved, path);
         };
         products.jpg = [this](LoggerRecord &saved, const QString &path) {
-            return SaveRecordGraphJpg(saved, path);
+            return graphTab->SaveRecordGraphJpg(saved, path);
         };
         products.openPdf = [this](const QString &path) { OpenPdfReport(path); };
         const QStringList written = mainApp->AutoSave(record, permitted, products);
@@ -334,26 +334,6 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
                "connect the drive that holds this one; then save the download with %3.")
                 .arg(QCoreApplication::translate("CSettings", "Home Path"),
                      entry(ui->m_actionPreferences), entry(ui->m_actionSave_As)));
-}
-
-// Statistics of the visible range, shown for a single selected logger only: the marks and the
-// statistics table are refreshed together.
-void MainWindow::UpdateRangeStatistics()
-{
-    LoggerRecord *record = mainApp->CurrentRecord();
-    SettingsRecord &settings = mainApp->settings;
-    if (!(settings.showStatistics || settings.showStatisticsTable) ||
-        mainApp->selected.size() != 1 || record == nullptr)
-        return;
-    const int channel = plot->StatisticsChannel();
-    if (record->channelValues.size() > 1)
-        plot->ZoomStatistics(*record, 1 - channel);
-    plot->ZoomStatistics(*record, channel);
-    if (settings.showStatistics) {
-        plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
-        ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
-    }
-    table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
 }
 
 void MainWindow::Timer1s()
@@ -429,16 +409,16 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (mainApp == nullptr)
         return;
     calibrationTab->ReleaseSet();
-    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != ui->m_tabTemplate)
+    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab)
         UpdateTemplateButtons(-1);
     if (index == -1) {
-        ForgetReportTable();
+        dataTab->Forget();
         return;
     }
-    if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != ui->m_table ||
+    if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != dataTab ||
         mainApp->CurrentRecord() == nullptr)
         return;
-    if (!ReportTableIsCurrent())
+    if (!dataTab->IsCurrent())
         UpdateReportTable(mainApp->CurrentIndex());
     if (mainApp->selected.size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());

@@ -10,6 +10,7 @@
 #include "mainwindow/TabBase.h"
 #include "production/CalibrationWindow.h"
 #include "production/ProductionWindow.h"
+#include "views/GraphTab.h"
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,9 @@ class StatusProgress;
 class ConfigTab;
 class Ui_ConfigForm;
 class Ui_MainWindow;
+class DataTab;
+class Ui_GraphTab;
+class TemplateTab;
 class DebugTab;
 class ProductionTab;
 class UsersTab;
@@ -66,7 +70,8 @@ class MainWindow : public QMainWindow,
                    public CalibrationWindow,
                    public FirmwareWindow,
                    public TabWindow,
-                   public ConfigWindow
+                   public ConfigWindow,
+                   public GraphWindow
 {
     Q_OBJECT
 
@@ -136,10 +141,14 @@ public:
     CProduction *production = nullptr;
     // The maker's bench, out of the window's tabs in this edition.
     DebugTab *debugTab = nullptr;
+    // The Data tab, which shows the report table.
+    DataTab *dataTab = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
     CTable *table = nullptr;
-    // Graph of the selected loggers; null while none is drawn.
-    CPlot *plot = nullptr;
+    // The Graph tab, which draws the selection.
+    GraphTab *graphTab = nullptr;
+    // The Template tab, whose buttons set production up to configure from a template.
+    TemplateTab *templateTab = nullptr;
     QString commandLineFile;
     StatusMessages *statusMessages = nullptr;
 
@@ -147,27 +156,17 @@ public:
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
     quint8 flagKeepTree = 0;
-    quint8 flagTracerRedraw = 0;
-    quint8 flagEditText = 0;
     int calDateCountdown = 0;
     // The record of the logger whose certificate dates were sent: its certificate is asked for at
     // the count's end, while that record is listed.
     RecordKey calDateRecord;
     int progressCountdown = 0;
-    // The generation of the current record and its record count the data table was last filled
-    // for.
-    quint64 lastTableLogger = 0;
-    int lastTableCount = -1;
-    // The generations of the selection's records the data table was last filled for: a record
-    // read afresh is another, wherever its model object lies.
-    QList<quint64> lastTableRecords;
 
     // Device tree, selection and the views rebuilt from them.
     void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
-    // The graph of the selection drawn anew.
-    void PlotSelected(bool rescale);
     void UpdateGraphs() override;
+    // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
     void UpdateReportTable(int index);
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
     // of the current logger rebuilt.
@@ -175,10 +174,6 @@ public:
     LoggerRecord *FindRecord(const RecordKey &key) override;
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     void RebuildReportTable() override;
-    void FillReportTable();
-    // The report table of these records, for an export; the table the Data tab shows is filled
-    // again afterwards.
-    void FillReportTableFor(const QList<int> &selection);
     const QList<DataRow> &ReportDataRows() override;
     // The PDF data report of the record at index, or of record, from its own report rows; what
     // it could not print of the user's texts goes to unprinted (CPdf::UnprintedNote).
@@ -189,16 +184,8 @@ public:
     bool SavePdfReport(const QString &folder) override;
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
-    void ForgetReportTable();
-    QList<quint64> SelectedGenerations() const;
-    // The data table shows the selection as it is now.
-    bool ReportTableIsCurrent() const;
     // The graph as a JPEG image; false when there is none or it could not be written.
     bool SaveGraphJpg(const QString &fileName) override;
-
-    QPoint mousePos;  // last pointer position on the graph
-    QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
-    quint8 flagMousePressed = 0; // a legend drag is under way
 
     // Configuration tab: display, access and editing.
     void RefreshUi() override;
@@ -228,10 +215,6 @@ public:
     // Template tab: selects template n (0..29, -1 none), redraws the panel and sets production
     // up to configure from that template.
     void UpdateTemplateButtons(int n) override;
-    quint8 flagUpdatingTemplates = 0;
-    // The template panel's own line ("Ready: Connect a ..." or "Select a Template"), shown
-    // whenever production has nothing to say.
-    QString templatePrompt;
 
     // Calibration: a calibration into a logger's image; false when it is refused or has more
     // points than a logger holds.
@@ -284,7 +267,6 @@ private slots:
     void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column);
     void on_m_treeWidgetLogger_itemSelectionChanged();
     void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
-    void on_m_pushButtonAddEditText2Graph_clicked();
 
     void on_m_pushButtonConfPassword_clicked();
     void on_m_actionPreferences_triggered();
@@ -313,17 +295,7 @@ private slots:
     void on_m_actionExportBatchExcel_triggered();
     void on_m_actionSavePdfFile_triggered();
     void on_m_actionExportBatchPdf_triggered();
-    void on_m_pushButtonTemplateButtonEnable_clicked();
-    void on_m_pushButtonTemplateButtonDisable_clicked();
-    void on_m_pushButtonTemplateButtonEdit_clicked();
-    void on_m_checkBoxTemplateButtonAdmin_clicked();
     void on_m_actionReassessment_triggered();
-    void on_m_checkBoxReassessmentStart_clicked();
-    void on_m_checkBoxReassessmentStop_clicked();
-    void on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_pushButtonReassessmentOK_clicked();
-    void on_m_pushButtonReassessmentUpdateData_clicked();
     void on_m_pushButtonConfigureLogger_clicked();
     void on_m_actionProgramLogger_triggered();
 
@@ -418,12 +390,6 @@ private:
     QString LoggerSequenceRunning() const;
     bool CloseOpenDialogs();
     QPointer<QMessageBox> auditWarning;
-    // Template buttons 0..29 and their captions.
-    QPushButton *TemplateButton(int index) const;
-    QLabel *TemplateLabel(int index) const;
-    void ConnectTemplateButtons();
-    void TemplateButtonClicked(int index);
-    bool TemplateAdministrationAllowed();
     // The debug tab's acts on the shown logger, routed through the access gate.
     void ConnectDebugTab();
     void SyncShownLoggerClock();
@@ -431,7 +397,15 @@ private:
     void SaveWorkbenchPdf();
     void SaveAllFiles();
 
-    // Reassessment: the report window of the selected loggers.
+    // Reassessment: the report window of the selected loggers, edited in the Graph tab's group.
+    void ConnectReassessment();
+    bool ReassessmentShown() const override;
+    void SetReassessmentEnd(bool start) override;
+    void CloseReassessment();
+    void SaveReassessment();
+    // The note under the graph into the selected loggers' own files.
+    bool SaveGraphNote(const QString &text) override;
+    Ui_GraphTab *graphUi = nullptr;
     // Runs step for each selected logger of a family with a report window, made current in
     // turn; a step returning false ends the walk.
     void WalkReassessmentSelection(const std::function<bool(LoggerRecord &)> &step);
@@ -446,7 +420,6 @@ private:
     bool ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow &window);
     bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
                             bool wholeRecording);
-    void SetReassessmentEnd(bool start);
     void ReassessmentBoxClicked(bool start);
     void ReassessmentTimeChanged(bool start, const QDateTime &dateTime);
     void ShowReassessmentTime(QDateTimeEdit *edit, const QDateTime &time);
@@ -464,47 +437,17 @@ protected:
     // The geometry FitToScreen gave the window until it is first shown.
     QRect openingGeometry;
     void CompleteProgress();
-    void UpdateRangeStatistics();
     // The follow-ups, one step at a time, each on its own record.
     void ServeFollowUps();
     bool ServeNextFollowUp();
     LoggerRecord *FollowedRecord(const FollowUps::Entry &entry);
     void AutoSaveDownload(LoggerRecord &record);
-    // The record's graph as a JPEG image: the window's graph while it shows that record alone,
-    // else one drawn for it.
-    bool SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName);
     void AskLoggerPassword(const LoggerRecord &record);
     // The tab, with its own title, behind the page after.
     void AddTab(QWidget *tab, QWidget *after);
     void RemoveTab(QWidget *page);
 
-    // Graph widget signals and the graph's context menu.
-    void ConnectGraph();
-    void on_mousePressSignal(QMouseEvent *event);
-    void on_mouseMove(QMouseEvent *event);
-    void on_mouseRelease(QMouseEvent *event);
-    void on_mouseWheel();
-    void on_beforeReplot();
-    void on_contextMenuRequest(QPoint pos);
-    QMenu *GraphContextMenu();
     QMenu *TreeContextMenu();
-    void on_fitToScreen();
-    void on_resetZoom();
-    void on_showStatistics();
-    void on_showLegends();
-    void on_showStatisticsTable();
-    void ScreenShot();
-    void AddEditText2Graph();
-    void SetGraphTempRange2PDF();
-    void SetGraphHumRange2PDF();
-    void SetGraphRange2PDF(int graph);
-    void SetReassessmentStart();
-    void SetReassessmentStop();
-    void ShowGraphRows();
-    bool HasCurrentPlot() const;
-    void RedrawGraph(bool fillStatistics, bool saveSettings);
-    void ClearPlot(bool rescale);
-    void DrawNewPlot(bool rescale);
 
     Ui_MainWindow *ui;
     ConfigTab *configTab = nullptr;

@@ -9,8 +9,8 @@
 #include "report/RecordImage.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
-#include "views/CPlot.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
 
 #include <QMenu>
 #include <QSignalBlocker>
@@ -124,7 +124,7 @@ void MainWindow::UpdateDeviceTree(int index)
             tree->setCurrentItem(tree->topLevelItem(first));
     } else if (mainApp) {
         calibrationTab->ReleaseSet();
-        ForgetReportTable();
+        dataTab->Forget();
     }
 }
 
@@ -151,11 +151,11 @@ void MainWindow::UpdateSelectedLoggers()
     if (current != -1) {
         flagKeepTree = 1;
         RefreshUi();
-        PlotSelected(true);
+        graphTab->PlotSelected(true);
         UpdateReportTable(current);
         tree->setFocus(Qt::OtherFocusReason);
-        ui->m_widgetGraph->setEnabled(true);
-        ui->m_tableWidgetTable->setEnabled(true);
+        graphTab->EnableGraph(true);
+        dataTab->setEnabled(true);
         flagKeepTree = 0;
         return;
     }
@@ -163,109 +163,28 @@ void MainWindow::UpdateSelectedLoggers()
     configUi->m_groupBoxConfGeneral->setEnabled(false);
     configUi->m_groupBoxConfAlarm->setEnabled(false);
     configUi->m_gridLayoutConfiguration->setEnabled(false);
-    ui->m_widgetGraph->setEnabled(false);
-    ui->m_tableWidgetTable->setEnabled(false);
+    graphTab->EnableGraph(false);
+    dataTab->setEnabled(false);
     flagUpdating = 0;
-}
-
-void MainWindow::ClearPlot(bool rescale)
-{
-    plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &mainApp->settings, rescale,
-               ui->m_actionReassessment->isChecked());
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
-                     &mainApp->settings);
-}
-
-void MainWindow::DrawNewPlot(bool rescale)
-{
-    delete plot;
-    plot = new CPlot;
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &mainApp->settings, rescale,
-               ui->m_actionReassessment->isChecked());
-}
-
-void MainWindow::PlotSelected(bool rescale)
-{
-    const QList<int> selection = mainApp->SelectedIndexes();
-    if (selection.isEmpty())
-        return;
-    if (plot && mainApp->loggers.at(selection.first()).recordCount != 0)
-        ClearPlot(rescale);
-    DrawNewPlot(rescale);
-    table->FillStatistics(ui->m_tableWidgetMultiStat, selection);
 }
 
 void MainWindow::UpdateGraphs()
 {
-    if (plot) {
-        ClearPlot(true);
-        delete plot;
-        plot = nullptr;
-        table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
-    }
-    if (mainApp->CurrentRecord() == nullptr)
-        return;
-    DrawNewPlot(true);
+    graphTab->UpdateGraphs();
 }
 
 void MainWindow::UpdateReportTable(int index)
 {
-    if (index == -1) {
-        QTableWidget *table = ui->m_tableWidgetTable;
-        table->clear();
-        table->setColumnCount(0);
-        table->setRowCount(0);
-        ForgetReportTable();
-        return;
-    }
-    if (ui->m_tabWidget->currentWidget() == ui->m_table)
-        FillReportTable();
-}
-
-void MainWindow::FillReportTable()
-{
-    FillReportTableFor(mainApp->SelectedIndexes());
-    const LoggerRecord *record = mainApp->CurrentRecord();
-    lastTableLogger = record != nullptr ? record->generation : 0;
-    lastTableCount = record != nullptr ? record->recordCount : -1;
-    lastTableRecords = SelectedGenerations();
-}
-
-void MainWindow::FillReportTableFor(const QList<int> &selection)
-{
-    table->FillHeader(ui->m_tableWidgetTable, selection);
-    table->FillReport(ui->m_tableWidgetTable, selection);
+    if (index == -1)
+        dataTab->Clear();
+    else if (ui->m_tabWidget->currentWidget() == dataTab)
+        dataTab->Fill();
 }
 
 const QList<DataRow> &MainWindow::ReportDataRows()
 {
-    FillReportTable();
+    dataTab->Fill();
     return table->dataRows;
-}
-
-void MainWindow::ForgetReportTable()
-{
-    lastTableLogger = 0;
-    lastTableCount = -1;
-    lastTableRecords.clear();
-}
-
-QList<quint64> MainWindow::SelectedGenerations() const
-{
-    QList<quint64> generations;
-    for (int index : mainApp->SelectedIndexes())
-        generations << mainApp->loggers.at(index).generation;
-    return generations;
-}
-
-bool MainWindow::ReportTableIsCurrent() const
-{
-    const LoggerRecord *record = mainApp->CurrentRecord();
-    return record != nullptr && lastTableLogger == record->generation &&
-           quint32(lastTableCount) == record->recordCount &&
-           lastTableRecords == SelectedGenerations();
 }
 
 void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column)
@@ -280,7 +199,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int co
         for (int j = 0; j < top->childCount() && j < 3; ++j)
             record.channelShown[j] = top->child(j)->checkState(0) == Qt::Checked ? 1 : 0;
     }
-    PlotSelected(true);
+    graphTab->PlotSelected(true);
 }
 
 // The user's choice: a logger whose password is pending is not shown over it once answered.

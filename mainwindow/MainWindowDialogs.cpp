@@ -15,7 +15,7 @@
 #include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
-#include "views/CPlot.h"
+#include "views/DataTab.h"
 
 // The password of a logger or file is asked once, whichever logger is shown; the prompt names
 // it. Until it is typed the record is not shown; once it is, the record becomes the current one
@@ -98,10 +98,10 @@ void MainWindow::on_m_actionPreferences_triggered()
     if (settings.modeCelsius != celsius) {
         for (LoggerRecord &each : mainApp->loggers)
             DecodeSamplesAgain(each);
-        ForgetReportTable();
+        dataTab->Forget();
     }
     if (mainApp->CurrentRecord() != nullptr) {
-        PlotSelected(true);
+        graphTab->PlotSelected(true);
         UpdateReportTable(mainApp->CurrentIndex());
     }
     RefreshUi();
@@ -119,9 +119,7 @@ LoggerRecord *MainWindow::FindRecord(const RecordKey &key)
 
 std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const
 {
-    if (plot == nullptr || !plot->Draws(*record))
-        return std::nullopt;
-    return plot->ZoomRect(record);
+    return graphTab->GraphZoom(record);
 }
 
 void MainWindow::RebuildReportTable()

@@ -12,6 +12,7 @@
 #include "production/CalibrationTab.h"
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -68,8 +69,7 @@ void MainWindow::RefreshUi()
     } else {
         ui->m_actionGetCalibrationFromCloud->setVisible(false);
         ui->m_actionOpenCalibrationFile->setVisible(false);
-        flagEditText = 0;
-        ui->m_lineEditAddEditText2Graph->clear();
+        graphTab->ForgetNote();
         configUi->m_lineEditConfPassword->clear();
         passwordRecord = nullptr;
     }
@@ -77,7 +77,7 @@ void MainWindow::RefreshUi()
         ShowCurrentRecord(record);
         productionTab->AwaitBarcode();
         if (record->dataValid)
-            flagEditText = 0;
+            graphTab->StopEditing();
     } else {
         ClearConfigurationTab();
     }
@@ -122,12 +122,8 @@ void MainWindow::RefreshUi()
     productionTab->ShowSettings();
     calibrationTab->ShowSettings();
 
-    ui->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
-    ui->m_groupBoxMultiStat->setVisible(settings.showStatisticsTable);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelAddEditText2Graph),
-                            static_cast<QWidget *>(ui->m_lineEditAddEditText2Graph),
-                            static_cast<QWidget *>(ui->m_pushButtonAddEditText2Graph)})
-        widget->setVisible(flagEditText);
+    graphUi->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
+    graphTab->ShowRows();
     flagUpdating = 0;
 }
 
@@ -143,7 +139,7 @@ void MainWindow::ShowCurrentRecord(LoggerRecord *record)
 void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
 {
     if (beyond.graphNote)
-        ui->m_lineEditAddEditText2Graph->setText(*beyond.graphNote);
+        graphTab->ShowNote(*beyond.graphNote);
     ui->m_actionProgramLogger->setEnabled(beyond.passwordMatches);
     if (beyond.cloudCalibration) {
         ui->m_actionGetCalibrationFromCloud->setVisible(*beyond.cloudCalibration);
@@ -154,22 +150,24 @@ void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
     if (!beyond.reassessment)
         return;
     const ConfigPage::ReassessmentShown &window = *beyond.reassessment;
-    ui->m_checkBoxReassessmentStart->setChecked(window.start);
-    ui->m_checkBoxReassessmentStop->setChecked(window.stop);
+    graphUi->m_checkBoxReassessmentStart->setChecked(window.start);
+    graphUi->m_checkBoxReassessmentStop->setChecked(window.stop);
     if (!window.times)
         return;
     // Times shown, not edited: the window's edit slots do not hear them.
-    const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
-    const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
-    ui->m_dateTimeEditReassessmentStart->setDateTime(window.times->first);
-    ui->m_dateTimeEditReassessmentStop->setDateTime(window.times->second);
+    const QSignalBlocker startBlocker(graphUi->m_dateTimeEditReassessmentStart);
+    const QSignalBlocker stopBlocker(graphUi->m_dateTimeEditReassessmentStop);
+    graphUi->m_dateTimeEditReassessmentStart->setDateTime(window.times->first);
+    graphUi->m_dateTimeEditReassessmentStop->setDateTime(window.times->second);
 }
 
 void MainWindow::FollowCheckBoxes()
 {
     configTab->FollowAlarmBoxes();
-    ui->m_dateTimeEditReassessmentStart->setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
-    ui->m_dateTimeEditReassessmentStop->setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
+    graphUi->m_dateTimeEditReassessmentStart->setEnabled(
+        graphUi->m_checkBoxReassessmentStart->isChecked());
+    graphUi->m_dateTimeEditReassessmentStop->setEnabled(
+        graphUi->m_checkBoxReassessmentStop->isChecked());
 }
 
 void MainWindow::ClearConfigurationTab()

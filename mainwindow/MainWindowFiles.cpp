@@ -13,6 +13,7 @@
 #include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -110,12 +111,12 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         if (added.oTub)
             added.oTub->FetchCalCoef(added);
-        PlotSelected(true);
+        graphTab->PlotSelected(true);
         UpdateReportTable(mainApp->CurrentIndex());
         const SettingsRecord &settings = mainApp->settings;
         if (Automation::IsSet(settings.automtion, Automation::SelectTab) && !IsCalReportMode() &&
             mainApp->currentTemplateButton == -1 && !productionTab->Armed()) {
-            QWidget *const pages[] = {configTab, ui->m_graph, ui->m_table};
+            QWidget *const pages[] = {configTab, graphTab, dataTab};
             if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
                 ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
         }
@@ -270,7 +271,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
         mainApp->selected = {mainApp->current};
     RefreshUi();
     UpdateGraphs();
-    FillReportTable();
+    dataTab->Fill();
 }
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
@@ -287,5 +288,5 @@ void MainWindow::CloseAllFiles()
     mainApp->selected.clear();
     RefreshUi();
     UpdateGraphs();
-    FillReportTable();
+    dataTab->Fill();
 }

@@ -12,6 +12,7 @@
 #include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
+#include "views/DataTab.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -192,7 +193,7 @@ void MainWindow::SwitchTabForNewLogger()
         mainApp->currentTemplateButton != -1 ||
         ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
         return;
-    QWidget *const pages[] = {configTab, ui->m_graph, ui->m_table};
+    QWidget *const pages[] = {configTab, graphTab, dataTab};
     if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
         ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
 }

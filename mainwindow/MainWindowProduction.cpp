@@ -4,6 +4,7 @@
 
 #include "dialogs/CFirmware.h"
 #include "production/ProductionTab.h"
+#include "production/TemplateTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
@@ -57,10 +58,15 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
     productionTab->ShowStatus(text, tone, shown == productionTab);
     if (shown == productionTab)
         return;
-    if (shown == ui->m_tabTemplate)
-        ui->m_labelTemplateButtonInfo->setText(text.isEmpty() ? templatePrompt : text);
+    if (shown == templateTab)
+        templateTab->ShowProdStatus(text);
     else if (!text.isEmpty() && tone == ProdStatusTone::Error)
         ShowStatus(text, kProdStatusSeconds);
     else if (!text.isEmpty())
         ShowRoutineStatus(text, kProdStatusSeconds);
+}
+
+void MainWindow::UpdateTemplateButtons(int n)
+{
+    templateTab->UpdateTemplateButtons(n);
 }

@@ -8,9 +8,12 @@
 #include "loggers/ModelDispatch.h"
 #include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
+#include "views/GraphTab.h"
 
 #include <QDir>
 
@@ -156,24 +159,36 @@ void MainWindow::on_m_actionReassessment_triggered()
         ReloadRecording(*record, true);
         RefreshUi();
         UpdateReportTable(current);
-        PlotSelected(true);
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        graphTab->PlotSelected(true);
+        ui->m_tabWidget->setCurrentWidget(graphTab);
         return;
     }
     ReloadRecording(*record, false);
     RefreshUi();
-    FillReportTableFor(mainApp->SelectedIndexes());
-    PlotSelected(true);
+    dataTab->FillFor(mainApp->SelectedIndexes());
+    graphTab->PlotSelected(true);
 }
 
-void MainWindow::SetReassessmentStart()
+// The report window's group on the Graph tab: its edits act on the selected loggers' records.
+void MainWindow::ConnectReassessment()
 {
-    SetReassessmentEnd(true);
+    connect(graphUi->m_checkBoxReassessmentStart, &QCheckBox::clicked, this,
+            [this] { ReassessmentBoxClicked(true); });
+    connect(graphUi->m_checkBoxReassessmentStop, &QCheckBox::clicked, this,
+            [this] { ReassessmentBoxClicked(false); });
+    connect(graphUi->m_dateTimeEditReassessmentStart, &QDateTimeEdit::dateTimeChanged, this,
+            [this](const QDateTime &dateTime) { ReassessmentTimeChanged(true, dateTime); });
+    connect(graphUi->m_dateTimeEditReassessmentStop, &QDateTimeEdit::dateTimeChanged, this,
+            [this](const QDateTime &dateTime) { ReassessmentTimeChanged(false, dateTime); });
+    connect(graphUi->m_pushButtonReassessmentOK, &QPushButton::clicked, this,
+            &MainWindow::CloseReassessment);
+    connect(graphUi->m_pushButtonReassessmentUpdateData, &QPushButton::clicked, this,
+            &MainWindow::SaveReassessment);
 }
 
-void MainWindow::SetReassessmentStop()
+bool MainWindow::ReassessmentShown() const
 {
-    SetReassessmentEnd(false);
+    return ui->m_actionReassessment->isChecked();
 }
 
 void MainWindow::SetReassessmentEnd(bool start)
@@ -181,7 +196,7 @@ void MainWindow::SetReassessmentEnd(bool start)
     if (!mainApp->CurrentRecord())
         return;
     WalkReassessmentSelection([&](LoggerRecord &record) {
-        const int picked = CPlot::IndexAt(mousePos, ui->m_widgetGraph, &record);
+        const int picked = CPlot::IndexAt(graphTab->mousePos, graphUi->m_widgetGraph, &record);
         ReassessmentWindow window = ReassessmentWindowOf(record);
         window.enabled = true;
         if (start)
@@ -190,11 +205,11 @@ void MainWindow::SetReassessmentEnd(bool start)
             window.stop = ClampedStop(record, picked, window.start);
         SetReassessmentWindowOf(record, window);
         const QDateTime time = SampleTime(record, start ? window.start : window.stop);
-        PlotSelected(false);
+        graphTab->PlotSelected(false);
         flagUpdating = 1;
-        (start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop)
+        (start ? graphUi->m_dateTimeEditReassessmentStart : graphUi->m_dateTimeEditReassessmentStop)
             ->setDateTime(LocalTime::Figures(time));
-        (start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop)
+        (start ? graphUi->m_checkBoxReassessmentStart : graphUi->m_checkBoxReassessmentStop)
             ->setChecked(true);
         flagUpdating = 0;
         return true;
@@ -211,18 +226,8 @@ void MainWindow::ShowReassessmentTime(QDateTimeEdit *edit, const QDateTime &time
 
 bool MainWindow::ReassessmentWindowBoxChecked() const
 {
-    return ui->m_checkBoxReassessmentStart->isChecked() ||
-           ui->m_checkBoxReassessmentStop->isChecked();
-}
-
-void MainWindow::on_m_checkBoxReassessmentStart_clicked()
-{
-    ReassessmentBoxClicked(true);
-}
-
-void MainWindow::on_m_checkBoxReassessmentStop_clicked()
-{
-    ReassessmentBoxClicked(false);
+    return graphUi->m_checkBoxReassessmentStart->isChecked() ||
+           graphUi->m_checkBoxReassessmentStop->isChecked();
 }
 
 // A ticked box shows its window end (a stop not set yet becomes the last sample); a cleared box
@@ -231,9 +236,10 @@ void MainWindow::ReassessmentBoxClicked(bool start)
 {
     if (flagUpdating || !mainApp->CurrentRecord())
         return;
-    QCheckBox *box = start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+    QCheckBox *box =
+        start ? graphUi->m_checkBoxReassessmentStart : graphUi->m_checkBoxReassessmentStop;
     QDateTimeEdit *edit =
-        start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
+        start ? graphUi->m_dateTimeEditReassessmentStart : graphUi->m_dateTimeEditReassessmentStop;
     const bool checked = box->isChecked();
     edit->setEnabled(checked);
     WalkReassessmentSelection([&](LoggerRecord &record) {
@@ -248,19 +254,9 @@ void MainWindow::ReassessmentBoxClicked(bool start)
         SetReassessmentWindowOf(record, window);
         ShowReassessmentTime(edit, SampleTime(record, checked || start ? end : last));
         if (!checked)
-            PlotSelected(false);
+            graphTab->PlotSelected(false);
         return true;
     });
-}
-
-void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime)
-{
-    ReassessmentTimeChanged(true, dateTime);
-}
-
-void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime)
-{
-    ReassessmentTimeChanged(false, dateTime);
 }
 
 // The window end under a typed time, kept inside the recording; the edit then shows where the
@@ -269,9 +265,10 @@ void MainWindow::ReassessmentTimeChanged(bool start, const QDateTime &dateTime)
 {
     if (flagUpdating || !mainApp->CurrentRecord())
         return;
-    QCheckBox *box = start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+    QCheckBox *box =
+        start ? graphUi->m_checkBoxReassessmentStart : graphUi->m_checkBoxReassessmentStop;
     QDateTimeEdit *edit =
-        start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
+        start ? graphUi->m_dateTimeEditReassessmentStart : graphUi->m_dateTimeEditReassessmentStop;
     if (!box->isChecked())
         return;
     WalkReassessmentSelection([&](LoggerRecord &record) {
@@ -287,27 +284,27 @@ void MainWindow::ReassessmentTimeChanged(bool start, const QDateTime &dateTime)
         SetReassessmentWindowOf(record, window);
         if (end != typed)
             ShowReassessmentTime(edit, SampleTime(record, end));
-        PlotSelected(false);
+        graphTab->PlotSelected(false);
         return true;
     });
 }
 
-void MainWindow::on_m_pushButtonReassessmentOK_clicked()
+void MainWindow::CloseReassessment()
 {
     ui->m_actionReassessment->setChecked(false);
     RefreshUi();
 }
 
-void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
+void MainWindow::SaveReassessment()
 {
     if (!mainApp->CurrentRecord() || !Permits(Right::Save))
         return;
     WalkReassessmentSelection([&](LoggerRecord &walked) {
         const RecordKey key = RecordKey::Of(walked);
-        if (ui->m_checkBoxReassessmentStart->isChecked() &&
-            !ui->m_checkBoxReassessmentStop->isChecked()) {
-            ui->m_checkBoxReassessmentStop->setChecked(true);
-            on_m_checkBoxReassessmentStop_clicked();
+        if (graphUi->m_checkBoxReassessmentStart->isChecked() &&
+            !graphUi->m_checkBoxReassessmentStop->isChecked()) {
+            graphUi->m_checkBoxReassessmentStop->setChecked(true);
+            ReassessmentBoxClicked(false);
             mainApp->current = key;
         }
         LoggerRecord *record = mainApp->CurrentRecord();

@@ -16,6 +16,8 @@
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
+#include "views/DataTab.h"
+#include "views/GraphTab.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -104,6 +106,29 @@ bool MainWindow::RefusesOutput(const QString &path)
         return false;
     ReportSaved(path, false, refusal);
     return true;
+}
+
+bool MainWindow::SaveGraphNote(const QString &text)
+{
+    if (mainApp->CurrentRecord() == nullptr || !Permits(Right::Save))
+        return false;
+    for (int index : mainApp->SelectedIndexes()) {
+        LoggerRecord &record = mainApp->loggers[index];
+        // Only files opened from disk: a connected logger's own data file is never rewritten.
+        if (record.dataValid || record.filePath.isEmpty() || RefusesOutput(record.filePath))
+            continue;
+        VisitVxlModel(record, [&](auto &model) {
+            model.note = text;
+            model.WriteFile(record.filePath);
+            ShowStatus(tr("Saved:") + record.filePath, statusSeconds);
+        });
+    }
+    return true;
+}
+
+bool MainWindow::SaveGraphJpg(const QString &fileName)
+{
+    return graphTab->SaveGraphJpg(fileName);
 }
 
 void MainWindow::on_m_actionSave_triggered()
@@ -242,11 +267,11 @@ void MainWindow::on_m_actionSave_As_triggered()
 // the selection it shows.
 bool MainWindow::ExportSelection(const QString &path, const QList<int> &selection)
 {
-    FillReportTableFor(selection);
+    dataTab->FillFor(selection);
     const SettingsRecord &settings = mainApp->settings;
     const bool written = CFile::ExportText(path, selection, table->dataRows, settings.csvSepIndex,
                                            settings.csvDecIndex);
-    FillReportTable();
+    dataTab->Fill();
     return written;
 }
 
@@ -257,7 +282,7 @@ void MainWindow::ExportBatch(const QString &suffix)
     auto write = [&](int index, const QString &path) {
         if (suffix == ".pdf")
             return WritePdfReport(index, path);
-        FillReportTableFor({index});
+        dataTab->FillFor({index});
         const SettingsRecord &settings = mainApp->settings;
         return CFile::ExportText(path, {index}, table->dataRows, settings.csvSepIndex,
                                  settings.csvDecIndex);
@@ -287,7 +312,7 @@ void MainWindow::ExportBatch(const QString &suffix)
                               .arg(QDir::toNativeSeparators(path),
                                    refusal.isEmpty() ? WriteFailure(path) : refusal));
     }
-    FillReportTable();
+    dataTab->Fill();
     if (!failed.isEmpty())
         QMessageBox::warning(this, DialogTitle(), failed.join("\n"));
 }

@@ -8,6 +8,7 @@
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "production/CProduction.h"
+#include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/BackupFolderWait.h"
 #include "useradmin/CUserAdmin.h"
@@ -283,10 +284,7 @@ void MainWindow::ServeLogoutRequest()
     for (LoggerRecord &record : mainApp->loggers)
         record.removeFlag = 1;
     // The template editing ends with the user who started it, and so does a production.
-    if (ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
-        ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
-        UpdateTemplateButtons(-1);
-    }
+    templateTab->LeaveAdministration();
     UpdateUserAdminUi(production->Stop(automatic ? CProduction::StopCause::AutomaticLogout
                                                  : CProduction::StopCause::Logout));
 }

@@ -2826,6 +2826,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2973,6 +2980,93 @@ Enter old password and two times the new one.</source>
         <translation>
             <numerusform>此欄位可容納 %n 個位元組的文字：每個字母佔一至四個位元組。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>添加/編輯文字</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>重新評估</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>保存並更新數據</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>縮放至適合螢幕</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>擷取圖表</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>將圖表範圍設為温度PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>將圖表範圍設為濕度PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>設定報告開始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>設定報告結束</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>複製圖表到剪貼板。</translation>
     </message>
 </context>
 <context>
@@ -3147,72 +3241,12 @@ Enter old password and two times the new one.</source>
         <translation>主頁</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>配置</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>編輯</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>圖表</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>添加/編輯文字</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>重新評估</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>保存並更新數據</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>數據</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>模板</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>管理</translation>
     </message>
     <message>
         <source>New</source>
@@ -3551,10 +3585,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 打開文件</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>複製圖表到剪貼板。</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>已保存:</translation>
     </message>
@@ -3593,10 +3623,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>無法為 %1 啓動 PDF 查看器</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>無法讀取模板文件: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3643,18 +3669,6 @@ Enter old password and two times the new one.</source>
         <translation>無法設置記錄器的時鐘。</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>就緒：請連接記錄器...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>就緒：請連接 %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>請選擇模板</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>未開啟：%1 不是一般檔案。</translation>
     </message>
@@ -3669,46 +3683,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>記錄器的卷中沒有文件夾 %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>縮放至適合螢幕</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>重設縮放</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>顯示統計</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>顯示圖例</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>顯示統計表</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>擷取圖表</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>將圖表範圍設為温度PDF</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>將圖表範圍設為濕度PDF</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>設定報告開始</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>設定報告結束</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3861,10 +3835,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>記錄器：%1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>模板按鈕會配置記錄器：%1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4119,6 +4089,45 @@ Nothing was restored.</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>無法讀取模板文件: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>就緒：請連接 %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>就緒：請連接記錄器...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>請選擇模板</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>模板按鈕會配置記錄器：%1</translation>
     </message>
 </context>
 <context>

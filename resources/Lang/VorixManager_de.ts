@@ -2826,6 +2826,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2979,6 +2986,93 @@ Altes Passwort und zweimal das neue eingeben.</translation>
             <numerusform>Dieses Feld fasst %n Byte Text: ein Buchstabe belegt eins bis vier.</numerusform>
             <numerusform>Dieses Feld fasst %n Bytes Text: ein Buchstabe belegt eins bis vier.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Text hinzufügen / bearbeiten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Neubewertung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Speichern und Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom an Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafik erfassen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafikbereich für Temperatur-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafikbereich für Feuchte-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Berichtsbeginn festlegen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Berichtsende festlegen</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Graph in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
@@ -3153,72 +3247,12 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Konfigurieren</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Text hinzufügen / bearbeiten</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Neubewertung</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd.MM.yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Speichern und Daten aktualisieren</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Daten</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Vorlage</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3557,10 +3591,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>%1 Datei öffnen</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Graph in die Zwischenablage kopiert.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
     </message>
@@ -3599,10 +3629,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Die Vorlagendatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3649,18 +3675,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Die Uhr des Loggers konnte nicht gestellt werden.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Bereit: Logger anschließen...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Bereit: %1 anschließen...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Vorlage auswählen</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
     </message>
@@ -3675,46 +3689,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>auf dem Laufwerk des Loggers fehlt der Ordner %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Zoom an Bildschirm anpassen</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Zoom zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Statistik anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Legenden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Statistiktabelle anzeigen</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Grafik erfassen</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Grafikbereich für Temperatur-PDF übernehmen</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Grafikbereich für Feuchte-PDF übernehmen</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Berichtsbeginn festlegen</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Berichtsende festlegen</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3867,10 +3841,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Logger: %1</source>
         <translation>Datenlogger: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Eine Vorlagenschaltfläche konfiguriert Logger: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4125,6 +4095,45 @@ Es wurde nichts wiederhergestellt.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Die Vorlagendatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Bereit: %1 anschließen...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Bereit: Logger anschließen...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Eine Vorlagenschaltfläche konfiguriert Logger: %1</translation>
     </message>
 </context>
 <context>

@@ -2826,6 +2826,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2979,6 +2986,93 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
             <numerusform>Dette felt rummer %n byte tekst: et bogstav fylder en til fire.</numerusform>
             <numerusform>Dette felt rummer %n byte tekst: et bogstav fylder en til fire.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graf</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Tilføj / rediger tekst</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Revurdering</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Gem og opdater data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Tilpas zoom til skærmen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nulstil zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Vis statistik</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Vis signaturforklaringer</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Vis statistiktabel</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Gem grafen som billede</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Brug grafens område i temperatur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Brug grafens område i fugtigheds-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Angiv rapportens start</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Angiv rapportens slut</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Graf kopieret til udklipsholder.</translation>
     </message>
 </context>
 <context>
@@ -3153,72 +3247,12 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Hjem</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Konfigurer</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Rediger</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Graf</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Tilføj / rediger tekst</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Færdig</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Revurdering</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd.MM.yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Gem og opdater data</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Skabelon</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3557,10 +3591,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>%1 Åbn fil</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Graf kopieret til udklipsholder.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
@@ -3599,10 +3629,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Skabelonfilen kan ikke læses: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3649,18 +3675,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kunne ikke indstille loggerens ur.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Klar: Tilslut en logger...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Klar: Tilslut en %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Vælg en skabelon</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
     </message>
@@ -3675,46 +3689,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>loggerens drev har ingen mappe %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Tilpas zoom til skærmen</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Nulstil zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Vis statistik</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Vis signaturforklaringer</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Vis statistiktabel</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Gem grafen som billede</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Brug grafens område i temperatur-PDF</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Brug grafens område i fugtigheds-PDF</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Angiv rapportens start</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Angiv rapportens slut</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3867,10 +3841,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>En skabelonknap konfigurerer loggere: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4125,6 +4095,45 @@ Intet blev gendannet.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Skabelon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Skabelonfilen kan ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Klar: Tilslut en %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Klar: Tilslut en logger...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vælg en skabelon</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>En skabelonknap konfigurerer loggere: %1</translation>
     </message>
 </context>
 <context>

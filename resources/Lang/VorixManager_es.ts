@@ -2826,6 +2826,13 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2979,6 +2986,93 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
             <numerusform>Este campo admite %n byte de texto: cada letra ocupa de uno a cuatro.</numerusform>
             <numerusform>Este campo admite %n bytes de texto: cada letra ocupa de uno a cuatro.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Añadir / Editar texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Reevaluación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Guardar y actualizar datos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom a la pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de humedad</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Fijar el inicio del informe</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Fijar el final del informe</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copiar gráfico al portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -3153,72 +3247,12 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Inicio</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edición</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Añadir / Editar texto</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Reevaluación</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Guardar y actualizar datos</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Datos</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Plantilla</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3557,10 +3591,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>%1 - Abrir archivo</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copiar gráfico al portapapeles.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
@@ -3599,10 +3629,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>No se ha podido iniciar ningún visor de PDF para %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>No se puede leer el archivo de plantilla: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3649,18 +3675,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido ajustar el reloj del registrador.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Listo: conecte un registrador...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Listo: conecte un %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Seleccione una plantilla</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>No abierto: %1 no es un archivo normal.</translation>
     </message>
@@ -3675,46 +3689,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>el volumen del registrador no tiene la carpeta %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Ajustar zoom a la pantalla</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Restablecer zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Mostrar estadísticas</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Mostrar leyendas</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Mostrar tabla de estadísticas</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Capturar gráfico</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Aplicar el rango del gráfico al PDF de temperatura</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Aplicar el rango del gráfico al PDF de humedad</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Fijar el inicio del informe</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Fijar el final del informe</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3867,10 +3841,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Un botón de plantilla configura registradores: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4125,6 +4095,45 @@ No se restauró nada.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>No se puede leer el archivo de plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Listo: conecte un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Listo: conecte un registrador...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Seleccione una plantilla</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un botón de plantilla configura registradores: %1</translation>
     </message>
 </context>
 <context>

@@ -2826,6 +2826,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2979,6 +2986,93 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
             <numerusform>Ce champ contient %n octet de texte : une lettre en occupe un à quatre.</numerusform>
             <numerusform>Ce champ contient %n octets de texte : une lettre en occupe un à quatre.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Ajouter / Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Réévaluation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Enregistrer et mettre à jour les données</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajuster le zoom à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturer le graphique</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Appliquer la plage du graphique au PDF de température</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Appliquer la plage du graphique au PDF d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Définir le début du rapport</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Définir la fin du rapport</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copier le graphique dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -3153,72 +3247,12 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Accueil</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Graphique</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Ajouter / Modifier le texte</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Réévaluation</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Enregistrer et mettre à jour les données</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Données</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3557,10 +3591,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copier le graphique dans le presse-papiers.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
@@ -3599,10 +3629,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Le fichier modèle ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3649,18 +3675,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Prêt : connectez un enregistreur...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Prêt : connectez un %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Sélectionnez un modèle</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
@@ -3675,46 +3689,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>le volume de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Ajuster le zoom à l&apos;écran</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Réinitialiser le zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Afficher les statistiques</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Afficher les légendes</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Afficher le tableau des statistiques</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Capturer le graphique</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Appliquer la plage du graphique au PDF de température</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Appliquer la plage du graphique au PDF d&apos;humidité</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Définir le début du rapport</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Définir la fin du rapport</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3867,10 +3841,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Logger: %1</source>
         <translation>Enregistreur : %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Un bouton de modèle configure des enregistreurs : %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4125,6 +4095,45 @@ Rien n&apos;a été restauré.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Le fichier modèle ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Prêt : connectez un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Prêt : connectez un enregistreur...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Sélectionnez un modèle</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un bouton de modèle configure des enregistreurs : %1</translation>
     </message>
 </context>
 <context>

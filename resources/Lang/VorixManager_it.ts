@@ -2826,6 +2826,13 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2979,6 +2986,93 @@ Inserire la vecchia password e due volte quella nuova.</translation>
             <numerusform>Questo campo contiene %n byte di testo: ogni lettera ne occupa da uno a quattro.</numerusform>
             <numerusform>Questo campo contiene %n byte di testo: ogni lettera ne occupa da uno a quattro.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Aggiungi / Modifica testo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Rivalutazione</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Salva e aggiorna i dati</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta zoom allo schermo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF della temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF dell&apos;umidità</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Imposta l&apos;inizio del rapporto</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Imposta la fine del rapporto</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copia il grafico negli appunti.</translation>
     </message>
 </context>
 <context>
@@ -3153,72 +3247,12 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Home</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Configura</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Grafico</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Aggiungi / Modifica testo</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fatto</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistiche</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Rivalutazione</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inizio</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Salva e aggiorna i dati</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Dati</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3557,10 +3591,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>%1 - Apri file</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copia il grafico negli appunti.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
@@ -3599,10 +3629,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Impossibile avviare un visualizzatore PDF per %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Impossibile leggere il file modello: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3649,18 +3675,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Impossibile impostare l&apos;orologio del logger.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Pronto: collegare un logger...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Pronto: collegare un %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Selezionare un modello</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Non aperto: %1 non è un file normale.</translation>
     </message>
@@ -3675,46 +3689,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>il volume del registratore non ha la cartella %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Adatta zoom allo schermo</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Ripristina zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Mostra statistiche</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Mostra legende</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Mostra tabella statistiche</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Cattura grafico</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Applica l&apos;intervallo del grafico al PDF della temperatura</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Applica l&apos;intervallo del grafico al PDF dell&apos;umidità</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Imposta l&apos;inizio del rapporto</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Imposta la fine del rapporto</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3867,10 +3841,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Logger: %1</source>
         <translation>Registratore: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Un pulsante modello configura i logger: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4125,6 +4095,45 @@ Non è stato ripristinato nulla.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Impossibile leggere il file modello: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: collegare un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: collegare un logger...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selezionare un modello</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un pulsante modello configura i logger: %1</translation>
     </message>
 </context>
 <context>

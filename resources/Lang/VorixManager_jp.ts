@@ -2826,6 +2826,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2973,6 +2980,93 @@ Enter old password and two times the new one.</source>
         <translation>
             <numerusform>この欄には %n バイトの文字が入ります。1 文字は 1～4 バイトです。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>テキストの追加 / 編集</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計データ</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>保存してデータを更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>画面に合わせてズーム</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計データを表示</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計データ表を表示</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>グラフをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>グラフの範囲を温度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>グラフの範囲を湿度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>レポートの開始を設定</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>レポートの終了を設定</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>グラフをクリップボードにコピー。</translation>
     </message>
 </context>
 <context>
@@ -3147,72 +3241,12 @@ Enter old password and two times the new one.</source>
         <translation>ホーム</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>設定</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>テキストの追加 / 編集</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>統計データ</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>再評価</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>保存してデータを更新</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>データ</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>テンプレート</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>管理</translation>
     </message>
     <message>
         <source>New</source>
@@ -3551,10 +3585,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 ファイルを開く</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>グラフをクリップボードにコピー。</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
@@ -3593,10 +3623,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>%1 の PDF ビューアーを起動できませんでした</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>テンプレートファイルを読み込めません: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3643,18 +3669,6 @@ Enter old password and two times the new one.</source>
         <translation>ロガーの時計を設定できませんでした。</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>準備完了：ロガーを接続してください...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>準備完了：%1 を接続してください...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>テンプレートを選択してください</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
     </message>
@@ -3669,46 +3683,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>ロガーのボリュームにフォルダー %1 がありません</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>画面に合わせてズーム</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>ズームをリセット</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>統計データを表示</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>凡例を表示</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>統計データ表を表示</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>グラフをキャプチャ</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>グラフの範囲を温度PDFに設定</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>グラフの範囲を湿度PDFに設定</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>レポートの開始を設定</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>レポートの終了を設定</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3861,10 +3835,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>ロガー：%1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>テンプレートボタンはロガーを設定します：%1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4119,6 +4089,45 @@ Nothing was restored.</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>テンプレートファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>準備完了：%1 を接続してください...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>準備完了：ロガーを接続してください...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>テンプレートを選択してください</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>テンプレートボタンはロガーを設定します：%1</translation>
     </message>
 </context>
 <context>

@@ -2826,6 +2826,13 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2979,6 +2986,93 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
             <numerusform>Dit veld bevat %n byte tekst: een letter neemt er één tot vier in.</numerusform>
             <numerusform>Dit veld bevat %n bytes tekst: een letter neemt er één tot vier in.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Tekst toevoegen / bewerken</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Herbeoordeling</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd-MM-yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Opslaan en gegevens bijwerken</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom aanpassen aan scherm</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom herstellen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenda tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiekentabel tonen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafiek vastleggen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafiekbereik gebruiken voor temperatuur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafiekbereik gebruiken voor vochtigheids-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Begin van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Einde van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Grafiek naar klembord gekopieerd.</translation>
     </message>
 </context>
 <context>
@@ -3153,72 +3247,12 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Configureren</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Grafiek</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Tekst toevoegen / bewerken</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Klaar</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistieken</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Herbeoordeling</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd-MM-yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Opslaan en gegevens bijwerken</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Gegevens</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Sjabloon</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Beheer</translation>
     </message>
     <message>
         <source>New</source>
@@ -3557,10 +3591,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>%1 Bestand openen</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Grafiek naar klembord gekopieerd.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
@@ -3599,10 +3629,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Er kon geen PDF-viewer worden gestart voor %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Het sjabloonbestand kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3649,18 +3675,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Kon de klok van de logger niet instellen.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Gereed: sluit een logger aan...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Gereed: sluit een %1 aan...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Selecteer een sjabloon</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
     </message>
@@ -3675,46 +3689,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>het station van de logger heeft geen map %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Zoom aanpassen aan scherm</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Zoom herstellen</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Statistieken tonen</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Legenda tonen</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Statistiekentabel tonen</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Grafiek vastleggen</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Grafiekbereik gebruiken voor temperatuur-PDF</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Grafiekbereik gebruiken voor vochtigheids-PDF</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Begin van rapport instellen</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Einde van rapport instellen</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3867,10 +3841,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Een sjabloonknop configureert loggers: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4125,6 +4095,45 @@ Er is niets hersteld.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Sjabloon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Beheer</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Het sjabloonbestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gereed: sluit een %1 aan...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gereed: sluit een logger aan...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selecteer een sjabloon</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Een sjabloonknop configureert loggers: %1</translation>
     </message>
 </context>
 <context>

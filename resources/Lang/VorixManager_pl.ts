@@ -2826,6 +2826,13 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2985,6 +2992,93 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
             <numerusform>To pole mieści %n bajty tekstu: litera zajmuje od jednego do czterech.</numerusform>
             <numerusform>To pole mieści %n bajtów tekstu: litera zajmuje od jednego do czterech.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Dodaj / edytuj tekst</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Ponowna ocena</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Zapisz i zaktualizuj dane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Dopasuj powiększenie do ekranu</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Pokaż statystyki</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Pokaż legendy</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Pokaż tabelę statystyk</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Przechwyć wykres</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ustaw zakres wykresu w PDF temperatury</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ustaw zakres wykresu w PDF wilgotności</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Ustaw początek raportu</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Ustaw koniec raportu</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Skopiowano wykres do schowka.</translation>
     </message>
 </context>
 <context>
@@ -3159,72 +3253,12 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Konfiguruj</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Edytuj</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Wykres</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Dodaj / edytuj tekst</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statystyki</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Ponowna ocena</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd.MM.yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Zapisz i zaktualizuj dane</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Dane</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Szablon</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Administrator</translation>
     </message>
     <message>
         <source>New</source>
@@ -3563,10 +3597,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>%1 Otwórz plik</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Skopiowano wykres do schowka.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
     </message>
@@ -3605,10 +3635,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Nie udało się uruchomić przeglądarki PDF dla %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Nie można odczytać pliku szablonu: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3655,18 +3681,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie udało się ustawić zegara rejestratora.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Gotowe: podłącz rejestrator...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Gotowe: podłącz rejestrator %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Wybierz szablon</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
     </message>
@@ -3681,46 +3695,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>na woluminie rejestratora brak folderu %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Dopasuj powiększenie do ekranu</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Resetuj powiększenie</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Pokaż statystyki</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Pokaż legendy</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Pokaż tabelę statystyk</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Przechwyć wykres</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Ustaw zakres wykresu w PDF temperatury</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Ustaw zakres wykresu w PDF wilgotności</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Ustaw początek raportu</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Ustaw koniec raportu</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3873,10 +3847,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Logger: %1</source>
         <translation>Rejestrator: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Przycisk szablonu konfiguruje rejestratory: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4131,6 +4101,45 @@ Niczego nie przywrócono.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku szablonu: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gotowe: podłącz rejestrator %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gotowe: podłącz rejestrator...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Wybierz szablon</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Przycisk szablonu konfiguruje rejestratory: %1</translation>
     </message>
 </context>
 <context>

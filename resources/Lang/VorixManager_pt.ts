@@ -2826,6 +2826,13 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2979,6 +2986,93 @@ Digite a senha antiga e duas vezes a nova.</translation>
             <numerusform>Este campo comporta %n byte de texto: cada letra ocupa de um a quatro.</numerusform>
             <numerusform>Este campo comporta %n bytes de texto: cada letra ocupa de um a quatro.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Adicionar / Editar texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Reavaliação</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Salvar e atualizar dados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom à tela</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Redefinir zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de umidade</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Definir o início do relatório</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Definir o fim do relatório</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copiar gráfico para a área de transferência.</translation>
     </message>
 </context>
 <context>
@@ -3153,72 +3247,12 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Início</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Adicionar / Editar texto</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Estatísticas</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Reavaliação</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Fim</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Salvar e atualizar dados</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Dados</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Modelo</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Admin</translation>
     </message>
     <message>
         <source>New</source>
@@ -3557,10 +3591,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>%1 - Abrir arquivo</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Copiar gráfico para a área de transferência.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvo:</translation>
     </message>
@@ -3599,10 +3629,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Não é possível ler o arquivo de modelo: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3649,18 +3675,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Não foi possível acertar o relógio do registrador.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Pronto: conecte um registrador...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Pronto: conecte um %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Selecione um modelo</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Não aberto: %1 não é um arquivo comum.</translation>
     </message>
@@ -3675,46 +3689,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>o volume do registador não tem a pasta %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Ajustar zoom à tela</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Redefinir zoom</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Mostrar estatísticas</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Mostrar legendas</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Mostrar tabela de estatísticas</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Capturar gráfico</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Aplicar o intervalo do gráfico ao PDF de temperatura</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Aplicar o intervalo do gráfico ao PDF de umidade</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Definir o início do relatório</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Definir o fim do relatório</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3867,10 +3841,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Um botão de modelo configura registradores: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4125,6 +4095,45 @@ Nada foi restaurado.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Não é possível ler o arquivo de modelo: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: conecte um %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: conecte um registrador...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selecione um modelo</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Um botão de modelo configura registradores: %1</translation>
     </message>
 </context>
 <context>

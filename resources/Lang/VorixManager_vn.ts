@@ -2826,6 +2826,13 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>DataTab</name>
+    <message>
+        <source>Data</source>
+        <translation>Dữ liệu</translation>
+    </message>
+</context>
+<context>
     <name>DebugTab</name>
     <message>
         <source>Debug</source>
@@ -2973,6 +2980,93 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>
             <numerusform>Trường này chứa được %n byte văn bản: mỗi chữ cái chiếm từ một đến bốn byte.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>GraphTab</name>
+    <message>
+        <source>Graph</source>
+        <translation>Biểu đồ</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Thêm / Sửa văn bản</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Xong</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Thống kê</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Đánh giá lại</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Lưu và cập nhật dữ liệu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiển thị thống kê</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Hiện chú giải</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiển thị bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Chụp biểu đồ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF độ ẩm</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Sao chép biểu đồ vào bảng tạm.</translation>
     </message>
 </context>
 <context>
@@ -3147,72 +3241,12 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Trang chủ</translation>
     </message>
     <message>
-        <source>Configure</source>
-        <translation>Cấu hình</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Sửa</translation>
     </message>
     <message>
-        <source>Graph</source>
-        <translation>Biểu đồ</translation>
-    </message>
-    <message>
-        <source>Add / Edit Text</source>
-        <translation>Thêm / Sửa văn bản</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Xong</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Thống kê</translation>
-    </message>
-    <message>
         <source>Reassessment</source>
         <translation>Đánh giá lại</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Bắt đầu</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>dd/MM/yyyy hh:mm:ss</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Dừng</translation>
-    </message>
-    <message>
-        <source>Save and Update Data</source>
-        <translation>Lưu và cập nhật dữ liệu</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Dữ liệu</translation>
-    </message>
-    <message>
-        <source>Template</source>
-        <translation>Mẫu</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
-        <source>Admin</source>
-        <translation>Quản trị</translation>
     </message>
     <message>
         <source>New</source>
@@ -3551,10 +3585,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>%1 Mở tệp</translation>
     </message>
     <message>
-        <source>Copy Graph to Clipboard.</source>
-        <translation>Sao chép biểu đồ vào bảng tạm.</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
@@ -3593,10 +3623,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Không thể khởi động trình xem PDF cho %1</translation>
-    </message>
-    <message>
-        <source>The template file cannot be read: %1</source>
-        <translation>Không thể đọc tệp mẫu: %1</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
@@ -3643,18 +3669,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể đặt đồng hồ của bộ ghi.</translation>
     </message>
     <message>
-        <source>Ready: Connect a logger...</source>
-        <translation>Sẵn sàng: hãy kết nối bộ ghi...</translation>
-    </message>
-    <message>
-        <source>Ready: Connect a %1...</source>
-        <translation>Sẵn sàng: hãy kết nối %1...</translation>
-    </message>
-    <message>
-        <source>Select a Template</source>
-        <translation>Chọn một mẫu</translation>
-    </message>
-    <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Không mở: %1 không phải là tệp thông thường.</translation>
     </message>
@@ -3669,46 +3683,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
-    </message>
-    <message>
-        <source>Zoom Fit to Screen</source>
-        <translation>Thu phóng vừa màn hình</translation>
-    </message>
-    <message>
-        <source>Reset Zoom</source>
-        <translation>Đặt lại thu phóng</translation>
-    </message>
-    <message>
-        <source>Show Statistics</source>
-        <translation>Hiển thị thống kê</translation>
-    </message>
-    <message>
-        <source>Show Legends</source>
-        <translation>Hiện chú giải</translation>
-    </message>
-    <message>
-        <source>Show Statistics Table</source>
-        <translation>Hiển thị bảng thống kê</translation>
-    </message>
-    <message>
-        <source>Capture Graph</source>
-        <translation>Chụp biểu đồ</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>Đặt phạm vi biểu đồ cho PDF nhiệt độ</translation>
-    </message>
-    <message>
-        <source>Set Graph&apos;s range to Humidity PDF</source>
-        <translation>Đặt phạm vi biểu đồ cho PDF độ ẩm</translation>
-    </message>
-    <message>
-        <source>Set Report Start</source>
-        <translation>Đặt điểm bắt đầu báo cáo</translation>
-    </message>
-    <message>
-        <source>Set Report Stop</source>
-        <translation>Đặt điểm kết thúc báo cáo</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -3861,10 +3835,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Logger: %1</source>
         <translation>Thiết bị ghi: %1</translation>
-    </message>
-    <message>
-        <source>A template button configures loggers: %1</source>
-        <translation>Nút mẫu sẽ cấu hình các bộ ghi: %1</translation>
     </message>
     <message>
         <source>You will be logged out when the firmware upgrade has ended.</source>
@@ -4119,6 +4089,45 @@ Không có gì được khôi phục.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTab</name>
+    <message>
+        <source>Template</source>
+        <translation>Mẫu</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Quản trị</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>Không thể đọc tệp mẫu: %1</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Sẵn sàng: hãy kết nối %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Sẵn sàng: hãy kết nối bộ ghi...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Chọn một mẫu</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Nút mẫu sẽ cấu hình các bộ ghi: %1</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -200,9 +202,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         Ui_MainWindow *ui = window->Form();
         ui->m_actionReassessment->trigger();
-        ui->m_checkBoxReassessmentStart->click();
-        ui->m_dateTimeEditReassessmentStart->setDateTime(kLoggerFileStart.addSecs(600));
-        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        GraphOf(ui)->m_checkBoxReassessmentStart->click();
+        GraphOf(ui)->m_dateTimeEditReassessmentStart->setDateTime(kLoggerFileStart.addSecs(600));
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
         const FileSet reassessed = SavedFiles();
         QCOMPARE(Status(), "Saved:" + home.filePath("AB123456_0003.vxl"));
         QCOMPARE(quint8(reassessed.value("AB123456_0003.vxl").at(windowFlagsOffset)) & 0x01, 1);

@@ -2,6 +2,7 @@
 #include "common/FakeVolumes.h"
 #include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "mainwindow/PlotMarks.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/MainWindow.h"
 #include "report/RecordImage.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -138,8 +140,8 @@ private slots:
         app->settings.showStatistics = true;
         app->settings.showStatisticsTable = true;
         Download(ConfigPageOf(ui), "TakLcd", RisingTrip());
-        QCustomPlot *graph = ui->m_widgetGraph;
-        QTableWidget *table = ui->m_tableWidgetMultiStat;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
+        QTableWidget *table = GraphOf(ui)->m_tableWidgetMultiStat;
         auto check = [&] {
             QVERIFY2(MarkText(graph, "Max:").endsWith(" 24.99°C"),
                      qPrintable(MarkText(graph, "Max:")));
@@ -158,7 +160,7 @@ private slots:
         QVERIFY(record.takLcd->pdfRange1Set);
         QCOMPARE(record.takLcd->pdfRangeStartX1, kLoggerFileStart);
         QCOMPARE(record.takLcd->pdfRangeEndX1, kLoggerFileStart.addSecs(999 * 60));
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
         window->Timer();
         check();
         MoveTo(graph, graph->axisRect()->rect().center());
@@ -185,8 +187,8 @@ private slots:
         }
         app->settings.showLegends = true;
         const QRectF placement = app->settings.plotLegendPosition;
-        Download(ui->m_graph, "TakLcdMu", OnVolume(HumidityLoggerFile("AB123456")));
-        QCustomPlot *graph = ui->m_widgetGraph;
+        Download(GraphPageOf(ui), "TakLcdMu", OnVolume(HumidityLoggerFile("AB123456")));
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         graph->replot();
         QCOMPARE(graph->legend->itemCount(), 2);
         QVERIFY2(graph->legend->outerRect().right() <= graph->axisRect()->rect().right(),
@@ -239,7 +241,7 @@ private slots:
         VxlBuilder file = LoggerFileBuilder(17, "AB123456", {});
         // Sensor range -40 .. 80 °C; high high alarm at 30.00 °C and low alarm at 5.00 °C on.
         file.U16(74, quint16(-40)).U16(76, 80).U16(86, 3000).U16(90, 500).U8(118, 0x05);
-        Download(ui->m_graph, "TakLcd", OnVolume(file.Bytes()));
+        Download(GraphPageOf(ui), "TakLcd", OnVolume(file.Bytes()));
         QCOMPARE(app->loggers.first().recordCount, 0u);
 
         QTemporaryDir folder;
@@ -248,7 +250,7 @@ private slots:
         const QImage picture(path);
         QCOMPARE(picture.size(), QSize(1024, 768));
         // The plot keeps the picture's layout until it is drawn again.
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         auto *title = qobject_cast<QCPTextElement *>(graph->plotLayout()->element(0, 0));
         QVERIFY(title != nullptr);
         QVERIFY2(title->text().startsWith("TakLcd AB123456"), qPrintable(title->text()));
@@ -304,10 +306,10 @@ private slots:
             file.bytes.replace(48, 8, QByteArray(8, '\0'));
         if (programmed)
             file.U8(8, 0x08).Time(24, programmedStart);
-        Download(ui->m_graph, label, OnVolume(file.Bytes()));
+        Download(GraphPageOf(ui), label, OnVolume(file.Bytes()));
         const LoggerRecord &record = app->loggers.first();
         QCOMPARE(record.recordCount > 0, oneReading);
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
 
         const QDateTime shown = oneReading   ? kLoggerFileStart
                                 : programmed ? programmedStart

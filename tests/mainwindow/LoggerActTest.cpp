@@ -3,6 +3,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/Meddler.h"
+#include "common/TabPages.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -835,7 +836,7 @@ private slots:
         QFETCH(Meddler::Meddling, meddling);
         ActBench bench(server);
         CMainApp &app = *bench.window.mainApp;
-        bench.ui->m_tabWidget->setCurrentWidget(bench.ui->m_graph);
+        bench.ui->m_tabWidget->setCurrentWidget(GraphPageOf(bench.ui));
         const std::shared_ptr<CTakLcdMu> model = app.CurrentRecord()->takLcdMu;
         QVERIFY(model != nullptr && !model->pdfRange1Set);
         const std::optional<QRect> visible = bench.window.GraphZoom(app.CurrentRecord());

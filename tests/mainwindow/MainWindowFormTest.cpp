@@ -2,9 +2,12 @@
 
 #include "ui_CalibrationTab.h"
 #include "ui_ConfigForm.h"
+#include "ui_DataTab.h"
 #include "ui_DebugTab.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
+#include "ui_TemplateTab.h"
 #include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -26,6 +29,9 @@ class MainWindowFormTest : public QObject
     Ui_ProductionTab production;
     Ui_CalibrationTab calibration;
     Ui_DebugTab debug;
+    Ui_GraphTab graph;
+    Ui_DataTab data;
+    Ui_TemplateTab templates;
     std::unique_ptr<Ui_ConfigForm> config;
 
     // The configuration tab's own form takes its place between Home and Graph, as in the window.
@@ -40,9 +46,18 @@ class MainWindowFormTest : public QObject
         config = std::make_unique<Ui_ConfigForm>();
         config->setupUi(configPage);
         AddPage(configPage, ui->m_tabHome);
+        auto *graphPage = new QWidget;
+        graph.setupUi(graphPage);
+        AddPage(graphPage, configPage);
+        auto *dataPage = new QWidget;
+        data.setupUi(dataPage);
+        AddPage(dataPage, graphPage);
+        auto *templatePage = new QWidget;
+        templates.setupUi(templatePage);
+        AddPage(templatePage, dataPage);
         auto *usersPage = new QWidget;
         users.setupUi(usersPage);
-        AddPage(usersPage, ui->m_tabTemplate);
+        AddPage(usersPage, templatePage);
         auto *productionPage = new QWidget;
         production.setupUi(productionPage);
         AddPage(productionPage, usersPage);
@@ -276,7 +291,7 @@ private slots:
         QCOMPARE(header->text(1), QString("Name"));
         QCOMPARE(header->text(2), QString("Serial"));
         QVERIFY(ui->m_treeWidgetLogger->isHeaderHidden());
-        QVERIFY(ui->m_tableWidgetTable->verticalHeader()->isHidden());
+        QVERIFY(data.m_tableWidgetTable->verticalHeader()->isHidden());
     }
 
     void picturesOfTheFormExist()
@@ -300,8 +315,10 @@ private slots:
                                          << "m_lineEditUserAdminUserName";
         QTest::newRow("start side before stop side") << "m_dateTimeEditConfStartTempDelay"
                                                      << "m_dateTimeEditConfStopTime";
-        QTest::newRow("into the template page") << "m_pushButtonReassessmentOK"
-                                                << "m_pushButtonTemplate_7";
+        QTest::newRow("report window") << "m_checkBoxReassessmentStop"
+                                       << "m_checkBoxReassessmentStart";
+        QTest::newRow("template panel") << "m_pushButtonTemplate_9"
+                                        << "m_checkBoxTemplateButtonAdmin";
         QTest::newRow("calibration page") << "m_pushButtonCalClose"
                                           << "m_lineEditCalId";
         QTest::newRow("calibration report") << "m_pushButtonCalRepAuto"
@@ -330,18 +347,18 @@ private slots:
     {
         QCOMPARE(ui->m_actionPreferences->shortcut(), QKeySequence("Ctrl+P"));
         QVERIFY(ui->m_actionProgramLogger->shortcut().isEmpty());
-        QCOMPARE(ui->m_pushButtonTemplateButtonEnable->shortcut(), QKeySequence("Enter"));
-        QVERIFY(ui->m_pushButtonTemplateButtonDisable->shortcut().isEmpty());
-        QVERIFY(ui->m_pushButtonTemplateButtonEdit->shortcut().isEmpty());
+        QCOMPARE(templates.m_pushButtonTemplateButtonEnable->shortcut(), QKeySequence("Enter"));
+        QVERIFY(templates.m_pushButtonTemplateButtonDisable->shortcut().isEmpty());
+        QVERIFY(templates.m_pushButtonTemplateButtonEdit->shortcut().isEmpty());
 
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabWidget->findChild<QWidget *>("m_tabTemplate"));
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QSignalSpy preferences(ui->m_actionPreferences, &QAction::triggered);
         QSignalSpy program(ui->m_actionProgramLogger, &QAction::triggered);
         QSignalSpy open(ui->m_actionOpen, &QAction::triggered);
-        QSignalSpy enable(ui->m_pushButtonTemplateButtonEnable, &QPushButton::clicked);
+        QSignalSpy enable(templates.m_pushButtonTemplateButtonEnable, &QPushButton::clicked);
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
         QTest::keyClick(window.get(), Qt::Key_Enter);

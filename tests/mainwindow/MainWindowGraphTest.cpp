@@ -1,5 +1,6 @@
 #include "common/ConfigTabForm.h"
 #include "common/LocalZone.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
@@ -13,6 +14,7 @@
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 
@@ -136,7 +138,10 @@ class MainWindowGraphTest : public QObject
         Select(0);
     }
 
-    void RightClickGraph() { emit ui->m_widgetGraph->customContextMenuRequested(QPoint(100, 100)); }
+    void RightClickGraph()
+    {
+        emit GraphOf(ui)->m_widgetGraph->customContextMenuRequested(QPoint(100, 100));
+    }
 
 private slots:
     void init()
@@ -150,7 +155,7 @@ private slots:
         app->timer1Sec->stop();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
     }
     void cleanup() { window.reset(); }
 
@@ -196,9 +201,9 @@ private slots:
         // Making the row current selected the file and drew its two curves.
         QCOMPARE(tree->currentItem(), oTub);
         QCOMPARE(app->SelectedIndexes(), QList<int>{2});
-        QVERIFY(window->plot);
-        QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
-        QVERIFY(ui->m_widgetGraph->isEnabled());
+        QVERIFY(window->graphTab->plot);
+        QCOMPARE(GraphOf(ui)->m_widgetGraph->graphCount(), 2);
+        QVERIFY(GraphOf(ui)->m_widgetGraph->isEnabled());
     }
 
     // The tree is refilled at every plug: its LED strips are one picture per pattern, the same at
@@ -243,12 +248,12 @@ private slots:
     {
         AddLoggers();
         Select(1);
-        QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
+        QCOMPARE(GraphOf(ui)->m_widgetGraph->graphCount(), 2);
         QTreeWidgetItem *humidity = ui->m_treeWidgetLogger->topLevelItem(1)->child(1);
         humidity->setCheckState(0, Qt::Unchecked);
         emit ui->m_treeWidgetLogger->itemClicked(humidity, 0);
         QCOMPARE(app->loggers[1].channelShown[1], quint8(0));
-        QCOMPARE(ui->m_widgetGraph->graphCount(), 1);
+        QCOMPARE(GraphOf(ui)->m_widgetGraph->graphCount(), 1);
         window->UpdateDeviceTree(1);
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItem(1)->child(1)->checkState(0), Qt::Unchecked);
     }
@@ -259,11 +264,11 @@ private slots:
         window->UpdateSelectedLoggers();
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
         QCOMPARE(app->CurrentIndex(), -1);
-        QVERIFY(!ui->m_widgetGraph->isEnabled());
-        QVERIFY(!ui->m_tableWidgetTable->isEnabled());
+        QVERIFY(!GraphOf(ui)->m_widgetGraph->isEnabled());
+        QVERIFY(!DataTableOf(ui)->isEnabled());
         QVERIFY(!ConfigOf(ui)->m_groupBoxConfGeneral->isEnabled());
         window->UpdateGraphs();
-        QVERIFY(!window->plot);
+        QVERIFY(!window->graphTab->plot);
     }
 
     // The preferences' report range past 2037: 02:30 on 29/03/2090 in Paris, which Qt's own zone
@@ -375,13 +380,13 @@ private slots:
         app->settings.showStatistics = true;
         app->settings.showStatisticsTable = true;
         ShowTakLcd(QVector<double>(30, -40.0));
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         const double first = app->loggers[0].timeValues.at(0).first();
         graph->xAxis->setRange(first + 300, first + 1500);
         window->Timer();
-        const QStringList row = {ui->m_tableWidgetMultiStat->item(0, 1)->text(),
-                                 ui->m_tableWidgetMultiStat->item(0, 2)->text(),
-                                 ui->m_tableWidgetMultiStat->item(0, 3)->text()};
+        const QStringList row = {GraphOf(ui)->m_tableWidgetMultiStat->item(0, 1)->text(),
+                                 GraphOf(ui)->m_tableWidgetMultiStat->item(0, 2)->text(),
+                                 GraphOf(ui)->m_tableWidgetMultiStat->item(0, 3)->text()};
         QCOMPARE(row, (QStringList{"-40.00", "-40.00", "-40.00"}));
         QStringList marks;
         for (QCPItemText *text : ItemsOf<QCPItemText>(graph))
@@ -402,7 +407,7 @@ private slots:
         for (int i = 30; i < 60; ++i)
             values[i] = 10.0;
         ShowTakLcd(values);
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         QString drawn;
         connect(graph, &QCustomPlot::afterReplot, this, [&] {
             for (QCPItemText *text : ItemsOf<QCPItemText>(graph))
@@ -437,12 +442,12 @@ private slots:
         Select(1);
         LoggerRecord &record = app->loggers[1];
         CTakLcdMu &model = *record.takLcdMu;
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         const double first = record.timeValues.at(0).first();
         graph->xAxis->setRange(first + 600, first + 3000);
         graph->yAxis->setRange(-60, 30);
         graph->replot();
-        const QRect visible = window->plot->ZoomRect(&record);
+        const QRect visible = window->graphTab->plot->ZoomRect(&record);
         QVERIFY2(qAbs(visible.left() - 10) <= 1 && qAbs(visible.right() - 50) <= 1,
                  qPrintable(QString("%1..%2").arg(visible.left()).arg(visible.right())));
 
@@ -495,7 +500,7 @@ private slots:
     {
         AddLoggers();
         Select(0);
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         const QCPRange full = graph->xAxis->range();
         graph->xAxis->setRange(full.lower, full.lower + 600);
         RightClickGraph();
@@ -524,7 +529,7 @@ private slots:
         AddLoggers();
         app->settings.showLegends = true;
         Select(0);
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         QCPLayoutInset *inset = graph->axisRect()->insetLayout();
         inset->setInsetRect(0, QRectF(0.5, 0.1, 0.3, 0.1));
         graph->replot();
@@ -555,15 +560,15 @@ private slots:
     {
         AddLoggers();
         Select(0);
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         const QPoint inside = graph->axisRect()->rect().center();
         MoveTo(graph, inside);
         QCOMPARE(ItemsOf<QCPItemTracer>(graph).size(), 1);
-        QCOMPARE(window->mousePos, inside);
-        QCOMPARE(window->flagTracerRedraw, quint8(1));
-        QVERIFY(!ui->m_graph->underMouse());
+        QCOMPARE(window->graphTab->mousePos, inside);
+        QCOMPARE(window->graphTab->flagTracerRedraw, quint8(1));
+        QVERIFY(!GraphPageOf(ui)->underMouse());
         window->Timer();
-        QCOMPARE(window->flagTracerRedraw, quint8(0));
+        QCOMPARE(window->graphTab->flagTracerRedraw, quint8(0));
         QVERIFY(ItemsOf<QCPItemTracer>(graph).isEmpty());
     }
 
@@ -574,7 +579,7 @@ private slots:
         QApplication::clipboard()->clear();
         RightClickGraph();
         ActionOf(OpenMenu(window.get()), "Capture Graph")->trigger();
-        QCOMPARE(QApplication::clipboard()->pixmap().size(), ui->m_widgetGraph->size());
+        QCOMPARE(QApplication::clipboard()->pixmap().size(), GraphOf(ui)->m_widgetGraph->size());
         QCOMPARE(ui->statusBar->currentMessage(), QString("Copy Graph to Clipboard."));
 
         QTemporaryDir dir;
@@ -593,16 +598,16 @@ private slots:
         Select(0);
         RightClickGraph();
         ActionOf(OpenMenu(window.get()), "Add / Edit Text")->trigger();
-        QVERIFY(ui->m_lineEditAddEditText2Graph->isVisible());
-        ui->m_lineEditAddEditText2Graph->setText("Pallet 4");
-        QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
-        QVERIFY(!ui->m_lineEditAddEditText2Graph->isVisible());
+        QVERIFY(GraphOf(ui)->m_lineEditAddEditText2Graph->isVisible());
+        GraphOf(ui)->m_lineEditAddEditText2Graph->setText("Pallet 4");
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        QVERIFY(!GraphOf(ui)->m_lineEditAddEditText2Graph->isVisible());
         QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + file.filePath);
         CTakLcd reread(app);
         QVERIFY(reread.ReadFile(file.filePath, true));
         QCOMPARE(reread.note, QString("Pallet 4"));
         auto *title =
-            qobject_cast<QCPTextElement *>(ui->m_widgetGraph->plotLayout()->element(0, 0));
+            qobject_cast<QCPTextElement *>(GraphOf(ui)->m_widgetGraph->plotLayout()->element(0, 0));
         QVERIFY(title);
         QVERIFY(title->text().endsWith("\nPallet 4"));
     }

@@ -1,12 +1,14 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/StartedState.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
@@ -168,15 +170,15 @@ private slots:
     void timerTickServesGraphRequests()
     {
         Open();
-        window->plot = new CPlot;
-        window->plot->Clear(ui->m_widgetGraph);
-        window->plot->PlotxAxisChanged(QCPRange(0, 10));
-        window->flagTracerRedraw = 1;
+        window->graphTab->plot = new CPlot;
+        window->graphTab->plot->Clear(GraphOf(ui)->m_widgetGraph);
+        window->graphTab->plot->PlotxAxisChanged(QCPRange(0, 10));
+        window->graphTab->flagTracerRedraw = 1;
         window->Timer();
-        QCOMPARE(window->flagTracerRedraw, quint8(0));
-        QVERIFY(!window->plot->TakeRangeChanged());
-        window->flagTracerRedraw = 1;
-        QTRY_COMPARE(window->flagTracerRedraw, quint8(0));
+        QCOMPARE(window->graphTab->flagTracerRedraw, quint8(0));
+        QVERIFY(!window->graphTab->plot->TakeRangeChanged());
+        window->graphTab->flagTracerRedraw = 1;
+        QTRY_COMPARE(window->graphTab->flagTracerRedraw, quint8(0));
     }
 
     void statusMessage()
@@ -273,7 +275,7 @@ private slots:
         Open();
         auto *set = window->findChild<QPushButton *>("m_pushButtonCalSet");
         set->setChecked(true);
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
         QVERIFY(!set->isChecked());
     }
 
@@ -302,7 +304,7 @@ private slots:
         QVERIFY(ui->m_widgetWebHome);
         QVERIFY(!ui->m_mainToolBar->isHidden());
         QVERIFY(ui->m_dockWidgetFile->isVisible());
-        QVERIFY(ui->m_widgetGraph->isVisible() || ConfigPageOf(ui)->isVisible());
+        QVERIFY(GraphOf(ui)->m_widgetGraph->isVisible() || ConfigPageOf(ui)->isVisible());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "common/FakeVolumes.h"
 #include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
@@ -16,6 +17,7 @@
 #include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -92,10 +94,11 @@ class ReassessmentTest : public QObject
     // The graph's context menu opened over sample index, and its entry text chosen.
     void PickFromGraph(int index, const QString &entry)
     {
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         const double t = Record().timeValues.at(0).first() + index * interval + interval / 3.0;
-        window->mousePos = QPoint(int(graph->xAxis->coordToPixel(t)), graph->height() / 2);
-        emit graph->customContextMenuRequested(window->mousePos);
+        window->graphTab->mousePos =
+            QPoint(int(graph->xAxis->coordToPixel(t)), graph->height() / 2);
+        emit graph->customContextMenuRequested(window->graphTab->mousePos);
         QMenu *menu = OpenMenu(window.get());
         QVERIFY(menu);
         QAction *chosen = nullptr;
@@ -143,8 +146,8 @@ private slots:
 
         ui->m_actionReassessment->trigger();
         QVERIFY(ui->m_actionReassessment->isChecked());
-        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_graph);
-        QVERIFY(ui->m_groupBoxReassessment->isVisible());
+        QCOMPARE(ui->m_tabWidget->currentWidget(), GraphPageOf(ui));
+        QVERIFY(GraphOf(ui)->m_groupBoxReassessment->isVisible());
         QCOMPARE(Record().recordCount, 10u);
         PickFromGraph(3, "Set Report Start");
         PickFromGraph(6, "Set Report Stop");
@@ -152,16 +155,18 @@ private slots:
         QVERIFY(picked.enabled);
         QCOMPARE(picked.start, 3);
         QCOMPARE(picked.stop, 6);
-        QVERIFY(ui->m_checkBoxReassessmentStart->isChecked());
-        QVERIFY(ui->m_checkBoxReassessmentStop->isChecked());
-        QCOMPARE(ui->m_dateTimeEditReassessmentStart->dateTime(), recordingStart.addSecs(180));
-        QCOMPARE(ui->m_dateTimeEditReassessmentStop->dateTime(), recordingStart.addSecs(360));
+        QVERIFY(GraphOf(ui)->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(GraphOf(ui)->m_checkBoxReassessmentStop->isChecked());
+        QCOMPARE(GraphOf(ui)->m_dateTimeEditReassessmentStart->dateTime(),
+                 recordingStart.addSecs(180));
+        QCOMPARE(GraphOf(ui)->m_dateTimeEditReassessmentStop->dateTime(),
+                 recordingStart.addSecs(360));
 
-        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
         const QString saved = Path("out/RA0001_0000.vxl");
         QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + saved);
         QVERIFY(!ui->m_actionReassessment->isChecked());
-        QVERIFY(!ui->m_groupBoxReassessment->isVisible());
+        QVERIFY(!GraphOf(ui)->m_groupBoxReassessment->isVisible());
         QCOMPARE(Record().filePath, saved);
         QCOMPARE(Record().dataValid, quint8(0));
         // Statistics and alarms of the window only.
@@ -197,8 +202,8 @@ private slots:
         ui->m_actionReassessment->trigger();
         PickFromGraph(5, "Set Report Start");
         PickFromGraph(8, "Set Report Stop");
-        QDateTimeEdit *start = ui->m_dateTimeEditReassessmentStart;
-        QDateTimeEdit *stop = ui->m_dateTimeEditReassessmentStop;
+        QDateTimeEdit *start = GraphOf(ui)->m_dateTimeEditReassessmentStart;
+        QDateTimeEdit *stop = GraphOf(ui)->m_dateTimeEditReassessmentStop;
         QCOMPARE(start->text(), QString("29/03/2090 02:30:00"));
         QCOMPARE(stop->text(), QString("29/03/2090 02:33:00"));
 
@@ -232,18 +237,20 @@ private slots:
         QFETCH(int, stop);
         OpenRecording(Recording());
         ui->m_actionReassessment->trigger();
-        ui->m_checkBoxReassessmentStop->click();
+        GraphOf(ui)->m_checkBoxReassessmentStop->click();
         QCOMPARE(ReassessmentWindowOf(Record()).stop, 9);
-        ui->m_checkBoxReassessmentStart->click();
-        ui->m_dateTimeEditReassessmentStop->setDateTime(recordingStart.addSecs(stopOffset));
-        ui->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(startOffset));
+        GraphOf(ui)->m_checkBoxReassessmentStart->click();
+        GraphOf(ui)->m_dateTimeEditReassessmentStop->setDateTime(
+            recordingStart.addSecs(stopOffset));
+        GraphOf(ui)->m_dateTimeEditReassessmentStart->setDateTime(
+            recordingStart.addSecs(startOffset));
         const ReassessmentWindow window = ReassessmentWindowOf(Record());
         QVERIFY(window.enabled);
         QCOMPARE(window.start, start);
         QCOMPARE(window.stop, stop);
-        QCOMPARE(ui->m_dateTimeEditReassessmentStart->dateTime(),
+        QCOMPARE(GraphOf(ui)->m_dateTimeEditReassessmentStart->dateTime(),
                  recordingStart.addSecs(start * interval));
-        QCOMPARE(ui->m_dateTimeEditReassessmentStop->dateTime(),
+        QCOMPARE(GraphOf(ui)->m_dateTimeEditReassessmentStop->dateTime(),
                  recordingStart.addSecs(stop * interval));
     }
 
@@ -252,28 +259,29 @@ private slots:
         OpenRecording(Recording());
         ui->m_actionReassessment->trigger();
         // An edit whose box is cleared changes nothing.
-        ui->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(300));
+        GraphOf(ui)->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(300));
         QVERIFY(!ReassessmentWindowOf(Record()).enabled);
         QCOMPARE(ReassessmentWindowOf(Record()).start, 0);
-        ui->m_checkBoxReassessmentStart->click();
-        ui->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(300));
+        GraphOf(ui)->m_checkBoxReassessmentStart->click();
+        GraphOf(ui)->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(300));
         QCOMPARE(ReassessmentWindowOf(Record()).start, 5);
         // Clearing Stop sets its index to 0 and shows the last sample's time.
-        ui->m_checkBoxReassessmentStop->click();
-        ui->m_checkBoxReassessmentStop->click();
+        GraphOf(ui)->m_checkBoxReassessmentStop->click();
+        GraphOf(ui)->m_checkBoxReassessmentStop->click();
         QCOMPARE(ReassessmentWindowOf(Record()).stop, 0);
-        QCOMPARE(ui->m_dateTimeEditReassessmentStop->dateTime(), recordingStart.addSecs(540));
+        QCOMPARE(GraphOf(ui)->m_dateTimeEditReassessmentStop->dateTime(),
+                 recordingStart.addSecs(540));
         // Start alone: Save and Update Data stops the window at the last sample.
-        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
-        QVERIFY(ui->m_checkBoxReassessmentStop->isChecked());
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QVERIFY(GraphOf(ui)->m_checkBoxReassessmentStop->isChecked());
         QCOMPARE(Record().recordCount, 5u);
         QCOMPARE(Record().startTime, recordingStart.addSecs(300));
         // OK leaves the mode without reading the recording again.
         ui->m_actionReassessment->trigger();
         QCOMPARE(Record().recordCount, 10u);
-        QTest::mouseClick(ui->m_pushButtonReassessmentOK, Qt::LeftButton);
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentOK, Qt::LeftButton);
         QVERIFY(!ui->m_actionReassessment->isChecked());
-        QVERIFY(!ui->m_groupBoxReassessment->isVisible());
+        QVERIFY(!GraphOf(ui)->m_groupBoxReassessment->isVisible());
         QCOMPARE(Record().recordCount, 10u);
     }
 
@@ -308,7 +316,7 @@ private slots:
         QCOMPARE(Record().dataValid, quint8(1));
         PickFromGraph(3, "Set Report Start");
         PickFromGraph(6, "Set Report Stop");
-        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
         QCOMPARE(Record().recordCount, 4u);
         QCOMPARE(Record().dataValid, quint8(1));
         QCOMPARE(Record().filePath, volumeFile);
@@ -331,7 +339,7 @@ private slots:
         ui->m_actionReassessment->trigger();
         PickFromGraph(3, "Set Report Start");
         PickFromGraph(6, "Set Report Stop");
-        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
         QCOMPARE(Record().recordCount, 4u);
         QCOMPARE(Record().filePath, volumeFile);
         QString saved;
@@ -459,7 +467,7 @@ private slots:
         PickFromGraph(6, "Set Report Stop");
         DialogAnswerer warning;
         warning.Press(QMessageBox::Ok);
-        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
         QCOMPARE(warning.Pending(), 0);
         const QString shown = warning.texts.value(0);
         QVERIFY(!QApplication::activeModalWidget());

@@ -1,6 +1,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
@@ -8,6 +9,7 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -153,11 +155,11 @@ private slots:
         QFETCH(bool, fromGraph);
         FakeVolumes volumes;
         app->settings.dataStatus = 0x09;
-        QTableWidget *table = ui->m_tableWidgetTable;
-        QWidget *otherPage = fromGraph ? ui->m_graph : ConfigPageOf(ui);
+        QTableWidget *table = DataTableOf(ui);
+        QWidget *otherPage = fromGraph ? GraphPageOf(ui) : ConfigPageOf(ui);
 
         Open(TakLcdFile("Alpha", "AAAA0001"));
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
         QCOMPARE(ReportValue(table, "Serial Number:"), QString("AAAA0001"));
         QCOMPARE(DataRowCount(table), 3);
 
@@ -170,13 +172,13 @@ private slots:
             Open(TakLcdFile("Bravo", "BBBB0002"));
         }
         QCOMPARE(app->CurrentIndex(), 1);
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
         QCOMPARE(ReportValue(table, "Serial Number:"), QString("BBBB0002"));
         QCOMPARE(DataRowCount(table), 3);
 
         ShowPage(otherPage);
         Click(0);
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
         QCOMPARE(ReportValue(table, "Serial Number:"), QString("AAAA0001"));
     }
 
@@ -212,9 +214,9 @@ private slots:
         for (int i = 0; i < files.size(); ++i)
             ui->m_treeWidgetLogger->topLevelItem(i)->setSelected(true);
         QCOMPARE(app->SelectedIndexes().size(), files.size());
-        ShowPage(ui->m_table);
+        ShowPage(DataPageOf(ui));
 
-        QTableWidget *table = ui->m_tableWidgetTable;
+        QTableWidget *table = DataTableOf(ui);
         QVERIFY(DataRowCount(table) >= 3);
         QVERIFY(table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         const QHeaderView *header = table->horizontalHeader();
@@ -322,11 +324,11 @@ private slots:
         app->settings.showLegends = true;
         Open(WriteLoggerFile("a.vxl", LoggerFile(17, "AAAA0001")));
         Open(WriteLoggerFile("b.vxl", HumidityLoggerFile("BBBB0002")));
-        QVERIFY(ui->m_tableWidgetMultiStat->rowCount() > 0);
-        QVERIFY(ui->m_widgetGraph->legend->visible());
+        QVERIFY(GraphOf(ui)->m_tableWidgetMultiStat->rowCount() > 0);
+        QVERIFY(GraphOf(ui)->m_widgetGraph->legend->visible());
         ui->m_actionCloseAllFiles->trigger();
-        QCOMPARE(ui->m_tableWidgetMultiStat->rowCount(), 0);
-        QVERIFY(!ui->m_widgetGraph->legend->visible());
+        QCOMPARE(GraphOf(ui)->m_tableWidgetMultiStat->rowCount(), 0);
+        QVERIFY(!GraphOf(ui)->m_widgetGraph->legend->visible());
     }
 
     // With the 9-point interface font of the desktop platforms, the window opens 900 pixels

@@ -1,6 +1,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/MainWindow.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
+#include "ui_TemplateTab.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -74,7 +76,7 @@ class TemplatePanelTest : public QObject
         app = window->mainApp;
         // The production log's folder: a button arms a production that writes its rows there.
         app->settings.prodPath = folder.path();
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        ui->m_tabWidget->setCurrentWidget(TemplatePageOf(ui));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -91,7 +93,7 @@ class TemplatePanelTest : public QObject
             else
                 QTest::keyClick(prompt, Qt::Key_Escape);
         });
-        ui->m_checkBoxTemplateButtonAdmin->click();
+        TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->click();
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -99,7 +101,7 @@ class TemplatePanelTest : public QObject
     void EnterAdminMode()
     {
         ClickAdmin(adminPassword, true);
-        QVERIFY(ui->m_checkBoxTemplateButtonAdmin->isChecked());
+        QVERIFY(TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->isChecked());
     }
 
 private slots:
@@ -146,8 +148,8 @@ private slots:
     {
         Open();
         QCOMPARE(app->currentTemplateButton, -1);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Select a Template"));
-        QVERIFY(!ui->m_pushButtonTemplateButtonEdit->isVisible());
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(), QString("Select a Template"));
+        QVERIFY(!TemplateOf(ui)->m_pushButtonTemplateButtonEdit->isVisible());
         const QList<int> shown = {1, 2, 4, 5, 30};
         for (int number = 1; number <= 30; ++number) {
             const bool enabled = shown.contains(number);
@@ -172,10 +174,12 @@ private slots:
     {
         Open();
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcd..."));
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(),
+                 QString("Ready: Connect a TakLcd..."));
         for (int tick = 0; tick < 3; ++tick) {
             window->production->Timer();
-            QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcd..."));
+            QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(),
+                     QString("Ready: Connect a TakLcd..."));
         }
     }
 
@@ -199,12 +203,13 @@ private slots:
         app->settings.prodPath = folder.isEmpty() ? folder : Path(folder);
         QTest::mouseClick(Button(window.get(), 2), Qt::LeftButton);
         QCOMPARE(app->settings.prodStatus & 1, 1);
-        const QString told = ui->m_labelTemplateButtonInfo->text();
+        const QString told = TemplateOf(ui)->m_labelTemplateButtonInfo->text();
         QVERIFY2(told.contains(named) && !told.contains("Ready"), qPrintable(told));
         app->settings.prodPath = Path("productoin");
         QVERIFY(QDir().mkpath(Path("productoin")));
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcd..."));
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(),
+                 QString("Ready: Connect a TakLcd..."));
         QVERIFY(QDir(Path("productoin")).removeRecursively());
     }
 
@@ -239,7 +244,7 @@ private slots:
         // Run and Configure set, bits 1-7 and 10-17 cleared, 18-22 kept; Upgrade Firmware (9)
         // goes with Check Version (13).
         QCOMPARE(quint32(settings.prodStatus), 0x7C0101u);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), info);
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(), info);
         QVERIFY(window->findChild<QCheckBox *>("m_checkBoxProdConfigure")->isChecked());
 
         // Another button moves the selection; pressing the checked one again ends it.
@@ -250,12 +255,12 @@ private slots:
         QTest::mouseClick(Button(window.get(), other), Qt::LeftButton);
         QCOMPARE(app->currentTemplateButton, -1);
         QCOMPARE(quint32(settings.prodStatus), 0x7C0100u);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Select a Template"));
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(), QString("Select a Template"));
 
         // Leaving the tab ends a selection too.
         QTest::mouseClick(Button(window.get(), number), Qt::LeftButton);
         QCOMPARE(app->currentTemplateButton, number - 1);
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
         QCOMPARE(app->currentTemplateButton, -1);
         QCOMPARE(settings.prodStatus & 1, 0);
     }
@@ -294,15 +299,15 @@ private slots:
         QFETCH(bool, admin);
         Open();
         ClickAdmin(typed, ok);
-        QCOMPARE(ui->m_checkBoxTemplateButtonAdmin->isChecked(), admin);
-        QCOMPARE(ui->m_pushButtonTemplateButtonEdit->isVisible(), admin);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->isVisible(), !admin);
+        QCOMPARE(TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->isChecked(), admin);
+        QCOMPARE(TemplateOf(ui)->m_pushButtonTemplateButtonEdit->isVisible(), admin);
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->isVisible(), !admin);
         // Administrator mode shows the disabled templates as well.
         QCOMPARE(Button(window.get(), 3)->isVisible(), admin);
         QCOMPARE(Label(window.get(), 3)->isEnabled(), false);
         if (admin) {
-            ui->m_checkBoxTemplateButtonAdmin->click(); // leaving asks nothing
-            QVERIFY(!ui->m_pushButtonTemplateButtonEdit->isVisible());
+            TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->click(); // leaving asks nothing
+            QVERIFY(!TemplateOf(ui)->m_pushButtonTemplateButtonEdit->isVisible());
         }
     }
 
@@ -326,10 +331,10 @@ private slots:
             auto *buttons = dialog->findChild<QDialogButtonBox *>("m_buttonBox");
             buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
-        ui->m_checkBoxTemplateButtonAdmin->click();
+        TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->click();
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(ui->m_checkBoxTemplateButtonAdmin->isChecked(), ok);
+        QCOMPARE(TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->isChecked(), ok);
         const QString stored = TestSupport::StoredSetting("templateButtonPass").toString();
         QCOMPARE(PasswordHash::Verify(stored, typed), ok);
         QVERIFY(!stored.contains(typed));
@@ -339,12 +344,12 @@ private slots:
     {
         Open();
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
-        QVERIFY(!ui->m_pushButtonTemplateButtonDisable->isVisible());
+        QVERIFY(!TemplateOf(ui)->m_pushButtonTemplateButtonDisable->isVisible());
         EnterAdminMode();
         // Disabling the selected template empties it and ends production from it.
-        QVERIFY(ui->m_pushButtonTemplateButtonDisable->isEnabled());
-        QVERIFY(!ui->m_pushButtonTemplateButtonEnable->isEnabled());
-        QTest::mouseClick(ui->m_pushButtonTemplateButtonDisable, Qt::LeftButton);
+        QVERIFY(TemplateOf(ui)->m_pushButtonTemplateButtonDisable->isEnabled());
+        QVERIFY(!TemplateOf(ui)->m_pushButtonTemplateButtonEnable->isEnabled());
+        QTest::mouseClick(TemplateOf(ui)->m_pushButtonTemplateButtonDisable, Qt::LeftButton);
         QCOMPARE(app->currentTemplateButton, -1);
         QCOMPARE(app->settings.prodStatus & 1, 0);
         QCOMPARE(TestSupport::StoredSetting("templateButtonEnable0").toInt(), 0);
@@ -352,25 +357,25 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("templateButtonFile0").toString(), QString());
         QVERIFY(Button(window.get(), 1)->isVisible());
         QVERIFY(!Label(window.get(), 1)->isEnabled());
-        for (QPushButton *admin :
-             {ui->m_pushButtonTemplateButtonEnable, ui->m_pushButtonTemplateButtonDisable,
-              ui->m_pushButtonTemplateButtonEdit})
+        for (QPushButton *admin : {TemplateOf(ui)->m_pushButtonTemplateButtonEnable,
+                                   TemplateOf(ui)->m_pushButtonTemplateButtonDisable,
+                                   TemplateOf(ui)->m_pushButtonTemplateButtonEdit})
             QVERIFY(!admin->isEnabled());
 
         // The administrator selects a disabled template: nothing is produced from it.
         QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
         QCOMPARE(app->currentTemplateButton, 2);
         QCOMPARE(app->settings.prodStatus & 1, 0);
-        QVERIFY(ui->m_pushButtonTemplateButtonEnable->isEnabled());
-        QVERIFY(!ui->m_pushButtonTemplateButtonDisable->isEnabled());
-        QTest::mouseClick(ui->m_pushButtonTemplateButtonEnable, Qt::LeftButton);
+        QVERIFY(TemplateOf(ui)->m_pushButtonTemplateButtonEnable->isEnabled());
+        QVERIFY(!TemplateOf(ui)->m_pushButtonTemplateButtonDisable->isEnabled());
+        QTest::mouseClick(TemplateOf(ui)->m_pushButtonTemplateButtonEnable, Qt::LeftButton);
         QCOMPARE(TestSupport::StoredSetting("templateButtonEnable2").toInt(), 1);
         QVERIFY(Label(window.get(), 3)->isEnabled());
         QCOMPARE(CentreOf(Button(window.get(), 3)->icon()), QColor(Qt::red).rgb());
         // Still editing: production starts from the enabled template once it is selected
         // outside the editing.
         QCOMPARE(app->settings.prodStatus & 1, 0);
-        ui->m_checkBoxTemplateButtonAdmin->click();
+        TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->click();
         QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
         QCOMPARE(app->settings.prodTemplate, Path("model16.vxl"));
         QCOMPARE(app->settings.prodStatus & 1, 1);
@@ -389,7 +394,7 @@ private slots:
         QCOMPARE(app->settings.prodStatus & 1, 0);
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
         QCOMPARE(app->currentTemplateButton, 0);
-        QVERIFY(ui->m_pushButtonTemplateButtonEdit->isEnabled());
+        QVERIFY(TemplateOf(ui)->m_pushButtonTemplateButtonEdit->isEnabled());
         FakeVolumes volumes;
         QVERIFY(!volumes.Plug("Pendra", "LOG.VXL", OnVolume(LoggerFile(17, "LC1"))).isEmpty());
         const QString volume = volumes.Root("Pendra");
@@ -405,7 +410,7 @@ private slots:
         QCOMPARE(app->settings.prodStatus & 1, 0);
 
         // Leaving the editing selects nothing; a button selected then arms production.
-        ui->m_checkBoxTemplateButtonAdmin->click();
+        TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->click();
         QCOMPARE(app->currentTemplateButton, -1);
         QCOMPARE(app->settings.prodStatus & 1, 0);
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
@@ -436,7 +441,7 @@ private slots:
             auto *buttons = edit->findChild<QDialogButtonBox *>("buttonBox");
             buttons->button(accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
-        QTest::mouseClick(ui->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
+        QTest::mouseClick(TemplateOf(ui)->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
         QCOMPARE(editor.Pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(title, QString("Template #2"));
@@ -454,7 +459,7 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("templateButtonFile2").toString(), Path("model18.vxl"));
         QCOMPARE(Label(window.get(), 3)->text(), QString("Retired again"));
         QCOMPARE(app->settings.prodStatus & 1, 0);
-        ui->m_checkBoxTemplateButtonAdmin->click();
+        TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->click();
         QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
         QCOMPARE(app->settings.prodDeviceName, QString("TakLcdMu"));
     }
@@ -480,7 +485,7 @@ private slots:
             shown = edit->findChild<QLabel *>("m_labelTemplate")->text();
             QTest::keyClick(edit, Qt::Key_Escape);
         });
-        QTest::mouseClick(ui->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
+        QTest::mouseClick(TemplateOf(ui)->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
         QCOMPARE(editor.Pending(), 0);
         QCOMPARE(shown, title);
     }

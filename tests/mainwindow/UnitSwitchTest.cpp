@@ -1,5 +1,6 @@
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "mainwindow/DownloadDesk.h"
@@ -8,6 +9,7 @@
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -93,13 +95,14 @@ private slots:
                 QVERIFY(qAbs(record.channelValues.value(1).value(0) - 50.0) < 1e-9);
         }
 
-        QCustomPlot *graph = ui->m_widgetGraph;
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         QCOMPARE(graph->yAxis->label(), QString("Temperature (°F)"));
         QCOMPARE(graph->graph(0)->data()->constBegin()->value, kFahrenheit.first());
-        QCOMPARE(ui->m_tableWidgetMultiStat->horizontalHeaderItem(1)->text(), QString("Max.T.°F"));
+        QCOMPARE(GraphOf(ui)->m_tableWidgetMultiStat->horizontalHeaderItem(1)->text(),
+                 QString("Max.T.°F"));
 
-        ui->m_tabWidget->setCurrentWidget(ui->m_table);
-        const QTableWidget &table = *ui->m_tableWidgetTable;
+        ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
+        const QTableWidget &table = *DataTableOf(ui);
         QCOMPARE(FigureOf(table, "Temp. Unit:"), QString("Fahrenheit"));
         QCOMPARE(FigureOf(table, "Temp. Range:"), QString("-40 to +176°F"));
         QCOMPARE(table.horizontalHeaderItem(3)->text(), QString("Internal T.°F"));

@@ -1,5 +1,6 @@
 #include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "mainwindow/DownloadDesk.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -490,8 +492,8 @@ private slots:
         DownloadDesk desk;
         desk.Plug(VolumeLabel(model), TripFile(model, trip));
         QCOMPARE(desk.app.loggers.size(), 1);
-        desk.ui->m_tabWidget->setCurrentWidget(desk.ui->m_table);
-        const LabelledValues shown = WindowFigures(*desk.ui->m_tableWidgetTable);
+        desk.ui->m_tabWidget->setCurrentWidget(DataPageOf(desk.ui));
+        const LabelledValues shown = WindowFigures(*DataTableOf(desk.ui));
 
         desk.ui->m_actionSavePdfFile->trigger();
         const QStringList saved = desk.Saved("*.pdf");
@@ -551,8 +553,8 @@ private slots:
         QCOMPARE(qint64(desk.app.loggers.first().timeValues.value(0).value(0)), start);
 
         Ui_MainWindow *ui = desk.ui;
-        ui->m_tabWidget->setCurrentWidget(ui->m_table);
-        QCOMPARE(WindowFigures(*ui->m_tableWidgetTable).value("Started Time:").value(0),
+        ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
+        QCOMPARE(WindowFigures(*DataTableOf(ui)).value("Started Time:").value(0),
                  QString("29/03/26 03:30:00"));
         ui->m_actionSavePdfFile->trigger();
         ui->m_actionSaveExcelFile->trigger();
@@ -690,8 +692,8 @@ private slots:
             QVERIFY(firstShown.toSecsSinceEpoch() <= time && time <= lastShown.toSecsSinceEpoch());
 
         Ui_MainWindow *ui = desk.ui;
-        ui->m_tabWidget->setCurrentWidget(ui->m_table);
-        const LabelledValues shown = WindowFigures(*ui->m_tableWidgetTable);
+        ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
+        const LabelledValues shown = WindowFigures(*DataTableOf(ui));
         QCOMPARE(shown.value("Started Time:").value(0), started);
         QCOMPARE(shown.value("Stopped Time:").value(0), stopped);
         QCOMPARE(shown.value("Start Time:").value(0), started.left(14));
@@ -719,7 +721,7 @@ private slots:
                          LocalWallText(qint64(times.first()) + span * k / 12, "%H:%M:%S"));
             }
         // The rows of the Data tab, the CSV and the text export.
-        QCOMPARE(DataRowTimes(*ui->m_tableWidgetTable), readingTexts);
+        QCOMPARE(DataRowTimes(*DataTableOf(ui)), readingTexts);
         const QStringList csv = desk.Saved("*.csv");
         QCOMPARE(csv.size(), 1);
         QCOMPARE(ExportedTimes(csv.first()), readingTexts);
@@ -727,8 +729,8 @@ private slots:
         QCOMPARE(text.size(), 1);
         QCOMPARE(ExportedTimes(text.first()), readingTexts);
         // The graph's time axis and its marks.
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
-        QCustomPlot *graph = ui->m_widgetGraph;
+        ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
+        QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         graph->replot();
         const QVector<double> ticks = graph->xAxis->tickVector();
         QVERIFY(!ticks.isEmpty());

@@ -1,10 +1,12 @@
 #include "ProductionLine.h"
 #include "common/DialogAnswerer.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "useradmin/UserAdminSupport.h"
 
 #include "app/AccessRights.h"
 #include "app/LanguageSetting.h"
+#include "ui_TemplateTab.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -258,15 +260,16 @@ private slots:
         Ui_MainWindow *ui = line.ui;
         SettingsRecord &settings = line.app->settings;
         settings.templateButtons[0] = {1, "Cold room", QString(), settings.prodTemplate};
-        ui->m_tabWidget->insertTab(0, ui->m_tabTemplate, "Template");
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        ui->m_tabWidget->insertTab(0, TemplatePageOf(ui), "Template");
+        ui->m_tabWidget->setCurrentWidget(TemplatePageOf(ui));
         line.window->RefreshUi();
         line.window->UpdateTemplateButtons(-1);
         line.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
         auto *button = line.window->findChild<QPushButton *>("m_pushButtonTemplate_1");
         QTest::mouseClick(button, Qt::LeftButton);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcdMu..."));
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(),
+                 QString("Ready: Connect a TakLcdMu..."));
 
         LoginSeen seen;
         WatchLogins(answerer, line.window.get(), seen);
@@ -282,14 +285,14 @@ private slots:
         QCOMPARE(seen.windowShown, QList<bool>{false});
         QVERIFY(line.window->isVisible());
         const QString refusal = AccessRights::Of(*admin).Refusal(Right::Configure);
-        const QString prompt = ui->m_labelTemplateButtonInfo->text();
+        const QString prompt = TemplateOf(ui)->m_labelTemplateButtonInfo->text();
         QVERIFY2(!refusal.isEmpty() && prompt.contains(refusal) && !prompt.contains("stopped"),
                  qPrintable(prompt));
         QVERIFY(!button->isEnabled());
         QCOMPARE(button->toolTip(), refusal);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(line.app->currentTemplateButton, -1);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), prompt);
+        QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(), prompt);
     }
 
     // In every language for the automatic logout, in one for the Logout action. The window is

@@ -1,5 +1,6 @@
 #include "ProductionLine.h"
 #include "common/DialogAnswerer.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "useradmin/UserAdminSupport.h"
 
@@ -64,8 +65,8 @@ private slots:
         const int viewer = 0;
         const int maker = 1;
         Ui_MainWindow *ui = line.ui;
-        ui->m_tabWidget->insertTab(0, ui->m_tabTemplate, "Template");
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        ui->m_tabWidget->insertTab(0, TemplatePageOf(ui), "Template");
+        ui->m_tabWidget->setCurrentWidget(TemplatePageOf(ui));
         line.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
         LogIn(line, handover == Never ? viewer : maker);

@@ -1,12 +1,14 @@
 #include "ProductionLine.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "ui_ConfigForm.h"
+#include "ui_TemplateTab.h"
 
 #include <QStatusBar>
 #include <QTest>
@@ -28,7 +30,7 @@ class ProductionLogLossTest : public QObject
         if (page == "production")
             return line.Status();
         if (page == "template")
-            return line.ui->m_labelTemplateButtonInfo->text();
+            return TemplateOf(line.ui)->m_labelTemplateButtonInfo->text();
         return line.window->statusBar()->currentMessage();
     }
 
@@ -60,8 +62,8 @@ private slots:
         ProductionOption::Set(settings.prodStatus, ProductionOption::DoubleCheck, false);
         Ui_MainWindow *ui = line.ui;
         if (page == "template")
-            ui->m_tabWidget->insertTab(0, ui->m_tabTemplate, "Template");
-        ui->m_tabWidget->setCurrentWidget(page == "template"    ? ui->m_tabTemplate
+            ui->m_tabWidget->insertTab(0, TemplatePageOf(ui), "Template");
+        ui->m_tabWidget->setCurrentWidget(page == "template"    ? TemplatePageOf(ui)
                                           : page == "configure" ? ConfigPageOf(ui)
                                                                 : line.tab);
         DialogAnswerer answerer;

@@ -2,6 +2,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -10,6 +11,7 @@
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 
 #include <QDateTimeEdit>
@@ -80,10 +82,10 @@ private slots:
         window.Timer();
         Ui_MainWindow *ui = window.Form();
         ui->m_actionReassessment->trigger();
-        QVERIFY(ui->m_groupBoxReassessment->isVisible());
+        QVERIFY(GraphOf(ui)->m_groupBoxReassessment->isVisible());
         QCOMPARE(window.width(), 1600);
-        for (QDateTimeEdit *edit :
-             {ui->m_dateTimeEditReassessmentStart, ui->m_dateTimeEditReassessmentStop}) {
+        for (QDateTimeEdit *edit : {GraphOf(ui)->m_dateTimeEditReassessmentStart,
+                                    GraphOf(ui)->m_dateTimeEditReassessmentStop}) {
             edit->setDateTime(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 59)));
             QVERIFY2(edit->displayFormat().contains("ss"), qPrintable(edit->displayFormat()));
             const QLineEdit *line = edit->findChild<QLineEdit *>();

@@ -1,5 +1,6 @@
 #include "common/ConfigTabForm.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "pdf/PdfFixture.h"
@@ -125,9 +126,9 @@ private slots:
 
             window.OpenCommandLineFile(dataFile);
             window.Timer();
-            ui->m_tabWidget->setCurrentWidget(ui->m_table);
-            QVERIFY2(CellTexts(ui->m_tableWidgetTable).contains(tableLabel),
-                     qPrintable(CellTexts(ui->m_tableWidgetTable).join(" | ")));
+            ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
+            QVERIFY2(CellTexts(DataTableOf(ui)).contains(tableLabel),
+                     qPrintable(CellTexts(DataTableOf(ui)).join(" | ")));
 
             ui->m_actionSavePdfFile->trigger();
             const QStringList saved = QDir(app.settings.HomePath).entryList({"*.pdf"});

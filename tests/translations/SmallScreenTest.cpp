@@ -2,6 +2,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -20,6 +21,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowFit.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
@@ -333,20 +335,20 @@ private slots:
             settings.showLegends = true;
             settings.zoomFitToScreen = true;
             Ui_MainWindow *ui = window.Form();
-            ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+            ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
             window.UpdateDeviceTree(0);
             window.Timer();
             QCOMPARE(bench.app->SelectedIndexes(), QList<int>{0});
-            QVERIFY(ui->m_groupBoxMultiStat->isVisibleTo(&window));
-            QCOMPARE(ui->m_tableWidgetMultiStat->rowCount(), 1);
-            QCustomPlot *graph = ui->m_widgetGraph;
+            QVERIFY(GraphOf(ui)->m_groupBoxMultiStat->isVisibleTo(&window));
+            QCOMPARE(GraphOf(ui)->m_tableWidgetMultiStat->rowCount(), 1);
+            QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
             auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
             QVERIFY(scroll != nullptr);
             for (const SmallScreen &small : kSmallScreens) {
                 ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
-                ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+                ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
                 QStringList found =
-                    FitFaults(&window, kDesignedWindow, small.available, *ui->m_graph);
+                    FitFaults(&window, kDesignedWindow, small.available, *GraphPageOf(ui));
                 graph->replot();
                 found << PlotOutOfView(scroll, graph);
                 for (const QString &fault : qAsConst(found))

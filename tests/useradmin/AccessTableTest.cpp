@@ -6,6 +6,7 @@
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -25,8 +26,10 @@
 #include "ui_CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_DebugTab.h"
+#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "ui_ProductionTab.h"
+#include "ui_TemplateTab.h"
 #include "ui_UsersTab.h"
 #include "useradmin/UsersTab.h"
 
@@ -320,7 +323,7 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
         {"Template button",
          {ButtonOffered("m_pushButtonTemplate_5"),
           [](Desk &desk, DialogAnswerer &) { PlaceTemplateButton(desk); },
-          [](Desk &desk) { desk.Show(desk.ui->m_tabTemplate); },
+          [](Desk &desk) { desk.Show(TemplatePageOf(desk.ui)); },
           [](Desk &desk) {
               Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
           },
@@ -336,13 +339,13 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
                   dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
               });
           },
-          [](Desk &desk) { desk.Show(desk.ui->m_tabTemplate); },
+          [](Desk &desk) { desk.Show(TemplatePageOf(desk.ui)); },
           [](Desk &desk) {
-              Click(desk.ui->m_checkBoxTemplateButtonAdmin);
-              if (!desk.ui->m_checkBoxTemplateButtonAdmin->isChecked())
+              Click(TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin);
+              if (!TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin->isChecked())
                   return;
               Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
-              Click(desk.ui->m_pushButtonTemplateButtonDisable);
+              Click(TemplateOf(desk.ui)->m_pushButtonTemplateButtonDisable);
           },
           [](Desk &desk) {
               return desk.app->settings.templateButtons[4].enable == 0 ||
@@ -368,10 +371,10 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
         {"Reassessment > Save and Update Data",
          {ButtonOffered("m_pushButtonReassessmentUpdateData"), nothing,
           [](Desk &desk) {
-              desk.Show(desk.ui->m_graph);
+              desk.Show(GraphPageOf(desk.ui));
               Trigger(desk, "m_actionReassessment");
           },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonReassessmentUpdateData); },
+          [](Desk &desk) { Click(GraphOf(desk.ui)->m_pushButtonReassessmentUpdateData); },
           [](Desk &desk) {
               return !QDir(desk.home.path())
                           .entryList({QString(kSerial) + "_*.vxl"}, QDir::Files)
@@ -646,9 +649,9 @@ private slots:
     {
         Desk desk(server, Administrator);
         PlaceTemplateButton(desk);
-        desk.Show(desk.ui->m_tabTemplate);
-        Click(desk.ui->m_checkBoxTemplateButtonAdmin);
-        QVERIFY(desk.ui->m_checkBoxTemplateButtonAdmin->isChecked());
+        desk.Show(TemplatePageOf(desk.ui));
+        Click(TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin);
+        QVERIFY(TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin->isChecked());
         DialogAnswerer answers;
         AnswerLogin(answers, kOperator.name, kOperator.password);
 
@@ -657,8 +660,8 @@ private slots:
 
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(desk.window->userAdmin->GetUserName(), QString(kOperator.name));
-        QVERIFY(!desk.ui->m_checkBoxTemplateButtonAdmin->isChecked());
-        QVERIFY(!desk.ui->m_pushButtonTemplateButtonEdit->isVisible());
+        QVERIFY(!TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin->isChecked());
+        QVERIFY(!TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit->isVisible());
         Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
         QVERIFY(ProductionOption::IsSet(desk.app->settings.prodStatus,
                                         ProductionOption::StressTestEnable));

@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindow.h"
+#include "production/TemplateTab.h"
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"
@@ -11,7 +11,7 @@
 #include "loggers/Families.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
-#include "ui_MainWindow.h"
+#include "ui_TemplateTab.h"
 
 #include <QImageReader>
 #include <QMessageBox>
@@ -77,28 +77,40 @@ QIcon TemplateIcon(const QString &path)
 
 } // namespace
 
-QPushButton *MainWindow::TemplateButton(int index) const
+TemplateTab::TemplateTab(CMainApp *hub, CProduction *production, TabWindow &routes, QWidget *parent)
+    : TabBase(hub, routes, parent), production(production), ui(new Ui_TemplateTab)
+{
+    ui->setupUi(this);
+    ConnectTemplateButtons();
+}
+
+TemplateTab::~TemplateTab()
+{
+    delete ui;
+}
+
+QPushButton *TemplateTab::TemplateButton(int index) const
 {
     return findChild<QPushButton *>(QString("m_pushButtonTemplate_%1").arg(index + 1));
 }
 
-QLabel *MainWindow::TemplateLabel(int index) const
+QLabel *TemplateTab::TemplateLabel(int index) const
 {
     return findChild<QLabel *>(QString("m_labelTemplateButton_%1").arg(index + 1));
 }
 
-void MainWindow::ConnectTemplateButtons()
+void TemplateTab::ConnectTemplateButtons()
 {
     for (int index = 0; index < templateButtonCount; ++index)
         connect(TemplateButton(index), &QPushButton::clicked, this,
                 [this, index]() { TemplateButtonClicked(index); });
 }
 
-void MainWindow::TemplateButtonClicked(int index)
+void TemplateTab::TemplateButtonClicked(int index)
 {
-    if (flagUpdatingTemplates)
+    if (updatingTemplates)
         return;
-    if (!TemplateButton(index)->isChecked() || !Permits(Right::Configure)) {
+    if (!TemplateButton(index)->isChecked() || !tabWindow.Permits(Right::Configure)) {
         UpdateTemplateButtons(-1);
         return;
     }
@@ -115,13 +127,13 @@ void MainWindow::TemplateButtonClicked(int index)
     UpdateTemplateButtons(index);
 }
 
-void MainWindow::UpdateTemplateButtons(int n)
+void TemplateTab::UpdateTemplateButtons(int n)
 {
     SettingsRecord &settings = mainApp->settings;
     const QList<TemplateButtonRecord> &records = settings.templateButtons;
     if (n < -1 || n >= records.size())
         n = -1;
-    flagUpdatingTemplates = 1;
+    updatingTemplates = true;
     mainApp->currentTemplateButton = n;
 
     const bool admin = ui->m_checkBoxTemplateButtonAdmin->isChecked();
@@ -135,7 +147,7 @@ void MainWindow::UpdateTemplateButtons(int n)
     ui->m_pushButtonTemplateButtonEdit->setEnabled(selected);
 
     // A button the user may not press says why.
-    const QString refusal = CurrentAccess().Refusal(Right::Configure);
+    const QString refusal = tabWindow.CurrentAccess().Refusal(Right::Configure);
     for (int k = 0; k < templateButtonCount && k < records.size(); ++k) {
         const TemplateButtonRecord &record = records.at(k);
         const bool enabled = record.enable != 0;
@@ -164,7 +176,7 @@ void MainWindow::UpdateTemplateButtons(int n)
         SettingsBits::Set(settings.prodStatus, clearedBySelection, false);
         ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, true);
         ProductionOption::Set(settings.prodStatus, ProductionOption::Configure, true);
-        RefreshUi();
+        tabWindow.RefreshUi();
         const QString armingRefusal = production->ArmingRefusal();
         templatePrompt = !armingRefusal.isEmpty() ? armingRefusal
                          : family->named
@@ -174,44 +186,44 @@ void MainWindow::UpdateTemplateButtons(int n)
         // No production from an empty or unreadable template.
         if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable)) {
             ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, false);
-            RefreshUi();
+            tabWindow.RefreshUi();
         }
         templatePrompt = refusal.isEmpty()
                              ? tr("Select a Template")
                              : tr("A template button configures loggers: %1").arg(refusal);
     }
     ui->m_labelTemplateButtonInfo->setText(templatePrompt);
-    flagUpdatingTemplates = 0;
+    updatingTemplates = false;
 }
 
-void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
+void TemplateTab::on_m_pushButtonTemplateButtonEnable_clicked()
 {
     const int n = mainApp->currentTemplateButton;
-    if (n == -1 || !Permits(Right::Administer))
+    if (n == -1 || !tabWindow.Permits(Right::Administer))
         return;
     TemplateButtonRecord &record = mainApp->settings.templateButtons[n];
     record.enable = 1;
     CFile::SaveSettings(&mainApp->settings);
-    AuditUserAction(TemplateAuditLine(n, "enabled", record));
+    tabWindow.AuditUserAction(TemplateAuditLine(n, "enabled", record));
     UpdateTemplateButtons(n);
 }
 
-void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
+void TemplateTab::on_m_pushButtonTemplateButtonDisable_clicked()
 {
     const int n = mainApp->currentTemplateButton;
-    if (n == -1 || !Permits(Right::Administer))
+    if (n == -1 || !tabWindow.Permits(Right::Administer))
         return;
     const TemplateButtonRecord disabled = mainApp->settings.templateButtons.at(n);
     mainApp->settings.templateButtons[n] = TemplateButtonRecord();
     CFile::SaveSettings(&mainApp->settings);
-    AuditUserAction(TemplateAuditLine(n, "disabled", disabled));
+    tabWindow.AuditUserAction(TemplateAuditLine(n, "disabled", disabled));
     UpdateTemplateButtons(-1);
 }
 
-void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
+void TemplateTab::on_m_pushButtonTemplateButtonEdit_clicked()
 {
     const int n = mainApp->currentTemplateButton;
-    if (n == -1 || !Permits(Right::Administer))
+    if (n == -1 || !tabWindow.Permits(Right::Administer))
         return;
     TemplateButtonRecord &record = mainApp->settings.templateButtons[n];
     CTemplateButton editor(n, record, &mainApp->settings);
@@ -223,11 +235,11 @@ void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
     record.file = edited.file;
     record.enable = 1;
     CFile::SaveSettings(&mainApp->settings);
-    AuditUserAction(TemplateAuditLine(n, "edited", record));
+    tabWindow.AuditUserAction(TemplateAuditLine(n, "edited", record));
     UpdateTemplateButtons(mainApp->currentTemplateButton);
 }
 
-void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
+void TemplateTab::on_m_checkBoxTemplateButtonAdmin_clicked()
 {
     QCheckBox *box = ui->m_checkBoxTemplateButtonAdmin;
     if (!box->isChecked()) {
@@ -243,11 +255,11 @@ void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
 
 // With user administration on, the administrator level; without it, the template-administration
 // password, set the first time.
-bool MainWindow::TemplateAdministrationAllowed()
+bool TemplateTab::TemplateAdministrationAllowed()
 {
     SettingsRecord &settings = mainApp->settings;
-    if (CurrentAccess().state != AccessRights::State::Off)
-        return Permits(Right::Administer);
+    if (tabWindow.CurrentAccess().state != AccessRights::State::Off)
+        return tabWindow.Permits(Right::Administer);
     if (settings.templateButtonPass.isEmpty()) {
         CPass setter(this, QString(), true);
         if (setter.exec() != QDialog::Accepted || setter.password.isEmpty())
@@ -260,4 +272,17 @@ bool MainWindow::TemplateAdministrationAllowed()
     CPassAsk prompt(
         this, [stored](const QString &typed) { return PasswordHash::Verify(stored, typed); }, true);
     return prompt.exec() == QDialog::Accepted && prompt.ok;
+}
+
+void TemplateTab::ShowProdStatus(const QString &text)
+{
+    ui->m_labelTemplateButtonInfo->setText(text.isEmpty() ? templatePrompt : text);
+}
+
+void TemplateTab::LeaveAdministration()
+{
+    if (!ui->m_checkBoxTemplateButtonAdmin->isChecked())
+        return;
+    ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
+    UpdateTemplateButtons(-1);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "mainwindow/TabBase.h"
+
+class CTable;
+class Ui_DataTab;
+
+// The Data tab: the report table of the selected loggers. The window has it filled while the tab
+// is shown; the tab remembers which records it was filled for, to be filled afresh only when they
+// changed.
+class DataTab : public TabBase
+{
+    Q_OBJECT
+
+public:
+    DataTab(CMainApp *hub, CTable &report, TabWindow &routes, QWidget *parent);
+    ~DataTab() override;
+
+    // The form; include "ui_DataTab.h" only in .cpp files.
+    Ui_DataTab *Form() const { return ui; }
+
+    // The report table of the selection as it is now.
+    void Fill();
+    // The report table of these records, for an export; Fill shows the selection again.
+    void FillFor(const QList<int> &selection);
+    // An empty table, filled for no records.
+    void Clear();
+    // The table is filled afresh when next asked whether it is current.
+    void Forget();
+    // The table shows the selection as it is now.
+    bool IsCurrent() const;
+
+private:
+    QList<quint64> SelectedGenerations() const;
+
+    CTable &report;
+    Ui_DataTab *ui;
+    // The generation of the current record and its record count the table was last filled for.
+    quint64 filledLogger = 0;
+    int filledCount = -1;
+    // The generations of the selection's records the table was last filled for: a record read
+    // afresh is another, wherever its model object lies.
+    QList<quint64> filledRecords;
+};

@@ -1,0 +1,381 @@
+#include "views/GraphTab.h"
+
+#include "app/CFile.h"
+#include "hub/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "ui_GraphTab.h"
+#include "views/CPlot.h"
+#include "views/CTable.h"
+
+#include <qcustomplot.h>
+
+#include <QMenu>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+// The legend's top-left corner stays inside the axis rectangle, so it can always be grabbed.
+constexpr double kLegendCornerMax = 0.95;
+
+} // namespace
+
+GraphTab::GraphTab(CMainApp *hub, CTable &statistics, TabWindow &routes, GraphWindow &graphRoutes,
+                   QWidget *parent)
+    : TabBase(hub, routes, parent), statistics(statistics), graphWindow(graphRoutes),
+      ui(new Ui_GraphTab)
+{
+    ui->setupUi(this);
+    ConnectGraph();
+}
+
+GraphTab::~GraphTab()
+{
+    delete plot;
+    delete ui;
+}
+
+void GraphTab::ConnectGraph()
+{
+    QCustomPlot *graph = ui->m_widgetGraph;
+    connect(graph, &QCustomPlot::mousePress, this, &GraphTab::MousePressed);
+    connect(graph, &QCustomPlot::mouseRelease, this, &GraphTab::MouseReleased);
+    connect(graph, &QCustomPlot::beforeReplot, this, &GraphTab::BeforeReplot);
+    connect(graph, &QCustomPlot::mouseMove, this, &GraphTab::MouseMoved);
+    connect(graph, &QCustomPlot::mouseWheel, this, &GraphTab::MouseWheeled);
+    graph->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(graph, &QWidget::customContextMenuRequested, this, &GraphTab::ContextMenuRequested);
+}
+
+void GraphTab::ShowRows()
+{
+    if (mainApp->loggers.isEmpty()) {
+        ForgetNote();
+    } else if (const LoggerRecord *record = mainApp->CurrentRecord(); record && record->dataValid) {
+        StopEditing();
+    }
+    ui->m_labelAddEditText2Graph->setVisible(editingText);
+    ui->m_lineEditAddEditText2Graph->setVisible(editingText);
+    ui->m_pushButtonAddEditText2Graph->setVisible(editingText);
+    ui->m_groupBoxMultiStat->setVisible(mainApp->settings.showStatisticsTable);
+}
+
+void GraphTab::ShowNote(const QString &note)
+{
+    ui->m_lineEditAddEditText2Graph->setText(note);
+}
+
+void GraphTab::StopEditing()
+{
+    editingText = false;
+}
+
+void GraphTab::ForgetNote()
+{
+    StopEditing();
+    ui->m_lineEditAddEditText2Graph->clear();
+}
+
+void GraphTab::EnableGraph(bool enabled)
+{
+    ui->m_widgetGraph->setEnabled(enabled);
+}
+
+bool GraphTab::HasCurrentPlot() const
+{
+    return plot && mainApp->CurrentRecord();
+}
+
+void GraphTab::ClearPlot(bool rescale)
+{
+    plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &mainApp->settings, rescale,
+               graphWindow.ReassessmentShown());
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
+                     &mainApp->settings);
+}
+
+void GraphTab::DrawNewPlot(bool rescale)
+{
+    delete plot;
+    plot = new CPlot;
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &mainApp->settings, rescale,
+               graphWindow.ReassessmentShown());
+}
+
+void GraphTab::PlotSelected(bool rescale)
+{
+    const QList<int> selection = mainApp->SelectedIndexes();
+    if (selection.isEmpty())
+        return;
+    if (plot && mainApp->loggers.at(selection.first()).recordCount != 0)
+        ClearPlot(rescale);
+    DrawNewPlot(rescale);
+    statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
+}
+
+void GraphTab::UpdateGraphs()
+{
+    if (plot) {
+        ClearPlot(true);
+        delete plot;
+        plot = nullptr;
+        statistics.FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
+    }
+    if (mainApp->CurrentRecord() == nullptr)
+        return;
+    DrawNewPlot(true);
+}
+
+std::optional<QRect> GraphTab::GraphZoom(LoggerRecord *record) const
+{
+    if (plot == nullptr || !plot->Draws(*record))
+        return std::nullopt;
+    return plot->ZoomRect(record);
+}
+
+void GraphTab::ServeTimer()
+{
+    if (plot != nullptr && plot->TakeRangeChanged())
+        UpdateRangeStatistics();
+    if (flagTracerRedraw == 0 || underMouse())
+        return;
+    flagTracerRedraw = 0;
+    if (plot != nullptr && mainApp->CurrentRecord() != nullptr) {
+        QList<int> selection = mainApp->SelectedIndexes();
+        plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
+                         &mainApp->settings);
+    }
+}
+
+// Statistics of the visible range, shown for a single selected logger only: the marks and the
+// statistics table are refreshed together.
+void GraphTab::UpdateRangeStatistics()
+{
+    LoggerRecord *record = mainApp->CurrentRecord();
+    SettingsRecord &settings = mainApp->settings;
+    if (!(settings.showStatistics || settings.showStatisticsTable) ||
+        mainApp->selected.size() != 1 || record == nullptr)
+        return;
+    const int channel = plot->StatisticsChannel();
+    if (record->channelValues.size() > 1)
+        plot->ZoomStatistics(*record, 1 - channel);
+    plot->ZoomStatistics(*record, channel);
+    if (settings.showStatistics) {
+        plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
+        ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
+    }
+    statistics.FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
+}
+
+void GraphTab::RedrawGraph(bool fillStatistics, bool saveSettings)
+{
+    SettingsRecord &settings = mainApp->settings;
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &settings, true,
+               graphWindow.ReassessmentShown());
+    plot->ShowTracer(mousePos, ui->m_widgetGraph, &mainApp->loggers, &selection, &settings);
+    if (fillStatistics)
+        statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
+    if (saveSettings)
+        CFile::SaveSettings(&settings);
+}
+
+void GraphTab::MousePressed(QMouseEvent *event)
+{
+    QCustomPlot *graph = ui->m_widgetGraph;
+    if (!graph->legend->visible() || graph->legend->selectTest(event->pos(), false) <= 0.0)
+        return;
+    legendDragged = true;
+    // The widget would pan the axes under the legend as well.
+    graph->setInteraction(QCP::iRangeDrag, false);
+    // From where the legend is drawn, which may lie left of its placement to stay whole.
+    const QRect r = graph->axisRect(0)->insetLayout()->rect();
+    const QPoint corner = graph->legend->outerRect().topLeft();
+    pressPos = QPointF((event->pos().x() - corner.x()) / double(r.width()),
+                       (event->pos().y() - corner.y()) / double(r.height()));
+}
+
+void GraphTab::MouseMoved(QMouseEvent *event)
+{
+    QCustomPlot *graph = ui->m_widgetGraph;
+    if (legendDragged) {
+        QCPLayoutInset *inset = graph->axisRect(0)->insetLayout();
+        const QRect r = inset->rect();
+        QRectF legend = inset->insetRect(0);
+        const double left = (event->pos().x() - r.left()) / double(r.width()) - pressPos.x();
+        const double top = (event->pos().y() - r.top()) / double(r.height()) - pressPos.y();
+        legend.moveTopLeft(
+            QPointF(qBound(0.0, left, kLegendCornerMax), qBound(0.0, top, kLegendCornerMax)));
+        mainApp->settings.plotLegendCurrent = legend;
+        inset->setInsetRect(0, legend);
+        graph->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    if (!HasCurrentPlot() || mainApp->CurrentRecord()->recordCount == 0)
+        return;
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->ShowTracer(event->pos(), graph, &mainApp->loggers, &selection, &mainApp->settings);
+    statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
+    mousePos = event->pos();
+    flagTracerRedraw = 1;
+}
+
+void GraphTab::MouseReleased()
+{
+    if (legendDragged)
+        ui->m_widgetGraph->setInteraction(QCP::iRangeDrag, true);
+    legendDragged = false;
+}
+
+void GraphTab::MouseWheeled()
+{
+    if (plot)
+        CPlot::WheelZoomAxes(ui->m_widgetGraph);
+}
+
+void GraphTab::BeforeReplot()
+{
+    // In free placement the legend keeps the size of its entries.
+    QCPLegend *legend = ui->m_widgetGraph->legend;
+    legend->setMinimumSize(legend->minimumOuterSizeHint());
+    legend->setMaximumSize(legend->minimumOuterSizeHint());
+}
+
+void GraphTab::ContextMenuRequested(QPoint pos)
+{
+    QMenu *menu = GraphContextMenu();
+    if (menu)
+        menu->popup(ui->m_widgetGraph->mapToGlobal(pos));
+}
+
+QMenu *GraphTab::GraphContextMenu()
+{
+    if (!HasCurrentPlot())
+        return nullptr;
+    const SettingsRecord &settings = mainApp->settings;
+    const LoggerRecord &record = *mainApp->CurrentRecord();
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto add = [&](const char *text, auto act, int checked = -1) {
+        QAction *action = menu->addAction(tr(text), this, act);
+        if (checked >= 0) {
+            action->setCheckable(true);
+            action->setChecked(checked != 0);
+        }
+    };
+    add(QT_TR_NOOP("Zoom Fit to Screen"), &GraphTab::ToggleFitToScreen, settings.zoomFitToScreen);
+    add(QT_TR_NOOP("Reset Zoom"), &GraphTab::ResetZoom);
+    add(QT_TR_NOOP("Show Statistics"), &GraphTab::ToggleStatistics, settings.showStatistics);
+    add(QT_TR_NOOP("Show Legends"), &GraphTab::ToggleLegends, settings.showLegends);
+    add(QT_TR_NOOP("Show Statistics Table"), &GraphTab::ToggleStatisticsTable,
+        settings.showStatisticsTable);
+    add(QT_TR_NOOP("Capture Graph"), &GraphTab::ScreenShot);
+    if (record.dataValid == 0)
+        add(QT_TR_NOOP("Add / Edit Text"), &GraphTab::ToggleEditText, editingText);
+    if (const CTakLcdMu *model = TakLcdMuOf(record)) {
+        add(QT_TR_NOOP("Set Graph's range to Temperature PDF"), [this] { SetGraphRange2PDF(1); });
+        if (ImageBytes::U8(model->image, Vxl::layoutOffset) & Vxl::layoutHumidity)
+            add(QT_TR_NOOP("Set Graph's range to Humidity PDF"), [this] { SetGraphRange2PDF(2); });
+    }
+    if (graphWindow.ReassessmentShown()) {
+        add(QT_TR_NOOP("Set Report Start"), [this] { graphWindow.SetReassessmentEnd(true); });
+        add(QT_TR_NOOP("Set Report Stop"), [this] { graphWindow.SetReassessmentEnd(false); });
+    }
+    return menu;
+}
+
+// The visible window becomes the manual range of a TakLcdMu's report graph, inside its sensor's
+// range.
+void GraphTab::SetGraphRange2PDF(int graph)
+{
+    LoggerRecord *record = mainApp->CurrentRecord();
+    CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr;
+    if (model == nullptr || !plot || record->interval == 0)
+        return;
+    model->TakeVisible(graph, plot->ZoomRect(record), *record, mainApp->settings.modeCelsius);
+    model->ClampToSensor(graph, *record);
+}
+
+void GraphTab::ToggleFitToScreen()
+{
+    if (!plot)
+        return;
+    mainApp->settings.zoomFitToScreen = !mainApp->settings.zoomFitToScreen;
+    RedrawGraph(true, false);
+}
+
+void GraphTab::ResetZoom()
+{
+    if (plot)
+        RedrawGraph(true, false);
+}
+
+void GraphTab::ToggleStatistics()
+{
+    mainApp->settings.showStatistics = !mainApp->settings.showStatistics;
+    RedrawGraph(false, true);
+}
+
+void GraphTab::ToggleLegends()
+{
+    mainApp->settings.showLegends = !mainApp->settings.showLegends;
+    RedrawGraph(false, true);
+}
+
+void GraphTab::ToggleStatisticsTable()
+{
+    mainApp->settings.showStatisticsTable = !mainApp->settings.showStatisticsTable;
+    RedrawGraph(true, true);
+    ShowRows();
+}
+
+void GraphTab::ScreenShot()
+{
+    if (!HasCurrentPlot())
+        return;
+    CPlot::CopyToClipboard(ui->m_widgetGraph);
+    tabWindow.ShowStatus(tr("Copy Graph to Clipboard."), kStatusSeconds);
+}
+
+bool GraphTab::SaveGraphJpg(const QString &fileName)
+{
+    return !mainApp->loggers.isEmpty() && plot && CPlot::SaveImage(ui->m_widgetGraph, fileName);
+}
+
+bool GraphTab::SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName)
+{
+    const int index = IndexOfModel(mainApp->loggers, ModelIdentity(record));
+    if (index < 0)
+        return false;
+    if (mainApp->SelectedIndexes() == QList<int>{index})
+        return SaveGraphJpg(fileName);
+    QCustomPlot widget;
+    QList<int> selection{index};
+    CPlot drawn;
+    drawn.Draw(&mainApp->loggers, &selection, &widget, &mainApp->settings, true,
+               graphWindow.ReassessmentShown());
+    return CPlot::SaveImage(&widget, fileName);
+}
+
+void GraphTab::ToggleEditText()
+{
+    if (mainApp->CurrentRecord() == nullptr)
+        return;
+    editingText = !editingText;
+    ShowRows();
+    if (editingText)
+        ui->m_lineEditAddEditText2Graph->setFocus(Qt::OtherFocusReason);
+}
+
+// The note goes into the selected loggers' files by the window's route, which asks the access
+// gate; a refused note leaves the graph as it is.
+void GraphTab::on_m_pushButtonAddEditText2Graph_clicked()
+{
+    StopEditing();
+    if (!graphWindow.SaveGraphNote(ui->m_lineEditAddEditText2Graph->text()))
+        return;
+    ShowRows();
+    UpdateGraphs();
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "mainwindow/TabBase.h"
+
+#include <optional>
+
+#include <QPoint>
+#include <QPointF>
+
+class CPlot;
+class CTable;
+class QMenu;
+class QMouseEvent;
+class Ui_GraphTab;
+struct LoggerRecord;
+
+// What the graph tab asks of the window beyond TabWindow: whether the report window is being
+// edited, its ends set at the pointer, and the note under the graph written into the selected
+// loggers' files (a route that writes to the store).
+class GraphWindow
+{
+public:
+    virtual bool ReassessmentShown() const = 0;
+    virtual void SetReassessmentEnd(bool start) = 0;
+    // False when the note was refused and nothing was written.
+    virtual bool SaveGraphNote(const QString &text) = 0;
+
+protected:
+    ~GraphWindow() = default;
+};
+
+// The Graph tab: the plot of the selected loggers with its tracer, legend drag, zoom and context
+// menu, the statistics table beside it, the row that edits the note under the graph, and the
+// report window's group, whose acts the window routes.
+class GraphTab : public TabBase
+{
+    Q_OBJECT
+
+public:
+    GraphTab(CMainApp *hub, CTable &statistics, TabWindow &routes, GraphWindow &graphRoutes,
+             QWidget *parent);
+    ~GraphTab() override;
+
+    // The form; include "ui_GraphTab.h" only in .cpp files.
+    Ui_GraphTab *Form() const { return ui; }
+
+    // The graph of the selection drawn anew.
+    void PlotSelected(bool rescale);
+    // The graph of the current record drawn anew, none while no record is current.
+    void UpdateGraphs();
+    // The visible window of record while the graph draws it.
+    std::optional<QRect> GraphZoom(LoggerRecord *record) const;
+    // The graph as a JPEG image; false when there is none or it could not be written.
+    bool SaveGraphJpg(const QString &fileName);
+    // The record's graph as a JPEG image: the tab's graph while it shows that record alone,
+    // else one drawn for it.
+    bool SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName);
+    // What the window's timer serves: the statistics of a changed range, the tracer redrawn once
+    // the pointer has left the page.
+    void ServeTimer();
+    // The note row under the graph and the statistics group beside it.
+    void ShowRows();
+    // The note row shows note; StopEditing closes the row, ForgetNote empties it too.
+    void ShowNote(const QString &note);
+    void StopEditing();
+    void ForgetNote();
+    // The plot takes the pointer and the wheel only while a logger is selected.
+    void EnableGraph(bool enabled);
+
+    // Graph of the selected loggers; null while none is drawn.
+    CPlot *plot = nullptr;
+    QPoint mousePos; // last pointer position on the graph
+    quint8 flagTracerRedraw = 0;
+
+private slots:
+    void on_m_pushButtonAddEditText2Graph_clicked();
+
+private:
+    void ConnectGraph();
+    void MousePressed(QMouseEvent *event);
+    void MouseMoved(QMouseEvent *event);
+    void MouseReleased();
+    void MouseWheeled();
+    void BeforeReplot();
+    void ContextMenuRequested(QPoint pos);
+    QMenu *GraphContextMenu();
+    void ToggleFitToScreen();
+    void ResetZoom();
+    void ToggleStatistics();
+    void ToggleLegends();
+    void ToggleStatisticsTable();
+    void ScreenShot();
+    void ToggleEditText();
+    void SetGraphRange2PDF(int graph);
+    bool HasCurrentPlot() const;
+    void RedrawGraph(bool fillStatistics, bool saveSettings);
+    void ClearPlot(bool rescale);
+    void DrawNewPlot(bool rescale);
+    void UpdateRangeStatistics();
+
+    CTable &statistics;
+    GraphWindow &graphWindow;
+    Ui_GraphTab *ui;
+    QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
+    bool legendDragged = false;
+    bool editingText = false;
+};
