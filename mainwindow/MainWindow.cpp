@@ -280,7 +280,7 @@ bool MainWindow::ServeNextFollowUp()
     const QList<FollowUps::Entry> &entries = followUps.Entries();
     for (int i = 0; i < entries.size(); ++i) {
         const FollowUps::Entry entry = entries.at(i);
-        LoggerRecord *record = FollowedRecord(entry);
+        LoggerRecord *record = mainApp->FindRecord(entry.record);
         if (record == nullptr) {
             followUps.DropEntry(i);
             return true;
@@ -313,14 +313,6 @@ bool MainWindow::ServeNextFollowUp()
         return true;
     }
     return false;
-}
-
-LoggerRecord *MainWindow::FollowedRecord(const FollowUps::Entry &entry)
-{
-    for (LoggerRecord &record : mainApp->loggers)
-        if (entry.Names(record))
-            return &record;
-    return nullptr;
 }
 
 // Saves what the logged-in user may save and export, each file written in the audit trail.

@@ -87,10 +87,11 @@ public:
     // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
     // current logger or while the tab does not show it yet.
     std::optional<LoggerAct> TakeShownLogger() override;
-    // The act's record found again by its identity and generation; null when it was
-    // disconnected or closed, or a unit was read afresh in its place.
+    // The act's record found again by its identity and generation, with the check of an act that
+    // writes (AppState::Lookup::Connected); null when it was disconnected or closed, or a unit was
+    // read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
-    LoggerRecord *FindAgain(const RecordKey &key) override;
+    LoggerRecord *FindAgain(const RecordKey &key);
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
     QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) override;
@@ -540,7 +541,9 @@ private:
     // Whether path is refused to every save and export; the refusal is told.
     bool RefusesOutput(const QString &path);
 
-    const void *passwordRecord = nullptr;
+    // The record the tab's password field was last set for: its field is set again only when the
+    // tab shows another record.
+    RecordKey passwordRecord;
     // The record whose password was typed at its prompt: the tab shows it with its password.
     RecordKey passwordAnswered;
     // The logger read or opened last while its password is pending: it is shown once the
@@ -623,7 +626,6 @@ protected:
     // The follow-ups, one step at a time, each on its own record.
     void ServeFollowUps();
     bool ServeNextFollowUp();
-    LoggerRecord *FollowedRecord(const FollowUps::Entry &entry);
     void AutoSaveDownload(LoggerRecord &record);
     // The record's graph as a JPEG image: the window's graph while it shows that record alone,
     // else one drawn for it.

@@ -336,6 +336,8 @@ void MainWindow::Rekeyed(const RecordKey &before, const LoggerRecord &record)
     mainApp->Rekey(before, after);
     if (formRecord == before)
         formRecord = after;
+    if (passwordRecord == before)
+        passwordRecord = after;
 }
 
 void MainWindow::KeepTypedEdits()

@@ -242,7 +242,7 @@ bool MainWindow::SaveGraphJpg(const QString &fileName)
 
 bool MainWindow::SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName)
 {
-    const int index = IndexOfModel(mainApp->loggers, ModelIdentity(record));
+    const int index = mainApp->IndexOfRecord(RecordKey::Of(record));
     if (index < 0)
         return false;
     if (mainApp->SelectedIndexes() == QList<int>{index})
