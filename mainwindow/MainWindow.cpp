@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     mainApp = new CMainApp(this, userAdmin);
     userAdmin->setParent(this);
     table = new CTable(*mainApp, this);
+    ConnectDeviceTree();
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);

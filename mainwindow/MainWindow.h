@@ -24,14 +24,13 @@ class CPlot;
 class CProduction;
 class CTable;
 class CUserAdmin;
+class DeviceTree;
 struct LoggerRecord;
 struct ReassessmentWindow;
 class QMenu;
 class QMessageBox;
-class QModelIndex;
 class QMouseEvent;
 class QTableWidgetItem;
-class QTreeWidgetItem;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -133,6 +132,8 @@ public:
     CTable *table = nullptr;
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
+    // The list of loggers and files beside the tabs, on the form's tree widget.
+    DeviceTree *deviceTree = nullptr;
     QString commandLineFile;
     StatusMessages *statusMessages = nullptr;
 
@@ -162,6 +163,7 @@ public:
     QList<quint64> lastTableRecords;
 
     // Device tree, selection and the views rebuilt from them.
+    void ConnectDeviceTree();
     void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
     // The graph of the selection drawn anew.
@@ -300,9 +302,6 @@ private slots:
     void on_m_actionHelpPendraRu_triggered();
     void on_m_actionHelpPendraRuTH_triggered();
     void on_m_actionHelpProductionTab_triggered();
-    void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column);
-    void on_m_treeWidgetLogger_itemSelectionChanged();
-    void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
     void on_m_pushButtonAddEditText2Graph_clicked();
 
     void on_m_horizontalSlider_IT_HH_valueChanged(int value);
@@ -644,7 +643,6 @@ protected:
     void on_beforeReplot();
     void on_contextMenuRequest(QPoint pos);
     QMenu *GraphContextMenu();
-    QMenu *TreeContextMenu();
     void on_fitToScreen();
     void on_resetZoom();
     void on_showStatistics();

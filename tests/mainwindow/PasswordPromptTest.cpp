@@ -1,3 +1,4 @@
+#include "DownloadDesk.h"
 #include "PasswordEntry.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
@@ -356,13 +357,9 @@ private slots:
     void refusedPromptClosesOnlyItsOwnRecord()
     {
         QFETCH(TwinAt, twinAt);
-        QTemporaryDir home;
-        FakeVolumes volumes;
-        MainWindow window;
-        CMainApp &app = *window.mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
+        DownloadDesk desk;
+        FakeVolumes &volumes = desk.volumes;
+        CMainApp &app = desk.app;
         volumes.Plug(kOpen.label, "LOG.VXL", DataFileOf(kOpen));
         app.Timer1Sec();
         volumes.Plug(kFirst.label, "LOG.VXL", DataFileOf(kFirst));
@@ -401,7 +398,7 @@ private slots:
             prompt->findChild<QLineEdit *>("m_lineEditPassword")->setText("Secret");
             QTest::mouseClick(prompt->findChild<QPushButton *>("m_pushButtonOk"), Qt::LeftButton);
         });
-        window.Timer();
+        desk.window.Timer();
         QCOMPARE(answers.Pending(), 0);
 
         QCOMPARE(app.loggers.size(), 1);
@@ -412,26 +409,19 @@ private slots:
         const QString firstName = "Logger PW000001 (" + pathOf(kFirst) + ")";
         const QString twinName = "Logger PW000001 (" + pathOf(twin) + ")";
         QCOMPARE(named, QStringList({firstName, twinName}));
-        QVERIFY(!window.followUps.Waiting(FollowUps::AskPassword));
+        QVERIFY(!desk.window.followUps.Waiting(FollowUps::AskPassword));
     }
 
     // The tab's password field keeps what was typed while it shows the same record, also once
     // that record is known by the serial typed in the tab.
     void typedPasswordStaysWithItsRecordUnderANewSerial()
     {
-        QTemporaryDir home;
-        FakeVolumes volumes;
-        MainWindow window;
-        CMainApp &app = *window.mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
-        Ui_ConfigForm *config = ConfigOf(window.Form());
-        volumes.Plug(kFirst.label, "LOG.VXL", DataFileOf(kFirst));
-        app.Timer1Sec();
+        DownloadDesk desk;
+        CMainApp &app = desk.app;
+        Ui_ConfigForm *config = ConfigOf(desk.ui);
         DialogAnswerer answers;
         AnswerPrompt(answers, Answer::Right);
-        window.Timer();
+        desk.Plug(kFirst.label, DataFileOf(kFirst));
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(config->m_lineEditConfPassword->text(), QString("Secret"));
 
@@ -439,7 +429,7 @@ private slots:
         config->m_lineEditConfDeviceSerial->setText("PW000009");
         emit config->m_lineEditConfDeviceSerial->editingFinished();
         QCOMPARE(app.CurrentRecord()->serial, QString("PW000009"));
-        window.RefreshUi();
+        desk.window.RefreshUi();
         QCOMPARE(config->m_lineEditConfPassword->text(), QString("Secr"));
         QVERIFY(!config->m_groupBoxConfAlarm->isEnabled());
     }
