@@ -3,8 +3,10 @@
 #include "app/CCipher.h"
 #include "app/ComputerZone.h"
 #include "app/LanguageSetting.h"
+#include "loggers/LoggerVolume.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
@@ -118,10 +120,16 @@ void AppState::Rekey(const RecordKey &from, const RecordKey &to)
     std::replace(selected.begin(), selected.end(), from, to);
 }
 
-LoggerRecord *AppState::FindRecord(const RecordKey &key)
+LoggerRecord *AppState::FindRecord(const RecordKey &key, Lookup lookup)
 {
     const int index = IndexOfRecord(key);
-    return index >= 0 ? &loggers[index] : nullptr;
+    if (index < 0)
+        return nullptr;
+    LoggerRecord &record = loggers[index];
+    if (lookup == Lookup::Connected && record.dataValid &&
+        (!QFileInfo::exists(record.filePath) || !LoggerVolume::StillRoot(record.volumeRoot)))
+        return nullptr;
+    return &record;
 }
 
 int AppState::IndexOfRecord(const RecordKey &key) const

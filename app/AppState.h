@@ -82,8 +82,18 @@ public:
     // A listed record now known by another key (its serial or its file renamed): the current
     // record and the selection follow it.
     void Rekey(const RecordKey &from, const RecordKey &to);
-    // The record that key names, of its generation; null (-1) when it is not in the list.
-    LoggerRecord *FindRecord(const RecordKey &key);
+    // What a lookup asks of the record beyond its key. Connected, for an act that writes to the
+    // logger: a connected logger whose data file or volume has gone is gone, though its record may
+    // still be listed until the next poll tick or while a configuration runs (a volume put in the
+    // place of its own is another logger's).
+    enum class Lookup
+    {
+        Listed,
+        Connected,
+    };
+    // The one way to a record kept across a turn: the record that key names, of its generation;
+    // null (-1) when it is not in the list or fails the lookup's check.
+    LoggerRecord *FindRecord(const RecordKey &key, Lookup lookup = Lookup::Listed);
     int IndexOfRecord(const RecordKey &key) const;
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;

@@ -65,7 +65,7 @@ CFirmware::~CFirmware()
 
 LoggerRecord *CFirmware::LiveRecord() const
 {
-    return bound.IsEmpty() ? nullptr : window->FindAgain(bound);
+    return bound.IsEmpty() ? nullptr : app->FindRecord(bound, AppState::Lookup::Connected);
 }
 
 void CFirmware::Bind(const LoggerRecord *logger)

@@ -213,7 +213,7 @@ LoggerRecord *CFirmware::ReturnedLogger() const
 {
     for (LoggerRecord &listed : app->loggers)
         if (listed.filePath == upgradeDataFile && listed.dataValid && !listed.fromFile &&
-            window->FindAgain(RecordKey::Of(listed)) != nullptr)
+            app->FindRecord(RecordKey::Of(listed), AppState::Lookup::Connected) != nullptr)
             return &listed;
     return nullptr;
 }

@@ -10,18 +10,15 @@ class FollowUps;
 enum class Right;
 
 // What the firmware dialog asks of the window that opens it: the right to configure, the logger
-// shown with the configuration tab's content (which goes into the backup), a logger found again
-// by its key, the window's follow-ups of a logger (its configuration shown again after the
-// restart), and the audit trail.
+// shown with the configuration tab's content (which goes into the backup), the window's
+// follow-ups of a logger (its configuration shown again after the restart), and the audit trail.
+// The dialog finds its logger again through the hub it is given.
 class FirmwareWindow
 {
 public:
     // Whether the logged-in user holds right; a refusal is told in a message box.
     virtual bool Permits(Right right) = 0;
     virtual std::optional<LoggerAct> TakeShownLogger() = 0;
-    // The record of key while it is listed, its data file is there and its volume is the one it
-    // was read from; else null.
-    virtual LoggerRecord *FindAgain(const RecordKey &key) = 0;
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds.
     virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;

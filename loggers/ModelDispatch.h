@@ -110,29 +110,6 @@ inline QVector<ImageField> TabFieldsOf(const CoTub &)
     return TabFields(OTubImage::tabFields, OTubImage::alarmBlocks);
 }
 
-// The model object of a record, as an identity that survives moves in the logger list.
-inline const void *ModelIdentity(const LoggerRecord &record)
-{
-    if (record.takLcd)
-        return record.takLcd.get();
-    if (record.takLcdMu)
-        return record.takLcdMu.get();
-    if (record.takMu)
-        return record.takMu.get();
-    if (record.oTub)
-        return record.oTub.get();
-    return record.tor.get();
-}
-
-// The index of the record whose model object is identity; -1 when none is.
-inline int IndexOfModel(const QList<LoggerRecord> &loggers, const void *identity)
-{
-    for (int i = 0; i < loggers.size(); ++i)
-        if (identity != nullptr && ModelIdentity(loggers.at(i)) == identity)
-            return i;
-    return -1;
-}
-
 // Decodes the record's samples again from its model object, as they are shown (whole or through
 // the window its image is cut to), in the display unit now set; nothing for a record of no .vxl
 // family.

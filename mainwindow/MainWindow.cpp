@@ -56,6 +56,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // acts on the shown logger to them by name.
     configTab = new ConfigTab(mainApp, *this, *this, this);
     configUi = configTab->Form();
+    // The password field's record keeps its typed password under its new serial.
+    connect(configTab, &ConfigTab::RecordRekeyed, this,
+            [this](const RecordKey &before, const RecordKey &after) {
+                if (passwordRecord == before)
+                    passwordRecord = after;
+            });
     ui->setupUi(this);
     AddTab(configTab, ui->m_tabHome);
     setAcceptDrops(true);
@@ -80,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     AddTab(graphTab, configTab);
     dataTab = new DataTab(mainApp, *table, *this, this);
     AddTab(dataTab, graphTab);
+    ConnectDeviceTree();
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
@@ -249,7 +256,7 @@ bool MainWindow::ServeNextFollowUp()
     const QList<FollowUps::Entry> &entries = followUps.Entries();
     for (int i = 0; i < entries.size(); ++i) {
         const FollowUps::Entry entry = entries.at(i);
-        LoggerRecord *record = FollowedRecord(entry);
+        LoggerRecord *record = mainApp->FindRecord(entry.record);
         if (record == nullptr) {
             followUps.DropEntry(i);
             return true;
@@ -282,14 +289,6 @@ bool MainWindow::ServeNextFollowUp()
         return true;
     }
     return false;
-}
-
-LoggerRecord *MainWindow::FollowedRecord(const FollowUps::Entry &entry)
-{
-    for (LoggerRecord &record : mainApp->loggers)
-        if (entry.Names(record))
-            return &record;
-    return nullptr;
 }
 
 // Saves what the logged-in user may save and export, each file written in the audit trail.

@@ -28,13 +28,12 @@ class CProduction;
 class CalibrationTab;
 class CTable;
 class CUserAdmin;
+class DeviceTree;
 struct LoggerRecord;
 struct ReassessmentWindow;
 class QMenu;
 class QMessageBox;
-class QModelIndex;
 class QMouseEvent;
-class QTreeWidgetItem;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -96,10 +95,11 @@ public:
     // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
     // current logger or while the tab does not show it yet.
     std::optional<LoggerAct> TakeShownLogger() override;
-    // The act's record found again by its identity and generation; null when it was
-    // disconnected or closed, or a unit was read afresh in its place.
+    // The act's record found again by its identity and generation, with the check of an act that
+    // writes (AppState::Lookup::Connected); null when it was disconnected or closed, or a unit was
+    // read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
-    LoggerRecord *FindAgain(const RecordKey &key) override;
+    LoggerRecord *FindAgain(const RecordKey &key);
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
     QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) override;
@@ -149,6 +149,8 @@ public:
     GraphTab *graphTab = nullptr;
     // The Template tab, whose buttons set production up to configure from a template.
     TemplateTab *templateTab = nullptr;
+    // The list of loggers and files beside the tabs, on the form's tree widget.
+    DeviceTree *deviceTree = nullptr;
     QString commandLineFile;
     StatusMessages *statusMessages = nullptr;
 
@@ -163,6 +165,7 @@ public:
     int progressCountdown = 0;
 
     // Device tree, selection and the views rebuilt from them.
+    void ConnectDeviceTree();
     void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
     void UpdateGraphs() override;
@@ -264,9 +267,6 @@ private slots:
     void on_m_actionHelpPendraRu_triggered();
     void on_m_actionHelpPendraRuTH_triggered();
     void on_m_actionHelpProductionTab_triggered();
-    void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column);
-    void on_m_treeWidgetLogger_itemSelectionChanged();
-    void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
 
     void on_m_pushButtonConfPassword_clicked();
     void on_m_actionPreferences_triggered();
@@ -367,7 +367,9 @@ private:
     void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
                      const QString &note = QString());
 
-    const void *passwordRecord = nullptr;
+    // The record the tab's password field was last set for: its field is set again only when the
+    // tab shows another record.
+    RecordKey passwordRecord;
     // The record whose password was typed at its prompt: the tab shows it with its password.
     RecordKey passwordAnswered;
     // The logger read or opened last while its password is pending: it is shown once the
@@ -440,14 +442,11 @@ protected:
     // The follow-ups, one step at a time, each on its own record.
     void ServeFollowUps();
     bool ServeNextFollowUp();
-    LoggerRecord *FollowedRecord(const FollowUps::Entry &entry);
     void AutoSaveDownload(LoggerRecord &record);
     void AskLoggerPassword(const LoggerRecord &record);
     // The tab, with its own title, behind the page after.
     void AddTab(QWidget *tab, QWidget *after);
     void RemoveTab(QWidget *page);
-
-    QMenu *TreeContextMenu();
 
     Ui_MainWindow *ui;
     ConfigTab *configTab = nullptr;

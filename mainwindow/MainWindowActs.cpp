@@ -6,14 +6,12 @@
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
-#include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigTab.h"
 #include "report/LoggerName.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -60,10 +58,8 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
     return act;
 }
 
-// A record of another generation under the same identity is a unit read afresh, not the act's.
-// A connected logger whose data file or volume has gone is gone, though its record may still be
-// listed until the next poll tick or while a configuration runs: a volume put in the place of its
-// own is another logger's.
+// A record of another generation under the same identity is a unit read afresh, not the act's;
+// a logger whose data file or volume has gone is gone.
 LoggerRecord *MainWindow::FindAgain(const LoggerAct &act)
 {
     return FindAgain(act.record);
@@ -71,11 +67,7 @@ LoggerRecord *MainWindow::FindAgain(const LoggerAct &act)
 
 LoggerRecord *MainWindow::FindAgain(const RecordKey &key)
 {
-    LoggerRecord *record = mainApp->FindRecord(key);
-    if (record == nullptr || (record->dataValid && (!QFileInfo::exists(record->filePath) ||
-                                                    !LoggerVolume::StillRoot(record->volumeRoot))))
-        return nullptr;
-    return record;
+    return mainApp->FindRecord(key, AppState::Lookup::Connected);
 }
 
 QByteArray MainWindow::ApplyTabEdits(const LoggerAct &act, const QByteArray &image)

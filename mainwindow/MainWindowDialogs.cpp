@@ -29,28 +29,27 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
         followUps.Drop(record, FollowUps::AskPassword);
         return;
     }
-    const FollowUps::Entry asked{RecordKey::Of(record), 0};
+    const RecordKey asked = RecordKey::Of(record);
     passAskOpen = true;
     CPassAsk prompt(this, record.password, false);
     prompt.NameProtected(record.serial, record.filePath);
     prompt.exec();
     passAskOpen = false;
 
-    LoggerRecord *answered = FollowedRecord(asked);
+    LoggerRecord *answered = mainApp->FindRecord(asked);
     if (answered == nullptr)
         return;
-    const int index = IndexOfModel(mainApp->loggers, ModelIdentity(*answered));
     if (!prompt.ok) {
         followUps.Drop(*answered, 0xFF);
-        mainApp->RemoveRecord(index);
+        mainApp->RemoveRecord(mainApp->IndexOfRecord(asked));
         return;
     }
     followUps.Drop(*answered, FollowUps::AskPassword);
     answered->passwordPending = false;
-    if (shownOnceAnswered == RecordKey::Of(*answered) || mainApp->CurrentRecord() == nullptr)
-        mainApp->current = RecordKey::Of(*answered);
+    if (shownOnceAnswered == asked || mainApp->CurrentRecord() == nullptr)
+        mainApp->current = asked;
     if (answered == mainApp->CurrentRecord())
-        passwordAnswered = RecordKey::Of(*answered);
+        passwordAnswered = asked;
 }
 
 // The password goes to the logger shown when the button was pressed.

@@ -53,14 +53,14 @@ void MainWindow::RefreshUi()
         action->setVisible(batch);
 
     if (record) {
-        const void *identity = ModelIdentity(*record);
-        if (identity != passwordRecord) {
+        const RecordKey shown = RecordKey::Of(*record);
+        if (shown != passwordRecord) {
             if (passwordAnswered == RecordKey::Of(*record))
                 configUi->m_lineEditConfPassword->setText(record->password);
             else if (configUi->m_lineEditConfPassword->text() != record->password ||
                      record->password.isEmpty())
                 configUi->m_lineEditConfPassword->clear();
-            passwordRecord = identity;
+            passwordRecord = shown;
             passwordAnswered = RecordKey();
         }
         if (!record->password.isEmpty())
@@ -71,7 +71,7 @@ void MainWindow::RefreshUi()
         ui->m_actionOpenCalibrationFile->setVisible(false);
         graphTab->ForgetNote();
         configUi->m_lineEditConfPassword->clear();
-        passwordRecord = nullptr;
+        passwordRecord = RecordKey();
     }
     if (record) {
         ShowCurrentRecord(record);

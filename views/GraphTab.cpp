@@ -346,7 +346,7 @@ bool GraphTab::SaveGraphJpg(const QString &fileName)
 
 bool GraphTab::SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName)
 {
-    const int index = IndexOfModel(mainApp->loggers, ModelIdentity(record));
+    const int index = mainApp->IndexOfRecord(RecordKey::Of(record));
     if (index < 0)
         return false;
     if (mainApp->SelectedIndexes() == QList<int>{index})

@@ -201,6 +201,7 @@ void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
     mainApp->Rekey(before, after);
     if (formRecord == before)
         formRecord = after;
+    emit RecordRekeyed(before, after);
 }
 
 void ConfigTab::StartOptionClicked(QCheckBox *box)

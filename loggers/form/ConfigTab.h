@@ -70,6 +70,10 @@ public:
     // The start and stop edits usable by their boxes, and the arrow of the choice.
     void FollowStartStop();
 
+signals:
+    // A record known from now on by after: what the window keeps of it follows.
+    void RecordRekeyed(const RecordKey &before, const RecordKey &after);
+
 private:
     void ConnectFields();
     void IntervalChanged(const QDateTime &dateTime);

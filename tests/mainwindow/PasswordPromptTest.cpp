@@ -1,3 +1,4 @@
+#include "DownloadDesk.h"
 #include "PasswordEntry.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
@@ -156,6 +157,13 @@ private:
     QSet<quint64> typed;
 };
 
+// Where a unit with the serial of the logger whose prompt is open is plugged inside the prompt.
+enum class TwinAt
+{
+    InItsPlace, // its volume replaced by the twin's
+    Beside,     // on a volume of its own, the prompted logger staying
+};
+
 enum class Inside
 {
     FirstCancelled, // two protected loggers plugged together, the first prompt cancelled
@@ -167,6 +175,7 @@ enum class Inside
 
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Inside)
+Q_DECLARE_METATYPE(TwinAt)
 
 // A password-protected logger or file is shown only after its password is typed.
 class PasswordPromptTest : public QObject
@@ -334,6 +343,95 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(window.mainApp->loggers.isEmpty());
         QVERIFY(window.followUps.Entries().isEmpty());
+    }
+
+    // A prompt refused closes the record it was opened for and no other: not a same-serial twin
+    // read in its place or beside it while a logger listed before it left, which then asks its
+    // own password.
+    void refusedPromptClosesOnlyItsOwnRecord_data()
+    {
+        QTest::addColumn<TwinAt>("twinAt");
+        QTest::newRow("twin in its place") << TwinAt::InItsPlace;
+        QTest::newRow("twin beside it") << TwinAt::Beside;
+    }
+    void refusedPromptClosesOnlyItsOwnRecord()
+    {
+        QFETCH(TwinAt, twinAt);
+        DownloadDesk desk;
+        FakeVolumes &volumes = desk.volumes;
+        CMainApp &app = desk.app;
+        volumes.Plug(kOpen.label, "LOG.VXL", DataFileOf(kOpen));
+        app.Timer1Sec();
+        volumes.Plug(kFirst.label, "LOG.VXL", DataFileOf(kFirst));
+        app.Timer1Sec();
+        QCOMPARE(app.loggers.size(), 2);
+        const quint64 prompted = app.loggers.last().generation;
+        // Beside it, the twin is a TakLcdMu with the same serial and password.
+        const Protected twin =
+            twinAt == TwinAt::InItsPlace
+                ? kFirst
+                : Protected{kSecond.label, kSecond.model, kFirst.serial, kFirst.description};
+        const auto pathOf = [&](const Protected &logger) {
+            return volumes.Root(logger.label) + "LOG.VXL";
+        };
+
+        QStringList named;
+        DialogAnswerer answers;
+        answers.Next<CPassAsk>([&](CPassAsk *prompt) {
+            named << prompt->findChild<QLabel *>("m_labelProtected")->text();
+            volumes.Unplug(kOpen.label);
+            if (twinAt == TwinAt::InItsPlace)
+                volumes.Unplug(kFirst.label);
+            volumes.Plug(twin.label, "LOG.VXL", DataFileOf(twin));
+            const auto twinRead = [&] {
+                for (const LoggerRecord &record : app.loggers)
+                    if (record.generation != prompted && record.filePath == pathOf(twin))
+                        return true;
+                return false;
+            };
+            for (int tick = 0; tick < 4 && !(twinRead() && app.loggers.size() == 2); ++tick)
+                app.Timer1Sec();
+            QTest::keyClick(prompt, Qt::Key_Escape);
+        });
+        answers.Next<CPassAsk>([&](CPassAsk *prompt) {
+            named << prompt->findChild<QLabel *>("m_labelProtected")->text();
+            prompt->findChild<QLineEdit *>("m_lineEditPassword")->setText("Secret");
+            QTest::mouseClick(prompt->findChild<QPushButton *>("m_pushButtonOk"), Qt::LeftButton);
+        });
+        desk.window.Timer();
+        QCOMPARE(answers.Pending(), 0);
+
+        QCOMPARE(app.loggers.size(), 1);
+        const LoggerRecord &left = app.loggers.first();
+        QVERIFY(left.generation != prompted);
+        QVERIFY(!left.passwordPending);
+        QCOMPARE(left.serial + " " + left.filePath, QString(kFirst.serial) + " " + pathOf(twin));
+        const QString firstName = "Logger PW000001 (" + pathOf(kFirst) + ")";
+        const QString twinName = "Logger PW000001 (" + pathOf(twin) + ")";
+        QCOMPARE(named, QStringList({firstName, twinName}));
+        QVERIFY(!desk.window.followUps.Waiting(FollowUps::AskPassword));
+    }
+
+    // The tab's password field keeps what was typed while it shows the same record, also once
+    // that record is known by the serial typed in the tab.
+    void typedPasswordStaysWithItsRecordUnderANewSerial()
+    {
+        DownloadDesk desk;
+        CMainApp &app = desk.app;
+        Ui_ConfigForm *config = ConfigOf(desk.ui);
+        DialogAnswerer answers;
+        AnswerPrompt(answers, Answer::Right);
+        desk.Plug(kFirst.label, DataFileOf(kFirst));
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(config->m_lineEditConfPassword->text(), QString("Secret"));
+
+        config->m_lineEditConfPassword->setText("Secr");
+        config->m_lineEditConfDeviceSerial->setText("PW000009");
+        emit config->m_lineEditConfDeviceSerial->editingFinished();
+        QCOMPARE(app.CurrentRecord()->serial, QString("PW000009"));
+        desk.window.RefreshUi();
+        QCOMPARE(config->m_lineEditConfPassword->text(), QString("Secr"));
+        QVERIFY(!config->m_groupBoxConfAlarm->isEnabled());
     }
 
     void editButtonSetsThePasswordOfTheLogger()

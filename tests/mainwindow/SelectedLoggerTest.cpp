@@ -123,6 +123,32 @@ private slots:
         folder.reset();
     }
 
+    // A row picked before the tree is filled anew after a record left (it left while the tree was
+    // kept, as while a choice's views are drawn) shows the record of that row, not the one that
+    // moved into its place in the list: here a same-serial twin.
+    void rowPickedAfterARecordLeftShowsItsOwnRecord()
+    {
+        Open(TakLcdFile("Alpha", "AAAA0001"));
+        const QString bravo = TakLcdFile("Bravo", "BBBB0002");
+        Open(bravo);
+        QByteArray twin = LoggerFile(17, "BBBB0002");
+        twin.replace(164, 5, QByteArray("Twin") + '\0');
+        Open(WriteLoggerFile("Twin.vxl", twin));
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 3);
+
+        window->flagKeepTree = 1;
+        app->RemoveRecord(0);
+        window->flagKeepTree = 0;
+        QCOMPARE(tree->topLevelItem(1)->text(0), QString("Bravo"));
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QVERIFY(app->CurrentRecord() != nullptr);
+        QCOMPARE(app->CurrentRecord()->filePath, bravo);
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceName->text(), QString("Bravo"));
+        QCOMPARE(app->selected.size(), 1);
+        QCOMPARE(app->selected.first().logger.filePath, bravo);
+    }
+
     void saveWritesTheSelectedLoggersOwnSettings()
     {
         Open(TakLcdFile("Alpha", "AAAA0001"));
