@@ -405,7 +405,8 @@ void MainWindow::on_m_actionDeviceList_toggled(bool checked)
 
 void MainWindow::on_m_tabWidget_currentChanged(int index)
 {
-    if (mainApp == nullptr)
+    // Nothing follows a change of tab while the window still makes its tabs.
+    if (mainApp == nullptr || calibrationTab == nullptr || dataTab == nullptr)
         return;
     calibrationTab->ReleaseSet();
     if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab)
