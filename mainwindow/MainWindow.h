@@ -7,9 +7,9 @@
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
-#include "mainwindow/TabBase.h"
 #include "production/CalibrationWindow.h"
 #include "production/ProductionWindow.h"
+#include "tabs/TabBase.h"
 #include "views/GraphTab.h"
 
 #include <functional>

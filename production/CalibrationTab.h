@@ -2,7 +2,7 @@
 
 #include "app/ServerRequests.h"
 #include "mainwindow/LoggerAct.h"
-#include "mainwindow/TabBase.h"
+#include "tabs/TabBase.h"
 
 #include <functional>
 #include <optional>

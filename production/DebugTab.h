@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/TabBase.h"
+#include "tabs/TabBase.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/TabBase.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionWindow.h"
+#include "tabs/TabBase.h"
 
 class CProduction;
 class Ui_ProductionTab;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loggers/RecordKey.h"
-#include "mainwindow/TabBase.h"
+#include "tabs/TabBase.h"
 
 #include <optional>
 
