@@ -170,6 +170,13 @@ void DeviceTree::KeepChannelChoices()
     }
 }
 
+void DeviceTree::Rekeyed(const RecordKey &before, const RecordKey &after)
+{
+    for (RecordKey &row : rows)
+        if (row == before)
+            row = after;
+}
+
 void DeviceTree::ShowMenu()
 {
     auto *menu = new QMenu(tree);

@@ -38,6 +38,8 @@ public:
     Choice Chosen() const;
     // The channels ticked in each row become the channels its record draws.
     void KeepChannelChoices();
+    // The row of the record known until now by before holds its new key, after.
+    void Rekeyed(const RecordKey &before, const RecordKey &after);
 
 signals:
     // The user clicked the column of the channels' tick boxes.

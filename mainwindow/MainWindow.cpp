@@ -10,6 +10,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
+#include "mainwindow/DeviceTree.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
@@ -56,11 +57,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // acts on the shown logger to them by name.
     configTab = new ConfigTab(mainApp, *this, *this, this);
     configUi = configTab->Form();
-    // The password field's record keeps its typed password under its new serial.
+    // A record renamed (its serial edited, its file saved elsewhere) keeps its password field's
+    // typed password and its row in the tree.
     connect(configTab, &ConfigTab::RecordRekeyed, this,
             [this](const RecordKey &before, const RecordKey &after) {
                 if (passwordRecord == before)
                     passwordRecord = after;
+                if (deviceTree != nullptr)
+                    deviceTree->Rekeyed(before, after);
             });
     ui->setupUi(this);
     AddTab(configTab, ui->m_tabHome);

@@ -149,6 +149,32 @@ private slots:
         QCOMPARE(app->selected.first().logger.filePath, bravo);
     }
 
+    // A record renamed on the Configure tab (its serial is part of its key) keeps its row: picked
+    // again after another, the row shows the renamed record, not the one shown before it.
+    void renamedRecordKeepsItsRow()
+    {
+        Open(TakLcdFile("Alpha", "LS000000"));
+        Open(TakLcdFile("Bravo", "BBBB0002"));
+        Click(0);
+        QLineEdit *serial = ConfigOf(ui)->m_lineEditConfDeviceSerial;
+        QCOMPARE(serial->text(), QString("LS000000"));
+        QVERIFY(!serial->isReadOnly());
+        serial->setFocus();
+        serial->selectAll();
+        QTest::keyClicks(serial, "LS777777");
+        QTest::keyClick(serial, Qt::Key_Tab);
+        QCOMPARE(app->loggers.at(0).serial, QString("LS777777"));
+
+        Click(1);
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceName->text(), QString("Bravo"));
+        Click(0);
+        QVERIFY(app->CurrentRecord() != nullptr);
+        QCOMPARE(app->CurrentRecord()->serial, QString("LS777777"));
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceName->text(), QString("Alpha"));
+        QCOMPARE(app->selected.size(), 1);
+        QCOMPARE(app->selected.first().logger.serial, QString("LS777777"));
+    }
+
     void saveWritesTheSelectedLoggersOwnSettings()
     {
         Open(TakLcdFile("Alpha", "AAAA0001"));
