@@ -10,7 +10,6 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
-#include "mainwindow/DeviceTree.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
@@ -58,13 +57,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     configTab = new ConfigTab(mainApp, *this, *this, this);
     configUi = configTab->Form();
     // A record renamed (its serial edited, its file saved elsewhere) keeps its password field's
-    // typed password and its row in the tree.
+    // typed password.
     connect(configTab, &ConfigTab::RecordRekeyed, this,
             [this](const RecordKey &before, const RecordKey &after) {
                 if (passwordRecord == before)
                     passwordRecord = after;
-                if (deviceTree != nullptr)
-                    deviceTree->Rekeyed(before, after);
             });
     ui->setupUi(this);
     AddTab(configTab, ui->m_tabHome);
@@ -410,7 +407,7 @@ void MainWindow::on_m_actionDeviceList_toggled(bool checked)
 void MainWindow::on_m_tabWidget_currentChanged(int index)
 {
     // Nothing follows a change of tab while the window still makes its tabs.
-    if (mainApp == nullptr || calibrationTab == nullptr || dataTab == nullptr)
+    if (calibrationTab == nullptr || dataTab == nullptr)
         return;
     calibrationTab->ReleaseSet();
     if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab)

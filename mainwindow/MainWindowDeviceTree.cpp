@@ -2,6 +2,7 @@
 
 #include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/form/ConfigTab.h"
 #include "mainwindow/DeviceTree.h"
 #include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
@@ -16,6 +17,8 @@ void MainWindow::ConnectDeviceTree()
         {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionCalibrationReport,
          ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile},
         {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf});
+    // A record renamed keeps its row.
+    connect(configTab, &ConfigTab::RecordRekeyed, deviceTree, &DeviceTree::Rekeyed);
     connect(deviceTree, &DeviceTree::ChannelsClicked, this, [this] {
         if (flagUpdating)
             return;
@@ -43,7 +46,7 @@ void MainWindow::UpdateDeviceTree(int index)
             deviceTree->MakeCurrentRow(index);
         if (calReport && single)
             deviceTree->MakeCurrentRow(mainApp->FirstShowable());
-    } else if (mainApp) {
+    } else {
         calibrationTab->ReleaseSet();
         dataTab->Forget();
     }

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int passwordLength = 16;
+// The password the image holds, without its closing zero.
+constexpr int passwordLength = Vxl::passwordWidth - 1;
 constexpr int defaultInterval = 5;
 constexpr qint64 longestRecording = 31536000;
 constexpr int pastTimeMargin = 180;
