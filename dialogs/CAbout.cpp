@@ -1,7 +1,7 @@
 #include "dialogs/CAbout.h"
 
 #include "dialogs/DialogTitle.h"
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 #include "ui_CAbout.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/WholeLabels.h"
+#include "dialogs/WindowFit.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
-#include "mainwindow/WindowFit.h"
 #include "report/LoggerName.h"
 #include "ui_CFirmware.h"
 

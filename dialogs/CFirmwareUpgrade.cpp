@@ -10,11 +10,11 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/FollowUps.h"
 #include "pdf/CPdf.h"
 #include "platform/DiskCalls.h"
 #include "platform/WholeFile.h"
 #include "report/LoggerName.h"
+#include "tabs/FollowUps.h"
 #include "ui_CFirmware.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "dialogs/CLcdMenu.h"
 
 #include "dialogs/DialogTitle.h"
+#include "dialogs/WindowFit.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/WindowFit.h"
 #include "ui_CLcdMenu.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/CMessage.h"
 
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 #include "ui_CMessage.h"
 
 CMessage::CMessage(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::CMessage>())

@@ -1,7 +1,7 @@
 #include "dialogs/CPass.h"
 
 #include "dialogs/DialogTitle.h"
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 #include "ui_CPass.h"
 
 #include <QMessageBox>

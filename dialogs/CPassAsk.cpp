@@ -1,7 +1,7 @@
 #include "dialogs/CPassAsk.h"
 
 #include "dialogs/DialogTitle.h"
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 #include "ui_CPassAsk.h"
 
 #include <QDir>

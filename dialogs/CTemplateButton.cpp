@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogTitle.h"
 
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 #include "ui_CTemplateButton.h"
 
 #include <QFileDialog>

@@ -4,11 +4,11 @@
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
 #include "loggers/form/ConfigWindow.h"
-#include "mainwindow/FollowUps.h"
 #include "mainwindow/HeldNotices.h"
-#include "mainwindow/LoggerAct.h"
 #include "production/CalibrationWindow.h"
 #include "production/ProductionWindow.h"
+#include "tabs/FollowUps.h"
+#include "tabs/LoggerAct.h"
 #include "tabs/TabBase.h"
 #include "views/GraphTab.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ServerRequests.h"
-#include "mainwindow/LoggerAct.h"
+#include "tabs/LoggerAct.h"
 #include "tabs/TabBase.h"
 
 #include <functional>

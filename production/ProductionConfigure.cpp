@@ -9,10 +9,10 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/FollowUps.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
+#include "tabs/FollowUps.h"
 
 #include <QTemporaryFile>
 #include <cmath>

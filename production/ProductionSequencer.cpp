@@ -8,11 +8,11 @@
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/FollowUps.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
 #include "report/LoggerName.h"
+#include "tabs/FollowUps.h"
 
 #include <QDir>
 #include <QFileInfo>

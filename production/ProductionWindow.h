@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/LoggerAct.h"
+#include "tabs/LoggerAct.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "dialogs/DialogTitle.h"
 #include "useradmin/CUserAdmin.h"
 
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 #include "ui_CUserAdminNewPass.h"
 
 CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,

@@ -11,6 +11,7 @@
 
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
+#include "dialogs/WindowFit.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
@@ -18,7 +19,6 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/WindowFit.h"
 #include "pdf/CPdf.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"

@@ -1,10 +1,10 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "dialogs/WindowFit.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NoticeBar.h"
-#include "mainwindow/WindowFit.h"
 
 #include <QProgressBar>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "mainwindow/WindowFit.h"
+#include "dialogs/WindowFit.h"
 
 #include <QEvent>
 #include <QLayout>
