@@ -83,10 +83,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     calibrationTab = new CalibrationTab(mainApp, *this, *this, this);
     table = new CTable(*mainApp, this);
     graphTab = new GraphTab(mainApp, *table, *this, *this, this);
-    graphUi = graphTab->Form();
     AddTab(graphTab, configTab);
     dataTab = new DataTab(mainApp, *table, *this, this);
     AddTab(dataTab, graphTab);
+    reassessment = new ReassessmentGroup(*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
+                                         *ui->m_actionReassessment, *this, *this);
     ConnectDeviceTree();
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
@@ -110,7 +111,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         return production->AwaitedDataFile(modelCode);
     };
 
-    ConnectReassessment();
     if (mainApp->settings.modeTemplateEnable == 0)
         RemoveTab(templateTab);
     ui->m_actionDeviceList->setChecked(true);
@@ -334,6 +334,16 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
                "connect the drive that holds this one; then save the download with %3.")
                 .arg(QCoreApplication::translate("CSettings", "Home Path"),
                      entry(ui->m_actionPreferences), entry(ui->m_actionSave_As)));
+}
+
+bool MainWindow::ReassessmentShown() const
+{
+    return reassessment->Shown();
+}
+
+void MainWindow::SetReassessmentEnd(bool start)
+{
+    reassessment->SetEnd(start);
 }
 
 void MainWindow::Timer1s()

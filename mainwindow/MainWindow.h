@@ -11,6 +11,7 @@
 #include "tabs/LoggerAct.h"
 #include "tabs/TabBase.h"
 #include "views/GraphTab.h"
+#include "views/ReassessmentGroup.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,6 @@ class CTable;
 class CUserAdmin;
 class DeviceTree;
 struct LoggerRecord;
-struct ReassessmentWindow;
 class QMenu;
 class QMessageBox;
 class QMouseEvent;
@@ -50,7 +50,6 @@ class ConfigTab;
 class Ui_ConfigForm;
 class Ui_MainWindow;
 class DataTab;
-class Ui_GraphTab;
 class TemplateTab;
 class DebugTab;
 class ProductionTab;
@@ -70,7 +69,8 @@ class MainWindow : public QMainWindow,
                    public FirmwareWindow,
                    public TabWindow,
                    public ConfigWindow,
-                   public GraphWindow
+                   public GraphWindow,
+                   public ReassessmentRoutes
 {
     Q_OBJECT
 
@@ -170,7 +170,7 @@ public:
     void UpdateSelectedLoggers();
     void UpdateGraphs() override;
     // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
-    void UpdateReportTable(int index);
+    void UpdateReportTable(int index) override;
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
     // of the current logger rebuilt.
     const LoggerRecord *ShownRecord() const override;
@@ -295,7 +295,6 @@ private slots:
     void on_m_actionExportBatchExcel_triggered();
     void on_m_actionSavePdfFile_triggered();
     void on_m_actionExportBatchPdf_triggered();
-    void on_m_actionReassessment_triggered();
     void on_m_pushButtonConfigureLogger_clicked();
     void on_m_actionProgramLogger_triggered();
 
@@ -343,7 +342,7 @@ private:
     // Warns and focuses the edit when the time is set (valid) and past; false otherwise.
     bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
-    void ShowCurrentRecord(LoggerRecord *record);
+    void ShowCurrentRecord(LoggerRecord *record) override;
     // What the shown record's family tells beyond the configuration tab, put on the graph, the
     // calibration report's lists and the Logger menu.
     void ShowBeyondTab(const ConfigPage::BeyondTab &beyond);
@@ -351,7 +350,7 @@ private:
     LoggerRecord *FormRecord();
     // A listed record known from now on by its file at path: the tab, the current record and the
     // selection follow it.
-    void MoveRecordTo(LoggerRecord &record, const QString &path);
+    void MoveRecordTo(LoggerRecord &record, const QString &path) override;
     void FollowCheckBoxes();
     void AddNewRecord(quint16 modelCode, const QString &modelId);
     void ExportText(const QString &suffix);
@@ -361,11 +360,11 @@ private:
     void ExportBatch(const QString &suffix);
     QString SavedFileBase(LoggerRecord &record);
     // Saves the current record into the output folder; the path written, empty when none.
-    QString SaveCurrentVxl();
+    QString SaveCurrentVxl() override;
     // "Saved:" in the status bar with a note of the file (what it could not print), or a
     // warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
-                     const QString &note = QString());
+                     const QString &note = QString()) override;
 
     // The record the tab's password field was last set for: its field is set again only when the
     // tab shows another record.
@@ -400,32 +399,11 @@ private:
     void SaveAllFiles();
 
     // Reassessment: the report window of the selected loggers, edited in the Graph tab's group.
-    void ConnectReassessment();
+    ReassessmentGroup *reassessment = nullptr;
     bool ReassessmentShown() const override;
     void SetReassessmentEnd(bool start) override;
-    void CloseReassessment();
-    void SaveReassessment();
     // The note under the graph into the selected loggers' own files.
     bool SaveGraphNote(const QString &text) override;
-    Ui_GraphTab *graphUi = nullptr;
-    // Runs step for each selected logger of a family with a report window, made current in
-    // turn; a step returning false ends the walk.
-    void WalkReassessmentSelection(const std::function<bool(LoggerRecord &)> &step);
-    bool ReloadRecording(LoggerRecord &record, bool wholeRecording);
-    // Whether the file at path, read as a saved file or as the logger's data file on its
-    // volume, holds the record's own recording: its model, serial, trip, start and readings;
-    // with window, the file's window then.
-    bool HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume,
-                           ReassessmentWindow *window = nullptr);
-    // The record's own whole recording under window, evaluated again; the rest of its image
-    // stays as it is.
-    bool ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow &window);
-    bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
-                            bool wholeRecording);
-    void ReassessmentBoxClicked(bool start);
-    void ReassessmentTimeChanged(bool start, const QDateTime &dateTime);
-    void ShowReassessmentTime(QDateTimeEdit *edit, const QDateTime &time);
-    bool ReassessmentWindowBoxChecked() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -12,7 +12,6 @@
 #include "production/CalibrationTab.h"
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
-#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -122,7 +121,7 @@ void MainWindow::RefreshUi()
     productionTab->ShowSettings();
     calibrationTab->ShowSettings();
 
-    graphUi->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
+    reassessment->ShowGroup();
     graphTab->ShowRows();
     flagUpdating = 0;
 }
@@ -147,27 +146,14 @@ void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
     }
     if (beyond.calibrationLists)
         calibrationTab->ShowReportLists(*beyond.calibrationLists);
-    if (!beyond.reassessment)
-        return;
-    const ConfigPage::ReassessmentShown &window = *beyond.reassessment;
-    graphUi->m_checkBoxReassessmentStart->setChecked(window.start);
-    graphUi->m_checkBoxReassessmentStop->setChecked(window.stop);
-    if (!window.times)
-        return;
-    // Times shown, not edited: the window's edit slots do not hear them.
-    const QSignalBlocker startBlocker(graphUi->m_dateTimeEditReassessmentStart);
-    const QSignalBlocker stopBlocker(graphUi->m_dateTimeEditReassessmentStop);
-    graphUi->m_dateTimeEditReassessmentStart->setDateTime(window.times->first);
-    graphUi->m_dateTimeEditReassessmentStop->setDateTime(window.times->second);
+    if (beyond.reassessment)
+        reassessment->Show(*beyond.reassessment);
 }
 
 void MainWindow::FollowCheckBoxes()
 {
     configTab->FollowAlarmBoxes();
-    graphUi->m_dateTimeEditReassessmentStart->setEnabled(
-        graphUi->m_checkBoxReassessmentStart->isChecked());
-    graphUi->m_dateTimeEditReassessmentStop->setEnabled(
-        graphUi->m_checkBoxReassessmentStop->isChecked());
+    reassessment->FollowBoxes();
 }
 
 void MainWindow::ClearConfigurationTab()

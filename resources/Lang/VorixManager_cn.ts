@@ -3857,14 +3857,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 已斷開連接或已關閉：現在顯示 %2。</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 不包含 %2 的記錄：未讀取該檔案。</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>此名稱的所有副本均已佔用</translation>
     </message>
@@ -4074,6 +4066,17 @@ Nothing was restored.</source>
     <message>
         <source>Humidity (%RH)</source>
         <translation>濕度 (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 不包含 %2 的記錄：未讀取該檔案。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
     </message>
 </context>
 <context>

@@ -3863,14 +3863,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>%1 wurde getrennt oder geschlossen: Jetzt wird %2 angezeigt.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 enthält nicht die Aufzeichnung von %2: Die Datei wurde nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>jede Kopie dieses Namens ist bereits vergeben</translation>
     </message>
@@ -4080,6 +4072,17 @@ Es wurde nichts wiederhergestellt.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Feuchte (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 enthält nicht die Aufzeichnung von %2: Die Datei wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
     </message>
 </context>
 <context>

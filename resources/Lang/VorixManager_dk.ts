@@ -3863,14 +3863,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>%1 blev frakoblet eller lukket: %2 vises nu.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 indeholder ikke optagelsen fra %2: filen blev ikke læst.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>alle kopier af dette navn er optaget</translation>
     </message>
@@ -4080,6 +4072,17 @@ Intet blev gendannet.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Fugtighed (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 indeholder ikke optagelsen fra %2: filen blev ikke læst.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
     </message>
 </context>
 <context>

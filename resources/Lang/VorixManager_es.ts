@@ -3863,14 +3863,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>%1 se desconectó o se cerró: ahora se muestra %2.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 no contiene la grabación de %2: no se leyó.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>todas las copias de este nombre están ocupadas</translation>
     </message>
@@ -4080,6 +4072,17 @@ No se restauró nada.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Humedad (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 no contiene la grabación de %2: no se leyó.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
     </message>
 </context>
 <context>

@@ -3863,14 +3863,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>%1 a été déconnecté ou fermé : %2 est affiché maintenant.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 ne contient pas l&apos;enregistrement de %2 : il n&apos;a pas été lu.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>toutes les copies de ce nom sont déjà prises</translation>
     </message>
@@ -4080,6 +4072,17 @@ Rien n&apos;a été restauré.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Humidité (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 ne contient pas l&apos;enregistrement de %2 : il n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
     </message>
 </context>
 <context>

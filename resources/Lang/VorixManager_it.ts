@@ -3863,14 +3863,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>%1 è stato scollegato o chiuso: ora viene mostrato %2.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 non contiene la registrazione di %2: non è stato letto.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>tutte le copie di questo nome sono già occupate</translation>
     </message>
@@ -4080,6 +4072,17 @@ Non è stato ripristinato nulla.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Umidità (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 non contiene la registrazione di %2: non è stato letto.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
     </message>
 </context>
 <context>

@@ -3857,14 +3857,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 は取り外されたか閉じられました。現在は %2 を表示しています。</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 には %2 の記録が含まれていません。読み込まれませんでした。</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>この名前のコピーはすべて使用済みです</translation>
     </message>
@@ -4074,6 +4066,17 @@ Nothing was restored.</source>
     <message>
         <source>Humidity (%RH)</source>
         <translation>湿度 (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 には %2 の記録が含まれていません。読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
     </message>
 </context>
 <context>

@@ -3863,14 +3863,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>%1 is losgekoppeld of gesloten: nu wordt %2 getoond.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 bevat de opname van %2 niet: het bestand is niet gelezen.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>elke kopie van deze naam is al bezet</translation>
     </message>
@@ -4080,6 +4072,17 @@ Er is niets hersteld.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Vochtigheid (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 bevat de opname van %2 niet: het bestand is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
     </message>
 </context>
 <context>

@@ -3869,14 +3869,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>%1 został odłączony lub zamknięty: teraz wyświetlany jest %2.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 nie zawiera zapisu z %2: plik nie został odczytany.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>wszystkie kopie tej nazwy są zajęte</translation>
     </message>
@@ -4086,6 +4078,17 @@ Niczego nie przywrócono.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Wilgotność (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 nie zawiera zapisu z %2: plik nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
     </message>
 </context>
 <context>

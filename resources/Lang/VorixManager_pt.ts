@@ -3863,14 +3863,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>%1 foi desligado ou fechado: agora é mostrado %2.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 não contém a gravação de %2: não foi lido.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>todas as cópias deste nome estão ocupadas</translation>
     </message>
@@ -4080,6 +4072,17 @@ Nada foi restaurado.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Umidade (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 não contém a gravação de %2: não foi lido.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
     </message>
 </context>
 <context>

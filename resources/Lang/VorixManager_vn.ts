@@ -3857,14 +3857,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>%1 đã bị ngắt kết nối hoặc đóng: hiện đang hiển thị %2.</translation>
     </message>
     <message>
-        <source>%1 does not hold the recording of %2: it was not read.</source>
-        <translation>%1 không chứa bản ghi của %2: tệp không được đọc.</translation>
-    </message>
-    <message>
-        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
-        <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
-    </message>
-    <message>
         <source>every copy of this name is taken</source>
         <translation>mọi bản sao của tên này đều đã được dùng</translation>
     </message>
@@ -4074,6 +4066,17 @@ Không có gì được khôi phục.</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Độ ẩm (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReassessmentGroup</name>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 không chứa bản ghi của %2: tệp không được đọc.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,369 @@
+#include "views/ReassessmentGroup.h"
+
+#include "app/AccessRights.h"
+#include "app/SavedRecording.h"
+#include "hub/CMainApp.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigPage.h"
+#include "platform/LocalTime.h"
+#include "report/RecordGraphInfo.h"
+#include "ui_GraphTab.h"
+#include "views/CPlot.h"
+#include "views/DataTab.h"
+#include "views/GraphTab.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kReassessmentSeconds = 10;
+
+bool Reassessable(LoggerRecord &record)
+{
+    return VisitVxlModel(record, [](auto &) {});
+}
+
+int LastSampleIndex(const LoggerRecord &record)
+{
+    const quint32 words = qMax<quint32>(record.wordsPerSample, 1);
+    const quint32 samples = record.recordCount / words;
+    return samples > 0 ? int(samples - 1) : 0;
+}
+
+QDateTime SampleTime(const LoggerRecord &record, int index)
+{
+    return record.startTime.addSecs(qint64(index) * record.interval);
+}
+
+// A window start inside the recording and not after a set stop (0 = no stop).
+int ClampedStart(const LoggerRecord &record, qint64 index, int stop)
+{
+    const qint64 last = stop != 0 ? qMin(stop, LastSampleIndex(record)) : LastSampleIndex(record);
+    return int(qBound<qint64>(0, index, last));
+}
+
+// A window stop inside the recording and not before the start.
+int ClampedStop(const LoggerRecord &record, qint64 index, int start)
+{
+    const int last = LastSampleIndex(record);
+    return int(qBound<qint64>(qMin(start, last), index, last));
+}
+
+// The record's own whole recording under window, evaluated again; the rest of its image stays
+// as it is.
+bool ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow &window)
+{
+    SetReassessmentWindowOf(record, window);
+    VisitVxlModel(record, [&](auto &model) {
+        VxlFile::PutWholeRecording(model, model.image);
+        model.ApplyReassessmentWindow();
+        model.ToRecording(&record);
+        model.Statistics(&record, false);
+        model.Reassess(&record);
+    });
+    return true;
+}
+
+bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
+                        bool wholeRecording)
+{
+    const quint8 connected = record.dataValid;
+    bool read = false;
+    VisitVxlModel(record, [&](auto &model) {
+        const QDateTime downloadTime = model.downloadTime;
+        read = fromVolume ? model.ReadRaw(path) : model.ReadFile(path, wholeRecording);
+        if (!read)
+            return;
+        if (connected)
+            model.downloadTime = downloadTime;
+        model.ToRecording(&record);
+        model.Statistics(&record, wholeRecording);
+        if (!wholeRecording)
+            model.Reassess(&record);
+    });
+    record.dataValid = connected;
+    return read;
+}
+
+} // namespace
+
+ReassessmentGroup::ReassessmentGroup(CMainApp &hub, GraphTab &graph, DataTab &data,
+                                     QTabWidget &tabWidget, QAction &reassessment,
+                                     TabWindow &routesOfWindow, ReassessmentRoutes &windowRoutes)
+    : QObject(&graph), mainApp(hub), graphTab(graph), dataTab(data), tabs(tabWidget),
+      action(reassessment), tabWindow(routesOfWindow), routes(windowRoutes)
+{
+    Ui_GraphTab *ui = graphTab.Form();
+    connect(&action, &QAction::triggered, this, &ReassessmentGroup::Toggle);
+    connect(ui->m_checkBoxReassessmentStart, &QCheckBox::clicked, this,
+            [this] { BoxClicked(true); });
+    connect(ui->m_checkBoxReassessmentStop, &QCheckBox::clicked, this,
+            [this] { BoxClicked(false); });
+    connect(ui->m_dateTimeEditReassessmentStart, &QDateTimeEdit::dateTimeChanged, this,
+            [this](const QDateTime &dateTime) { TimeChanged(true, dateTime); });
+    connect(ui->m_dateTimeEditReassessmentStop, &QDateTimeEdit::dateTimeChanged, this,
+            [this](const QDateTime &dateTime) { TimeChanged(false, dateTime); });
+    connect(ui->m_pushButtonReassessmentOK, &QPushButton::clicked, this, &ReassessmentGroup::Close);
+    connect(ui->m_pushButtonReassessmentUpdateData, &QPushButton::clicked, this,
+            &ReassessmentGroup::Save);
+}
+
+void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> &step)
+{
+    const QList<RecordKey> selection = mainApp.selected;
+    for (const RecordKey &key : selection) {
+        LoggerRecord *record = mainApp.FindRecord(key);
+        if (record == nullptr)
+            continue;
+        if (selection.size() > 1)
+            mainApp.current = key;
+        if (Reassessable(*record) && !step(*record))
+            return;
+    }
+}
+
+// Reads the recording again, whole or through its stored window, and evaluates it; only from a
+// file that holds the record's own recording, so that the record stays the logger it was read
+// as. A connected logger is read from its own volume while that is still the one it was read
+// from; leaving, it takes from the file it was last saved to only the window, its image staying
+// its own. It stays connected: it keeps its own data file and is still dropped when unplugged.
+// False, with the user told why, when nothing was read.
+bool ReassessmentGroup::ReloadRecording(LoggerRecord &record, bool wholeRecording)
+{
+    const quint8 connected = record.dataValid;
+    QString saved;
+    VisitVxlModel(record, [&](auto &model) { saved = model.filePath; });
+    const bool fromSaved = connected && !wholeRecording && !saved.isEmpty();
+    const QString name = record.serial;
+    ReassessmentWindow savedWindow;
+    if (fromSaved && !HoldsOwnRecording(record, saved, false, &savedWindow))
+        tabWindow.ShowStatus(tr("%1 does not hold the recording of %2: it was not read.")
+                                 .arg(QDir::toNativeSeparators(saved), name),
+                             kReassessmentSeconds);
+    else if (fromSaved)
+        return ApplySavedWindow(record, savedWindow);
+    const bool ownVolume = !connected || LoggerVolume::StillRoot(record.volumeRoot);
+    if (!ownVolume || !HoldsOwnRecording(record, record.filePath, connected)) {
+        tabWindow.ShowStatus(tr("The recording of %1 was not read again: %2 no longer holds it.")
+                                 .arg(name, QDir::toNativeSeparators(record.filePath)),
+                             kReassessmentSeconds);
+        return false;
+    }
+    return ReadRecordingAgain(record, record.filePath, connected, wholeRecording);
+}
+
+bool ReassessmentGroup::HoldsOwnRecording(LoggerRecord &record, const QString &path,
+                                          bool fromVolume, ReassessmentWindow *window)
+{
+    LoggerRecord read;
+    read.modelCode = record.modelCode;
+    if (!CreateModel(read, record.modelCode, &mainApp))
+        return false;
+    bool same = false;
+    VisitVxlModel(read, [&](auto &model) {
+        if (fromVolume ? model.ReadRaw(path) : model.ReadFile(path, true))
+            same = RecordingOf(read).SameReadingsAs(RecordingOf(record));
+    });
+    if (same && window != nullptr)
+        *window = ReassessmentWindowOf(read);
+    return same;
+}
+
+void ReassessmentGroup::Toggle()
+{
+    LoggerRecord *record = mainApp.CurrentRecord();
+    if (!record || !Reassessable(*record))
+        return;
+    const int current = mainApp.CurrentIndex();
+    if (action.isChecked()) {
+        ReloadRecording(*record, true);
+        tabWindow.RefreshUi();
+        routes.UpdateReportTable(current);
+        graphTab.PlotSelected(true);
+        tabs.setCurrentWidget(&graphTab);
+        return;
+    }
+    ReloadRecording(*record, false);
+    tabWindow.RefreshUi();
+    dataTab.FillFor(mainApp.SelectedIndexes());
+    graphTab.PlotSelected(true);
+}
+
+bool ReassessmentGroup::Shown() const
+{
+    return action.isChecked();
+}
+
+void ReassessmentGroup::SetEnd(bool start)
+{
+    Ui_GraphTab *ui = graphTab.Form();
+    if (!mainApp.CurrentRecord())
+        return;
+    WalkSelection([&](LoggerRecord &record) {
+        const int picked = CPlot::IndexAt(graphTab.mousePos, ui->m_widgetGraph, &record);
+        ReassessmentWindow window = ReassessmentWindowOf(record);
+        window.enabled = true;
+        if (start)
+            window.start = ClampedStart(record, picked, window.stop);
+        else
+            window.stop = ClampedStop(record, picked, window.start);
+        SetReassessmentWindowOf(record, window);
+        const QDateTime time = SampleTime(record, start ? window.start : window.stop);
+        graphTab.PlotSelected(false);
+        showing = true;
+        Edit(start)->setDateTime(LocalTime::Figures(time));
+        Box(start)->setChecked(true);
+        showing = false;
+        return true;
+    });
+    tabWindow.RefreshUi();
+}
+
+void ReassessmentGroup::ShowGroup()
+{
+    graphTab.Form()->m_groupBoxReassessment->setVisible(action.isChecked());
+}
+
+void ReassessmentGroup::Show(const ConfigPage::ReassessmentShown &shown)
+{
+    Ui_GraphTab *ui = graphTab.Form();
+    ui->m_checkBoxReassessmentStart->setChecked(shown.start);
+    ui->m_checkBoxReassessmentStop->setChecked(shown.stop);
+    if (!shown.times)
+        return;
+    // Times shown, not edited: the edits' slots do not hear them.
+    const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
+    const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
+    ui->m_dateTimeEditReassessmentStart->setDateTime(shown.times->first);
+    ui->m_dateTimeEditReassessmentStop->setDateTime(shown.times->second);
+}
+
+void ReassessmentGroup::FollowBoxes()
+{
+    for (const bool start : {true, false})
+        Edit(start)->setEnabled(Box(start)->isChecked());
+}
+
+QCheckBox *ReassessmentGroup::Box(bool start) const
+{
+    const Ui_GraphTab *ui = graphTab.Form();
+    return start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+}
+
+QDateTimeEdit *ReassessmentGroup::Edit(bool start) const
+{
+    const Ui_GraphTab *ui = graphTab.Form();
+    return start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
+}
+
+void ReassessmentGroup::ShowTime(QDateTimeEdit *edit, const QDateTime &time)
+{
+    showing = true;
+    edit->setDateTime(LocalTime::Figures(time));
+    showing = false;
+}
+
+bool ReassessmentGroup::WindowBoxChecked() const
+{
+    return Box(true)->isChecked() || Box(false)->isChecked();
+}
+
+// A ticked box shows its window end (a stop not set yet becomes the last sample); a cleared box
+// removes that end, its edit then showing the first or the last sample.
+void ReassessmentGroup::BoxClicked(bool start)
+{
+    if (showing || !mainApp.CurrentRecord())
+        return;
+    QCheckBox *box = Box(start);
+    QDateTimeEdit *edit = Edit(start);
+    const bool checked = box->isChecked();
+    edit->setEnabled(checked);
+    WalkSelection([&](LoggerRecord &record) {
+        ReassessmentWindow window = ReassessmentWindowOf(record);
+        const int last = LastSampleIndex(record);
+        int &end = start ? window.start : window.stop;
+        if (!checked)
+            end = 0;
+        else if (!start && end == 0)
+            end = last;
+        window.enabled = WindowBoxChecked();
+        SetReassessmentWindowOf(record, window);
+        ShowTime(edit, SampleTime(record, checked || start ? end : last));
+        if (!checked)
+            graphTab.PlotSelected(false);
+        return true;
+    });
+}
+
+// The window end under a typed time, kept inside the recording; the edit then shows where the
+// end really lies when the time was outside it.
+void ReassessmentGroup::TimeChanged(bool start, const QDateTime &dateTime)
+{
+    if (showing || !mainApp.CurrentRecord())
+        return;
+    QCheckBox *box = Box(start);
+    QDateTimeEdit *edit = Edit(start);
+    if (!box->isChecked())
+        return;
+    WalkSelection([&](LoggerRecord &record) {
+        if (record.interval == 0)
+            return true;
+        const qint64 typed =
+            record.startTime.secsTo(LoggerLocalTime(dateTime.date(), dateTime.time())) /
+            qint64(record.interval);
+        ReassessmentWindow window = ReassessmentWindowOf(record);
+        int &end = start ? window.start : window.stop;
+        end = start ? ClampedStart(record, typed, window.stop)
+                    : ClampedStop(record, typed, window.start);
+        SetReassessmentWindowOf(record, window);
+        if (end != typed)
+            ShowTime(edit, SampleTime(record, end));
+        graphTab.PlotSelected(false);
+        return true;
+    });
+}
+
+void ReassessmentGroup::Close()
+{
+    action.setChecked(false);
+    tabWindow.RefreshUi();
+}
+
+void ReassessmentGroup::Save()
+{
+    if (!mainApp.CurrentRecord() || !tabWindow.Permits(Right::Save))
+        return;
+    WalkSelection([&](LoggerRecord &walked) {
+        const RecordKey key = RecordKey::Of(walked);
+        if (Box(true)->isChecked() && !Box(false)->isChecked()) {
+            Box(false)->setChecked(true);
+            BoxClicked(false);
+            mainApp.current = key;
+        }
+        LoggerRecord *record = mainApp.CurrentRecord();
+        routes.ShowCurrentRecord(record);
+        const QString saved = routes.SaveCurrentVxl();
+        record = mainApp.CurrentRecord();
+        if (saved.isEmpty() || record == nullptr)
+            return false; // the Save action has shown why
+        if (!record->dataValid)
+            routes.MoveRecordTo(*record, saved);
+        action.setChecked(false);
+        Toggle();
+        record = mainApp.CurrentRecord();
+        if (record == nullptr)
+            return false;
+        routes.StoreConfiguration();
+        bool written = false;
+        VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(saved); });
+        routes.ReportSaved(saved, written);
+        return written;
+    });
+}

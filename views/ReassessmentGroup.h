@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+class CMainApp;
+class DataTab;
+class GraphTab;
+class QAction;
+class QCheckBox;
+class QDateTimeEdit;
+class QTabWidget;
+class TabWindow;
+struct LoggerRecord;
+struct ReassessmentWindow;
+namespace ConfigPage {
+struct ReassessmentShown;
+}
+
+// What the report window's group asks of the window beyond TabWindow: the report table of the
+// current logger, the record shown in the configuration tab, and the Save route with its report.
+class ReassessmentRoutes
+{
+public:
+    // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
+    virtual void UpdateReportTable(int index) = 0;
+    virtual void ShowCurrentRecord(LoggerRecord *record) = 0;
+    virtual void StoreConfiguration() = 0;
+    // Saves the current record into the output folder; the path written, empty when none.
+    virtual QString SaveCurrentVxl() = 0;
+    // A listed record known from now on by its file at path.
+    virtual void MoveRecordTo(LoggerRecord &record, const QString &path) = 0;
+    virtual void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
+                             const QString &note = QString()) = 0;
+
+protected:
+    ~ReassessmentRoutes() = default;
+};
+
+// The report window on the Graph tab: Logger > Reassessment reads the current logger's recording
+// again, whole while the window is edited and through its window after; the group's boxes, times
+// and the graph's pointer set the window's ends on every selected logger; Update Data saves them
+// into the loggers' own files.
+class ReassessmentGroup : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReassessmentGroup(CMainApp &hub, GraphTab &graph, DataTab &data, QTabWidget &tabs,
+                      QAction &reassessment, TabWindow &window, ReassessmentRoutes &routes);
+
+    // Whether the window is being edited.
+    bool Shown() const;
+    // The window's start (or stop) at the graph's pointer, on every selected logger.
+    void SetEnd(bool start);
+    // The group shown while the window is edited.
+    void ShowGroup();
+    // The boxes as the shown record's window sets them, and its times while it is applied.
+    void Show(const ConfigPage::ReassessmentShown &shown);
+    // Each time edit enabled while its box is ticked.
+    void FollowBoxes();
+
+private:
+    void Toggle();
+    void Close();
+    void Save();
+    // Runs step for each selected logger of a family with a report window, made current in
+    // turn; a step returning false ends the walk.
+    void WalkSelection(const std::function<bool(LoggerRecord &)> &step);
+    bool ReloadRecording(LoggerRecord &record, bool wholeRecording);
+    // Whether the file at path, read as a saved file or as the logger's data file on its
+    // volume, holds the record's own recording: its model, serial, trip, start and readings;
+    // with window, the file's window then.
+    bool HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume,
+                           ReassessmentWindow *window = nullptr);
+    void BoxClicked(bool start);
+    void TimeChanged(bool start, const QDateTime &dateTime);
+    // The group's box and time edit of the window's start, or of its stop.
+    QCheckBox *Box(bool start) const;
+    QDateTimeEdit *Edit(bool start) const;
+    void ShowTime(QDateTimeEdit *edit, const QDateTime &time);
+    bool WindowBoxChecked() const;
+
+    CMainApp &mainApp;
+    GraphTab &graphTab;
+    DataTab &dataTab;
+    QTabWidget &tabs;
+    QAction &action;
+    TabWindow &tabWindow;
+    ReassessmentRoutes &routes;
+    // The group's edits are being set from a record: their signals change nothing.
+    bool showing = false;
+};
