@@ -327,7 +327,8 @@ void CPlot::AddCurves(const LoggerRecord &record, int position, const QVector<do
         if (count == 1)
             graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 3 * pen.widthF()));
         graph->setName(name);
-        graphOwners.append({graph, position, channel, IsHumidityChannel(record, channel)});
+        graphOwners.append(
+            {graph, RecordKey::Of(record), channel, IsHumidityChannel(record, channel)});
         ++graphsPerLogger;
         return graph;
     };
@@ -985,17 +986,20 @@ void CPlot::ShowTracer(QPoint pos, QCustomPlot *plotWidget, QList<LoggerRecord> 
 }
 
 // Serial of the logger that graph i of this drawing shows; a null text for a graph that is
-// not this drawing's or a logger no longer in the lists.
+// not this drawing's or a record no longer selected.
 QString CPlot::SerialOf(int graph, QList<LoggerRecord> *loggers, QList<int> *selection) const
 {
     if (graph < 0 || graph >= graphOwners.size() || graph >= customPlot->graphCount() ||
         graphOwners.at(graph).graph != customPlot->graph(graph))
         return QString();
-    const int index = selection->value(graphOwners.at(graph).logger, -1);
-    if (index < 0 || index >= loggers->size())
-        return QString();
-    const QString &serial = loggers->at(index).serial;
-    return serial.isNull() ? QString("") : serial;
+    const RecordKey &drawn = graphOwners.at(graph).logger;
+    for (const int index : *selection) {
+        if (index < 0 || index >= loggers->size() || !drawn.Names(loggers->at(index)))
+            continue;
+        const QString &serial = loggers->at(index).serial;
+        return serial.isNull() ? QString("") : serial;
+    }
+    return QString();
 }
 
 QString CPlot::MultiLoggerText(const QVector<int> &nearest, int best, QList<LoggerRecord> *loggers,

@@ -82,7 +82,7 @@ private:
     struct GraphOwner
     {
         QCPGraph *graph;
-        int logger; // position in the selection
+        RecordKey logger; // the record drawn
         int channel;
         bool humidity;
     };
@@ -151,5 +151,5 @@ private:
     bool tracerStatisticsPending = false;
     bool rangeChanged = false;
     int loggerCount = 0;
-    QVector<GraphOwner> graphOwners; // per graph: which selected logger and channel
+    QVector<GraphOwner> graphOwners; // per graph: which record and channel
 };
