@@ -100,6 +100,11 @@ ReassessmentGroup::ReassessmentGroup(CMainApp &hub, GraphTab &graph, DataTab &da
     : QObject(&graph), mainApp(hub), graphTab(graph), dataTab(data), tabs(tabWidget),
       action(reassessment), tabWindow(routesOfWindow), routes(windowRoutes)
 {
+    // The edits keep the UTC spec that shows a local clock's figures as they are: until a
+    // record's window is shown they show the figures of Qt's first day, not those shifted by the
+    // computer's zone.
+    for (const bool start : {true, false})
+        Edit(start)->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
     Ui_GraphTab *ui = graphTab.Form();
     connect(&action, &QAction::triggered, this, &ReassessmentGroup::Toggle);
     connect(ui->m_checkBoxReassessmentStart, &QCheckBox::clicked, this,

@@ -127,6 +127,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() { window.reset(); }
+    // Before a record's window is shown the time edits show their first day's figures, whatever
+    // the computer's zone.
+    void timesBeforeAnyWindowAreNotShiftedByTheZone()
+    {
+        window.reset();
+        const LocalZone paris("Europe/Paris");
+        window = std::make_unique<MainWindow>();
+        for (QDateTimeEdit *edit : {GraphOf(window->Form())->m_dateTimeEditReassessmentStart,
+                                    GraphOf(window->Form())->m_dateTimeEditReassessmentStop})
+            QCOMPARE(edit->text(), QString("01/01/2000 00:00:00"));
+    }
     // The classes after this one start from the offline store, as at a first start.
     void cleanupTestCase()
     {

@@ -160,8 +160,8 @@ private slots:
     }
 
     // The list of device types is filled at start: that selects no type, and the saved one,
-    // whichever entry it is, stays saved and shown; a type the list lacks stays saved too. A type
-    // the user then picks is saved at once.
+    // whichever entry it is, stays saved and shown; a type the list lacks stays saved too, and a
+    // store that names none takes the entry shown. A type the user then picks is saved at once.
     void savedDeviceTypeSurvivesAStart_data()
     {
         QTest::addColumn<QString>("saved");
@@ -174,6 +174,8 @@ private slots:
                                     << "uJar" << int(Qt::Key_Up) << "TakLcdMu";
         QTest::newRow("not listed") << "Qv7Lcd"
                                     << "Tak" << int(Qt::Key_Down) << "TakMu";
+        QTest::newRow("fresh store") << ""
+                                     << "Tak" << int(Qt::Key_Down) << "TakMu";
     }
     void savedDeviceTypeSurvivesAStart()
     {
@@ -184,8 +186,9 @@ private slots:
         std::unique_ptr<MainWindow> window =
             StartWithServer(server, false, {{"prodDeviceName", saved}});
         QComboBox *types = window->productionTab->Form()->m_comboBoxProdDeviceType;
-        QCOMPARE(window->mainApp->settings.prodDeviceName, saved);
-        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), saved);
+        const QString kept = saved.isEmpty() ? shown : saved;
+        QCOMPARE(window->mainApp->settings.prodDeviceName, kept);
+        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), kept);
         QCOMPARE(types->currentText(), shown);
 
         window->Form()->m_tabWidget->insertTab(0, window->productionTab, "Production");
