@@ -19,7 +19,9 @@
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
+#include "useradmin/AuditTrail.h"
 #include "useradmin/CUserAdmin.h"
+#include "useradmin/UserFolderBackup.h"
 #include "useradmin/UsersTab.h"
 #include "views/CTable.h"
 #include "views/DataTab.h"
@@ -89,13 +91,18 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     reassessment = new ReassessmentGroup(*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
                                          *ui->m_actionReassessment, *this, *this);
     ConnectDeviceTree();
-    userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
     templateTab = new TemplateTab(mainApp, production, *this, this);
     AddTab(templateTab, dataTab);
     usersTab = new UsersTab(mainApp, userAdmin, *this, this);
     AddTab(usersTab, templateTab);
+    auditTrail = new AuditTrail(userAdmin, usersTab, *this, this);
+    userFolderBackup = new UserFolderBackup(
+        mainApp, userAdmin, *this, this, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore);
+    loginGate = new LoginGate({mainApp, userAdmin, usersTab, auditTrail, userFolderBackup,
+                               production, templateTab, ui->m_actionUserAdminLogout},
+                              *this, this);
     productionTab = new ProductionTab(mainApp, production, *this, *this, this);
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
     AddTab(productionTab, usersTab);
@@ -150,7 +157,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     RemoveTab(ui->m_tabHome);
     usersTab->FillUserList();
     usersTab->FillUserFields();
-    UpdateUserAdminUi();
+    loginGate->Run();
     usersTab->ShowToday();
 }
 
@@ -239,7 +246,7 @@ void MainWindow::Timer()
     }
     graphTab->ServeTimer();
     calibrationTab->ServeSequence();
-    ServeLogoutRequest();
+    loginGate->ServeLogoutRequest();
 }
 
 void MainWindow::ServeFollowUps()

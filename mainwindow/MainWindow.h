@@ -10,6 +10,7 @@
 #include "tabs/FollowUps.h"
 #include "tabs/LoggerAct.h"
 #include "tabs/TabBase.h"
+#include "useradmin/LoginGate.h"
 #include "views/GraphTab.h"
 #include "views/ReassessmentGroup.h"
 
@@ -28,6 +29,7 @@ class CPlot;
 class CProduction;
 class CalibrationTab;
 class CTable;
+class AuditTrail;
 class CUserAdmin;
 class DeviceTree;
 struct LoggerRecord;
@@ -53,6 +55,7 @@ class DataTab;
 class TemplateTab;
 class DebugTab;
 class ProductionTab;
+class UserFolderBackup;
 class UsersTab;
 struct WindowTabs;
 namespace ConfigPage {
@@ -70,7 +73,8 @@ class MainWindow : public QMainWindow,
                    public TabWindow,
                    public ConfigWindow,
                    public GraphWindow,
-                   public ReassessmentRoutes
+                   public ReassessmentRoutes,
+                   public GateWindow
 {
     Q_OBJECT
 
@@ -133,6 +137,12 @@ public:
     CUserAdmin *userAdmin = nullptr;
     // The users tab, in the window's tabs while user administration is on.
     UsersTab *usersTab = nullptr;
+    // The audit trail's lines, shown on the users tab.
+    AuditTrail *auditTrail = nullptr;
+    // Backup and Restore of the user folder.
+    UserFolderBackup *userFolderBackup = nullptr;
+    // The login gate and the logout.
+    LoginGate *loginGate = nullptr;
     // The production tab, in the window's tabs in the production edition.
     ProductionTab *productionTab = nullptr;
     // The calibration tab, out of the window's tabs in this edition.
@@ -198,7 +208,7 @@ public:
 
     // Opening, new records, saving and exporting.
     void OpenLoggerFiles(const QStringList &paths);
-    void CloseAllFiles();
+    void CloseAllFiles() override;
 
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
@@ -209,11 +219,11 @@ public:
     static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
                                   const AccessRights &rights);
 
-    // User administration: audit trail, login gate and users tab.
+    // User administration: the audit trail, and what waited for the login gate.
     void AddAudit(const QString &text) override;
     // AddAudit while a user is logged in; nothing otherwise.
     void AuditUserAction(const QString &text) override;
-    void UpdateUserAdminUi(const QString &loginNote = QString());
+    void ReleaseHeldNotices() override;
 
     // Template tab: selects template n (0..29, -1 none), redraws the panel and sets production
     // up to configure from that template.
@@ -298,9 +308,6 @@ private slots:
     void on_m_pushButtonConfigureLogger_clicked();
     void on_m_actionProgramLogger_triggered();
 
-    void on_m_actionUserAdminLogout_triggered();
-    void on_m_actionUserAdminBackup_triggered();
-    void on_m_actionUserAdminRestore_triggered();
     // The configuration tab's dates update and the calibration actions of the Logger menu.
     void on_m_pushButtonCalDateUpdate_clicked();
     void on_m_actionOpenCalibrationFile_triggered();
@@ -377,20 +384,6 @@ private:
     // The password prompt is open; the timer does not open a second one.
     bool passAskOpen = false;
 
-    // User administration.
-    void WriteAudit(const QString &text);
-    void ReportAuditFailure();
-    void OfferRestoreForDamagedUserFile();
-    bool RestoreUserFolder(bool atGate);
-    int AskLogin(const QString &note);
-    bool ChangePasswordAtLogin(int index);
-    void LogIn(int index);
-    void ServeLogoutRequest();
-    // The running sequence that writes to a logger (firmware upgrade, configuration,
-    // production) or reads a backup folder, in the audit trail's words; empty when none runs.
-    QString LoggerSequenceRunning() const;
-    bool CloseOpenDialogs();
-    QPointer<QMessageBox> auditWarning;
     // The debug tab's acts on the shown logger, routed through the access gate.
     void ConnectDebugTab();
     void SyncShownLoggerClock();

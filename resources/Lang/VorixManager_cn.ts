@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>無法寫入審計追蹤: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3231,6 +3238,39 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>韌體升級結束後，您將被登出。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>記錄器的配置結束後，您將被登出。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>生產完成目前的記錄器後，您將被登出。</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>用戶文件提前結束：其計數中有 %1 個用戶缺失。
+請檢查用戶列表；用戶文件夾的備份可以找回缺失的用戶。</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>請輸入舊密碼，再輸入兩次相同的新密碼。</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>新密碼必須與舊密碼不同。</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 用戶: %3 (#%4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3637,26 +3677,6 @@ Enter old password and two times the new one.</source>
         <translation>新的校準係數將在下次配置時傳輸到記錄器中。</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>無法寫入審計追蹤: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>新密碼必須與舊密碼不同。</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 用戶: %3 (#%4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 備份目標路徑</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 還原路徑</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>無法讀取 %1</translation>
     </message>
@@ -3683,80 +3703,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>記錄器的卷中沒有文件夾 %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>無法讀取使用者檔案。已保留為:
-%1
-在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>還原備份...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>備份完成。
-%1
-成功</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>備份失敗。
-錯誤</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>此備份沒有清單檔:無法檢查其檔案。仍要還原嗎?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>還原完成。
-%1
-成功</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>請重新啓動應用程式...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>還原：備份中一位管理員的用戶名和密碼</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>未提供備份的管理員。</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 不是此備份中的有效管理員，或密碼錯誤。
-此處只有備份的管理員可以還原：請一位管理員輸入其用戶名和密碼。</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>用戶文件提前結束：其計數中有 %1 個用戶缺失。
-請檢查用戶列表；用戶文件夾的備份可以找回缺失的用戶。</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>該文件夾保留其原有文件。請檢查該文件夾是否可寫入，以及磁碟是否已滿。</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>請選擇另一個備份：由本程序寫入、文件未經更改的文件夾。</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>還原失敗。</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3837,22 +3783,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>記錄器：%1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>韌體升級結束後，您將被登出。</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>記錄器的配置結束後，您將被登出。</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>生產完成目前的記錄器後，您將被登出。</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>請輸入舊密碼，再輸入兩次相同的新密碼。</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 已斷開連接或已關閉：現在顯示 %2。</translation>
     </message>
@@ -3873,18 +3803,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>无法连接服务器 %1：既无法获取更新，也无法获取已连接记录器的校准证书。若要在没有服务器的情况下工作，请勾选 %2。</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>備份已取消。
-沒有備份寫入 %1。</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>還原已取消。
-沒有還原任何內容。</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4049,97 @@ Nothing was restored.</source>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>模板按鈕會配置記錄器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>還原：備份中一位管理員的用戶名和密碼</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>未提供備份的管理員。</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 不是此備份中的有效管理員，或密碼錯誤。
+此處只有備份的管理員可以還原：請一位管理員輸入其用戶名和密碼。</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>無法讀取使用者檔案。已保留為:
+%1
+在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>還原備份...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 備份目標路徑</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>備份失敗。
+錯誤</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>備份已取消。
+沒有備份寫入 %1。</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>備份完成。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>該文件夾保留其原有文件。請檢查該文件夾是否可寫入，以及磁碟是否已滿。</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 還原路徑</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>還原已取消。
+沒有還原任何內容。</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>此備份沒有清單檔:無法檢查其檔案。仍要還原嗎?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>請選擇另一個備份：由本程序寫入、文件未經更改的文件夾。</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>還原失敗。</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>還原完成。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>請重新啓動應用程式...</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>Der Audit-Trail kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3237,6 +3244,39 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Sie werden abgemeldet, sobald die Firmware-Aktualisierung beendet ist.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Sie werden abgemeldet, sobald die Konfiguration des Loggers beendet ist.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Sie werden abgemeldet, sobald die Produktion den aktuellen Logger abgeschlossen hat.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Die Benutzerdatei endete vorzeitig: %1 der Benutzer, die sie zählt, fehlen.
+Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehlende zurückbringen.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Geben Sie das alte Passwort ein, dann zweimal dasselbe neue.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>Das neue Passwort muss sich vom vorherigen unterscheiden.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Benutzer: %3 (#%4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3643,26 +3683,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>Der Audit-Trail kann nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>Das neue Passwort muss sich vom vorherigen unterscheiden.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Benutzer: %3 (#%4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 Zielpfad der Sicherung</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 Pfad für Wiederherstellung</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 konnte nicht gelesen werden</translation>
     </message>
@@ -3689,80 +3709,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>auf dem Laufwerk des Loggers fehlt der Ordner %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Die Benutzerdatei kann nicht gelesen werden. Sie wurde aufbewahrt als:
-%1
-Niemand kann sich anmelden, bis ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Sicherung wiederherstellen...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Sicherung abgeschlossen.
-%1
-Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Sicherung fehlgeschlagen.
-Fehler</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Diese Sicherung hat kein Manifest: Ihre Dateien können nicht geprüft werden. Trotzdem wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Wiederherstellung abgeschlossen.
-%1
-Erfolgreich</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Starten Sie die Anwendung neu...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Wiederherstellen: Name und Passwort eines Administrators der Sicherung</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Es wurde kein Administrator der Sicherung angegeben.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 ist kein aktiver Administrator dieser Sicherung, oder das Passwort ist falsch.
-Nur ein Administrator der Sicherung kann sie hier wiederherstellen: Bitten Sie einen, Namen und Passwort einzugeben.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>Die Benutzerdatei endete vorzeitig: %1 der Benutzer, die sie zählt, fehlen.
-Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehlende zurückbringen.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>Der Ordner behält seine bisherigen Dateien. Prüfen Sie, ob in ihn geschrieben werden darf und ob der Datenträger voll ist.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Wählen Sie eine andere Sicherung: einen Ordner, den dieses Programm geschrieben hat, mit den Dateien, wie sie geschrieben wurden.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Wiederherstellung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3843,22 +3789,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Datenlogger: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Sie werden abgemeldet, sobald die Firmware-Aktualisierung beendet ist.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Sie werden abgemeldet, sobald die Konfiguration des Loggers beendet ist.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Sie werden abgemeldet, sobald die Produktion den aktuellen Logger abgeschlossen hat.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Geben Sie das alte Passwort ein, dann zweimal dasselbe neue.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 wurde getrennt oder geschlossen: Jetzt wird %2 angezeigt.</translation>
     </message>
@@ -3879,18 +3809,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Sicherung abgebrochen.
-In %1 wurde keine Sicherung geschrieben.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Wiederherstellung abgebrochen.
-Es wurde nichts wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4055,97 @@ Es wurde nichts wiederhergestellt.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Eine Vorlagenschaltfläche konfiguriert Logger: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Wiederherstellen: Name und Passwort eines Administrators der Sicherung</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Es wurde kein Administrator der Sicherung angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 ist kein aktiver Administrator dieser Sicherung, oder das Passwort ist falsch.
+Nur ein Administrator der Sicherung kann sie hier wiederherstellen: Bitten Sie einen, Namen und Passwort einzugeben.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Die Benutzerdatei kann nicht gelesen werden. Sie wurde aufbewahrt als:
+%1
+Niemand kann sich anmelden, bis ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Zielpfad der Sicherung</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sicherung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Sicherung abgebrochen.
+In %1 wurde keine Sicherung geschrieben.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sicherung abgeschlossen.
+%1
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Der Ordner behält seine bisherigen Dateien. Prüfen Sie, ob in ihn geschrieben werden darf und ob der Datenträger voll ist.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Pfad für Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Wiederherstellung abgebrochen.
+Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Diese Sicherung hat kein Manifest: Ihre Dateien können nicht geprüft werden. Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Wählen Sie eine andere Sicherung: einen Ordner, den dieses Programm geschrieben hat, mit den Dateien, wie sie geschrieben wurden.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Wiederherstellung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Wiederherstellung abgeschlossen.
+%1
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Starten Sie die Anwendung neu...</translation>
     </message>
 </context>
 <context>

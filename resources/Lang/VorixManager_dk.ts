@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>Revisionssporet kan ikke skrives: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3237,6 +3244,39 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Du bliver logget ud, når firmwareopgraderingen er afsluttet.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Du bliver logget ud, når loggerens konfiguration er afsluttet.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Du bliver logget ud, når produktionen er færdig med den aktuelle logger.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Brugerfilen sluttede for tidligt: %1 af de brugere, den tæller, mangler.
+Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe manglende brugere tilbage.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Skriv den gamle adgangskode og derefter den nye to gange, ens begge gange.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>Den nye adgangskode skal være forskellig fra den forrige.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Bruger: %3 (#%4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3643,26 +3683,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Nye kalibreringskoefficienter overføres til loggeren ved næste konfiguration.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>Revisionssporet kan ikke skrives: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>Den nye adgangskode skal være forskellig fra den forrige.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Bruger: %3 (#%4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 Destinationsmappe til sikkerhedskopi</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 Mappe til gendannelse</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kunne ikke læse %1</translation>
     </message>
@@ -3689,80 +3709,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>loggerens drev har ingen mappe %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Brugerfilen kan ikke læses. Den er gemt som:
-%1
-Ingen kan logge på, før en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Gendan sikkerhedskopi...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Sikkerhedskopi udført.
-%1
-Gennemført</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Sikkerhedskopiering mislykkedes.
-Fejl</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Denne sikkerhedskopi har intet manifest: dens filer kan ikke kontrolleres. Gendan alligevel?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Gendannelse udført.
-%1
-Gennemført</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Genstart programmet...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Gendan: navn og adgangskode for en administrator i sikkerhedskopien</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Der blev ikke angivet nogen administrator for sikkerhedskopien.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 er ikke en aktiv administrator i denne sikkerhedskopi, eller adgangskoden er forkert.
-Kun en administrator i sikkerhedskopien kan gendanne den her: bed en af dem om at angive sit navn og sin adgangskode.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>Brugerfilen sluttede for tidligt: %1 af de brugere, den tæller, mangler.
-Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe manglende brugere tilbage.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>Mappen beholder sine tidligere filer. Kontrollér, at der må skrives i den, og at disken ikke er fuld.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Vælg en anden sikkerhedskopi: en mappe, som dette program har skrevet, med filerne, som de blev skrevet.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Gendannelse mislykkedes.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3843,22 +3789,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Datalogger: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Du bliver logget ud, når firmwareopgraderingen er afsluttet.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Du bliver logget ud, når loggerens konfiguration er afsluttet.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Du bliver logget ud, når produktionen er færdig med den aktuelle logger.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Skriv den gamle adgangskode og derefter den nye to gange, ens begge gange.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 blev frakoblet eller lukket: %2 vises nu.</translation>
     </message>
@@ -3879,18 +3809,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Sikkerhedskopiering annulleret.
-Der blev ikke skrevet nogen sikkerhedskopi i %1.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Gendannelse annulleret.
-Intet blev gendannet.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4055,97 @@ Intet blev gendannet.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>En skabelonknap konfigurerer loggere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Gendan: navn og adgangskode for en administrator i sikkerhedskopien</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Der blev ikke angivet nogen administrator for sikkerhedskopien.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 er ikke en aktiv administrator i denne sikkerhedskopi, eller adgangskoden er forkert.
+Kun en administrator i sikkerhedskopien kan gendanne den her: bed en af dem om at angive sit navn og sin adgangskode.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Brugerfilen kan ikke læses. Den er gemt som:
+%1
+Ingen kan logge på, før en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Gendan sikkerhedskopi...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Destinationsmappe til sikkerhedskopi</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sikkerhedskopiering mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Sikkerhedskopiering annulleret.
+Der blev ikke skrevet nogen sikkerhedskopi i %1.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sikkerhedskopi udført.
+%1
+Gennemført</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Mappen beholder sine tidligere filer. Kontrollér, at der må skrives i den, og at disken ikke er fuld.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Mappe til gendannelse</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Gendannelse annulleret.
+Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Denne sikkerhedskopi har intet manifest: dens filer kan ikke kontrolleres. Gendan alligevel?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Vælg en anden sikkerhedskopi: en mappe, som dette program har skrevet, med filerne, som de blev skrevet.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Gendannelse mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Gendannelse udført.
+%1
+Gennemført</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Genstart programmet...</translation>
     </message>
 </context>
 <context>

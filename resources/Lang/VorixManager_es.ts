@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>No se puede escribir el registro de auditoría: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3237,6 +3244,39 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Se cerrará su sesión cuando termine la actualización del firmware.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Se cerrará su sesión cuando termine la configuración del registrador.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Se cerrará su sesión cuando la producción haya terminado con el registrador en curso.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>El archivo de usuarios terminó antes de tiempo: faltan %1 de los usuarios que cuenta.
+Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios puede recuperar los que faltan.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Escriba la contraseña anterior y luego dos veces la nueva, igual las dos veces.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>La nueva contraseña debe ser distinta de la anterior.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Usuario: %3 (n.º %4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3643,26 +3683,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Los nuevos coeficientes de calibración se transferirán al registrador en la próxima configuración.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>No se puede escribir el registro de auditoría: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>La nueva contraseña debe ser distinta de la anterior.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Usuario: %3 (n.º %4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 - Carpeta de destino de la copia de seguridad</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 - Carpeta de restauración</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>No se ha podido leer %1</translation>
     </message>
@@ -3689,80 +3709,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>el volumen del registrador no tiene la carpeta %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>No se puede leer el archivo de usuarios. Se ha conservado como:
-%1
-Nadie puede iniciar sesión hasta que un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Restaurar copia de seguridad...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Copia de seguridad realizada.
-%1
-Correcto</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>La copia de seguridad ha fallado.
-Error</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Esta copia de seguridad no tiene manifiesto: no se pueden comprobar sus archivos. ¿Restaurar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Restauración realizada.
-%1
-Correcto</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Reinicie la aplicación...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Restaurar: nombre y contraseña de un administrador de la copia de seguridad</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>No se indicó ningún administrador de la copia de seguridad.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 no es un administrador activo de esta copia de seguridad, o la contraseña es incorrecta.
-Solo un administrador de la copia de seguridad puede restaurarla aquí: pida a uno que indique su nombre y contraseña.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>El archivo de usuarios terminó antes de tiempo: faltan %1 de los usuarios que cuenta.
-Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios puede recuperar los que faltan.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>La carpeta conserva sus archivos anteriores. Compruebe que se puede escribir en ella y que el disco no está lleno.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Elija otra copia de seguridad: una carpeta que haya escrito este programa, con sus archivos tal como se escribieron.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Error en la restauración.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3843,22 +3789,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>Registrador: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Se cerrará su sesión cuando termine la actualización del firmware.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Se cerrará su sesión cuando termine la configuración del registrador.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Se cerrará su sesión cuando la producción haya terminado con el registrador en curso.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Escriba la contraseña anterior y luego dos veces la nueva, igual las dos veces.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 se desconectó o se cerró: ahora se muestra %2.</translation>
     </message>
@@ -3879,18 +3809,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Copia de seguridad cancelada.
-No se escribió ninguna copia de seguridad en %1.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Restauración cancelada.
-No se restauró nada.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4055,97 @@ No se restauró nada.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Un botón de plantilla configura registradores: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restaurar: nombre y contraseña de un administrador de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>No se indicó ningún administrador de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 no es un administrador activo de esta copia de seguridad, o la contraseña es incorrecta.
+Solo un administrador de la copia de seguridad puede restaurarla aquí: pida a uno que indique su nombre y contraseña.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>No se puede leer el archivo de usuarios. Se ha conservado como:
+%1
+Nadie puede iniciar sesión hasta que un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 - Carpeta de destino de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>La copia de seguridad ha fallado.
+Error</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Copia de seguridad cancelada.
+No se escribió ninguna copia de seguridad en %1.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Copia de seguridad realizada.
+%1
+Correcto</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>La carpeta conserva sus archivos anteriores. Compruebe que se puede escribir en ella y que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 - Carpeta de restauración</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Restauración cancelada.
+No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Esta copia de seguridad no tiene manifiesto: no se pueden comprobar sus archivos. ¿Restaurar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Elija otra copia de seguridad: una carpeta que haya escrito este programa, con sus archivos tal como se escribieron.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Error en la restauración.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauración realizada.
+%1
+Correcto</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie la aplicación...</translation>
     </message>
 </context>
 <context>

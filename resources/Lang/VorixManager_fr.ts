@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>La piste d&apos;audit ne peut pas être écrite : %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3237,6 +3244,39 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Vous serez déconnecté à la fin de la mise à jour du firmware.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Vous serez déconnecté à la fin de la configuration de l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Vous serez déconnecté lorsque la production aura terminé l&apos;enregistreur en cours.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Le fichier des utilisateurs s&apos;est terminé trop tôt : %1 des utilisateurs qu&apos;il compte manquent.
+Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs peut rétablir ceux qui manquent.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Saisissez l&apos;ancien mot de passe, puis deux fois le nouveau, identique les deux fois.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>Le nouveau mot de passe doit être différent du précédent.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Utilisateur : %3 (n° %4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3643,26 +3683,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>La piste d&apos;audit ne peut pas être écrite : %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>Le nouveau mot de passe doit être différent du précédent.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Utilisateur : %3 (n° %4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 - Dossier de destination de la sauvegarde</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 - Dossier de restauration</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
@@ -3689,80 +3709,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>le volume de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Le fichier des utilisateurs est illisible. Il a été conservé sous :
-%1
-Personne ne peut se connecter tant qu&apos;un administrateur n&apos;a pas restauré une sauvegarde du dossier des utilisateurs.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Restaurer une sauvegarde...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Sauvegarde effectuée.
-%1
-Succès</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Échec de la sauvegarde.
-Erreur</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Cette sauvegarde n&apos;a pas de manifeste : ses fichiers ne peuvent pas être vérifiés. Restaurer quand même ?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Restauration effectuée.
-%1
-Succès</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Redémarrez l&apos;application...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Restauration : nom et mot de passe d&apos;un administrateur de la sauvegarde</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Aucun administrateur de la sauvegarde n&apos;a été indiqué.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 n&apos;est pas un administrateur actif de cette sauvegarde, ou le mot de passe est faux.
-Seul un administrateur de la sauvegarde peut la restaurer ici : demandez à l&apos;un d&apos;eux de saisir son nom et son mot de passe.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>Le fichier des utilisateurs s&apos;est terminé trop tôt : %1 des utilisateurs qu&apos;il compte manquent.
-Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs peut rétablir ceux qui manquent.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>Le dossier garde ses fichiers précédents. Vérifiez qu&apos;il est accessible en écriture et que le disque n&apos;est pas plein.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Choisissez une autre sauvegarde : un dossier écrit par ce programme, avec ses fichiers tels qu&apos;ils ont été écrits.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Échec de la restauration.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3843,22 +3789,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Enregistreur : %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Vous serez déconnecté à la fin de la mise à jour du firmware.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Vous serez déconnecté à la fin de la configuration de l&apos;enregistreur.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Vous serez déconnecté lorsque la production aura terminé l&apos;enregistreur en cours.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Saisissez l&apos;ancien mot de passe, puis deux fois le nouveau, identique les deux fois.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 a été déconnecté ou fermé : %2 est affiché maintenant.</translation>
     </message>
@@ -3879,18 +3809,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Sauvegarde annulée.
-Aucune sauvegarde n&apos;a été écrite dans %1.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Restauration annulée.
-Rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4055,97 @@ Rien n&apos;a été restauré.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Un bouton de modèle configure des enregistreurs : %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restauration : nom et mot de passe d&apos;un administrateur de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Aucun administrateur de la sauvegarde n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 n&apos;est pas un administrateur actif de cette sauvegarde, ou le mot de passe est faux.
+Seul un administrateur de la sauvegarde peut la restaurer ici : demandez à l&apos;un d&apos;eux de saisir son nom et son mot de passe.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Le fichier des utilisateurs est illisible. Il a été conservé sous :
+%1
+Personne ne peut se connecter tant qu&apos;un administrateur n&apos;a pas restauré une sauvegarde du dossier des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurer une sauvegarde...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 - Dossier de destination de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Échec de la sauvegarde.
+Erreur</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Sauvegarde annulée.
+Aucune sauvegarde n&apos;a été écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sauvegarde effectuée.
+%1
+Succès</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Le dossier garde ses fichiers précédents. Vérifiez qu&apos;il est accessible en écriture et que le disque n&apos;est pas plein.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 - Dossier de restauration</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Restauration annulée.
+Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Cette sauvegarde n&apos;a pas de manifeste : ses fichiers ne peuvent pas être vérifiés. Restaurer quand même ?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Choisissez une autre sauvegarde : un dossier écrit par ce programme, avec ses fichiers tels qu&apos;ils ont été écrits.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Échec de la restauration.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauration effectuée.
+%1
+Succès</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Redémarrez l&apos;application...</translation>
     </message>
 </context>
 <context>

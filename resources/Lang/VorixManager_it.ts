@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>Impossibile scrivere l&apos;audit trail: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3237,6 +3244,39 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Verrai disconnesso al termine dell&apos;aggiornamento del firmware.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Verrai disconnesso al termine della configurazione del logger.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Verrai disconnesso quando la produzione avrà terminato il logger in corso.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Il file utenti è terminato prima del previsto: mancano %1 degli utenti che conta.
+Controllate l&apos;elenco degli utenti; un backup della cartella utenti può recuperare quelli mancanti.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Digitare la vecchia password, poi due volte la nuova, uguale entrambe le volte.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>La nuova password deve essere diversa dalla precedente.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Utente: %3 (n. %4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3643,26 +3683,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>I nuovi coefficienti di taratura verranno trasferiti nel logger alla prossima configurazione.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>Impossibile scrivere l&apos;audit trail: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>La nuova password deve essere diversa dalla precedente.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Utente: %3 (n. %4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 - Cartella di destinazione del backup</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 - Cartella di ripristino</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossibile leggere %1</translation>
     </message>
@@ -3689,80 +3709,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>il volume del registratore non ha la cartella %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Il file degli utenti non può essere letto. È stato conservato come:
-%1
-Nessuno può accedere finché un amministratore non ripristina un backup della cartella degli utenti.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Ripristina backup...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Backup eseguito.
-%1
-Riuscito</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Backup non riuscito.
-Errore</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Questo backup non ha un manifesto: i suoi file non possono essere verificati. Ripristinare comunque?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Ripristino eseguito.
-%1
-Riuscito</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Riavviare l&apos;applicazione...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Ripristino: nome e password di un amministratore del backup</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Non è stato indicato alcun amministratore del backup.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 non è un amministratore attivo di questo backup, oppure la password è errata.
-Solo un amministratore del backup può ripristinarlo qui: chiedete a uno di loro di inserire nome e password.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>Il file utenti è terminato prima del previsto: mancano %1 degli utenti che conta.
-Controllate l&apos;elenco degli utenti; un backup della cartella utenti può recuperare quelli mancanti.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>La cartella conserva i file precedenti. Verificate che sia scrivibile e che il disco non sia pieno.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Scegliete un altro backup: una cartella scritta da questo programma, con i file così come sono stati scritti.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Ripristino non riuscito.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3843,22 +3789,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Registratore: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Verrai disconnesso al termine dell&apos;aggiornamento del firmware.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Verrai disconnesso al termine della configurazione del logger.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Verrai disconnesso quando la produzione avrà terminato il logger in corso.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Digitare la vecchia password, poi due volte la nuova, uguale entrambe le volte.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 è stato scollegato o chiuso: ora viene mostrato %2.</translation>
     </message>
@@ -3879,18 +3809,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Backup annullato.
-Nessun backup è stato scritto in %1.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Ripristino annullato.
-Non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4055,97 @@ Non è stato ripristinato nulla.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Un pulsante modello configura i logger: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Ripristino: nome e password di un amministratore del backup</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Non è stato indicato alcun amministratore del backup.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 non è un amministratore attivo di questo backup, oppure la password è errata.
+Solo un amministratore del backup può ripristinarlo qui: chiedete a uno di loro di inserire nome e password.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Il file degli utenti non può essere letto. È stato conservato come:
+%1
+Nessuno può accedere finché un amministratore non ripristina un backup della cartella degli utenti.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Ripristina backup...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 - Cartella di destinazione del backup</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Backup non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Backup annullato.
+Nessun backup è stato scritto in %1.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Backup eseguito.
+%1
+Riuscito</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>La cartella conserva i file precedenti. Verificate che sia scrivibile e che il disco non sia pieno.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 - Cartella di ripristino</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Ripristino annullato.
+Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Questo backup non ha un manifesto: i suoi file non possono essere verificati. Ripristinare comunque?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Scegliete un altro backup: una cartella scritta da questo programma, con i file così come sono stati scritti.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Ripristino non riuscito.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Ripristino eseguito.
+%1
+Riuscito</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Riavviare l&apos;applicazione...</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>監査証跡に書き込めません: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3231,6 +3238,39 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>ファームウェアのアップグレードが終わるとログアウトします。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>ロガーの設定が終わるとログアウトします。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>生産が処理中のロガーを終えるとログアウトします。</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>ユーザーファイルが途中で終わっています: 記録されたユーザーのうち %1 人が見つかりません。
+ユーザーの一覧を確認してください。ユーザーフォルダーのバックアップから見つからないユーザーを戻せます。</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>古いパスワードを入力し、次に新しいパスワードを同じものを 2 回入力してください。</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>新しいパスワードは以前のパスワードと異なる必要があります。</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 ユーザー: %3 (#%4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3637,26 +3677,6 @@ Enter old password and two times the new one.</source>
         <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>監査証跡に書き込めません: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>新しいパスワードは以前のパスワードと異なる必要があります。</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 ユーザー: %3 (#%4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 バックアップ先パス</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 復元パス</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
@@ -3683,80 +3703,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>ロガーのボリュームにフォルダー %1 がありません</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>ユーザーファイルを読み込めません。次の名前で保存されています:
-%1
-管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>バックアップを復元...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>バックアップが完了しました。
-%1
-成功</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>バックアップに失敗しました。
-エラー</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>このバックアップにはマニフェストがないため、ファイルを検査できません。それでも復元しますか?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>復元が完了しました。
-%1
-成功</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>アプリケーションを再起動してください...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>復元: バックアップの管理者の名前とパスワード</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>バックアップの管理者が入力されませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 はこのバックアップの有効な管理者ではないか、パスワードが間違っています。
-ここで復元できるのはバックアップの管理者だけです。管理者に名前とパスワードを入力してもらってください。</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>ユーザーファイルが途中で終わっています: 記録されたユーザーのうち %1 人が見つかりません。
-ユーザーの一覧を確認してください。ユーザーフォルダーのバックアップから見つからないユーザーを戻せます。</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>フォルダーには以前のファイルが残っています。書き込みが許可されているか、ディスクがいっぱいでないかを確認してください。</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>別のバックアップを選択してください。このプログラムが書き込んだフォルダーで、ファイルが書き込まれたときのままのものです。</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>復元に失敗しました。</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3837,22 +3783,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>ロガー：%1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>ファームウェアのアップグレードが終わるとログアウトします。</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>ロガーの設定が終わるとログアウトします。</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>生産が処理中のロガーを終えるとログアウトします。</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>古いパスワードを入力し、次に新しいパスワードを同じものを 2 回入力してください。</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 は取り外されたか閉じられました。現在は %2 を表示しています。</translation>
     </message>
@@ -3873,18 +3803,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、%2 をオンにしてください。</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>バックアップはキャンセルされました。
-%1 にバックアップは書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>復元はキャンセルされました。
-何も復元されていません。</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4049,97 @@ Nothing was restored.</source>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>テンプレートボタンはロガーを設定します：%1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>復元: バックアップの管理者の名前とパスワード</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>バックアップの管理者が入力されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 はこのバックアップの有効な管理者ではないか、パスワードが間違っています。
+ここで復元できるのはバックアップの管理者だけです。管理者に名前とパスワードを入力してもらってください。</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>ユーザーファイルを読み込めません。次の名前で保存されています:
+%1
+管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>バックアップを復元...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 バックアップ先パス</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>バックアップに失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>バックアップはキャンセルされました。
+%1 にバックアップは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>バックアップが完了しました。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>フォルダーには以前のファイルが残っています。書き込みが許可されているか、ディスクがいっぱいでないかを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 復元パス</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>復元はキャンセルされました。
+何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>このバックアップにはマニフェストがないため、ファイルを検査できません。それでも復元しますか?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>別のバックアップを選択してください。このプログラムが書き込んだフォルダーで、ファイルが書き込まれたときのままのものです。</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>復元に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>復元が完了しました。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>アプリケーションを再起動してください...</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>De audit trail kan niet worden geschreven: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3237,6 +3244,39 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>U wordt afgemeld zodra de firmware-update is voltooid.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>U wordt afgemeld zodra de configuratie van de logger is voltooid.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>U wordt afgemeld zodra de productie de huidige logger heeft afgerond.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Het gebruikersbestand eindigde te vroeg: %1 van de gebruikers die het telt ontbreken.
+Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrekende gebruikers terugbrengen.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Typ het oude wachtwoord en daarna twee keer hetzelfde nieuwe.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>Het nieuwe wachtwoord moet verschillen van het vorige.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Gebruiker: %3 (#%4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3643,26 +3683,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgedragen.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>De audit trail kan niet worden geschreven: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>Het nieuwe wachtwoord moet verschillen van het vorige.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Gebruiker: %3 (#%4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 Doelmap back-up</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 Map herstellen</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kon %1 niet lezen</translation>
     </message>
@@ -3689,80 +3709,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>het station van de logger heeft geen map %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Het gebruikersbestand kan niet worden gelezen. Het is bewaard als:
-%1
-Niemand kan aanmelden totdat een beheerder een back-up van de gebruikersmap herstelt.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Back-up herstellen...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Back-up voltooid.
-%1
-Gelukt</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Back-up mislukt.
-Fout</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Deze back-up heeft geen manifest: de bestanden kunnen niet worden gecontroleerd. Toch herstellen?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Herstellen voltooid.
-%1
-Gelukt</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Start de toepassing opnieuw...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Herstellen: naam en wachtwoord van een beheerder van de back-up</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Er is geen beheerder van de back-up opgegeven.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 is geen actieve beheerder van deze back-up, of het wachtwoord is onjuist.
-Alleen een beheerder van de back-up mag haar hier herstellen: vraag er een om naam en wachtwoord in te voeren.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>Het gebruikersbestand eindigde te vroeg: %1 van de gebruikers die het telt ontbreken.
-Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrekende gebruikers terugbrengen.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>De map behoudt haar eerdere bestanden. Controleer of erin geschreven mag worden en of de schijf niet vol is.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Kies een andere back-up: een map die dit programma heeft geschreven, met de bestanden zoals ze zijn geschreven.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Herstellen mislukt.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3843,22 +3789,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Datalogger: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>U wordt afgemeld zodra de firmware-update is voltooid.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>U wordt afgemeld zodra de configuratie van de logger is voltooid.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>U wordt afgemeld zodra de productie de huidige logger heeft afgerond.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Typ het oude wachtwoord en daarna twee keer hetzelfde nieuwe.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 is losgekoppeld of gesloten: nu wordt %2 getoond.</translation>
     </message>
@@ -3879,18 +3809,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink %2 aan om zonder de server te werken.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Back-up geannuleerd.
-Er is geen back-up naar %1 geschreven.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Herstellen geannuleerd.
-Er is niets hersteld.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4055,97 @@ Er is niets hersteld.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Een sjabloonknop configureert loggers: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Herstellen: naam en wachtwoord van een beheerder van de back-up</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Er is geen beheerder van de back-up opgegeven.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 is geen actieve beheerder van deze back-up, of het wachtwoord is onjuist.
+Alleen een beheerder van de back-up mag haar hier herstellen: vraag er een om naam en wachtwoord in te voeren.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Het gebruikersbestand kan niet worden gelezen. Het is bewaard als:
+%1
+Niemand kan aanmelden totdat een beheerder een back-up van de gebruikersmap herstelt.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Back-up herstellen...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Doelmap back-up</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Back-up mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Back-up geannuleerd.
+Er is geen back-up naar %1 geschreven.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Back-up voltooid.
+%1
+Gelukt</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>De map behoudt haar eerdere bestanden. Controleer of erin geschreven mag worden en of de schijf niet vol is.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Map herstellen</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Herstellen geannuleerd.
+Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Deze back-up heeft geen manifest: de bestanden kunnen niet worden gecontroleerd. Toch herstellen?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Kies een andere back-up: een map die dit programma heeft geschreven, met de bestanden zoals ze zijn geschreven.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Herstellen mislukt.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Herstellen voltooid.
+%1
+Gelukt</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Start de toepassing opnieuw...</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>Nie można zapisać ścieżki audytu: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3243,6 +3250,39 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Zostaniesz wylogowany po zakończeniu aktualizacji oprogramowania.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Zostaniesz wylogowany po zakończeniu konfiguracji rejestratora.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Zostaniesz wylogowany, gdy produkcja zakończy obsługę bieżącego rejestratora.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Plik użytkowników kończy się przedwcześnie: brakuje %1 z liczonych w nim użytkowników.
+Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przywrócić brakujących.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Wpisz stare hasło, a następnie dwa razy to samo nowe.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>Nowe hasło musi się różnić od poprzedniego.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Użytkownik: %3 (#%4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3649,26 +3689,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nowe współczynniki kalibracji zostaną przesłane do rejestratora podczas następnej konfiguracji.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>Nie można zapisać ścieżki audytu: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>Nowe hasło musi się różnić od poprzedniego.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Użytkownik: %3 (#%4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 Folder docelowy kopii zapasowej</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 Folder przywracania</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Nie udało się odczytać %1</translation>
     </message>
@@ -3695,80 +3715,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>na woluminie rejestratora brak folderu %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Nie można odczytać pliku użytkowników. Został zachowany jako:
-%1
-Nikt nie może się zalogować, dopóki administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Przywróć kopię zapasową...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Kopia zapasowa wykonana.
-%1
-Powodzenie</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Kopia zapasowa nie powiodła się.
-Błąd</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Ta kopia zapasowa nie ma manifestu: nie można sprawdzić jej plików. Przywrócić mimo to?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Przywracanie wykonane.
-%1
-Powodzenie</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Uruchom aplikację ponownie...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Przywracanie: nazwa i hasło administratora kopii zapasowej</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Nie podano administratora kopii zapasowej.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 nie jest aktywnym administratorem tej kopii zapasowej lub hasło jest błędne.
-Tylko administrator kopii zapasowej może ją tutaj przywrócić: poproś administratora o podanie nazwy i hasła.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>Plik użytkowników kończy się przedwcześnie: brakuje %1 z liczonych w nim użytkowników.
-Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przywrócić brakujących.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>Folder zachowuje wcześniejsze pliki. Sprawdź, czy można w nim zapisywać i czy dysk nie jest pełny.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Wybierz inną kopię zapasową: folder zapisany przez ten program, z plikami w postaci, w jakiej zostały zapisane.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Przywracanie nie powiodło się.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3849,22 +3795,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Rejestrator: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Zostaniesz wylogowany po zakończeniu aktualizacji oprogramowania.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Zostaniesz wylogowany po zakończeniu konfiguracji rejestratora.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Zostaniesz wylogowany, gdy produkcja zakończy obsługę bieżącego rejestratora.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Wpisz stare hasło, a następnie dwa razy to samo nowe.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 został odłączony lub zamknięty: teraz wyświetlany jest %2.</translation>
     </message>
@@ -3885,18 +3815,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Kopia zapasowa anulowana.
-W %1 nie zapisano żadnej kopii zapasowej.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Przywracanie anulowane.
-Niczego nie przywrócono.</translation>
     </message>
 </context>
 <context>
@@ -4143,6 +4061,97 @@ Niczego nie przywrócono.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Przycisk szablonu konfiguruje rejestratory: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Przywracanie: nazwa i hasło administratora kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Nie podano administratora kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 nie jest aktywnym administratorem tej kopii zapasowej lub hasło jest błędne.
+Tylko administrator kopii zapasowej może ją tutaj przywrócić: poproś administratora o podanie nazwy i hasła.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Nie można odczytać pliku użytkowników. Został zachowany jako:
+%1
+Nikt nie może się zalogować, dopóki administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Przywróć kopię zapasową...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Folder docelowy kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Kopia zapasowa nie powiodła się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Kopia zapasowa anulowana.
+W %1 nie zapisano żadnej kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Kopia zapasowa wykonana.
+%1
+Powodzenie</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Folder zachowuje wcześniejsze pliki. Sprawdź, czy można w nim zapisywać i czy dysk nie jest pełny.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Folder przywracania</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Przywracanie anulowane.
+Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Ta kopia zapasowa nie ma manifestu: nie można sprawdzić jej plików. Przywrócić mimo to?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Wybierz inną kopię zapasową: folder zapisany przez ten program, z plikami w postaci, w jakiej zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Przywracanie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Przywracanie wykonane.
+%1
+Powodzenie</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Uruchom aplikację ponownie...</translation>
     </message>
 </context>
 <context>

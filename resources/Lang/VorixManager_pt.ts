@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>Não é possível gravar a trilha de auditoria: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3237,6 +3244,39 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Você será desconectado quando a atualização do firmware terminar.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Você será desconectado quando a configuração do registrador terminar.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Você será desconectado quando a produção terminar o registrador em andamento.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>O arquivo de usuários terminou antes do esperado: faltam %1 dos usuários que ele conta.
+Verifique a lista de usuários; um backup da pasta de usuários pode recuperar os que faltam.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Digite a senha antiga e depois duas vezes a nova, igual nas duas vezes.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>A nova senha deve ser diferente da anterior.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Usuário: %3 (nº %4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3643,26 +3683,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Os novos coeficientes de calibração serão transferidos para o registrador na próxima configuração.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>Não é possível gravar a trilha de auditoria: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>A nova senha deve ser diferente da anterior.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Usuário: %3 (nº %4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 - Pasta de destino do backup</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 - Pasta de restauração</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Não foi possível ler %1</translation>
     </message>
@@ -3689,80 +3709,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>o volume do registador não tem a pasta %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>O arquivo de usuários não pode ser lido. Ele foi mantido como:
-%1
-Ninguém pode entrar até que um administrador restaure um backup da pasta de usuários.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Restaurar backup...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Backup concluído.
-%1
-Sucesso</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Falha no backup.
-Erro</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Este backup não tem manifesto: seus arquivos não podem ser verificados. Restaurar mesmo assim?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Restauração concluída.
-%1
-Sucesso</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Reinicie o aplicativo...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Restaurar: nome e senha de um administrador do backup</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Nenhum administrador do backup foi informado.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 não é um administrador ativo deste backup, ou a senha está errada.
-Somente um administrador do backup pode restaurá-lo aqui: peça a um deles que informe o nome e a senha.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>O arquivo de usuários terminou antes do esperado: faltam %1 dos usuários que ele conta.
-Verifique a lista de usuários; um backup da pasta de usuários pode recuperar os que faltam.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>A pasta mantém seus arquivos anteriores. Verifique se é possível gravar nela e se o disco não está cheio.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Escolha outro backup: uma pasta gravada por este programa, com os arquivos como foram gravados.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Falha na restauração.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3843,22 +3789,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Registrador: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Você será desconectado quando a atualização do firmware terminar.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Você será desconectado quando a configuração do registrador terminar.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Você será desconectado quando a produção terminar o registrador em andamento.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Digite a senha antiga e depois duas vezes a nova, igual nas duas vezes.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 foi desligado ou fechado: agora é mostrado %2.</translation>
     </message>
@@ -3879,18 +3809,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Backup cancelado.
-Nenhum backup foi gravado em %1.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Restauração cancelada.
-Nada foi restaurado.</translation>
     </message>
 </context>
 <context>
@@ -4137,6 +4055,97 @@ Nada foi restaurado.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Um botão de modelo configura registradores: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restaurar: nome e senha de um administrador do backup</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Nenhum administrador do backup foi informado.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 não é um administrador ativo deste backup, ou a senha está errada.
+Somente um administrador do backup pode restaurá-lo aqui: peça a um deles que informe o nome e a senha.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>O arquivo de usuários não pode ser lido. Ele foi mantido como:
+%1
+Ninguém pode entrar até que um administrador restaure um backup da pasta de usuários.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurar backup...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 - Pasta de destino do backup</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Falha no backup.
+Erro</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Backup cancelado.
+Nenhum backup foi gravado em %1.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Backup concluído.
+%1
+Sucesso</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>A pasta mantém seus arquivos anteriores. Verifique se é possível gravar nela e se o disco não está cheio.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 - Pasta de restauração</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Restauração cancelada.
+Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Este backup não tem manifesto: seus arquivos não podem ser verificados. Restaurar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Escolha outro backup: uma pasta gravada por este programa, com os arquivos como foram gravados.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Falha na restauração.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauração concluída.
+%1
+Sucesso</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie o aplicativo...</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AuditTrail</name>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>Không thể ghi nhật ký kiểm tra: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupFolderWait</name>
     <message>
         <source>Reading the backup folder...</source>
@@ -3231,6 +3238,39 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>LoginGate</name>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Bạn sẽ được đăng xuất khi việc nâng cấp phần sụn kết thúc.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Bạn sẽ được đăng xuất khi việc cấu hình bộ ghi kết thúc.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Bạn sẽ được đăng xuất khi quá trình sản xuất hoàn tất bộ ghi đang xử lý.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Tệp người dùng kết thúc sớm: thiếu %1 trong số người dùng mà tệp đếm.
+Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục người dùng có thể khôi phục những người bị thiếu.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Hãy nhập mật khẩu cũ, sau đó nhập mật khẩu mới hai lần giống nhau.</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>Mật khẩu mới phải khác mật khẩu trước đó.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Người dùng: %3 (#%4)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -3637,26 +3677,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Hệ số hiệu chuẩn mới sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
     </message>
     <message>
-        <source>The audit trail cannot be written: %1</source>
-        <translation>Không thể ghi nhật ký kiểm tra: %1</translation>
-    </message>
-    <message>
-        <source>The new password must differ from the previous one.</source>
-        <translation>Mật khẩu mới phải khác mật khẩu trước đó.</translation>
-    </message>
-    <message>
-        <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 Người dùng: %3 (#%4)</translation>
-    </message>
-    <message>
-        <source>%1 Backup Destination Path</source>
-        <translation>%1 Thư mục đích sao lưu</translation>
-    </message>
-    <message>
-        <source>%1 Restore Path</source>
-        <translation>%1 Thư mục khôi phục</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Không thể đọc %1</translation>
     </message>
@@ -3683,80 +3703,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
         <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
-    </message>
-    <message>
-        <source>The user file cannot be read. It has been kept as:
-%1
-Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Không thể đọc tệp người dùng. Tệp đã được giữ lại dưới tên:
-%1
-Không ai có thể đăng nhập cho đến khi quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
-    </message>
-    <message>
-        <source>Restore Backup...</source>
-        <translation>Khôi phục bản sao lưu...</translation>
-    </message>
-    <message>
-        <source>Backup done.
-%1
-Success</source>
-        <translation>Đã sao lưu xong.
-%1
-Thành công</translation>
-    </message>
-    <message>
-        <source>Backup Failed.
-Error</source>
-        <translation>Sao lưu thất bại.
-Lỗi</translation>
-    </message>
-    <message>
-        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-        <translation>Bản sao lưu này không có tệp kê khai: không thể kiểm tra các tệp của nó. Vẫn khôi phục?</translation>
-    </message>
-    <message>
-        <source>Restore done.
-%1
-Success</source>
-        <translation>Đã khôi phục xong.
-%1
-Thành công</translation>
-    </message>
-    <message>
-        <source>Restart the Application...</source>
-        <translation>Hãy khởi động lại ứng dụng...</translation>
-    </message>
-    <message>
-        <source>Restore: name and password of an administrator of the backup</source>
-        <translation>Khôi phục: tên và mật khẩu của một quản trị viên của bản sao lưu</translation>
-    </message>
-    <message>
-        <source>No administrator of the backup was given.</source>
-        <translation>Chưa nhập quản trị viên của bản sao lưu.</translation>
-    </message>
-    <message>
-        <source>%1 is not an active administrator of this backup, or the password is wrong.
-Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-        <translation>%1 không phải là quản trị viên đang hoạt động của bản sao lưu này, hoặc mật khẩu sai.
-Chỉ quản trị viên của bản sao lưu mới được khôi phục tại đây: hãy nhờ một quản trị viên nhập tên và mật khẩu.</translation>
-    </message>
-    <message>
-        <source>The user file ended early: %1 of the users it counts are missing.
-Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>Tệp người dùng kết thúc sớm: thiếu %1 trong số người dùng mà tệp đếm.
-Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục người dùng có thể khôi phục những người bị thiếu.</translation>
-    </message>
-    <message>
-        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>Thư mục vẫn giữ các tệp trước đó. Hãy kiểm tra xem có được ghi vào thư mục không và đĩa có bị đầy không.</translation>
-    </message>
-    <message>
-        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>Hãy chọn bản sao lưu khác: một thư mục do chương trình này ghi, với các tệp giữ nguyên như khi được ghi.</translation>
-    </message>
-    <message>
-        <source>Restore Failed.</source>
-        <translation>Khôi phục thất bại.</translation>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
@@ -3837,22 +3783,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Thiết bị ghi: %1</translation>
     </message>
     <message>
-        <source>You will be logged out when the firmware upgrade has ended.</source>
-        <translation>Bạn sẽ được đăng xuất khi việc nâng cấp phần sụn kết thúc.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
-        <translation>Bạn sẽ được đăng xuất khi việc cấu hình bộ ghi kết thúc.</translation>
-    </message>
-    <message>
-        <source>You will be logged out when the production has finished the logger in hand.</source>
-        <translation>Bạn sẽ được đăng xuất khi quá trình sản xuất hoàn tất bộ ghi đang xử lý.</translation>
-    </message>
-    <message>
-        <source>Type the old password, then the new one twice, the same both times.</source>
-        <translation>Hãy nhập mật khẩu cũ, sau đó nhập mật khẩu mới hai lần giống nhau.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 đã bị ngắt kết nối hoặc đóng: hiện đang hiển thị %2.</translation>
     </message>
@@ -3873,18 +3803,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu %2.</translation>
-    </message>
-    <message>
-        <source>Backup cancelled.
-No backup was written into %1.</source>
-        <translation>Đã hủy sao lưu.
-Không có bản sao lưu nào được ghi vào %1.</translation>
-    </message>
-    <message>
-        <source>Restore cancelled.
-Nothing was restored.</source>
-        <translation>Đã hủy khôi phục.
-Không có gì được khôi phục.</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4049,97 @@ Không có gì được khôi phục.</translation>
     <message>
         <source>A template button configures loggers: %1</source>
         <translation>Nút mẫu sẽ cấu hình các bộ ghi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UserFolderBackup</name>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Khôi phục: tên và mật khẩu của một quản trị viên của bản sao lưu</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Chưa nhập quản trị viên của bản sao lưu.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 không phải là quản trị viên đang hoạt động của bản sao lưu này, hoặc mật khẩu sai.
+Chỉ quản trị viên của bản sao lưu mới được khôi phục tại đây: hãy nhờ một quản trị viên nhập tên và mật khẩu.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Không thể đọc tệp người dùng. Tệp đã được giữ lại dưới tên:
+%1
+Không ai có thể đăng nhập cho đến khi quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Khôi phục bản sao lưu...</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Thư mục đích sao lưu</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sao lưu thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Đã hủy sao lưu.
+Không có bản sao lưu nào được ghi vào %1.</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Đã sao lưu xong.
+%1
+Thành công</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Thư mục vẫn giữ các tệp trước đó. Hãy kiểm tra xem có được ghi vào thư mục không và đĩa có bị đầy không.</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Thư mục khôi phục</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Đã hủy khôi phục.
+Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Bản sao lưu này không có tệp kê khai: không thể kiểm tra các tệp của nó. Vẫn khôi phục?</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Hãy chọn bản sao lưu khác: một thư mục do chương trình này ghi, với các tệp giữ nguyên như khi được ghi.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Khôi phục thất bại.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Đã khôi phục xong.
+%1
+Thành công</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,7 @@ private slots:
             "You will be logged out when the production has finished the logger in hand.";
         const QString expected = language == kLanguageEnglish
                                      ? QString(waiting)
-                                     : catalogue.translate("MainWindow", waiting);
+                                     : catalogue.translate("LoginGate", waiting);
         line.Plug();
         QVERIFY(line.RunTo(850));
         line.ui->m_actionUserAdminLogout->trigger();

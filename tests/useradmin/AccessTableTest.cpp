@@ -496,6 +496,28 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           },
           none, [](Desk &desk) { Trigger(desk, "m_actionPreferences"); },
           [](Desk &desk) { return desk.dialogOpened; }, QString()}},
+        {"File > Backup",
+         {ActionOffered("m_actionUserAdminBackup"),
+          [](Desk &desk, DialogAnswerer &answers) {
+              QVERIFY(QDir().mkpath(desk.files.filePath("backup")));
+              answers.ChooseFile(desk.files.filePath("backup"));
+          },
+          none, [](Desk &desk) { Trigger(desk, "m_actionUserAdminBackup"); },
+          [](Desk &desk) {
+              return desk.window->userAdmin->CheckRestoreIntegrity(desk.files.filePath("backup"));
+          },
+          "Backup Audit Trail: (MAC:"}},
+        // A restore done closes the window: the restored folder takes effect at the next start.
+        {"File > Restore",
+         {ActionOffered("m_actionUserAdminRestore"),
+          [](Desk &desk, DialogAnswerer &answers) {
+              const QString backup = desk.files.filePath("backup");
+              QVERIFY(QDir().mkpath(backup));
+              QVERIFY(desk.window->userAdmin->Backup(backup));
+              answers.ChooseFile(backup);
+          },
+          none, [](Desk &desk) { Trigger(desk, "m_actionUserAdminRestore"); },
+          [](Desk &desk) { return !desk.window->isVisible(); }, "Restore Audit Trail: (MAC:"}},
     };
     return routes;
 }
@@ -542,11 +564,14 @@ private slots:
             {"Users > audit trail of the day", {true, false, false, false, true}},
             {"Users > New", {true, false, false, false, true}},
             {"File > Preferences", {true, false, false, false, true}},
+            {"File > Backup", {true, false, false, false, true}},
+            {"File > Restore", {true, false, false, false, true}},
         };
         for (const auto &row : table)
             for (int state = Off; state <= Administrator; ++state) {
-                // Without user administration the users tab is not there.
-                if (state == Off && row.first.startsWith("Users"))
+                // Without user administration the users tab, Backup and Restore are not there.
+                if (state == Off && (row.first.startsWith("Users") ||
+                                     row.first.endsWith("Backup") || row.first.endsWith("Restore")))
                     continue;
                 QTest::addRow("%s, %s", qPrintable(row.first), kStateNames[state])
                     << row.first << state << row.second.at(state);

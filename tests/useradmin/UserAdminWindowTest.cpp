@@ -19,6 +19,7 @@
 #include "ui_UsersTab.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
+#include "useradmin/UserFolderBackup.h"
 #include "useradmin/UsersTab.h"
 
 #include <QAbstractButton>
@@ -452,7 +453,7 @@ private slots:
 
         QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
         answerer.ChooseFile(backup.path());
-        QMetaObject::invokeMethod(window.get(), "on_m_actionUserAdminRestore_triggered");
+        window->userFolderBackup->Restore();
         QCOMPARE(answerer.texts.last(),
                  QString("Restore Failed.\nua.bin differs from the copy the manifest lists: it was "
                          "changed after the backup.\nChoose another backup: a folder this program "

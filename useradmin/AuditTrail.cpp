@@ -1,0 +1,57 @@
+#include "useradmin/AuditTrail.h"
+
+#include "dialogs/DialogTitle.h"
+#include "tabs/TabBase.h"
+#include "useradmin/CUserAdmin.h"
+#include "useradmin/UsersTab.h"
+
+#include <QDate>
+#include <QDir>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+
+} // namespace
+
+AuditTrail::AuditTrail(CUserAdmin *admin, UsersTab *view, TabWindow &window, QWidget *parent)
+    : QObject(parent), userAdmin(admin), usersTab(view), tabWindow(window), parentWidget(parent)
+{
+    userAdmin->auditFailed = [this] { ReportFailure(); };
+}
+
+void AuditTrail::Add(const QString &text)
+{
+    Write(text);
+    usersTab->ShowAuditTrail(QDate::currentDate());
+}
+
+void AuditTrail::AddWhileLoggedIn(const QString &text)
+{
+    if (userAdmin->IsLoggedIn())
+        Add(text);
+}
+
+void AuditTrail::Write(const QString &text)
+{
+    userAdmin->AddAudit(text);
+}
+
+// One warning at a time, not waited for: a lost audit entry must be seen, but must not stop the
+// timers that keep the window going.
+void AuditTrail::ReportFailure()
+{
+    const QString path = userAdmin->AuditFilePath(QDate::currentDate());
+    const QString text =
+        tr("The audit trail cannot be written: %1").arg(QDir::toNativeSeparators(path));
+    tabWindow.ShowStatus(text, kStatusSeconds);
+    if (failureWarning) {
+        failureWarning->setText(text);
+        return;
+    }
+    failureWarning =
+        new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, parentWidget);
+    failureWarning->setAttribute(Qt::WA_DeleteOnClose);
+    failureWarning->open();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "production/ProductionWindow.h"
+
+#include <QObject>
+
+class AuditTrail;
+class CMainApp;
+class CProduction;
+class CUserAdmin;
+class QAction;
+class QMainWindow;
+class TemplateTab;
+class UserFolderBackup;
+class UsersTab;
+
+// What the login gate asks of the window it keeps shut while nobody is logged in.
+class GateWindow
+{
+public:
+    // The window shown afresh by the rights of the user now logged in.
+    virtual void RefreshUi() = 0;
+    virtual void UpdateTemplateButtons(int n) = 0;
+    virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
+    // The logged-out user's files closed.
+    virtual void CloseAllFiles() = 0;
+    // What the hub told while nobody was logged in, told now.
+    virtual void ReleaseHeldNotices() = 0;
+
+protected:
+    ~GateWindow() = default;
+};
+
+// What the gate works with besides the window: the hub and its user store, the users tab a login
+// shows, the trail it writes, the restore it offers for a damaged user file, the production and
+// the template editing a logout ends, and the File menu's Logout.
+struct GateParts
+{
+    CMainApp *hub = nullptr;
+    CUserAdmin *admin = nullptr;
+    UsersTab *usersTab = nullptr;
+    AuditTrail *audit = nullptr;
+    UserFolderBackup *backup = nullptr;
+    CProduction *production = nullptr;
+    TemplateTab *templateTab = nullptr;
+    QAction *logout = nullptr;
+};
+
+// The login gate of the window while user administration is on: the window stays hidden until
+// somebody has logged in (with a due password change first), and hides again at a logout, which
+// waits while a sequence writes to a logger and until no dialog is open any more.
+class LoginGate : public QObject
+{
+    Q_OBJECT
+
+public:
+    LoginGate(const GateParts &parts, GateWindow &routes, QMainWindow *window);
+
+    // Returns once somebody is logged in; cancelling the login ends the program. The login box
+    // shows loginNote until then.
+    void Run(const QString &loginNote = QString());
+    // Carries out a requested logout once no sequence writes to a logger and no dialog is open
+    // any more, then runs the gate again; the window's timer asks at every tick.
+    void ServeLogoutRequest();
+
+private:
+    void RequestLogout();
+    // The index of the user who logged in, or -1 when the login was refused or dropped.
+    int AskLogin(const QString &note);
+    bool ChangePasswordAtLogin(int index);
+    void LogIn(int index);
+    // The running sequence that writes to a logger (firmware upgrade, configuration,
+    // production) or reads a backup folder, in the audit trail's words; empty when none runs.
+    QString LoggerSequenceRunning() const;
+    bool CloseOpenDialogs();
+    void ShowLogoutWait(const QString &text);
+    void TellMissingUsers();
+
+    const GateParts parts;
+    GateWindow &gateWindow;
+    QMainWindow *const window;
+};

@@ -1,0 +1,183 @@
+#include "useradmin/UserFolderBackup.h"
+
+#include "app/AccessRights.h"
+#include "app/ProgramFolders.h"
+#include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
+#include "tabs/TabBase.h"
+#include "useradmin/BackupFolderWait.h"
+#include "useradmin/CUserAdmin.h"
+#include "useradmin/CUserAdminPass.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdlib>
+
+namespace {
+
+// At the login gate nobody is logged in: an administrator of the backup gives their name and
+// password, checked against the backup's own user file. Why the restore is refused; empty when
+// they are an administrator's. The name goes into the audit line.
+QString ConfirmBackupAdministrator(const CUserAdmin::BackupFiles &files, QString &auditLine)
+{
+    CUserAdminPass dialog;
+    dialog.SetHeading(UserFolderBackup::tr("Restore: name and password of an administrator of "
+                                           "the backup"));
+    if (dialog.exec() == QDialog::Rejected) {
+        auditLine += " No administrator of the backup given";
+        return UserFolderBackup::tr("No administrator of the backup was given.");
+    }
+    auditLine += " Administrator of the backup: " + dialog.userName;
+    if (CUserAdmin::IsAdministratorOf(files, dialog.userName, dialog.password))
+        return QString();
+    return UserFolderBackup::tr("%1 is not an active administrator of this backup, or the "
+                                "password is wrong.\nOnly an administrator of the backup may "
+                                "restore it here: ask one to give their name and password.")
+        .arg(dialog.userName);
+}
+
+} // namespace
+
+UserFolderBackup::UserFolderBackup(CMainApp *hub, CUserAdmin *admin, TabWindow &routes,
+                                   QWidget *window, QAction *backup, QAction *restore)
+    : QObject(window), mainApp(hub), userAdmin(admin), tabWindow(routes), window(window)
+{
+    connect(backup, &QAction::triggered, this, &UserFolderBackup::Backup);
+    connect(restore, &QAction::triggered, this, &UserFolderBackup::Restore);
+}
+
+void UserFolderBackup::OfferRestoreForDamagedUserFile()
+{
+    QMessageBox box(QMessageBox::Warning, DialogTitle(),
+                    tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
+                       "in until an administrator restores a backup of the user folder.")
+                        .arg(QDir::toNativeSeparators(userAdmin->damagedUserFile)));
+    const QPushButton *restore = box.addButton(tr("Restore Backup..."), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Close);
+    box.exec();
+    if (box.clickedButton() != restore)
+        std::exit(EXIT_SUCCESS);
+    if (RestoreUserFolder(true))
+        userAdmin->LoadUserFile();
+}
+
+void UserFolderBackup::Backup()
+{
+    CUserAdmin *admin = userAdmin;
+    if (!admin->enabled || !tabWindow.Permits(Right::Administer))
+        return;
+    mainApp->MacAddress();
+    tabWindow.AddAudit("Backup Audit Trail: (MAC:" + mainApp->macAddress + ")");
+    const QString folder = QFileDialog::getExistingDirectory(
+        window, tr("%1 Backup Destination Path").arg("Talverin Manager"), QString(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    if (const QString refusal = ProgramFolders::BackupRefusal(folder, admin->uaDir);
+        !refusal.isEmpty()) {
+        QMessageBox::warning(window, DialogTitle(), tr("Backup Failed.\nError") + "\n" + refusal,
+                             QMessageBox::Ok);
+        return;
+    }
+    // A refresh cut short there is looked at off the window's thread first: the backup then finds
+    // it finished, or left alone. A look the user cancelled leaves the folder without a backup.
+    QStringList notes;
+    const bool cancelled =
+        BackupFolderWait::Run(window, [folder, &notes](const std::atomic_bool &stop) {
+            notes = CUserAdmin::BackupFolderRecovered(folder, &stop);
+        });
+    admin->WriteNotes(notes);
+    if (cancelled) {
+        tabWindow.AddAudit("Backup cancelled while the backup folder was read: no backup written");
+        QMessageBox::information(window, DialogTitle(),
+                                 tr("Backup cancelled.\nNo backup was written into %1.")
+                                     .arg(QDir::toNativeSeparators(folder)),
+                                 QMessageBox::Ok);
+        return;
+    }
+    if (admin->Backup(folder))
+        QMessageBox::information(window, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
+                                 QMessageBox::Ok);
+    else
+        QMessageBox::warning(window, DialogTitle(),
+                             tr("Backup Failed.\nError") + "\n" +
+                                 tr("The folder keeps its earlier files. Check that it may be "
+                                    "written to and that the disk is not full."),
+                             QMessageBox::Ok);
+}
+
+void UserFolderBackup::Restore()
+{
+    if (!userAdmin->enabled || !tabWindow.Permits(Right::Administer))
+        return;
+    if (RestoreUserFolder(false))
+        window->close();
+}
+
+// Asks for a backup folder and restores it; a backup without manifest only after the user
+// has accepted that its files cannot be checked. The folder is read off the window's thread.
+// Nothing is replaced unless every file passed its check (and, at the gate, an administrator of
+// the backup confirmed it). The audit line is written after the copy, so a restored trail of
+// today keeps it.
+bool UserFolderBackup::RestoreUserFolder(bool atGate)
+{
+    CUserAdmin *admin = userAdmin;
+    mainApp->MacAddress();
+    QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
+    const QString folder = QFileDialog::getExistingDirectory(
+        window, tr("%1 Restore Path").arg("Talverin Manager"), QString(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty()) {
+        tabWindow.AddAudit(line);
+        return false;
+    }
+    bool unchecked = false;
+    CUserAdmin::BackupRead read;
+    const bool stopped =
+        BackupFolderWait::Run(window, [folder, &unchecked, &read](const std::atomic_bool &stop) {
+            unchecked = !CUserAdmin::HasManifest(folder, &stop);
+            read = CUserAdmin::ReadBackupFolder(
+                folder, unchecked ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired,
+                &stop);
+        });
+    admin->WriteNotes(read.notes);
+    if (stopped) {
+        tabWindow.AddAudit(line + " Reading of the backup folder cancelled: not restored");
+        QMessageBox::information(window, DialogTitle(),
+                                 tr("Restore cancelled.\nNothing was restored."), QMessageBox::Ok);
+        return false;
+    }
+    if (unchecked &&
+        QMessageBox::question(
+            window, DialogTitle(),
+            tr("This backup has no manifest: its files cannot be checked. Restore anyway?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        tabWindow.AddAudit(line + " Backup without manifest: not restored");
+        return false;
+    }
+    if (unchecked)
+        line += " Backup without manifest: files not checked";
+    const CUserAdmin::BackupFiles &files = read.files;
+    QString problem = read.problem;
+    if (!problem.isEmpty())
+        problem += "\n" + tr("Choose another backup: a folder this program wrote, with its files "
+                             "as they were written.");
+    else if (atGate)
+        problem = ConfirmBackupAdministrator(files, line);
+    if (problem.isEmpty())
+        problem = admin->RestoreFiles(files);
+    tabWindow.AddAudit(problem.isEmpty() ? line : line + "\nNot restored: " + problem);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(window, DialogTitle(), tr("Restore Failed.") + "\n" + problem,
+                             QMessageBox::Ok);
+        return false;
+    }
+    QMessageBox::information(window, DialogTitle(),
+                             tr("Restore done.\n%1\nSuccess").arg(folder) +
+                                 (atGate ? "" : "\n" + tr("Restart the Application...")),
+                             QMessageBox::Ok);
+    return true;
+}

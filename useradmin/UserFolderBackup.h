@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class CMainApp;
+class CUserAdmin;
+class QAction;
+class TabWindow;
+
+// Backup and Restore of the user folder, the administrator's acts of the File menu, and the
+// restore the login gate offers for a user file that cannot be read. A backup folder is read off
+// the window's thread (BackupFolderWait); nothing of the user folder is replaced unless every
+// file of the backup passed its check.
+class UserFolderBackup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The acts are offered on backup and restore; window is the one the dialogs belong to, closed
+    // after a restore.
+    UserFolderBackup(CMainApp *hub, CUserAdmin *admin, TabWindow &routes, QWidget *window,
+                     QAction *backup, QAction *restore);
+
+    // Nobody can log in with a damaged user file: the choice is to restore a backup or to quit.
+    void OfferRestoreForDamagedUserFile();
+
+public slots:
+    void Backup();
+    // The restored user folder takes effect at the next start: the window closes.
+    void Restore();
+
+private:
+    bool RestoreUserFolder(bool atGate);
+
+    CMainApp *const mainApp;
+    CUserAdmin *const userAdmin;
+    TabWindow &tabWindow;
+    QWidget *const window;
+};
