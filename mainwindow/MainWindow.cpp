@@ -14,6 +14,7 @@
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "production/CProduction.h"
+#include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
@@ -66,6 +67,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
                     passwordRecord = after;
             });
     ui->setupUi(this);
+    configureRun =
+        new ConfigureRun(mainApp, *this, *this, *configTab, ui->m_actionProgramLogger, this);
     AddTab(configTab, ui->m_tabHome);
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
@@ -83,6 +86,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     // The tab's button is released by every change of the window's tabs from here on.
     calibrationTab = new CalibrationTab(mainApp, *this, *this, this);
+    calibrationActs =
+        new CalibrationActs(mainApp, *this, *this, *configTab, *calibrationTab,
+                            {ui->m_actionGetCalibrationDates, ui->m_actionGetCalibrationFromCloud,
+                             ui->m_actionOpenCalibrationFile},
+                            this);
     table = new CTable(*mainApp, this);
     graphTab = new GraphTab(mainApp, *table, *this, *this, this);
     AddTab(graphTab, configTab);
@@ -357,8 +365,7 @@ void MainWindow::Timer1s()
 {
     if (progressCountdown != 0 && --progressCountdown == 0)
         CompleteProgress();
-    if (calDateCountdown != 0 && --calDateCountdown == 0)
-        FollowDatesUpdate();
+    calibrationActs->CountSecond();
 }
 
 // After a configuration: the bar turns green at 100 % and asks to unplug the logger.
@@ -371,7 +378,7 @@ void MainWindow::CompleteProgress()
     progressCountdown = kDisconnectCountdown;
     QCoreApplication::processEvents();
     mainApp->PlaySound("://Sound/Configuration.wav");
-    SetProgressText(tr("Ready, please disconnect logger: ") + configuredName);
+    SetProgressText(tr("Ready, please disconnect logger: ") + configureRun->ConfiguredName());
 }
 
 void MainWindow::ShowStatus(const QString &text, int seconds)
@@ -409,6 +416,27 @@ void MainWindow::SetProgress(int value, int countdown)
     if (countdown != 0)
         progressCountdown = countdown;
     QCoreApplication::processEvents();
+}
+
+void MainWindow::ResetProgress()
+{
+    progressCountdown = 0;
+    SetProgress(0, 0);
+}
+
+int MainWindow::ProgressValue() const
+{
+    return progressBar->value();
+}
+
+bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referencePdf)
+{
+    return configureRun->Run(act, referencePdf);
+}
+
+bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration)
+{
+    return calibrationActs->SetCalibrationToLogger(record, calibration);
 }
 
 bool MainWindow::IsCalReportMode() const

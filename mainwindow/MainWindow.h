@@ -4,6 +4,7 @@
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
 #include "loggers/form/ConfigWindow.h"
+#include "loggers/form/ConfigureRun.h"
 #include "mainwindow/HeldNotices.h"
 #include "production/CalibrationWindow.h"
 #include "production/ProductionWindow.h"
@@ -27,6 +28,7 @@
 class CMainApp;
 class CPlot;
 class CProduction;
+class CalibrationActs;
 class CalibrationTab;
 class CTable;
 class AuditTrail;
@@ -72,6 +74,7 @@ class MainWindow : public QMainWindow,
                    public FirmwareWindow,
                    public TabWindow,
                    public ConfigWindow,
+                   public ConfigureWindow,
                    public GraphWindow,
                    public ReassessmentRoutes,
                    public GateWindow
@@ -92,9 +95,11 @@ public:
     void ShowFileStatus(const QString &text, int seconds);
     // Routine news such as a server reply: it waits behind a message about files.
     void ShowRoutineStatus(const QString &text, int seconds);
-    void SetProgress(int value, int countdown);
+    void SetProgress(int value, int countdown) override;
     // The progress bar's text; the bar takes its width.
-    void SetProgressText(const QString &text);
+    void SetProgressText(const QString &text) override;
+    void ResetProgress() override;
+    int ProgressValue() const override;
     // The current logger, as the configuration tab shows it, and the tab's content, as a user
     // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
     // current logger or while the tab does not show it yet.
@@ -103,25 +108,16 @@ public:
     // writes (AppState::Lookup::Connected); null when it was disconnected or closed, or a unit was
     // read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
-    LoggerRecord *FindAgain(const RecordKey &key);
+    LoggerRecord *FindAgain(const RecordKey &key) override;
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
     QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) override;
     // That the act's logger has gone and nothing was written to it, naming the logger.
-    static QString GoneText(const LoggerAct &act);
-    static QString GoneText(const QString &name);
+    QString GoneText(const LoggerAct &act) const;
+    QString GoneText(const QString &name) const override;
     void SayGone(const LoggerAct &act);
-    // Writes the configuration the act took into its logger with its own PDF; false, with
-    // "Configuration failed: " and the step on the progress bar, at the first failing step or
-    // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
+    // The configuration run's (ConfigureRun::Run).
     bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString()) override;
-    // A logger's certificate dates into the configuration tab while it shows that record: all of
-    // them when the user asked for the certificate (ShowDates), else those the user has not
-    // edited. The logger is then configured when its request asks for it
-    // (ConfigureAfterDates); while the tab shows another record, or when the record has gone,
-    // nothing is configured, and the status line says so.
-    void SetCalibrationDates(const RecordKey &key, const QDate &calibrated, const QDate &due,
-                             ServerRequests::FollowUps followUps);
     bool IsCalReportMode() const;
     // Whether path is refused to every save and export; the refusal is told.
     bool RefusesOutput(const QString &path) override;
@@ -147,6 +143,10 @@ public:
     ProductionTab *productionTab = nullptr;
     // The calibration tab, out of the window's tabs in this edition.
     CalibrationTab *calibrationTab = nullptr;
+    // The Configure button's and Program Logger's run.
+    ConfigureRun *configureRun = nullptr;
+    // The calibration routes of the Logger menu, the server's replies and the dates update.
+    CalibrationActs *calibrationActs = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
     // The maker's bench, out of the window's tabs in this edition.
@@ -168,10 +168,6 @@ public:
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
     quint8 flagKeepTree = 0;
-    int calDateCountdown = 0;
-    // The record of the logger whose certificate dates were sent: its certificate is asked for at
-    // the count's end, while that record is listed.
-    RecordKey calDateRecord;
     int progressCountdown = 0;
 
     // Device tree, selection and the views rebuilt from them.
@@ -229,23 +225,10 @@ public:
     // up to configure from that template.
     void UpdateTemplateButtons(int n) override;
 
-    // Calibration: a calibration into a logger's image; false when it is refused or has more
-    // points than a logger holds.
+    // Calibration: the calibration routes' (CalibrationActs::SetCalibrationToLogger).
     bool SetCalibrationToLogger(LoggerRecord &record,
                                 const CalibrationRecord &calibration) override;
     void TellGone(const QString &name) override;
-    // A configuration that was to follow for the logger so named was not run: another logger
-    // is shown.
-    void ShowNotConfigured(const QString &name);
-    // The end of the dates update's count: the certificate of its record is asked for, and the
-    // logger configured after its dates; nothing, and the status line says why, when the record
-    // has gone.
-    void FollowDatesUpdate();
-    // What the replies of the server bring for a logger, as its request asked; nothing, said in
-    // the status line, when its record has gone since.
-    void TakeCalibrationFile(const RecordKey &key, const CalibrationRecord &calibration,
-                             ServerRequests::FollowUps followUps);
-    void TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const override;
     QString ShownFirmwareVersion() const override;
@@ -305,14 +288,6 @@ private slots:
     void on_m_actionExportBatchExcel_triggered();
     void on_m_actionSavePdfFile_triggered();
     void on_m_actionExportBatchPdf_triggered();
-    void on_m_pushButtonConfigureLogger_clicked();
-    void on_m_actionProgramLogger_triggered();
-
-    // The configuration tab's dates update and the calibration actions of the Logger menu.
-    void on_m_pushButtonCalDateUpdate_clicked();
-    void on_m_actionOpenCalibrationFile_triggered();
-    void on_m_actionGetCalibrationDates_triggered();
-    void on_m_actionGetCalibrationFromCloud_triggered();
 
 private:
     // What the application object tells: its news on the status line, a logger read or removed,
@@ -335,19 +310,6 @@ private:
     QStringList notKeptNames;
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
-    // The configuration run: the steps of the record's model, run until the first failure; what
-    // the logger PDF could not print of the user's texts goes to unprinted.
-    struct ConfigureStep;
-    template <typename Model>
-    QList<ConfigureStep> ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *model,
-                                        const QString &path,
-                                        const std::shared_ptr<QString> &unprinted);
-    QString RunConfigureSteps(const QList<ConfigureStep> &steps);
-    void ShowConfigureFailure(const QString &failure);
-    // The logger the last configuration run was for, as "Ready" names it.
-    QString configuredName;
-    // Warns and focuses the edit when the time is set (valid) and past; false otherwise.
-    bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record) override;
     // What the shown record's family tells beyond the configuration tab, put on the graph, the

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kGoneSeconds = 10;
+
 // The instant the edit's local figures show, when its box is ticked.
 QDateTime TimeIfChecked(const QCheckBox *box, const QDateTimeEdit *edit)
 {
@@ -81,12 +83,12 @@ QByteArray MainWindow::ApplyTabEdits(const LoggerAct &act, const QByteArray &ima
     return edited;
 }
 
-QString MainWindow::GoneText(const LoggerAct &act)
+QString MainWindow::GoneText(const LoggerAct &act) const
 {
     return GoneText(act.name);
 }
 
-QString MainWindow::GoneText(const QString &name)
+QString MainWindow::GoneText(const QString &name) const
 {
     return tr("%1 was disconnected or closed: nothing was written to it.").arg(name);
 }
@@ -94,4 +96,9 @@ QString MainWindow::GoneText(const QString &name)
 void MainWindow::SayGone(const LoggerAct &act)
 {
     QMessageBox::warning(this, DialogTitle(), GoneText(act), QMessageBox::Ok);
+}
+
+void MainWindow::TellGone(const QString &name)
+{
+    ShowStatus(GoneText(name), kGoneSeconds);
 }

@@ -8,6 +8,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/form/ConfigTab.h"
 #include "platform/SettingsStore.h"
+#include "production/CalibrationActs.h"
 #include "production/ProductionOptions.h"
 #include "report/LoggerName.h"
 #include "ui_MainWindow.h"
@@ -46,12 +47,12 @@ void MainWindow::ConnectHub()
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
     constexpr Qt::ConnectionType afterHandler = Qt::QueuedConnection;
-    connect(mainApp, &CMainApp::CalibrationFileArrived, this, &MainWindow::TakeCalibrationFile,
-            afterHandler);
-    connect(mainApp, &CMainApp::CoefficientsArrived, this, &MainWindow::TakeCoefficients,
-            afterHandler);
-    connect(mainApp, &CMainApp::CertificateDatesArrived, this, &MainWindow::SetCalibrationDates,
-            afterHandler);
+    connect(mainApp, &CMainApp::CalibrationFileArrived, calibrationActs,
+            &CalibrationActs::TakeCalibrationFile, afterHandler);
+    connect(mainApp, &CMainApp::CoefficientsArrived, calibrationActs,
+            &CalibrationActs::TakeCoefficients, afterHandler);
+    connect(mainApp, &CMainApp::CertificateDatesArrived, calibrationActs,
+            &CalibrationActs::SetCalibrationDates, afterHandler);
     connect(mainApp, &CMainApp::Warning, this, held(&MainWindow::TellWarning), afterHandler);
     connect(mainApp, &CMainApp::PreferencesDamaged, this, held(&MainWindow::TellDamagedPreferences),
             afterHandler);

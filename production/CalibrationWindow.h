@@ -8,10 +8,10 @@
 struct CalibrationRecord;
 struct LoggerRecord;
 
-// What the calibration tab asks of the window that routes its acts on a logger: the logger shown
-// with the configuration tab's content, found again by its key with the volume check, the
-// calibration written into a logger's image and the logger configured, and the refusal of an
-// output folder.
+// What the calibration tab and routes (CalibrationActs) ask of the window that routes their acts
+// on a logger: the logger shown with the configuration tab's content, found again by its key with
+// the volume check, the calibration written into a logger's image and the logger configured, and
+// the refusal of an output folder.
 class CalibrationWindow
 {
 public:

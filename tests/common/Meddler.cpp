@@ -9,6 +9,7 @@
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
 
 #include <QAbstractButton>
@@ -424,8 +425,8 @@ void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
         break;
     case OwnDatesFollowUp:
         // The dates were sent; the certificate is asked for when the count ends.
-        window.calDateRecord = RecordKey::Of(*own);
-        window.calDateCountdown = 1;
+        window.calibrationActs->calDateRecord = RecordKey::Of(*own);
+        window.calibrationActs->calDateCountdown = 1;
         window.Timer1s();
         break;
     default:

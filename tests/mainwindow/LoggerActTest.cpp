@@ -13,6 +13,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
 
@@ -714,7 +715,8 @@ private slots:
         bench.window.Timer();
         QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
         const quint16 readings = ImageBytes::U16(ReadWholeFile(bench.dataFile), 64);
-        QVERIFY(QTest::qWaitFor([&bench] { return bench.window.calDateCountdown == 0; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&bench] { return bench.window.calibrationActs->calDateCountdown == 0; }, 10000));
         const bool asked = app.requests->IsOpen(CDownloader::Request::CalCertificate);
 
         if (meanwhile == "nothing") {

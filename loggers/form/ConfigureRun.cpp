@@ -1,32 +1,28 @@
-#include "mainwindow/MainWindow.h"
+// The configuration run: the checks before it, its steps per model and what it shows of them.
+#include "loggers/form/ConfigureRun.h"
 
 #include "app/AccessRights.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "loggers/ChannelReassessment.h"
-#include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigTab.h"
-#include "mainwindow/StatusProgress.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
-#include "report/LoggerName.h"
+#include "tabs/TabBase.h"
 #include "ui_ConfigForm.h"
-#include "ui_MainWindow.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMessageBox>
-#include <QStatusBar>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <memory>
 
 namespace {
 
 constexpr int pastMargin = 10;
-constexpr int kNotConfiguredSeconds = 10;
 // How long the status line tells what the logger PDF could not print.
 constexpr int kUnprintedSeconds = 20;
 
@@ -40,60 +36,69 @@ bool KeepReference(const QString &prepared, const QString &reference)
 
 } // namespace
 
+ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ConfigureWindow &window,
+                           ConfigTab &tab, QAction *programLogger, QObject *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configTab(tab)
+{
+    connect(tab.Form()->m_pushButtonConfigureLogger, &QPushButton::clicked, this,
+            &ConfigureRun::ConfigureClicked);
+    connect(programLogger, &QAction::triggered, this, &ConfigureRun::ProgramLoggerTriggered);
+}
+
 // One step of a configuration run: what it is called when it fails, the step, and why it
 // failed when the step can tell.
-struct MainWindow::ConfigureStep
+struct ConfigureRun::Step
 {
     QString name;
     std::function<bool()> run;
     std::function<QString()> reason = nullptr;
 };
 
-void MainWindow::on_m_pushButtonConfigureLogger_clicked()
+void ConfigureRun::ConfigureClicked()
 {
-    if (!Permits(Right::Configure))
+    if (!tabWindow.Permits(Right::Configure))
         return;
-    const std::optional<LoggerAct> act = TakeShownLogger();
+    const std::optional<LoggerAct> act = window.TakeShownLogger();
     if (!act)
         return;
     if (!act->startAt.isValid() && act->stopAt.isValid()) {
         QMessageBox question(QMessageBox::Question, DialogTitle(),
                              tr("Be aware that you have chosen Start option(s) that may occur "
                                 "after the Auto Stop Time is reached, which ends the recording."),
-                             QMessageBox::Ok | QMessageBox::Cancel, this);
+                             QMessageBox::Ok | QMessageBox::Cancel, window.DialogParent());
         question.setDefaultButton(QMessageBox::Cancel);
         if (question.exec() != QMessageBox::Ok)
             return;
     }
-    ConfigureLogger(*act);
+    Run(*act);
 }
 
-void MainWindow::on_m_actionProgramLogger_triggered()
+void ConfigureRun::ProgramLoggerTriggered()
 {
-    if (const std::optional<LoggerAct> act = TakeShownLogger())
-        ConfigureLogger(*act);
+    if (const std::optional<LoggerAct> act = window.TakeShownLogger())
+        Run(*act);
 }
 
-bool MainWindow::TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message)
+bool ConfigureRun::TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message)
 {
     if (!at.isValid() || at > QDateTime::currentDateTime().addSecs(-pastMargin))
         return false;
-    QMessageBox::warning(this, DialogTitle(), message, QMessageBox::Ok);
+    QMessageBox::warning(window.DialogParent(), DialogTitle(), message, QMessageBox::Ok);
     edit->setFocus();
     return true;
 }
 
-bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referencePdf)
+bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
 {
-    if (mainApp->configuringLogger || !Permits(Right::Configure) ||
-        TimerIsPast(act.startAt, configUi->m_dateTimeEditConfStartTime,
+    if (mainApp->configuringLogger || !tabWindow.Permits(Right::Configure) ||
+        TimerIsPast(act.startAt, configTab.Form()->m_dateTimeEditConfStartTime,
                     tr("The autostart timer is past.")) ||
-        TimerIsPast(act.stopAt, configUi->m_dateTimeEditConfStopTime,
+        TimerIsPast(act.stopAt, configTab.Form()->m_dateTimeEditConfStopTime,
                     tr("The autostop timer is past.")))
         return false;
-    LoggerRecord *found = FindAgain(act);
+    LoggerRecord *found = window.FindAgain(act.record);
     if (found == nullptr) {
-        ShowConfigureFailure(GoneText(act));
+        ShowFailure(window.GoneText(act.name));
         return false;
     }
     // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
@@ -103,17 +108,14 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
     QByteArray *image = ModelImage(record);
     if (record.tor || image == nullptr)
         return false;
-    *image = ApplyTabEdits(act, *image);
+    *image = window.ApplyTabEdits(act, *image);
     mainApp->configuringLogger = true;
     // The progress names the logger as its record does, the name the tab gave it.
     configuredName = record.name.isEmpty() ? record.serial : record.name;
-    ShowStatus(tr("Configure Logger: ") + configuredName, 4);
-    SetProgressText(tr("Configure Logger: ") + configuredName);
-    progressBar->setStyleSheet(QString());
-    progressBar->setValue(0);
-    progressCountdown = 0;
-    QCoreApplication::processEvents();
-    AuditUserAction("Configure: " + record.name);
+    tabWindow.ShowStatus(tr("Configure Logger: ") + configuredName, 4);
+    window.SetProgressText(tr("Configure Logger: ") + configuredName);
+    window.ResetProgress();
+    tabWindow.AuditUserAction("Configure: " + record.name);
 
     const QString privateFolder = LoggerVolume::TemporaryFolder();
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
@@ -122,31 +124,31 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
     QString failure;
     const auto unprinted = std::make_shared<QString>();
     VisitVxlModel(record, [&](auto &model) {
-        failure = RunConfigureSteps(ConfigureSteps(act, &record, &model, path, unprinted));
+        failure = RunSteps(Steps(act, &record, &model, path, unprinted));
     });
     if (failure.isEmpty() && !referencePdf.isEmpty() && !KeepReference(path, referencePdf))
         failure = tr("keeping the logger PDF");
     mainApp->configuringLogger = false;
     if (!failure.isEmpty()) {
-        ShowConfigureFailure(failure);
+        ShowFailure(failure);
         return false;
     }
-    SetProgress(75, 4);
+    window.SetProgress(75, 4);
     if (!unprinted->isEmpty())
-        ShowStatus(*unprinted, kUnprintedSeconds);
+        tabWindow.ShowStatus(*unprinted, kUnprintedSeconds);
     return true;
 }
 
-void MainWindow::ShowConfigureFailure(const QString &failure)
+void ConfigureRun::ShowFailure(const QString &failure)
 {
-    SetProgress(qBound(1, progressBar->value(), 99), 0);
-    SetProgressText(tr("Configuration failed: ") + failure);
-    ShowStatus(tr("Configuration failed: ") + failure, 10);
+    window.SetProgress(qBound(1, window.ProgressValue(), 99), 0);
+    window.SetProgressText(tr("Configuration failed: ") + failure);
+    tabWindow.ShowStatus(tr("Configuration failed: ") + failure, 10);
 }
 
-QString MainWindow::RunConfigureSteps(const QList<ConfigureStep> &steps)
+QString ConfigureRun::RunSteps(const QList<Step> &steps)
 {
-    for (const ConfigureStep &step : steps) {
+    for (const Step &step : steps) {
         if (step.run())
             continue;
         const QString reason = step.reason ? step.reason() : QString();
@@ -156,23 +158,23 @@ QString MainWindow::RunConfigureSteps(const QList<ConfigureStep> &steps)
 }
 
 template <typename Model>
-QList<MainWindow::ConfigureStep>
-MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *model,
-                           const QString &path, const std::shared_ptr<QString> &unprinted)
+QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord *record,
+                                              Model *model, const QString &path,
+                                              const std::shared_ptr<QString> &unprinted)
 {
     constexpr bool tak = Model::Description().tak;
     const QString dataFile = model->dataFilePath;
     // Events go through at every step of progress: the logger must still be there after each.
-    const ConfigureStep stillThere{GoneText(act),
-                                   [this, act] { return FindAgain(act) != nullptr; }};
+    const Step stillThere{window.GoneText(act.name),
+                          [this, act] { return window.FindAgain(act.record) != nullptr; }};
     auto progress = [this, stillThere](int value) {
-        return ConfigureStep{stillThere.name, [this, value, stillThere] {
-                                 SetProgress(value, 0);
-                                 return stillThere.run();
-                             }};
+        return Step{stillThere.name, [this, value, stillThere] {
+                        window.SetProgress(value, 0);
+                        return stillThere.run();
+                    }};
     };
     const auto prepared = std::make_shared<QString>();
-    QList<ConfigureStep> steps{
+    QList<Step> steps{
         stillThere,
         {QString(),
          [model] {
@@ -210,70 +212,39 @@ MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *mo
                                             : tr("the logger's volume has no folder %1")
                                                   .arg(QDir::toNativeSeparators(folder));
     };
-    const ConfigureStep setClock{tr("setting the clock"),
-                                 [model, record] { return model->SetClock(record); },
-                                 missingCommandFolder};
-    const ConfigureStep writeImage{tr("writing the configuration"),
-                                   [model, dataFile] { return model->WriteConfig(dataFile); }};
-    const ConfigureStep copyPdf{tr("copying the logger PDF"), [dataFile, path] {
-                                    return Model::CopyPdfToLogger(path, dataFile);
-                                }};
+    const Step setClock{tr("setting the clock"),
+                        [model, record] { return model->SetClock(record); }, missingCommandFolder};
+    const Step writeImage{tr("writing the configuration"),
+                          [model, dataFile] { return model->WriteConfig(dataFile); }};
+    const Step copyPdf{tr("copying the logger PDF"),
+                       [dataFile, path] { return Model::CopyPdfToLogger(path, dataFile); }};
     // The image and the PDF wait beside the logger's files until the clock is set, then replace
     // them together: a failure leaves the logger's files as they were.
     const auto held = std::make_shared<HeldVolumeWrites>(dataFile);
-    steps << ConfigureStep{QString(), [held] {
-                               held->Hold();
-                               return true;
-                           }};
+    steps << Step{QString(), [held] {
+                      held->Hold();
+                      return true;
+                  }};
     if (Model::Description().imageBeforePdf)
         steps << writeImage << progress(50) << copyPdf;
     else
         steps << progress(50) << copyPdf << writeImage;
-    steps << ConfigureStep{QString(),
-                           [held] {
-                               held->Release();
-                               return true;
-                           }}
-          << setClock
-          << ConfigureStep{tr("writing the configuration"), [held] { return held->Commit(); }};
+    steps << Step{QString(),
+                  [held] {
+                      held->Release();
+                      return true;
+                  }}
+          << setClock << Step{tr("writing the configuration"), [held] { return held->Commit(); }};
     if constexpr (!tak) {
-        steps << ConfigureStep{
-            tr("sending the logger commands"),
-            [model, record] {
-                return model->SendSystemCommand(record, LoggerCommand::oTubConfigured) &&
-                       model->SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
-            },
-            missingCommandFolder};
+        steps << Step{tr("sending the logger commands"),
+                      [model, record] {
+                          return model->SendSystemCommand(record, LoggerCommand::oTubConfigured) &&
+                                 model->SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
+                      },
+                      missingCommandFolder};
     } else if (act.turnOff) {
-        steps << ConfigureStep{tr("turning the logger off"),
-                               [model, record] { return model->TurnOffLogger(record); }};
+        steps << Step{tr("turning the logger off"),
+                      [model, record] { return model->TurnOffLogger(record); }};
     }
     return steps;
-}
-
-void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrated,
-                                     const QDate &due, ServerRequests::FollowUps followUps)
-{
-    const bool configure = followUps & ServerRequests::ConfigureAfterDates;
-    LoggerRecord *record = mainApp->FindRecord(key);
-    if (record == nullptr) {
-        if (configure)
-            ShowStatus(GoneText(key.logger.serial), kNotConfiguredSeconds);
-        return;
-    }
-    if (record != FormRecord()) {
-        if (configure)
-            ShowNotConfigured(LoggerName(*record));
-        return;
-    }
-    configTab->ShowCertificateDates(calibrated, due, followUps & ServerRequests::ShowDates);
-    if (configure)
-        if (const std::optional<LoggerAct> act = TakeShownLogger())
-            ConfigureLogger(*act);
-}
-
-void MainWindow::ShowNotConfigured(const QString &name)
-{
-    ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(name),
-               kNotConfiguredSeconds);
 }

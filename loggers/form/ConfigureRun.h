@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tabs/LoggerAct.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CMainApp;
+class ConfigTab;
+class QAction;
+class QDateTimeEdit;
+class QWidget;
+class TabWindow;
+struct LoggerRecord;
+
+// What a configuration run asks of its window beyond TabWindow: the logger shown with the
+// configuration tab's content, found again by its key with the volume check, the tab's edits
+// applied onto an image, the text that a logger has gone, and the progress bar.
+class ConfigureWindow
+{
+public:
+    // The widget the run's message boxes belong to.
+    virtual QWidget *DialogParent() = 0;
+    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
+    virtual LoggerRecord *FindAgain(const RecordKey &key) = 0;
+    virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
+    // That the logger so named has gone and nothing was written to it.
+    virtual QString GoneText(const QString &name) const = 0;
+    // The bar empty and plain, with no count running, the events let through.
+    virtual void ResetProgress() = 0;
+    virtual void SetProgress(int value, int countdown) = 0;
+    virtual void SetProgressText(const QString &text) = 0;
+    virtual int ProgressValue() const = 0;
+
+protected:
+    ~ConfigureWindow() = default;
+};
+
+// The configuration run: the configuration tab's Configure button and the Logger menu's Program
+// Logger write what the act took of the tab into its logger with its own PDF, step by step of
+// the logger's model, the logger found again after every step that lets events through.
+class ConfigureRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    ConfigureRun(CMainApp *hub, TabWindow &routes, ConfigureWindow &window, ConfigTab &tab,
+                 QAction *programLogger, QObject *parent);
+
+    // Writes the configuration the act took into its logger with its own PDF; false, with
+    // "Configuration failed: " and the step on the progress bar, at the first failing step or
+    // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
+    bool Run(const LoggerAct &act, const QString &referencePdf = QString());
+    // The logger the last run was for, as "Ready" names it.
+    const QString &ConfiguredName() const { return configuredName; }
+
+private:
+    void ConfigureClicked();
+    void ProgramLoggerTriggered();
+    // Warns and focuses the edit when the time is set (valid) and past; false otherwise.
+    bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
+    // The steps of the record's model, run until the first failure; what the logger PDF could
+    // not print of the user's texts goes to unprinted.
+    struct Step;
+    template <typename Model>
+    QList<Step> Steps(const LoggerAct &act, LoggerRecord *record, Model *model, const QString &path,
+                      const std::shared_ptr<QString> &unprinted);
+    static QString RunSteps(const QList<Step> &steps);
+    void ShowFailure(const QString &failure);
+
+    CMainApp *const mainApp;
+    TabWindow &tabWindow;
+    ConfigureWindow &window;
+    ConfigTab &configTab;
+    QString configuredName;
+};

@@ -1,0 +1,200 @@
+#include "production/CalibrationActs.h"
+
+#include "app/AccessRights.h"
+#include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
+#include "loggers/CalibrationImage.h"
+#include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
+#include "production/CalibrationTab.h"
+#include "production/CalibrationWindow.h"
+#include "report/LoggerName.h"
+#include "tabs/TabBase.h"
+#include "ui_ConfigForm.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+constexpr int kNotConfiguredSeconds = 10;
+// The dates update's count, in seconds, before the certificate is asked for.
+constexpr int kDatesUpdateSeconds = 2;
+
+} // namespace
+
+CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, CalibrationWindow &window,
+                                 ConfigTab &configTab, CalibrationTab &calibrationTab,
+                                 const Actions &actions, QWidget *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configTab(configTab),
+      calibrationTab(calibrationTab), dialogParent(parent)
+{
+    connect(actions.getDates, &QAction::triggered, this, &CalibrationActs::GetCalibrationDates);
+    connect(actions.getFromCloud, &QAction::triggered, this,
+            &CalibrationActs::GetCalibrationFromCloud);
+    connect(actions.openFile, &QAction::triggered, this, &CalibrationActs::OpenCalibrationFile);
+    connect(configTab.Form()->m_pushButtonCalDateUpdate, &QPushButton::clicked, this,
+            &CalibrationActs::UpdateCertificateDates);
+}
+
+// The box of the statement mark follows the image only while the form shows that record.
+bool CalibrationActs::SetCalibrationToLogger(LoggerRecord &record,
+                                             const CalibrationRecord &calibration)
+{
+    if (!tabWindow.Permits(Right::Configure))
+        return false;
+    if (!CalibrationImage::Holds(calibration)) {
+        tabWindow.ShowStatus(tr("Calibration ERROR for %1: %2 points, a logger holds at most %3.")
+                                 .arg(LoggerName(record))
+                                 .arg(calibration.calNbPoint)
+                                 .arg(CalibrationImage::kMaxPoints),
+                             kStatusSeconds);
+        return false;
+    }
+    QByteArray *image = ModelImage(record);
+    if (image == nullptr || !CalibrationImage::Write(*image, record.modelCode, calibration))
+        return false;
+    if (&record == configTab.ShownRecord())
+        configTab.Form()->m_checkBoxConfStatementOfAccuracy->setChecked(false);
+    tabWindow.ShowStatus(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
+    return true;
+}
+
+// The calibration tab shows a file the user asked to see; these routes write one that is to go
+// into its logger.
+void CalibrationActs::TakeCalibrationFile(const RecordKey &key,
+                                          const CalibrationRecord &calibration,
+                                          ServerRequests::FollowUps followUps)
+{
+    LoggerRecord *record = mainApp->FindRecord(key);
+    if (record == nullptr)
+        return window.TellGone(key.logger.serial);
+    if (!(followUps & ServerRequests::ApplyCalibration) ||
+        !SetCalibrationToLogger(*record, calibration))
+        return;
+    QMessageBox::information(dialogParent, DialogTitle(),
+                             tr("New calibration coeficient have been downloaded and will be "
+                                "transfered into the logger during the next configuration.") +
+                                 '\n' + tr("Logger: %1").arg(LoggerName(*record)),
+                             QMessageBox::Ok);
+}
+
+void CalibrationActs::TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration)
+{
+    LoggerRecord *record = mainApp->FindRecord(key);
+    if (record == nullptr)
+        return window.TellGone(key.logger.serial);
+    if (!SetCalibrationToLogger(*record, calibration))
+        return;
+    QMessageBox::information(
+        dialogParent, DialogTitle(),
+        tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
+           "during the next configuration.\n") +
+            tr("The new calibration date is: %1\n")
+                .arg(calibration.calDate.toString("dd/MM/yyyy")) +
+            tr("The due calibration date is: %1").arg(calibration.calDue.toString("dd/MM/yyyy")) +
+            '\n' + tr("Logger: %1").arg(LoggerName(*record)),
+        QMessageBox::Ok);
+}
+
+void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &calibrated,
+                                          const QDate &due, ServerRequests::FollowUps followUps)
+{
+    const bool configure = followUps & ServerRequests::ConfigureAfterDates;
+    LoggerRecord *record = mainApp->FindRecord(key);
+    if (record == nullptr) {
+        if (configure)
+            window.TellGone(key.logger.serial);
+        return;
+    }
+    if (record != configTab.ShownRecord()) {
+        if (configure)
+            ShowNotConfigured(LoggerName(*record));
+        return;
+    }
+    configTab.ShowCertificateDates(calibrated, due, followUps & ServerRequests::ShowDates);
+    if (configure)
+        if (const std::optional<LoggerAct> act = window.TakeShownLogger())
+            window.ConfigureLogger(*act);
+}
+
+void CalibrationActs::ShowNotConfigured(const QString &name)
+{
+    tabWindow.ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(name),
+                         kNotConfiguredSeconds);
+}
+
+void CalibrationActs::GetCalibrationDates()
+{
+    if (const LoggerRecord *record = mainApp->CurrentRecord())
+        mainApp->RequestCalCertificate(*record, ServerRequests::ShowDates);
+}
+
+void CalibrationActs::GetCalibrationFromCloud()
+{
+    if (!tabWindow.Permits(Right::Configure))
+        return;
+    calibrationTab.ReleaseSet();
+    calibrationTab.GetFromServer(mainApp->CurrentRecord(), ServerRequests::ApplyCalibration);
+}
+
+// The file goes into the record shown when the action was asked for, found again by its key once
+// the file dialog has closed.
+void CalibrationActs::OpenCalibrationFile()
+{
+    const LoggerRecord *asked = mainApp->CurrentRecord();
+    const RecordKey key = asked != nullptr ? RecordKey::Of(*asked) : RecordKey();
+    if (!tabWindow.Permits(Right::Configure) ||
+        !calibrationTab.OpenFile(mainApp->settings.HomePath) ||
+        mainApp->settings.calFileName.isEmpty() || key.IsEmpty())
+        return;
+    LoggerRecord *record = window.FindAgain(key);
+    if (record == nullptr) {
+        tabWindow.ShowStatus(tr("The logger %1 is no longer connected: nothing was written to it.")
+                                 .arg(key.logger.serial),
+                             kStatusSeconds);
+        return;
+    }
+    if (!SetCalibrationToLogger(*record, calibrationTab.RecordWithTabDates()))
+        return;
+    QMessageBox::information(dialogParent, DialogTitle(),
+                             tr("New calibration coeficient will be transfered into the logger "
+                                "during the next configuration."),
+                             QMessageBox::Ok);
+}
+
+void CalibrationActs::UpdateCertificateDates()
+{
+    const LoggerRecord *record = mainApp->CurrentRecord();
+    if (record == nullptr || !tabWindow.Permits(Right::Configure))
+        return;
+    mainApp->UpdateCalCertDates(*record, configTab.Form()->m_comboBoxCalDateUpdate->currentIndex());
+    calDateRecord = RecordKey::Of(*record);
+    calDateCountdown = kDatesUpdateSeconds;
+}
+
+void CalibrationActs::CountSecond()
+{
+    if (calDateCountdown != 0 && --calDateCountdown == 0)
+        FollowDatesUpdate();
+}
+
+// The certificate is asked for the record whose dates were sent, never for a unit read since in
+// its place: that one's readings stay as they are.
+void CalibrationActs::FollowDatesUpdate()
+{
+    const LoggerRecord *record = window.FindAgain(calDateRecord);
+    if (record == nullptr) {
+        tabWindow.ShowStatus(
+            tr("%1 was disconnected, closed or read afresh after its dates were sent: its "
+               "certificate was not asked for and nothing was configured.")
+                .arg(calDateRecord.logger.serial),
+            kStatusSeconds);
+        return;
+    }
+    if (record->dataValid == 0)
+        return ShowNotConfigured(record->serial);
+    mainApp->RequestCalCertificate(*record,
+                                   ServerRequests::ConfigureAfterDates | ServerRequests::ShowDates);
+}

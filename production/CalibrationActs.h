@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/ServerRequests.h"
+#include "loggers/RecordKey.h"
+
+#include <QObject>
+
+class CMainApp;
+class CalibrationTab;
+class CalibrationWindow;
+class ConfigTab;
+class QAction;
+class QDate;
+class QWidget;
+class TabWindow;
+struct CalibrationRecord;
+struct LoggerRecord;
+
+// The window's calibration routes: calibration into a logger's image, what the server's replies
+// bring for a logger, the Logger menu's calibration actions and the configuration tab's
+// certificate dates update. What writes to a logger passes the access gate and finds its logger
+// again by its key.
+class CalibrationActs : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The Logger menu's actions these routes answer.
+    struct Actions
+    {
+        QAction *getDates = nullptr;
+        QAction *getFromCloud = nullptr;
+        QAction *openFile = nullptr;
+    };
+
+    // Message boxes belong to parent.
+    CalibrationActs(CMainApp *hub, TabWindow &routes, CalibrationWindow &window,
+                    ConfigTab &configTab, CalibrationTab &calibrationTab, const Actions &actions,
+                    QWidget *parent);
+
+    // A calibration into a logger's image; false when it is refused or has more points than a
+    // logger holds.
+    bool SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration);
+    // What the replies of the server bring for a logger, as its request asked; nothing, said in
+    // the status line, when its record has gone since.
+    void TakeCalibrationFile(const RecordKey &key, const CalibrationRecord &calibration,
+                             ServerRequests::FollowUps followUps);
+    void TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration);
+    // A logger's certificate dates into the configuration tab while it shows that record: all of
+    // them when the user asked for the certificate (ShowDates), else those the user has not
+    // edited. The logger is then configured when its request asks for it
+    // (ConfigureAfterDates); while the tab shows another record, or when the record has gone,
+    // nothing is configured, and the status line says so.
+    void SetCalibrationDates(const RecordKey &key, const QDate &calibrated, const QDate &due,
+                             ServerRequests::FollowUps followUps);
+    // One second of the dates update's count.
+    void CountSecond();
+
+    int calDateCountdown = 0;
+    // The record of the logger whose certificate dates were sent: its certificate is asked for at
+    // the count's end, while that record is listed.
+    RecordKey calDateRecord;
+
+private:
+    void GetCalibrationDates();
+    void GetCalibrationFromCloud();
+    void OpenCalibrationFile();
+    void UpdateCertificateDates();
+    // The end of the dates update's count: the certificate of its record is asked for, and the
+    // logger configured after its dates; nothing, and the status line says why, when the record
+    // has gone.
+    void FollowDatesUpdate();
+    // A configuration that was to follow for the logger so named was not run: another logger
+    // is shown.
+    void ShowNotConfigured(const QString &name);
+
+    CMainApp *const mainApp;
+    TabWindow &tabWindow;
+    CalibrationWindow &window;
+    ConfigTab &configTab;
+    CalibrationTab &calibrationTab;
+    QWidget *const dialogParent;
+};
