@@ -3,6 +3,7 @@
 #include "app/ServerRequests.h"
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
+#include "files/OpenActsWindow.h"
 #include "loggers/form/ConfigWindow.h"
 #include "mainwindow/HeldNotices.h"
 #include "production/CalibrationWindow.h"
@@ -28,6 +29,7 @@ class CProduction;
 class CalibrationTab;
 class CTable;
 class CUserAdmin;
+class OpenActs;
 class DeviceTree;
 struct LoggerRecord;
 struct ReassessmentWindow;
@@ -70,7 +72,8 @@ class MainWindow : public QMainWindow,
                    public FirmwareWindow,
                    public TabWindow,
                    public ConfigWindow,
-                   public GraphWindow
+                   public GraphWindow,
+                   public OpenActsWindow
 {
     Q_OBJECT
 
@@ -98,7 +101,7 @@ public:
     // The act's record found again by its identity and generation, with the check of an act that
     // writes (AppState::Lookup::Connected); null when it was disconnected or closed, or a unit was
     // read afresh in its place.
-    LoggerRecord *FindAgain(const LoggerAct &act);
+    LoggerRecord *FindAgain(const LoggerAct &act) override;
     LoggerRecord *FindAgain(const RecordKey &key);
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
@@ -106,7 +109,7 @@ public:
     // That the act's logger has gone and nothing was written to it, naming the logger.
     static QString GoneText(const LoggerAct &act);
     static QString GoneText(const QString &name);
-    void SayGone(const LoggerAct &act);
+    void SayGone(const LoggerAct &act) override;
     // Writes the configuration the act took into its logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
     // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
@@ -151,7 +154,8 @@ public:
     TemplateTab *templateTab = nullptr;
     // The list of loggers and files beside the tabs, on the form's tree widget.
     DeviceTree *deviceTree = nullptr;
-    QString commandLineFile;
+    // The acts on the files of records: File > Open, New, Load Template and Close.
+    OpenActs *openActs = nullptr;
     StatusMessages *statusMessages = nullptr;
 
     FollowUps followUps;
@@ -166,11 +170,10 @@ public:
 
     // Device tree, selection and the views rebuilt from them.
     void ConnectDeviceTree();
-    void UpdateDeviceTree(int index);
+    void UpdateDeviceTree(int index) override;
     void UpdateSelectedLoggers();
     void UpdateGraphs() override;
-    // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
-    void UpdateReportTable(int index);
+    void UpdateReportTable(int index) override;
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
     // of the current logger rebuilt.
     const LoggerRecord *ShownRecord() const override;
@@ -196,9 +199,11 @@ public:
     void StoreConfiguration() override;
     bool FillingConfigTab() const override { return flagUpdating != 0; }
 
-    // Opening, new records, saving and exporting.
-    void OpenLoggerFiles(const QStringList &paths);
+    // Close All, as the logout runs it, and what OpenActs asks of the window.
     void CloseAllFiles();
+    void FollowListedRecord(const LoggerRecord &record, quint8 kinds) override;
+    void SwitchTabForNewLogger() override;
+    void FitStopToMemoryLater() override;
 
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
@@ -273,20 +278,6 @@ private slots:
     void on_m_actionFirmware_triggered();
     void on_m_actionAbout_triggered();
     void on_m_pushButtonConfLcdMenu_clicked();
-    void on_m_actionOpen_triggered();
-    void on_m_actionLoadTemplate_triggered();
-    void on_m_actionNew_oTub_triggered();
-    void on_m_actionNew_TakLcdMuEL_triggered();
-    void on_m_actionNew_TakLcdMuE_triggered();
-    void on_m_actionNew_TakLcdMuH_triggered();
-    void on_m_actionNew_TakLcdMu_triggered();
-    void on_m_actionNew_TakLcd_triggered();
-    void on_m_actionNew_TakMuH_triggered();
-    void on_m_actionNew_TakMu_triggered();
-    void on_m_actionNew_Tak_triggered();
-    void on_m_actionNew_Tor_triggered();
-    void on_m_actionCloseCurrentFile_triggered();
-    void on_m_actionCloseAllFiles_triggered();
     void on_m_actionSave_triggered();
     void on_m_actionSave_As_triggered();
     void on_m_actionSaveTextFile_triggered();
@@ -327,8 +318,6 @@ private:
     // The warning of preferences not kept while it is open, and what it names.
     QPointer<QMessageBox> notKeptWarning;
     QStringList notKeptNames;
-    // The tab the preferences choose for a newly read logger.
-    void SwitchTabForNewLogger();
     // The configuration run: the steps of the record's model, run until the first failure; what
     // the logger PDF could not print of the user's texts goes to unprinted.
     struct ConfigureStep;
@@ -353,7 +342,6 @@ private:
     // selection follow it.
     void MoveRecordTo(LoggerRecord &record, const QString &path);
     void FollowCheckBoxes();
-    void AddNewRecord(quint16 modelCode, const QString &modelId);
     void ExportText(const QString &suffix);
     // The report table's rows of the selection's loggers as text; the table is left filled for
     // the window's selection.

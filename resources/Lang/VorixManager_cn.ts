@@ -3581,10 +3581,6 @@ Enter old password and two times the new one.</source>
         <translation>無法寫入 %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 打開文件</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>已保存:</translation>
     </message>
@@ -3667,10 +3663,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>無法設置記錄器的時鐘。</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>未開啟：%1 不是一般檔案。</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3791,14 +3783,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 已斷開連接或已關閉：未寫入任何內容。</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>此次下載的數據均未保存: %1</translation>
     </message>
@@ -3893,6 +3877,25 @@ No backup was written into %1.</source>
 Nothing was restored.</source>
         <translation>還原已取消。
 沒有還原任何內容。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>未開啟：%1 不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 打開文件</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>

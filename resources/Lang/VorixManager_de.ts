@@ -3587,10 +3587,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Datei öffnen</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
     </message>
@@ -3673,10 +3669,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Die Uhr des Loggers konnte nicht gestellt werden.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3797,14 +3789,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>%1 wurde getrennt oder geschlossen: Es wurde nichts darauf geschrieben.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Die Vorlage %1 ist für das Modell %2, aber %3 ist ein Modell %4: Es wurde nichts geladen.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Von diesem Download wurde nichts gespeichert: %1</translation>
     </message>
@@ -3899,6 +3883,25 @@ In %1 wurde keine Sicherung geschrieben.</translation>
 Nothing was restored.</source>
         <translation>Wiederherstellung abgebrochen.
 Es wurde nichts wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Die Vorlage %1 ist für das Modell %2, aber %3 ist ein Modell %4: Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>

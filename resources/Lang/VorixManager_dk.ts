@@ -3587,10 +3587,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kunne ikke skrive %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Åbn fil</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
@@ -3673,10 +3669,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Kunne ikke indstille loggerens ur.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3797,14 +3789,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>%1 blev frakoblet eller lukket: der blev ikke skrevet noget til den.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Skabelonen %1 er til model %2, men %3 er model %4: intet blev indlæst.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>ukendt</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Intet fra denne download blev gemt: %1</translation>
     </message>
@@ -3899,6 +3883,25 @@ Der blev ikke skrevet nogen sikkerhedskopi i %1.</translation>
 Nothing was restored.</source>
         <translation>Gendannelse annulleret.
 Intet blev gendannet.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Åbn fil</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Skabelonen %1 er til model %2, men %3 er model %4: intet blev indlæst.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukendt</translation>
     </message>
 </context>
 <context>

@@ -3587,10 +3587,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>No se ha podido escribir %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Abrir archivo</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
@@ -3673,10 +3669,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>No se ha podido ajustar el reloj del registrador.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>No abierto: %1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3797,14 +3789,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>%1 se desconectó o se cerró: no se escribió nada en él.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>La plantilla %1 es para el modelo %2, pero %3 es del modelo %4: no se cargó nada.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconocido</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>No se ha guardado nada de esta descarga: %1</translation>
     </message>
@@ -3899,6 +3883,25 @@ No se escribió ninguna copia de seguridad en %1.</translation>
 Nothing was restored.</source>
         <translation>Restauración cancelada.
 No se restauró nada.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>No abierto: %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>La plantilla %1 es para el modelo %2, pero %3 es del modelo %4: no se cargó nada.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
     </message>
 </context>
 <context>

@@ -3587,10 +3587,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Ouvrir un fichier</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
@@ -3673,10 +3669,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3797,14 +3789,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>%1 a été déconnecté ou fermé : rien n&apos;y a été écrit.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Le modèle %1 est destiné au type %2, mais %3 est du type %4 : rien n&apos;a été chargé.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>inconnu</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Rien de ce téléchargement n&apos;a été enregistré : %1</translation>
     </message>
@@ -3899,6 +3883,25 @@ Aucune sauvegarde n&apos;a été écrite dans %1.</translation>
 Nothing was restored.</source>
         <translation>Restauration annulée.
 Rien n&apos;a été restauré.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Le modèle %1 est destiné au type %2, mais %3 est du type %4 : rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>

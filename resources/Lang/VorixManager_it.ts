@@ -3587,10 +3587,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Apri file</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
@@ -3673,10 +3669,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Impossibile impostare l&apos;orologio del logger.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non aperto: %1 non è un file normale.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3797,14 +3789,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>%1 è stato scollegato o chiuso: non vi è stato scritto nulla.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Il modello %1 è per il tipo %2, ma %3 è del tipo %4: non è stato caricato nulla.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>sconosciuto</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nulla di questo scaricamento è stato salvato: %1</translation>
     </message>
@@ -3899,6 +3883,25 @@ Nessun backup è stato scritto in %1.</translation>
 Nothing was restored.</source>
         <translation>Ripristino annullato.
 Non è stato ripristinato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Non aperto: %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Apri file</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Il modello %1 è per il tipo %2, ma %3 è del tipo %4: non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
     </message>
 </context>
 <context>

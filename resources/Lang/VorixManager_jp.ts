@@ -3581,10 +3581,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 に書き込めませんでした</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 ファイルを開く</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
@@ -3667,10 +3663,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>ロガーの時計を設定できませんでした。</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3791,14 +3783,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 は取り外されたか閉じられました。何も書き込まれていません。</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>テンプレート %1 はモデル %2 用ですが、%3 はモデル %4 です。何も読み込まれていません。</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>不明</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>このダウンロードは何も保存されていません: %1</translation>
     </message>
@@ -3893,6 +3877,25 @@ No backup was written into %1.</source>
 Nothing was restored.</source>
         <translation>復元はキャンセルされました。
 何も復元されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>テンプレート %1 はモデル %2 用ですが、%3 はモデル %4 です。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>

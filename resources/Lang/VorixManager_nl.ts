@@ -3587,10 +3587,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Kon %1 niet schrijven</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Bestand openen</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
@@ -3673,10 +3669,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Kon de klok van de logger niet instellen.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3797,14 +3789,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>%1 is losgekoppeld of gesloten: er is niets naar geschreven.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Het sjabloon %1 is voor model %2, maar %3 is model %4: er is niets geladen.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>onbekend</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Niets van deze download is opgeslagen: %1</translation>
     </message>
@@ -3899,6 +3883,25 @@ Er is geen back-up naar %1 geschreven.</translation>
 Nothing was restored.</source>
         <translation>Herstellen geannuleerd.
 Er is niets hersteld.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Bestand openen</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Het sjabloon %1 is voor model %2, maar %3 is model %4: er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
     </message>
 </context>
 <context>

@@ -3593,10 +3593,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie udało się zapisać %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Otwórz plik</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
     </message>
@@ -3679,10 +3675,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Nie udało się ustawić zegara rejestratora.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3803,14 +3795,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>%1 został odłączony lub zamknięty: nic nie zostało w nim zapisane.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Szablon %1 jest przeznaczony dla modelu %2, a %3 to model %4: nic nie zostało wczytane.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>nieznany</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nic z tego pobrania nie zostało zapisane: %1</translation>
     </message>
@@ -3905,6 +3889,25 @@ W %1 nie zapisano żadnej kopii zapasowej.</translation>
 Nothing was restored.</source>
         <translation>Przywracanie anulowane.
 Niczego nie przywrócono.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Otwórz plik</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Szablon %1 jest przeznaczony dla modelu %2, a %3 to model %4: nic nie zostało wczytane.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
     </message>
 </context>
 <context>

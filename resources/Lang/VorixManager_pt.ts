@@ -3587,10 +3587,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Abrir arquivo</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvo:</translation>
     </message>
@@ -3673,10 +3669,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Não foi possível acertar o relógio do registrador.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Não aberto: %1 não é um arquivo comum.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3797,14 +3789,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>%1 foi desligado ou fechado: nada foi escrito nele.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>O modelo %1 é para o tipo %2, mas %3 é do tipo %4: nada foi carregado.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconhecido</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nada desta transferência foi guardado: %1</translation>
     </message>
@@ -3899,6 +3883,25 @@ Nenhum backup foi gravado em %1.</translation>
 Nothing was restored.</source>
         <translation>Restauração cancelada.
 Nada foi restaurado.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Não aberto: %1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>O modelo %1 é para o tipo %2, mas %3 é do tipo %4: nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
     </message>
 </context>
 <context>

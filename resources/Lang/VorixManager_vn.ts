@@ -3581,10 +3581,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Không thể ghi %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Mở tệp</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
@@ -3667,10 +3663,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Không thể đặt đồng hồ của bộ ghi.</translation>
-    </message>
-    <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Không mở: %1 không phải là tệp thông thường.</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -3791,14 +3783,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>%1 đã bị ngắt kết nối hoặc bị đóng: không có gì được ghi vào.</translation>
     </message>
     <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Mẫu %1 dành cho kiểu %2, nhưng %3 là kiểu %4: không có gì được tải.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>không rõ</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Không có gì từ lần tải xuống này được lưu: %1</translation>
     </message>
@@ -3893,6 +3877,25 @@ Không có bản sao lưu nào được ghi vào %1.</translation>
 Nothing was restored.</source>
         <translation>Đã hủy khôi phục.
 Không có gì được khôi phục.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Không mở: %1 không phải là tệp thông thường.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Mẫu %1 dành cho kiểu %2, nhưng %3 là kiểu %4: không có gì được tải.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>không rõ</translation>
     </message>
 </context>
 <context>
