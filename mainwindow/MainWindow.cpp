@@ -7,6 +7,7 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/WholeLabels.h"
 #include "dialogs/WindowFit.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigTab.h"
@@ -98,6 +99,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     AddTab(dataTab, graphTab);
     reassessment = new ReassessmentGroup(*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
                                          *ui->m_actionReassessment, *this, *this);
+    const NewActions news = {
+        ui->m_actionNew_oTub,      ui->m_actionNew_TakLcdMuEL, ui->m_actionNew_TakLcdMuE,
+        ui->m_actionNew_TakLcdMuH, ui->m_actionNew_TakLcdMu,   ui->m_actionNew_TakLcd,
+        ui->m_actionNew_TakMuH,    ui->m_actionNew_TakMu,      ui->m_actionNew_Tak};
+    openActs =
+        new OpenActs(mainApp, *this, *this, *graphTab, *dataTab,
+                     {ui->m_actionOpen, ui->m_actionLoadTemplate, ui->m_actionCloseCurrentFile,
+                      ui->m_actionCloseAllFiles, news, ui->m_actionReassessment},
+                     this);
     ConnectDeviceTree();
     ConnectHub();
     production = new CProduction(mainApp, this);

@@ -3,6 +3,7 @@
 #include "app/ServerRequests.h"
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
+#include "files/OpenActsWindow.h"
 #include "loggers/form/ConfigWindow.h"
 #include "loggers/form/ConfigureRun.h"
 #include "mainwindow/HeldNotices.h"
@@ -33,6 +34,7 @@ class CalibrationTab;
 class CTable;
 class AuditTrail;
 class CUserAdmin;
+class OpenActs;
 class DeviceTree;
 struct LoggerRecord;
 class QMenu;
@@ -77,7 +79,8 @@ class MainWindow : public QMainWindow,
                    public ConfigureWindow,
                    public GraphWindow,
                    public ReassessmentRoutes,
-                   public GateWindow
+                   public GateWindow,
+                   public OpenActsWindow
 {
     Q_OBJECT
 
@@ -107,7 +110,7 @@ public:
     // The act's record found again by its identity and generation, with the check of an act that
     // writes (AppState::Lookup::Connected); null when it was disconnected or closed, or a unit was
     // read afresh in its place.
-    LoggerRecord *FindAgain(const LoggerAct &act);
+    LoggerRecord *FindAgain(const LoggerAct &act) override;
     LoggerRecord *FindAgain(const RecordKey &key) override;
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
@@ -115,7 +118,7 @@ public:
     // That the act's logger has gone and nothing was written to it, naming the logger.
     QString GoneText(const LoggerAct &act) const;
     QString GoneText(const QString &name) const override;
-    void SayGone(const LoggerAct &act);
+    void SayGone(const LoggerAct &act) override;
     // The configuration run's (ConfigureRun::Run).
     bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString()) override;
     bool IsCalReportMode() const;
@@ -161,7 +164,8 @@ public:
     TemplateTab *templateTab = nullptr;
     // The list of loggers and files beside the tabs, on the form's tree widget.
     DeviceTree *deviceTree = nullptr;
-    QString commandLineFile;
+    // The acts on the files of records: File > Open, New, Load Template and Close.
+    OpenActs *openActs = nullptr;
     StatusMessages *statusMessages = nullptr;
 
     FollowUps followUps;
@@ -172,10 +176,9 @@ public:
 
     // Device tree, selection and the views rebuilt from them.
     void ConnectDeviceTree();
-    void UpdateDeviceTree(int index);
+    void UpdateDeviceTree(int index) override;
     void UpdateSelectedLoggers();
     void UpdateGraphs() override;
-    // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
     void UpdateReportTable(int index) override;
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
     // of the current logger rebuilt.
@@ -202,9 +205,11 @@ public:
     void StoreConfiguration() override;
     bool FillingConfigTab() const override { return flagUpdating != 0; }
 
-    // Opening, new records, saving and exporting.
-    void OpenLoggerFiles(const QStringList &paths);
+    // Close All, as the logout runs it, and what OpenActs asks of the window.
     void CloseAllFiles() override;
+    void FollowListedRecord(const LoggerRecord &record, quint8 kinds) override;
+    void SwitchTabForNewLogger() override;
+    void FitStopToMemoryLater() override;
 
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
@@ -266,20 +271,6 @@ private slots:
     void on_m_actionFirmware_triggered();
     void on_m_actionAbout_triggered();
     void on_m_pushButtonConfLcdMenu_clicked();
-    void on_m_actionOpen_triggered();
-    void on_m_actionLoadTemplate_triggered();
-    void on_m_actionNew_oTub_triggered();
-    void on_m_actionNew_TakLcdMuEL_triggered();
-    void on_m_actionNew_TakLcdMuE_triggered();
-    void on_m_actionNew_TakLcdMuH_triggered();
-    void on_m_actionNew_TakLcdMu_triggered();
-    void on_m_actionNew_TakLcd_triggered();
-    void on_m_actionNew_TakMuH_triggered();
-    void on_m_actionNew_TakMu_triggered();
-    void on_m_actionNew_Tak_triggered();
-    void on_m_actionNew_Tor_triggered();
-    void on_m_actionCloseCurrentFile_triggered();
-    void on_m_actionCloseAllFiles_triggered();
     void on_m_actionSave_triggered();
     void on_m_actionSave_As_triggered();
     void on_m_actionSaveTextFile_triggered();
@@ -308,8 +299,6 @@ private:
     // The warning of preferences not kept while it is open, and what it names.
     QPointer<QMessageBox> notKeptWarning;
     QStringList notKeptNames;
-    // The tab the preferences choose for a newly read logger.
-    void SwitchTabForNewLogger();
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record) override;
     // What the shown record's family tells beyond the configuration tab, put on the graph, the
@@ -321,7 +310,6 @@ private:
     // selection follow it.
     void MoveRecordTo(LoggerRecord &record, const QString &path) override;
     void FollowCheckBoxes();
-    void AddNewRecord(quint16 modelCode, const QString &modelId);
     void ExportText(const QString &suffix);
     // The report table's rows of the selection's loggers as text; the table is left filled for
     // the window's selection.

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/AccessRights.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"
@@ -110,5 +111,5 @@ void MainWindow::SaveAllFiles()
 
 void MainWindow::on_m_actionDebug_triggered()
 {
-    OpenLoggerFiles(QStringList());
+    openActs->OpenLoggerFiles(QStringList());
 }

@@ -153,7 +153,11 @@ void MainWindow::ShowNewLogger(const LoggerRecord &record)
 {
     AuditUserAction("Download: " + record.serial);
     SwitchTabForNewLogger();
-    quint8 kinds = FollowUps::Refresh | FollowUps::AlarmTimes | FollowUps::AutoSave;
+    FollowListedRecord(record, FollowUps::Refresh | FollowUps::AlarmTimes | FollowUps::AutoSave);
+}
+
+void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
+{
     if (!record.password.isEmpty())
         kinds |= FollowUps::AskPassword;
     shownOnceAnswered = record.passwordPending ? RecordKey::Of(record) : RecordKey();

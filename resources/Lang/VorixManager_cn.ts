@@ -3621,10 +3621,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>無法寫入 %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 打開文件</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>已保存:</translation>
     </message>
@@ -3689,10 +3685,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>無法設置記錄器的時鐘。</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>未開啟：%1 不是一般檔案。</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>該名稱是符號連結，程式從不跟隨</translation>
     </message>
@@ -3735,14 +3727,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 已斷開連接或已關閉：未寫入任何內容。</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>未知</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3803,6 +3787,25 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>无法连接服务器 %1：既无法获取更新，也无法获取已连接记录器的校准证书。若要在没有服务器的情况下工作，请勾选 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>未開啟：%1 不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 打開文件</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>

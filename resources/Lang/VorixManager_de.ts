@@ -3627,10 +3627,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Datei öffnen</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
     </message>
@@ -3695,10 +3691,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Die Uhr des Loggers konnte nicht gestellt werden.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
     </message>
@@ -3741,14 +3733,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 wurde getrennt oder geschlossen: Es wurde nichts darauf geschrieben.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Die Vorlage %1 ist für das Modell %2, aber %3 ist ein Modell %4: Es wurde nichts geladen.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3809,6 +3793,25 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Die Vorlage %1 ist für das Modell %2, aber %3 ist ein Modell %4: Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>

@@ -3627,10 +3627,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Kunne ikke skrive %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Åbn fil</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
@@ -3695,10 +3691,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Kunne ikke indstille loggerens ur.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>navnet er et symbolsk link, som aldrig følges</translation>
     </message>
@@ -3741,14 +3733,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 blev frakoblet eller lukket: der blev ikke skrevet noget til den.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Skabelonen %1 er til model %2, men %3 er model %4: intet blev indlæst.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>ukendt</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3809,6 +3793,25 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Åbn fil</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Skabelonen %1 er til model %2, men %3 er model %4: intet blev indlæst.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukendt</translation>
     </message>
 </context>
 <context>

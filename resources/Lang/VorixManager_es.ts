@@ -3627,10 +3627,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>No se ha podido escribir %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Abrir archivo</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
@@ -3695,10 +3691,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>No se ha podido ajustar el reloj del registrador.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>No abierto: %1 no es un archivo normal.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
     </message>
@@ -3741,14 +3733,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 se desconectó o se cerró: no se escribió nada en él.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>La plantilla %1 es para el modelo %2, pero %3 es del modelo %4: no se cargó nada.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconocido</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3809,6 +3793,25 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>No abierto: %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>La plantilla %1 es para el modelo %2, pero %3 es del modelo %4: no se cargó nada.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
     </message>
 </context>
 <context>

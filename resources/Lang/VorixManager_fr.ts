@@ -3627,10 +3627,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Ouvrir un fichier</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
@@ -3695,10 +3691,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
     </message>
@@ -3741,14 +3733,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 a été déconnecté ou fermé : rien n&apos;y a été écrit.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Le modèle %1 est destiné au type %2, mais %3 est du type %4 : rien n&apos;a été chargé.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>inconnu</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3809,6 +3793,25 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Le modèle %1 est destiné au type %2, mais %3 est du type %4 : rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>

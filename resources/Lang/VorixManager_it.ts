@@ -3627,10 +3627,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Apri file</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
@@ -3695,10 +3691,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Impossibile impostare l&apos;orologio del logger.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non aperto: %1 non è un file normale.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
     </message>
@@ -3741,14 +3733,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 è stato scollegato o chiuso: non vi è stato scritto nulla.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Il modello %1 è per il tipo %2, ma %3 è del tipo %4: non è stato caricato nulla.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3809,6 +3793,25 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Non aperto: %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Apri file</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Il modello %1 è per il tipo %2, ma %3 è del tipo %4: non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
     </message>
 </context>
 <context>

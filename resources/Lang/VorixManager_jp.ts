@@ -3621,10 +3621,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 に書き込めませんでした</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 ファイルを開く</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
@@ -3689,10 +3685,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>ロガーの時計を設定できませんでした。</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
     </message>
@@ -3735,14 +3727,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 は取り外されたか閉じられました。何も書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>テンプレート %1 はモデル %2 用ですが、%3 はモデル %4 です。何も読み込まれていません。</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>不明</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3803,6 +3787,25 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、%2 をオンにしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>テンプレート %1 はモデル %2 用ですが、%3 はモデル %4 です。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>

@@ -3627,10 +3627,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Kon %1 niet schrijven</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Bestand openen</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
@@ -3695,10 +3691,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Kon de klok van de logger niet instellen.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
     </message>
@@ -3741,14 +3733,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 is losgekoppeld of gesloten: er is niets naar geschreven.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Het sjabloon %1 is voor model %2, maar %3 is model %4: er is niets geladen.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>onbekend</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3809,6 +3793,25 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink %2 aan om zonder de server te werken.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Bestand openen</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Het sjabloon %1 is voor model %2, maar %3 is model %4: er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
     </message>
 </context>
 <context>

@@ -3633,10 +3633,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Nie udało się zapisać %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Otwórz plik</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
     </message>
@@ -3701,10 +3697,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Nie udało się ustawić zegara rejestratora.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
     </message>
@@ -3747,14 +3739,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 został odłączony lub zamknięty: nic nie zostało w nim zapisane.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Szablon %1 jest przeznaczony dla modelu %2, a %3 to model %4: nic nie zostało wczytane.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>nieznany</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3815,6 +3799,25 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Otwórz plik</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Szablon %1 jest przeznaczony dla modelu %2, a %3 to model %4: nic nie zostało wczytane.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
     </message>
 </context>
 <context>

@@ -3627,10 +3627,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 - Abrir arquivo</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Salvo:</translation>
     </message>
@@ -3695,10 +3691,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Não foi possível acertar o relógio do registrador.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Não aberto: %1 não é um arquivo comum.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>o nome é um link simbólico, que nunca é seguido</translation>
     </message>
@@ -3741,14 +3733,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 foi desligado ou fechado: nada foi escrito nele.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>O modelo %1 é para o tipo %2, mas %3 é do tipo %4: nada foi carregado.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>desconhecido</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3809,6 +3793,25 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Não aberto: %1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>O modelo %1 é para o tipo %2, mas %3 é do tipo %4: nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
     </message>
 </context>
 <context>

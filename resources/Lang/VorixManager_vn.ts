@@ -3621,10 +3621,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Không thể ghi %1</translation>
     </message>
     <message>
-        <source>%1 File Open</source>
-        <translation>%1 Mở tệp</translation>
-    </message>
-    <message>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
@@ -3689,10 +3685,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Không thể đặt đồng hồ của bộ ghi.</translation>
     </message>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Không mở: %1 không phải là tệp thông thường.</translation>
-    </message>
-    <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
     </message>
@@ -3735,14 +3727,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 đã bị ngắt kết nối hoặc bị đóng: không có gì được ghi vào.</translation>
-    </message>
-    <message>
-        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>Mẫu %1 dành cho kiểu %2, nhưng %3 là kiểu %4: không có gì được tải.</translation>
-    </message>
-    <message>
-        <source>unknown</source>
-        <translation>không rõ</translation>
     </message>
     <message>
         <source>Nothing of this download was saved: %1</source>
@@ -3803,6 +3787,25 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenActs</name>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Không mở: %1 không phải là tệp thông thường.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Mẫu %1 dành cho kiểu %2, nhưng %3 là kiểu %4: không có gì được tải.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>không rõ</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "views/GraphTab.h"
 
 #include <QTableWidget>
+#include <QTest>
 
 // The Data tab, a page of the window's tab widget, and its report table.
 inline QWidget *DataPageOf(const Ui_MainWindow *ui)
@@ -43,4 +44,22 @@ inline QWidget *TemplatePageOf(const Ui_MainWindow *ui)
 inline Ui_TemplateTab *TemplateOf(const Ui_MainWindow *ui)
 {
     return qobject_cast<MainWindow *>(ui->m_tabWidget->window())->templateTab->Form();
+}
+
+// The table of cases of the main tab a logger newly listed (read by the poll or opened from its
+// file) switches to: the columns automtion, autoSetTab, templateButton and prodStatus, and the
+// object name of the page shown then, from the configuration page.
+inline void AddNewLoggerTabRows()
+{
+    QTest::addColumn<int>("automtion");
+    QTest::addColumn<int>("autoSetTab");
+    QTest::addColumn<int>("templateButton");
+    QTest::addColumn<int>("prodStatus");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("graph") << 1 << 1 << -1 << 0 << "m_graph";
+    QTest::newRow("table") << 3 << 2 << -1 << 0 << "m_table";
+    QTest::newRow("other value") << 1 << 5 << -1 << 0 << "m_configure";
+    QTest::newRow("switch off") << 0 << 2 << -1 << 0 << "m_configure";
+    QTest::newRow("template button") << 1 << 2 << 4 << 0 << "m_configure";
+    QTest::newRow("production") << 1 << 2 << -1 << 1 << "m_configure";
 }

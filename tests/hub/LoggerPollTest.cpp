@@ -4,6 +4,7 @@
 #include "common/Journals.h"
 #include "common/LoggerFiles.h"
 #include "common/PseudoLanguage.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
@@ -432,20 +433,7 @@ private slots:
                                       RecordKey::Of(app->loggers.first())));
     }
 
-    void tellsMainWindowAndSwitchesTab_data()
-    {
-        QTest::addColumn<int>("automtion");
-        QTest::addColumn<int>("autoSetTab");
-        QTest::addColumn<int>("templateButton");
-        QTest::addColumn<int>("prodStatus");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("graph") << 1 << 1 << -1 << 0 << "m_graph";
-        QTest::newRow("table") << 3 << 2 << -1 << 0 << "m_table";
-        QTest::newRow("other value") << 1 << 5 << -1 << 0 << "m_configure";
-        QTest::newRow("switch off") << 0 << 2 << -1 << 0 << "m_configure";
-        QTest::newRow("template button") << 1 << 2 << 4 << 0 << "m_configure";
-        QTest::newRow("production") << 1 << 2 << -1 << 1 << "m_configure";
-    }
+    void tellsMainWindowAndSwitchesTab_data() { AddNewLoggerTabRows(); }
     void tellsMainWindowAndSwitchesTab()
     {
         QFETCH(int, automtion);

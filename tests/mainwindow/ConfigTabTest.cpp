@@ -1,9 +1,11 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
+#include "common/TabPages.h"
 #include "common/TestRegistry.h"
 
 #include "app/AccessRights.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
@@ -549,7 +551,7 @@ private slots:
         QCOMPARE(app->loggers.at(0).filePath, first);
         QCOMPARE(int(app->loggers.at(0).fromFile), 1);
         QCOMPARE(int(app->loggers.at(0).dataValid), 0);
-        QCOMPARE(window->commandLineFile, first);
+        QCOMPARE(window->openActs->commandLineFile, first);
 
         Drop({second, text, backup});
         QCOMPARE(app->loggers.size(), 2);
@@ -567,6 +569,27 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(app->loggers.size(), 3);
         QCOMPARE(app->loggers.at(2).filePath, first);
+    }
+
+    // A file opened switches the main tab by the rule of a logger read: the page the
+    // preferences choose, unless a template button is selected or production runs.
+    void openedFileSwitchesTabAsALoggerRead_data() { AddNewLoggerTabRows(); }
+    void openedFileSwitchesTabAsALoggerRead()
+    {
+        QFETCH(int, automtion);
+        QFETCH(int, autoSetTab);
+        QFETCH(int, templateButton);
+        QFETCH(int, prodStatus);
+        QFETCH(QString, page);
+        const QString path = SavedFile("m_actionNew_TakLcd", "TRIP.VXL");
+        app->settings.automtion = quint16(automtion);
+        app->settings.autoSetTab = autoSetTab;
+        app->settings.prodStatus = prodStatus;
+        app->currentTemplateButton = templateButton;
+        ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
+        window->OpenCommandLineFile(path);
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(ui->m_tabWidget->currentWidget()->objectName(), page);
     }
 
     void refusesWhatIsNotARegularFile_data()
@@ -845,7 +868,7 @@ private slots:
     // No calibration report exists: its Logger menu entry stays disabled, as the Auto button.
     void calibrationReportEntryStaysDisabled()
     {
-        window->OpenLoggerFiles({SavedFile("m_actionNew_TakLcd", "A1.VXL", "")});
+        window->openActs->OpenLoggerFiles({SavedFile("m_actionNew_TakLcd", "A1.VXL", "")});
         window->RefreshUi();
         QCOMPARE(app->loggers.size(), 1);
         QVERIFY(ui->m_actionLoadTemplate->isEnabled());
@@ -857,7 +880,7 @@ private slots:
     {
         const QString first = SavedFile("m_actionNew_TakLcd", "A1.VXL", "");
         const QString second = SavedFile("m_actionNew_oTub", "B2.vxl", "");
-        window->OpenLoggerFiles({first, second});
+        window->openActs->OpenLoggerFiles({first, second});
         ImageBytes::SetText(ImageOf(app->loggers[1]), 461, 17, "SER2");
         window->RefreshUi();
         ui->m_actionSaveExcelFile->trigger();

@@ -9,6 +9,7 @@
 #include "common/VxlBuilder.h"
 #include "common/Widgets.h"
 
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
@@ -85,7 +86,7 @@ class ReassessmentTest : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(file.write(bytes) == bytes.size());
         file.close();
-        window->OpenLoggerFiles({Path("trip.vxl")});
+        window->openActs->OpenLoggerFiles({Path("trip.vxl")});
         QCOMPARE(app->loggers.size(), 1);
         window->UpdateDeviceTree(0);
         QCOMPARE(app->SelectedIndexes(), QList<int>{0});

@@ -7,6 +7,7 @@
 #include "pdf/PdfFixture.h"
 
 #include "dialogs/CSettings.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_GraphTab.h"
@@ -67,7 +68,7 @@ private slots:
         desk.Plug("TakLcdMu", OnVolume(TripOf(18, "MU000001")));
         desk.Plug("oTub", OnVolume(TripOf(33, "OT000001")));
         const QString opened = WriteFileIn(desk.home, "opened.vxl", TripOf(17, "FILE0001"));
-        window.OpenLoggerFiles({opened});
+        window.openActs->OpenLoggerFiles({opened});
         window.Timer();
         QCOMPARE(app.loggers.size(), 3);
         QCOMPARE(app.loggers.at(app.CurrentIndex()).serial, QString("FILE0001"));

@@ -247,7 +247,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSave_triggered"));
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSaveTextFile_triggered"));
         QVERIFY(QMetaObject::invokeMethod(window->usersTab, "on_m_pushButtonUserAdminNew_clicked"));
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionCloseAllFiles_triggered"));
+        emit ui->m_actionCloseAllFiles->triggered();
         QStringList refusals;
         if (!enabled.at(3))
             refusals << "Your access level does not allow saving files.";

@@ -1,0 +1,273 @@
+#include "files/OpenActs.h"
+
+#include "app/AccessRights.h"
+#include "app/CFile.h"
+#include "dialogs/DialogTitle.h"
+#include "files/OpenActsWindow.h"
+#include "hub/CMainApp.h"
+#include "loggers/CoTub.h"
+#include "loggers/Families.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "tabs/FollowUps.h"
+#include "tabs/TabBase.h"
+#include "views/DataTab.h"
+#include "views/GraphTab.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+
+namespace {
+
+const char *const dataFileSuffix = ".vxl";
+constexpr int statusSeconds = 10;
+
+template <typename Model> void NewImage(Model &model, const QString &modelId)
+{
+    model.NewFile(modelId);
+}
+
+void NewImage(CTakLcd &model, const QString &)
+{
+    model.NewFile();
+}
+
+void NewImage(CoTub &model, const QString &)
+{
+    model.NewFile();
+}
+
+bool IsDataFile(const QString &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1).right(4).toLower() == dataFileSuffix;
+}
+
+} // namespace
+
+OpenActs::OpenActs(CMainApp *hub, TabWindow &routes, OpenActsWindow &window, GraphTab &graph,
+                   DataTab &data, const OpenActions &actions, QWidget *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), openWindow(window), graphTab(graph),
+      dataTab(data), actions(actions), dialogParent(parent)
+{
+    connect(actions.open, &QAction::triggered, this, &OpenActs::Open);
+    connect(actions.loadTemplate, &QAction::triggered, this, &OpenActs::LoadTemplate);
+    connect(actions.closeFile, &QAction::triggered, this, &OpenActs::CloseCurrentFile);
+    connect(actions.closeAll, &QAction::triggered, this, [this] {
+        if (tabWindow.Permits(Right::Open))
+            CloseAllFiles();
+    });
+    ConnectNewActions(actions.news);
+}
+
+// File > New makes no Tor file: its entry is not connected.
+void OpenActs::ConnectNewActions(const NewActions &news)
+{
+    const struct
+    {
+        QAction *action;
+        quint16 modelCode;
+        const char *modelId;
+    } models[] = {
+        {news.oTub, CoTub::modelCode, ""},
+        {news.takLcdMuEL, CTakLcdMu::modelCode, "TakLcdMuEL"},
+        {news.takLcdMuE, CTakLcdMu::modelCode, "TakLcdMuE"},
+        {news.takLcdMuH, CTakLcdMu::modelCode, "TakLcdMuH"},
+        {news.takLcdMu, CTakLcdMu::modelCode, "TakLcdMu"},
+        {news.takLcd, CTakLcd::modelCode, ""},
+        {news.takMuH, CTakMu::modelCode, "TakMuH"},
+        {news.takMu, CTakMu::modelCode, "TakMu"},
+        {news.tak, CTakMu::modelCode, "Tak"},
+    };
+    for (const auto &model : models) {
+        const quint16 modelCode = model.modelCode;
+        const QString modelId = model.modelId;
+        connect(model.action, &QAction::triggered, this,
+                [this, modelCode, modelId] { AddNewRecord(modelCode, modelId); });
+    }
+}
+
+void OpenActs::OpenLoggerFiles(const QStringList &paths)
+{
+    const bool reassessment = actions.reassessment->isChecked();
+    for (const QString &path : paths) {
+        if (path.isEmpty() || !IsDataFile(path))
+            continue;
+        // Opening a FIFO or a device would wait for ever: only regular files are read.
+        if (!QFileInfo(path).isFile()) {
+            tabWindow.ShowStatus(
+                tr("Not opened: %1 is not a regular file.").arg(QDir::toNativeSeparators(path)),
+                statusSeconds);
+            continue;
+        }
+        const quint16 code = static_cast<quint16>(CFile::ReadVxlModel(path));
+        LoggerRecord record;
+        if (!CreateModel(record, code, mainApp))
+            continue;
+        if (record.tor) {
+            if (!record.tor->ReadFile(path, record.internal))
+                continue;
+            record.fileName = path;
+            record.filePath = path;
+            record.fromFile = 1;
+            int shown = -1;
+            for (int i = 0; i < mainApp->loggers.size(); ++i)
+                if (mainApp->loggers.at(i).tor && mainApp->loggers.at(i).fileName == path)
+                    shown = i;
+            if (shown < 0) {
+                mainApp->loggers.append(record);
+                shown = mainApp->loggers.size() - 1;
+            }
+            mainApp->MakeCurrent(shown);
+            tabWindow.RefreshUi();
+            openWindow.UpdateDeviceTree(shown);
+            continue;
+        }
+        bool read = false;
+        VisitVxlModel(record, [&](auto &model) {
+            read = model.ReadFile(path, reassessment);
+            if (!read)
+                return;
+            model.ToRecording(&record);
+            record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
+        });
+        if (!read)
+            continue;
+        record.filePath = path;
+        record.dataValid = 0;
+        record.fromFile = 1;
+        record.passwordPending = !record.password.isEmpty();
+        mainApp->loggers.append(record);
+        if (!record.passwordPending)
+            mainApp->MakeCurrent(mainApp->loggers.size() - 1);
+        LoggerRecord &added = mainApp->loggers.last();
+        openWindow.FollowListedRecord(added, FollowUps::Refresh);
+        VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
+        if (added.oTub)
+            added.oTub->FetchCalCoef(added);
+        graphTab.PlotSelected(true);
+        openWindow.UpdateReportTable(mainApp->CurrentIndex());
+        openWindow.SwitchTabForNewLogger();
+    }
+}
+
+void OpenActs::Open()
+{
+    if (!tabWindow.Permits(Right::Open))
+        return;
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(dialogParent, tr("%1 File Open").arg(kApplicationName),
+                                      mainApp->OutputFolder(), QString("*") + dataFileSuffix);
+    OpenLoggerFiles(paths);
+}
+
+// Called once the login gate has let somebody in: the file opens for a user with the Open right.
+void OpenActs::OpenCommandLineFile(const QString &path)
+{
+    commandLineFile = path;
+    if (tabWindow.Permits(Right::Open))
+        OpenLoggerFiles({path});
+}
+
+void OpenActs::DragEntered(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void OpenActs::Dropped(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        paths.append(url.toLocalFile());
+    if (!paths.isEmpty() && actions.open->isEnabled() && tabWindow.Permits(Right::Open))
+        OpenLoggerFiles(paths);
+}
+
+// A logger takes a template of its own model only, as production does.
+void OpenActs::LoadTemplate()
+{
+    const std::optional<LoggerAct> act = openWindow.TakeShownLogger();
+    LoggerRecord *asked = act ? openWindow.FindAgain(*act) : nullptr;
+    if (asked == nullptr || ModelImage(*asked) == nullptr || !tabWindow.Permits(Right::Configure))
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(dialogParent, tr("%1 File Open").arg(kApplicationName),
+                                     mainApp->OutputFolder(), QString("*") + dataFileSuffix);
+    if (path.isEmpty())
+        return;
+    LoggerRecord *record = openWindow.FindAgain(*act);
+    if (record == nullptr)
+        return openWindow.SayGone(*act);
+    int model = 0;
+    if (!CFile::TemplateFits(path, record->modelCode, &model)) {
+        const QString templateModel = ModelTypeName(model);
+        QMessageBox::warning(
+            dialogParent, DialogTitle(),
+            tr("The template %1 is for model %2, but %3 is model %4: nothing was loaded.")
+                .arg(QDir::toNativeSeparators(path),
+                     templateModel.isEmpty() ? tr("unknown") : templateModel, act->name,
+                     ModelTypeName(record->modelCode)));
+        return;
+    }
+    VisitVxlModel(*record, [&](auto &model) {
+        model.LoadTemplate(path);
+        model.ToRecording(record);
+        record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
+    });
+    record->fromFile = 0;
+    FollowUps &followUps = openWindow.LoggerFollowUps();
+    followUps.Drop(*record, FollowUps::AskPassword);
+    followUps.Ask(*record, FollowUps::Refresh);
+}
+
+void OpenActs::AddNewRecord(quint16 modelCode, const QString &modelId)
+{
+    LoggerRecord record;
+    if (!CreateModel(record, modelCode, mainApp))
+        return;
+    VisitVxlModel(record, [&](auto &model) {
+        NewImage(model, modelId);
+        model.ToRecording(&record);
+        record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
+    });
+    record.filePath.clear();
+    record.dataValid = 0;
+    record.fromFile = 0;
+    mainApp->loggers.append(record);
+    mainApp->MakeCurrent(mainApp->loggers.size() - 1);
+    openWindow.LoggerFollowUps().Ask(mainApp->loggers.last(), FollowUps::Refresh);
+    if (FamilyHas(modelCode, &LoggerFamily::autoMaxDuration))
+        openWindow.FitStopToMemoryLater();
+}
+
+// A record closed leaves as an unplugged one does: its server requests and follow-ups end with
+// it. A logger still plugged in is read again by the next poll tick, as another record.
+void OpenActs::CloseCurrentFile()
+{
+    if (mainApp->CurrentRecord() == nullptr || !tabWindow.Permits(Right::Open))
+        return;
+    mainApp->RemoveRecord(mainApp->CurrentIndex());
+    mainApp->selected.clear();
+    if (!mainApp->current.IsEmpty())
+        mainApp->selected = {mainApp->current};
+    tabWindow.RefreshUi();
+    openWindow.UpdateGraphs();
+    dataTab.Fill();
+}
+
+void OpenActs::CloseAllFiles()
+{
+    while (!mainApp->loggers.isEmpty())
+        mainApp->RemoveRecord(mainApp->loggers.size() - 1);
+    mainApp->current = RecordKey();
+    mainApp->selected.clear();
+    tabWindow.RefreshUi();
+    openWindow.UpdateGraphs();
+    dataTab.Fill();
+}
