@@ -2383,6 +2383,57 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>將校準設置到記錄器: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>記錄器：%1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新的校準日期為: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校準到期日期為: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 不是當前顯示的記錄器：未進行任何配置。</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>記錄器 %1 已不再連接：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>新的校準係數將在下次配置時傳輸到記錄器中。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>記錄間隔最多為一天：已設為一天。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>請注意，您選擇的開始選項可能發生在到達自動停止時間之後，而自動停止時間會結束記錄。</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>自動開始時間已過。</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>自動停止時間已過。</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>配置記錄器: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>保留記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>配置失敗: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>寫入記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>讀取記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>準備記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>記錄器的卷中沒有文件夾 %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>設置時鐘</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>寫入配置</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>複製記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>發送記錄器命令</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>關閉記錄器</translation>
     </message>
 </context>
 <context>
@@ -3561,62 +3675,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>就緒，請斷開記錄器: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>請注意，您選擇的開始選項可能發生在到達自動停止時間之後，而自動停止時間會結束記錄。</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>自動開始時間已過。</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>自動停止時間已過。</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>配置記錄器: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>保留記錄器 PDF</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>配置失敗: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>寫入記錄器 PDF</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>讀取記錄器 PDF</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>準備記錄器 PDF</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>設置時鐘</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>寫入配置</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>複製記錄器 PDF</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>發送記錄器命令</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>關閉記錄器</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>無法寫入 %1</translation>
     </message>
@@ -3661,18 +3719,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>無法為 %1 啓動 PDF 查看器</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>將校準設置到記錄器: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>新的校準係數將在下次配置時傳輸到記錄器中。</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>無法讀取 %1</translation>
     </message>
@@ -3693,38 +3739,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>此次下載的數據均未保存。請在 %2 中將另一個文件夾設為&quot;%1&quot;，或連接存放該文件夾的驅動器；然後用 %3 保存此次下載。</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>記錄器的卷中沒有文件夾 %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 不是當前顯示的記錄器：未進行任何配置。</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>新的校準日期為: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>校準到期日期為: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>記錄器 %1 已不再連接：未寫入任何內容。</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 已斷開連接或已關閉：未寫入任何內容。</translation>
     </message>
@@ -3735,10 +3749,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3761,10 +3771,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>記錄器：%1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

@@ -2383,6 +2383,57 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibrierungsfehler bei %1: %2 Punkte, ein Logger fasst höchstens %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Kalibrierung in den Logger übertragen: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Datenlogger: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uJar übertragen.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Das neue Kalibrierdatum ist: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Die Kalibrierung ist fällig am: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 ist nicht der angezeigte Logger: Es wurde nichts konfiguriert.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Der Logger %1 ist nicht mehr angeschlossen: Es wurde nichts auf ihn geschrieben.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 wurde getrennt, geschlossen oder neu eingelesen, nachdem seine Datumsangaben gesendet worden waren: Sein Kalibrierzertifikat wurde nicht angefordert, und es wurde nichts konfiguriert.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>Das Aufzeichnungsintervall beträgt höchstens einen Tag: Es wurde auf einen Tag gesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Beachten Sie, dass Sie Startoption(en) gewählt haben, die nach Erreichen der automatischen Stoppzeit eintreten können; diese beendet die Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Die automatische Startzeit liegt in der Vergangenheit.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Die automatische Stoppzeit liegt in der Vergangenheit.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Logger konfigurieren: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>Logger-PDF aufbewahren</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Konfiguration fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>Logger-PDF schreiben</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>Logger-PDF lesen</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>Logger-PDF vorbereiten</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>auf dem Laufwerk des Loggers fehlt der Ordner %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>Konfiguration schreiben</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>Logger-PDF kopieren</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>Logger-Befehle senden</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>Logger ausschalten</translation>
     </message>
 </context>
 <context>
@@ -3567,62 +3681,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Fertig, bitte Logger trennen: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Beachten Sie, dass Sie Startoption(en) gewählt haben, die nach Erreichen der automatischen Stoppzeit eintreten können; diese beendet die Aufzeichnung.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>Die automatische Startzeit liegt in der Vergangenheit.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>Die automatische Stoppzeit liegt in der Vergangenheit.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Logger konfigurieren: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>Logger-PDF aufbewahren</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Konfiguration fehlgeschlagen: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>Logger-PDF schreiben</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>Logger-PDF lesen</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>Logger-PDF vorbereiten</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>Uhr stellen</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>Konfiguration schreiben</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>Logger-PDF kopieren</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>Logger-Befehle senden</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>Logger ausschalten</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
@@ -3667,18 +3725,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>Kalibrierungsfehler bei %1: %2 Punkte, ein Logger fasst höchstens %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Kalibrierung in den Logger übertragen: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 konnte nicht gelesen werden</translation>
     </message>
@@ -3699,38 +3745,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Von diesem Download wurde nichts gespeichert. Wählen Sie unter %2 einen anderen Ordner als „%1“ oder schließen Sie das Laufwerk an, auf dem dieser liegt; speichern Sie den Download dann mit %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>auf dem Laufwerk des Loggers fehlt der Ordner %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 ist nicht der angezeigte Logger: Es wurde nichts konfiguriert.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uJar übertragen.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Das neue Kalibrierdatum ist: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Die Kalibrierung ist fällig am: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>Der Logger %1 ist nicht mehr angeschlossen: Es wurde nichts auf ihn geschrieben.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 wurde getrennt oder geschlossen: Es wurde nichts darauf geschrieben.</translation>
     </message>
@@ -3741,10 +3755,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>die Auswahl hat sich inzwischen geändert: %1 wurde getrennt, geschlossen oder neu eingelesen</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 wurde getrennt, geschlossen oder neu eingelesen, nachdem seine Datumsangaben gesendet worden waren: Sein Kalibrierzertifikat wurde nicht angefordert, und es wurde nichts konfiguriert.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3767,10 +3777,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Um auf Version %1 zu aktualisieren, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst kein Upgrade herunter und startet keines.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Datenlogger: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

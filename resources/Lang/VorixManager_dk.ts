@@ -2383,6 +2383,57 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibreringsfejl for %1: %2 punkter, en logger kan højst rumme %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Overfør kalibrering til loggeren: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Datalogger: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Den nye kalibreringsdato er: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Næste kalibreringsdato er: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 er ikke den viste logger: intet blev konfigureret.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Loggeren %1 er ikke længere tilsluttet: intet blev skrevet til den.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Nye kalibreringskoefficienter overføres til loggeren ved næste konfiguration.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 blev frakoblet, lukket eller læst på ny, efter at dens datoer var sendt: dens kalibreringscertifikat blev ikke hentet, og intet blev konfigureret.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>Logningsintervallet er højst én dag: det blev sat til én dag.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Bemærk, at du har valgt startindstilling(er), der kan indtræffe efter den automatiske stoptid er nået, hvilket afslutter registreringen.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Den automatiske starttid er overskredet.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Den automatiske stoptid er overskredet.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Konfigurer logger: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>bevaring af loggerens PDF</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Konfiguration mislykkedes: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>skrivning af loggerens PDF</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>læsning af loggerens PDF</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>forberedelse af loggerens PDF</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>loggerens drev har ingen mappe %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>indstilling af uret</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>skrivning af konfigurationen</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>kopiering af loggerens PDF</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>afsendelse af loggerkommandoer</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>slukning af loggeren</translation>
     </message>
 </context>
 <context>
@@ -3567,62 +3681,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Klar, frakobl loggeren: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Bemærk, at du har valgt startindstilling(er), der kan indtræffe efter den automatiske stoptid er nået, hvilket afslutter registreringen.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>Den automatiske starttid er overskredet.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>Den automatiske stoptid er overskredet.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Konfigurer logger: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>bevaring af loggerens PDF</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Konfiguration mislykkedes: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>skrivning af loggerens PDF</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>læsning af loggerens PDF</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>forberedelse af loggerens PDF</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>indstilling af uret</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>skrivning af konfigurationen</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>kopiering af loggerens PDF</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>afsendelse af loggerkommandoer</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>slukning af loggeren</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Kunne ikke skrive %1</translation>
     </message>
@@ -3667,18 +3725,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>Kalibreringsfejl for %1: %2 punkter, en logger kan højst rumme %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Overfør kalibrering til loggeren: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Nye kalibreringskoefficienter overføres til loggeren ved næste konfiguration.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kunne ikke læse %1</translation>
     </message>
@@ -3699,38 +3745,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Intet fra denne download blev gemt. Vælg en anden mappe som &quot;%1&quot; i %2, eller tilslut drevet, der indeholder denne; gem derefter downloaden med %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>loggerens drev har ingen mappe %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 er ikke den viste logger: intet blev konfigureret.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Den nye kalibreringsdato er: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Næste kalibreringsdato er: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>Loggeren %1 er ikke længere tilsluttet: intet blev skrevet til den.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 blev frakoblet eller lukket: der blev ikke skrevet noget til den.</translation>
     </message>
@@ -3741,10 +3755,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>markeringen er ændret i mellemtiden: %1 blev frakoblet, lukket eller læst på ny</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 blev frakoblet, lukket eller læst på ny, efter at dens datoer var sendt: dens kalibreringscertifikat blev ikke hentet, og intet blev konfigureret.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3767,10 +3777,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>For at opgradere til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en opgradering.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Datalogger: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

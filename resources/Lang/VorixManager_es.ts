@@ -2383,6 +2383,57 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERROR de calibración de %1: %2 puntos; un registrador admite como máximo %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Escribir calibración en el registrador: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Registrador: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nueva fecha de calibración es: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La fecha de la próxima calibración es: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 no es el registrador mostrado: no se ha configurado nada.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>El registrador %1 ya no está conectado: no se ha escrito nada en él.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Los nuevos coeficientes de calibración se transferirán al registrador en la próxima configuración.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 se desconectó, se cerró o se volvió a leer después de enviarse sus fechas: no se solicitó su certificado de calibración y no se ha configurado nada.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>El intervalo de registro es como máximo un día: se ha ajustado a un día.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Atención: ha elegido opciones de inicio que pueden producirse después de alcanzar la hora de parada automática, que finaliza el registro.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>La hora de inicio automático ya ha pasado.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>La hora de parada automática ya ha pasado.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configurar registrador: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>conservando el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Error de configuración: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>escribiendo el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>leyendo el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>preparando el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>el volumen del registrador no tiene la carpeta %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>ajustando el reloj</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>escribiendo la configuración</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>copiando el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>enviando los comandos al registrador</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>apagando el registrador</translation>
     </message>
 </context>
 <context>
@@ -3567,62 +3681,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>Listo, desconecte el registrador: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Atención: ha elegido opciones de inicio que pueden producirse después de alcanzar la hora de parada automática, que finaliza el registro.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>La hora de inicio automático ya ha pasado.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>La hora de parada automática ya ha pasado.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Configurar registrador: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>conservando el PDF del registrador</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Error de configuración: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>escribiendo el PDF del registrador</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>leyendo el PDF del registrador</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>preparando el PDF del registrador</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>ajustando el reloj</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>escribiendo la configuración</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>copiando el PDF del registrador</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>enviando los comandos al registrador</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>apagando el registrador</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>No se ha podido escribir %1</translation>
     </message>
@@ -3667,18 +3725,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>No se ha podido iniciar ningún visor de PDF para %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>ERROR de calibración de %1: %2 puntos; un registrador admite como máximo %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Escribir calibración en el registrador: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Los nuevos coeficientes de calibración se transferirán al registrador en la próxima configuración.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>No se ha podido leer %1</translation>
     </message>
@@ -3699,38 +3745,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>No se ha guardado nada de esta descarga. Elija otra carpeta como &quot;%1&quot; en %2, o conecte la unidad que contiene esta; después guarde la descarga con %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>el volumen del registrador no tiene la carpeta %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 no es el registrador mostrado: no se ha configurado nada.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>La nueva fecha de calibración es: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>La fecha de la próxima calibración es: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>El registrador %1 ya no está conectado: no se ha escrito nada en él.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 se desconectó o se cerró: no se escribió nada en él.</translation>
     </message>
@@ -3741,10 +3755,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>la selección ha cambiado entretanto: %1 se desconectó, se cerró o se volvió a leer</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 se desconectó, se cerró o se volvió a leer después de enviarse sus fechas: no se solicitó su certificado de calibración y no se ha configurado nada.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3767,10 +3777,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Para actualizar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia ninguna actualización por sí mismo.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Registrador: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

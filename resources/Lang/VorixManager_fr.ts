@@ -2383,6 +2383,57 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Écriture de l&apos;étalonnage dans l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Enregistreur : %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uJar lors de la prochaine configuration.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nouvelle date d&apos;étalonnage est : %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La date du prochain étalonnage est : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 n&apos;est pas l&apos;enregistreur affiché : rien n&apos;a été configuré.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>L&apos;enregistreur %1 n&apos;est plus connecté : rien n&apos;y a été écrit.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 a été déconnecté, fermé ou relu après l&apos;envoi de ses dates : son certificat d&apos;étalonnage n&apos;a pas été demandé et rien n&apos;a été configuré.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>L&apos;intervalle d&apos;enregistrement est d&apos;un jour au plus : il a été réglé sur un jour.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Attention : vous avez choisi des options de démarrage qui peuvent intervenir après l&apos;heure d&apos;arrêt automatique, laquelle met fin à l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>L&apos;heure de démarrage automatique est dépassée.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>L&apos;heure d&apos;arrêt automatique est dépassée.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configuration de l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>conservation du PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Échec de la configuration : </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>écriture du PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>lecture du PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>préparation du PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>le volume de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>réglage de l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>écriture de la configuration</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>copie du PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>envoi des commandes à l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>mise hors tension de l&apos;enregistreur</translation>
     </message>
 </context>
 <context>
@@ -3567,62 +3681,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Attention : vous avez choisi des options de démarrage qui peuvent intervenir après l&apos;heure d&apos;arrêt automatique, laquelle met fin à l&apos;enregistrement.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>L&apos;heure de démarrage automatique est dépassée.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>L&apos;heure d&apos;arrêt automatique est dépassée.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Configuration de l&apos;enregistreur : </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>conservation du PDF de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Échec de la configuration : </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>écriture du PDF de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>lecture du PDF de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>préparation du PDF de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>réglage de l&apos;horloge</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>écriture de la configuration</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>copie du PDF de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>envoi des commandes à l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>mise hors tension de l&apos;enregistreur</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
@@ -3667,18 +3725,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Écriture de l&apos;étalonnage dans l&apos;enregistreur : </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
@@ -3699,38 +3745,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Rien de ce téléchargement n&apos;a été enregistré. Choisissez un autre dossier comme « %1 » dans %2, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>le volume de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 n&apos;est pas l&apos;enregistreur affiché : rien n&apos;a été configuré.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uJar lors de la prochaine configuration.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>La nouvelle date d&apos;étalonnage est : %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>La date du prochain étalonnage est : %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>L&apos;enregistreur %1 n&apos;est plus connecté : rien n&apos;y a été écrit.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 a été déconnecté ou fermé : rien n&apos;y a été écrit.</translation>
     </message>
@@ -3741,10 +3755,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>la sélection a changé entre-temps : %1 a été déconnecté, fermé ou relu</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 a été déconnecté, fermé ou relu après l&apos;envoi de ses dates : son certificat d&apos;étalonnage n&apos;a pas été demandé et rien n&apos;a été configuré.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3767,10 +3777,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même de mise à niveau.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Enregistreur : %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

@@ -2383,6 +2383,57 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERRORE di taratura per %1: %2 punti, un logger ne contiene al massimo %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Scrivi la taratura nel logger: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nel logger alla prossima configurazione.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Registratore: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nell&apos;uJar alla prossima configurazione.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nuova data di taratura è: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La data della prossima taratura è: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 non è il logger visualizzato: non è stato configurato nulla.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Il logger %1 non è più collegato: non vi è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>I nuovi coefficienti di taratura verranno trasferiti nel logger alla prossima configurazione.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 è stato scollegato, chiuso o riletto dopo l&apos;invio delle sue date: il suo certificato di taratura non è stato richiesto e non è stato configurato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>L&apos;intervallo di registrazione è al massimo di un giorno: è stato impostato a un giorno.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Attenzione: sono state scelte opzioni di avvio che possono verificarsi dopo il raggiungimento dell&apos;ora di arresto automatico, che termina la registrazione.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>L&apos;ora di avvio automatico è già passata.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>L&apos;ora di arresto automatico è già passata.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configurazione logger: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>conservazione del PDF del logger</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Configurazione non riuscita: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>scrittura del PDF del logger</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>lettura del PDF del logger</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>preparazione del PDF del logger</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>il volume del registratore non ha la cartella %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>impostazione dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>scrittura della configurazione</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>copia del PDF del logger</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>invio dei comandi al logger</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>spegnimento del logger</translation>
     </message>
 </context>
 <context>
@@ -3567,62 +3681,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Pronto, scollegare il logger: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Attenzione: sono state scelte opzioni di avvio che possono verificarsi dopo il raggiungimento dell&apos;ora di arresto automatico, che termina la registrazione.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>L&apos;ora di avvio automatico è già passata.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>L&apos;ora di arresto automatico è già passata.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Configurazione logger: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>conservazione del PDF del logger</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Configurazione non riuscita: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>scrittura del PDF del logger</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>lettura del PDF del logger</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>preparazione del PDF del logger</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>impostazione dell&apos;orologio</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>scrittura della configurazione</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>copia del PDF del logger</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>invio dei comandi al logger</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>spegnimento del logger</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Impossibile scrivere %1</translation>
     </message>
@@ -3667,18 +3725,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Impossibile avviare un visualizzatore PDF per %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>ERRORE di taratura per %1: %2 punti, un logger ne contiene al massimo %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Scrivi la taratura nel logger: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>I nuovi coefficienti di taratura verranno trasferiti nel logger alla prossima configurazione.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossibile leggere %1</translation>
     </message>
@@ -3699,38 +3745,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Nulla di questo scaricamento è stato salvato. Scegliere un&apos;altra cartella come &quot;%1&quot; in %2, oppure collegare l&apos;unità che contiene questa; poi salvare lo scaricamento con %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>il volume del registratore non ha la cartella %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 non è il logger visualizzato: non è stato configurato nulla.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nel logger alla prossima configurazione.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nell&apos;uJar alla prossima configurazione.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>La nuova data di taratura è: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>La data della prossima taratura è: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>Il logger %1 non è più collegato: non vi è stato scritto nulla.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 è stato scollegato o chiuso: non vi è stato scritto nulla.</translation>
     </message>
@@ -3741,10 +3755,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>la selezione è cambiata nel frattempo: %1 è stato scollegato, chiuso o riletto</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 è stato scollegato, chiuso o riletto dopo l&apos;invio delle sue date: il suo certificato di taratura non è stato richiesto e non è stato configurato nulla.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3767,10 +3777,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé alcun aggiornamento.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Registratore: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

@@ -2383,6 +2383,57 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 の校正エラー: %2 ポイントありますが、ロガーが保持できるのは最大 %3 ポイントです。</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>ロガーに校正を設定: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>ロガー：%1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新しい校正日: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校正期限: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 は表示中のロガーではありません: 何も設定されませんでした。</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>ロガー %1 はもう接続されていません: 何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 は日付の送信後に取り外されたか、閉じられたか、読み込み直されました: 校正証明書は要求されず、何も設定されませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>記録間隔は最長 1 日です。1 日に設定しました。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>選択した開始オプションは、記録を終了させる自動停止時刻の後に発生する可能性があるのでご注意ください。</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>自動開始時刻を過ぎています。</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>自動停止時刻を過ぎています。</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>ロガーの設定: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>ロガー PDF の保持</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>設定に失敗しました: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>ロガー PDF の書き込み</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>ロガー PDF の読み込み</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>ロガー PDF の準備</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>ロガーのボリュームにフォルダー %1 がありません</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>時計の設定</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>設定の書き込み</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>ロガー PDF のコピー</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>ロガーコマンドの送信</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>ロガーの電源オフ</translation>
     </message>
 </context>
 <context>
@@ -3561,62 +3675,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>準備完了。ロガーを取り外してください: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>選択した開始オプションは、記録を終了させる自動停止時刻の後に発生する可能性があるのでご注意ください。</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>自動開始時刻を過ぎています。</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>自動停止時刻を過ぎています。</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>ロガーの設定: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>ロガー PDF の保持</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>設定に失敗しました: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>ロガー PDF の書き込み</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>ロガー PDF の読み込み</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>ロガー PDF の準備</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>時計の設定</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>設定の書き込み</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>ロガー PDF のコピー</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>ロガーコマンドの送信</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>ロガーの電源オフ</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>%1 に書き込めませんでした</translation>
     </message>
@@ -3661,18 +3719,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 の PDF ビューアーを起動できませんでした</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>%1 の校正エラー: %2 ポイントありますが、ロガーが保持できるのは最大 %3 ポイントです。</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>ロガーに校正を設定: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
@@ -3693,38 +3739,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>このダウンロードは何も保存されていません。%2 で「%1」に別のフォルダーを選ぶか、このフォルダーのあるドライブを接続してから、%3 でダウンロードを保存してください。</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>ロガーのボリュームにフォルダー %1 がありません</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 は表示中のロガーではありません: 何も設定されませんでした。</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>新しい校正日: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>校正期限: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>ロガー %1 はもう接続されていません: 何も書き込まれませんでした。</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 は取り外されたか閉じられました。何も書き込まれていません。</translation>
     </message>
@@ -3735,10 +3749,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>その間に選択が変わりました: %1 は取り外されたか、閉じられたか、読み込み直されました</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 は日付の送信後に取り外されたか、閉じられたか、読み込み直されました: 校正証明書は要求されず、何も設定されませんでした。</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3761,10 +3771,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>ロガー：%1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

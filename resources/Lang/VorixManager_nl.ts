@@ -2383,6 +2383,57 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibratiefout voor %1: %2 punten, een logger bevat maximaal %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Kalibratie naar de logger overbrengen: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de logger overgedragen.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Datalogger: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de uJar overgedragen.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>De nieuwe kalibratiedatum is: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>De volgende kalibratie is op: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 is niet de getoonde logger: er is niets geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>De logger %1 is niet meer aangesloten: er is niets naar geschreven.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgedragen.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 is losgekoppeld, gesloten of opnieuw ingelezen nadat de datums waren verzonden: het kalibratiecertificaat is niet opgevraagd en er is niets geconfigureerd.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>Het meetinterval is hoogstens één dag: het is op één dag gezet.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Let op: u hebt startoptie(s) gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, waarmee de registratie eindigt.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>De automatische starttijd is verstreken.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>De automatische stoptijd is verstreken.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Logger configureren: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>logger-PDF bewaren</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Configuratie mislukt: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>logger-PDF schrijven</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>logger-PDF lezen</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>logger-PDF voorbereiden</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>het station van de logger heeft geen map %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>klok instellen</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>configuratie schrijven</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>logger-PDF kopiëren</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>loggeropdrachten verzenden</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>logger uitschakelen</translation>
     </message>
 </context>
 <context>
@@ -3567,62 +3681,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Gereed, koppel de logger los: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Let op: u hebt startoptie(s) gekozen die kunnen optreden nadat de automatische stoptijd is bereikt, waarmee de registratie eindigt.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>De automatische starttijd is verstreken.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>De automatische stoptijd is verstreken.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Logger configureren: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>logger-PDF bewaren</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Configuratie mislukt: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>logger-PDF schrijven</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>logger-PDF lezen</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>logger-PDF voorbereiden</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>klok instellen</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>configuratie schrijven</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>logger-PDF kopiëren</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>loggeropdrachten verzenden</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>logger uitschakelen</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Kon %1 niet schrijven</translation>
     </message>
@@ -3667,18 +3725,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Er kon geen PDF-viewer worden gestart voor %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>Kalibratiefout voor %1: %2 punten, een logger bevat maximaal %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Kalibratie naar de logger overbrengen: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de logger overgedragen.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kon %1 niet lezen</translation>
     </message>
@@ -3699,38 +3745,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Niets van deze download is opgeslagen. Kies een andere map als &quot;%1&quot; in %2, of sluit het station aan waarop deze map staat; sla de download daarna op met %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>het station van de logger heeft geen map %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 is niet de getoonde logger: er is niets geconfigureerd.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de logger overgedragen.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de uJar overgedragen.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>De nieuwe kalibratiedatum is: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>De volgende kalibratie is op: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>De logger %1 is niet meer aangesloten: er is niets naar geschreven.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 is losgekoppeld of gesloten: er is niets naar geschreven.</translation>
     </message>
@@ -3741,10 +3755,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>de selectie is intussen veranderd: %1 is losgekoppeld, gesloten of opnieuw ingelezen</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 is losgekoppeld, gesloten of opnieuw ingelezen nadat de datums waren verzonden: het kalibratiecertificaat is niet opgevraagd en er is niets geconfigureerd.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3767,10 +3777,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om te upgraden. Het programma downloadt of start zelf geen upgrade.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Datalogger: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

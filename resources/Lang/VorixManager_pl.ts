@@ -2383,6 +2383,57 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>BŁĄD kalibracji rejestratora %1: %2 punktów, rejestrator mieści najwyżej %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Przesyłanie kalibracji do rejestratora: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora podczas następnej konfiguracji.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Rejestrator: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora uJar podczas następnej konfiguracji.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Nowa data kalibracji: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Termin następnej kalibracji: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 nie jest wyświetlanym rejestratorem: niczego nie skonfigurowano.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Rejestrator %1 nie jest już podłączony: niczego do niego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Nowe współczynniki kalibracji zostaną przesłane do rejestratora podczas następnej konfiguracji.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 został odłączony, zamknięty lub ponownie odczytany po wysłaniu jego dat: nie zażądano jego certyfikatu kalibracji i niczego nie skonfigurowano.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>Interwał zapisu wynosi najwyżej jeden dzień: ustawiono jeden dzień.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Uwaga: wybrano opcje startu, które mogą wystąpić po osiągnięciu automatycznego czasu stopu, kończącego rejestrację.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Automatyczny czas startu już minął.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Automatyczny czas stopu już minął.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Konfiguracja rejestratora: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>zachowanie PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Konfiguracja nie powiodła się: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>zapis PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>odczyt PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>przygotowanie PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>na woluminie rejestratora brak folderu %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>ustawianie zegara</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>zapis konfiguracji</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>kopiowanie PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>wysyłanie poleceń do rejestratora</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>wyłączanie rejestratora</translation>
     </message>
 </context>
 <context>
@@ -3573,62 +3687,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Gotowe, odłącz rejestrator: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Uwaga: wybrano opcje startu, które mogą wystąpić po osiągnięciu automatycznego czasu stopu, kończącego rejestrację.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>Automatyczny czas startu już minął.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>Automatyczny czas stopu już minął.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Konfiguracja rejestratora: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>zachowanie PDF rejestratora</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Konfiguracja nie powiodła się: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>zapis PDF rejestratora</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>odczyt PDF rejestratora</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>przygotowanie PDF rejestratora</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>ustawianie zegara</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>zapis konfiguracji</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>kopiowanie PDF rejestratora</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>wysyłanie poleceń do rejestratora</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>wyłączanie rejestratora</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Nie udało się zapisać %1</translation>
     </message>
@@ -3673,18 +3731,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Nie udało się uruchomić przeglądarki PDF dla %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>BŁĄD kalibracji rejestratora %1: %2 punktów, rejestrator mieści najwyżej %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Przesyłanie kalibracji do rejestratora: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Nowe współczynniki kalibracji zostaną przesłane do rejestratora podczas następnej konfiguracji.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Nie udało się odczytać %1</translation>
     </message>
@@ -3705,38 +3751,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Nic z tego pobrania nie zostało zapisane. Wybierz inny folder jako „%1” w %2 lub podłącz dysk, na którym znajduje się ten folder; następnie zapisz pobrane dane za pomocą %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>na woluminie rejestratora brak folderu %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 nie jest wyświetlanym rejestratorem: niczego nie skonfigurowano.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora podczas następnej konfiguracji.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora uJar podczas następnej konfiguracji.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Nowa data kalibracji: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Termin następnej kalibracji: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>Rejestrator %1 nie jest już podłączony: niczego do niego nie zapisano.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 został odłączony lub zamknięty: nic nie zostało w nim zapisane.</translation>
     </message>
@@ -3747,10 +3761,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>zaznaczenie zmieniło się w międzyczasie: %1 został odłączony, zamknięty lub ponownie odczytany</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 został odłączony, zamknięty lub ponownie odczytany po wysłaniu jego dat: nie zażądano jego certyfikatu kalibracji i niczego nie skonfigurowano.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3773,10 +3783,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Aby zaktualizować do wersji %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia aktualizacji.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Rejestrator: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

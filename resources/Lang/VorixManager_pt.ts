@@ -2383,6 +2383,57 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Gravar calibração no registrador: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Registrador: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>A nova data de calibração é: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>A data da próxima calibração é: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 não é o registrador exibido: nada foi configurado.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>O registrador %1 não está mais conectado: nada foi gravado nele.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Os novos coeficientes de calibração serão transferidos para o registrador na próxima configuração.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 foi desconectado, fechado ou lido novamente depois de suas datas serem enviadas: seu certificado de calibração não foi pedido e nada foi configurado.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>O intervalo de registro é de no máximo um dia: foi definido como um dia.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Atenção: você escolheu opções de início que podem ocorrer depois de atingida a hora de parada automática, que encerra a gravação.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>A hora de início automático já passou.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>A hora de parada automática já passou.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configurar registrador: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>mantendo o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Falha na configuração: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>gravando o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>lendo o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>preparando o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>o volume do registador não tem a pasta %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>acertando o relógio</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>gravando a configuração</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>copiando o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>enviando os comandos ao registrador</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>desligando o registrador</translation>
     </message>
 </context>
 <context>
@@ -3567,62 +3681,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Pronto, desconecte o registrador: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Atenção: você escolheu opções de início que podem ocorrer depois de atingida a hora de parada automática, que encerra a gravação.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>A hora de início automático já passou.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>A hora de parada automática já passou.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Configurar registrador: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>mantendo o PDF do registrador</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Falha na configuração: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>gravando o PDF do registrador</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>lendo o PDF do registrador</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>preparando o PDF do registrador</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>acertando o relógio</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>gravando a configuração</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>copiando o PDF do registrador</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>enviando os comandos ao registrador</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>desligando o registrador</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Não foi possível gravar %1</translation>
     </message>
@@ -3667,18 +3725,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Gravar calibração no registrador: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Os novos coeficientes de calibração serão transferidos para o registrador na próxima configuração.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Não foi possível ler %1</translation>
     </message>
@@ -3699,38 +3745,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Nada desta transferência foi guardado. Escolha outra pasta como &quot;%1&quot; em %2, ou ligue a unidade que contém esta; depois guarde a transferência com %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>o volume do registador não tem a pasta %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 não é o registrador exibido: nada foi configurado.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>A nova data de calibração é: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>A data da próxima calibração é: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>O registrador %1 não está mais conectado: nada foi gravado nele.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 foi desligado ou fechado: nada foi escrito nele.</translation>
     </message>
@@ -3741,10 +3755,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>a seleção mudou nesse meio-tempo: %1 foi desconectado, fechado ou lido novamente</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 foi desconectado, fechado ou lido novamente depois de suas datas serem enviadas: seu certificado de calibração não foi pedido e nada foi configurado.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3767,10 +3777,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Para atualizar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia uma atualização por conta própria.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Registrador: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>

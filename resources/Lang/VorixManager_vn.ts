@@ -2383,6 +2383,57 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>CalibrationActs</name>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>LỖI hiệu chuẩn của %1: %2 điểm, một bộ ghi chỉ chứa tối đa %3 điểm.</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Đặt hiệu chuẩn vào bộ ghi: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
+    </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Thiết bị ghi: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào uJar trong lần cấu hình tiếp theo.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Ngày hiệu chuẩn mới là: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Ngày đến hạn hiệu chuẩn là: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 không phải là bộ ghi đang hiển thị: không có gì được cấu hình.</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Bộ ghi %1 không còn được kết nối: không có gì được ghi vào nó.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Hệ số hiệu chuẩn mới sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại sau khi các ngày của nó được gửi: giấy chứng nhận hiệu chuẩn của nó không được yêu cầu và không có gì được cấu hình.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationTab</name>
     <message>
         <source>Calibration</source>
@@ -2830,6 +2881,69 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>The logging interval is at most one day: it was set to one day.</source>
         <translation>Khoảng thời gian ghi tối đa là một ngày: đã đặt thành một ngày.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRun</name>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Xin lưu ý rằng bạn đã chọn (các) tùy chọn bắt đầu có thể xảy ra sau khi đạt đến giờ tự động dừng, thời điểm kết thúc việc ghi.</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Giờ tự động bắt đầu đã qua.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Giờ tự động dừng đã qua.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Cấu hình bộ ghi: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>giữ lại PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>Cấu hình thất bại: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>ghi PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>đọc PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>chuẩn bị PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>đặt đồng hồ</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>ghi cấu hình</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>sao chép PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>gửi lệnh tới bộ ghi</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>tắt bộ ghi</translation>
     </message>
 </context>
 <context>
@@ -3561,62 +3675,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Sẵn sàng, vui lòng ngắt kết nối bộ ghi: </translation>
     </message>
     <message>
-        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation>Xin lưu ý rằng bạn đã chọn (các) tùy chọn bắt đầu có thể xảy ra sau khi đạt đến giờ tự động dừng, thời điểm kết thúc việc ghi.</translation>
-    </message>
-    <message>
-        <source>The autostart timer is past.</source>
-        <translation>Giờ tự động bắt đầu đã qua.</translation>
-    </message>
-    <message>
-        <source>The autostop timer is past.</source>
-        <translation>Giờ tự động dừng đã qua.</translation>
-    </message>
-    <message>
-        <source>Configure Logger: </source>
-        <translation>Cấu hình bộ ghi: </translation>
-    </message>
-    <message>
-        <source>keeping the logger PDF</source>
-        <translation>giữ lại PDF của bộ ghi</translation>
-    </message>
-    <message>
-        <source>Configuration failed: </source>
-        <translation>Cấu hình thất bại: </translation>
-    </message>
-    <message>
-        <source>writing the logger PDF</source>
-        <translation>ghi PDF của bộ ghi</translation>
-    </message>
-    <message>
-        <source>reading the logger PDF</source>
-        <translation>đọc PDF của bộ ghi</translation>
-    </message>
-    <message>
-        <source>preparing the logger PDF</source>
-        <translation>chuẩn bị PDF của bộ ghi</translation>
-    </message>
-    <message>
-        <source>setting the clock</source>
-        <translation>đặt đồng hồ</translation>
-    </message>
-    <message>
-        <source>writing the configuration</source>
-        <translation>ghi cấu hình</translation>
-    </message>
-    <message>
-        <source>copying the logger PDF</source>
-        <translation>sao chép PDF của bộ ghi</translation>
-    </message>
-    <message>
-        <source>sending the logger commands</source>
-        <translation>gửi lệnh tới bộ ghi</translation>
-    </message>
-    <message>
-        <source>turning the logger off</source>
-        <translation>tắt bộ ghi</translation>
-    </message>
-    <message>
         <source>Could not write %1</source>
         <translation>Không thể ghi %1</translation>
     </message>
@@ -3661,18 +3719,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Không thể khởi động trình xem PDF cho %1</translation>
     </message>
     <message>
-        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>LỖI hiệu chuẩn của %1: %2 điểm, một bộ ghi chỉ chứa tối đa %3 điểm.</translation>
-    </message>
-    <message>
-        <source>Set Calibration to the logger: </source>
-        <translation>Đặt hiệu chuẩn vào bộ ghi: </translation>
-    </message>
-    <message>
-        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation>Hệ số hiệu chuẩn mới sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Không thể đọc %1</translation>
     </message>
@@ -3693,38 +3739,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Không có gì từ lần tải xuống này được lưu. Hãy chọn một thư mục khác làm &quot;%1&quot; trong %2, hoặc kết nối ổ đĩa chứa thư mục này; sau đó lưu bản tải xuống bằng %3.</translation>
     </message>
     <message>
-        <source>the logger&apos;s volume has no folder %1</source>
-        <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
-    </message>
-    <message>
-        <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 không phải là bộ ghi đang hiển thị: không có gì được cấu hình.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào uJar trong lần cấu hình tiếp theo.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Ngày hiệu chuẩn mới là: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Ngày đến hạn hiệu chuẩn là: %1</translation>
-    </message>
-    <message>
-        <source>The logger %1 is no longer connected: nothing was written to it.</source>
-        <translation>Bộ ghi %1 không còn được kết nối: không có gì được ghi vào nó.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 đã bị ngắt kết nối hoặc bị đóng: không có gì được ghi vào.</translation>
     </message>
@@ -3735,10 +3749,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
         <translation>vùng chọn đã thay đổi trong lúc đó: %1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại</translation>
-    </message>
-    <message>
-        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-        <translation>%1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại sau khi các ngày của nó được gửi: giấy chứng nhận hiệu chuẩn của nó không được yêu cầu và không có gì được cấu hình.</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3761,10 +3771,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Để nâng cấp lên phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy bản nâng cấp.</translation>
-    </message>
-    <message>
-        <source>Logger: %1</source>
-        <translation>Thiết bị ghi: %1</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
