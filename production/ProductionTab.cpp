@@ -37,16 +37,15 @@ ProductionTab::ProductionTab(CMainApp *hub, CProduction *chain, TabWindow &route
                                           ui->m_checkBoxProdRenameVxl, ui->m_labelDebugNameID1})
         widget->hide();
     ShowStatus(QString(), ProdStatusTone::Plain, false);
-    // Filling the list selects its first entry: that is no choice of the user's, but a store that
-    // names no device type yet takes the entry shown, so that the chain makes what the box says.
+    // Filling the list selects its first entry: that is no choice of the user's, but settings that
+    // name no device type yet take the entry shown, so that the chain makes what the box says;
+    // the settings' next save keeps it.
     {
         const QSignalBlocker blocker(ui->m_comboBoxProdDeviceType);
         ui->m_comboBoxProdDeviceType->addItems(kDeviceTypes);
     }
-    if (mainApp->settings.prodDeviceName.isEmpty()) {
+    if (mainApp->settings.prodDeviceName.isEmpty())
         mainApp->settings.prodDeviceName = kDeviceTypes.first();
-        CFile::SaveSettings(&mainApp->settings);
-    }
 }
 
 ProductionTab::~ProductionTab()

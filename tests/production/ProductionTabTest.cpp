@@ -160,8 +160,8 @@ private slots:
     }
 
     // The list of device types is filled at start: that selects no type, and the saved one,
-    // whichever entry it is, stays saved and shown; a type the list lacks stays saved too, and a
-    // store that names none takes the entry shown. A type the user then picks is saved at once.
+    // whichever entry it is, stays saved and shown; a type the list lacks stays saved too, and
+    // settings that name none take the entry shown. A type the user then picks is saved at once.
     void savedDeviceTypeSurvivesAStart_data()
     {
         QTest::addColumn<QString>("saved");
@@ -188,7 +188,7 @@ private slots:
         QComboBox *types = window->productionTab->Form()->m_comboBoxProdDeviceType;
         const QString kept = saved.isEmpty() ? shown : saved;
         QCOMPARE(window->mainApp->settings.prodDeviceName, kept);
-        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), kept);
+        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), saved);
         QCOMPARE(types->currentText(), shown);
 
         window->Form()->m_tabWidget->insertTab(0, window->productionTab, "Production");
