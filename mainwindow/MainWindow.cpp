@@ -88,6 +88,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     AddTab(dataTab, graphTab);
     reassessment = new ReassessmentGroup(*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
                                          *ui->m_actionReassessment, *this, *this);
+    MakeSaveActs();
     ConnectDeviceTree();
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
@@ -311,12 +312,12 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
     if (QDir(folder).exists()) {
         CMainApp::AutoSaveProducts products;
         products.pdf = [this](LoggerRecord &saved, const QString &path) {
-            return WriteRecordPdf(saved, path);
+            return saveActs->WriteRecordPdf(saved, path);
         };
         products.jpg = [this](LoggerRecord &saved, const QString &path) {
             return graphTab->SaveRecordGraphJpg(saved, path);
         };
-        products.openPdf = [this](const QString &path) { OpenPdfReport(path); };
+        products.openPdf = [this](const QString &path) { saveActs->OpenPdfReport(path); };
         const QStringList written = mainApp->AutoSave(record, permitted, products);
         for (const QString &path : written)
             AuditUserAction("Save file: " + path);

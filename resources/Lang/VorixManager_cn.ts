@@ -3585,46 +3585,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 打開文件</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>已保存:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>文件夾不存在</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>文件夾不可寫</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>文件為只讀</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>無法寫入文件</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>無法寫入 %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 文件另存為...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>無法寫入此類型的文件</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>無法為 %1 啓動 PDF 查看器</translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
     </message>
@@ -3671,10 +3631,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>未開啟：%1 不是一般檔案。</translation>
-    </message>
-    <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>該名稱是符號連結，程式從不跟隨</translation>
     </message>
     <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
@@ -3803,10 +3759,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>此次下載的數據均未保存: %1</translation>
     </message>
     <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
-    </message>
-    <message>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
     </message>
@@ -3855,14 +3807,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 已斷開連接或已關閉：現在顯示 %2。</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>此名稱的所有副本均已佔用</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>（%1 保存另一段記錄，已予保留）</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4077,6 +4021,65 @@ Nothing was restored.</source>
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>文件夾不存在</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>文件夾不可寫</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>該名稱是符號連結，程式從不跟隨</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>文件為只讀</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入文件</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>已保存:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>此名稱的所有副本均已佔用</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>（%1 保存另一段記錄，已予保留）</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 文件另存為...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>無法寫入此類型的文件</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>無法為 %1 啓動 PDF 查看器</translation>
     </message>
 </context>
 <context>

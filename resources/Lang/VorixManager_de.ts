@@ -3591,46 +3591,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>%1 Datei öffnen</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Gespeichert:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>der Ordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>der Ordner ist nicht beschreibbar</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>die Datei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 Datei speichern unter...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>Dateien dieses Typs können nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>Kalibrierungsfehler bei %1: %2 Punkte, ein Logger fasst höchstens %3.</translation>
     </message>
@@ -3677,10 +3637,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
-    </message>
-    <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
     </message>
     <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
@@ -3809,10 +3765,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Von diesem Download wurde nichts gespeichert: %1</translation>
     </message>
     <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>die Auswahl hat sich inzwischen geändert: %1 wurde getrennt, geschlossen oder neu eingelesen</translation>
-    </message>
-    <message>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 wurde getrennt, geschlossen oder neu eingelesen, nachdem seine Datumsangaben gesendet worden waren: Sein Kalibrierzertifikat wurde nicht angefordert, und es wurde nichts konfiguriert.</translation>
     </message>
@@ -3861,14 +3813,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 wurde getrennt oder geschlossen: Jetzt wird %2 angezeigt.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>jede Kopie dieses Namens ist bereits vergeben</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 enthält eine andere Aufzeichnung und wurde behalten)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4083,6 +4027,65 @@ Es wurde nichts wiederhergestellt.</translation>
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>der Ordner ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gespeichert:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>jede Kopie dieses Namens ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 enthält eine andere Aufzeichnung und wurde behalten)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Datei speichern unter...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>die Auswahl hat sich inzwischen geändert: %1 wurde getrennt, geschlossen oder neu eingelesen</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>Dateien dieses Typs können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
     </message>
 </context>
 <context>

@@ -3591,46 +3591,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>%1 Åbn fil</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Gemt:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>mappen findes ikke</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>der kan ikke skrives i mappen</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>filen er skrivebeskyttet</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>filen kunne ikke skrives</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Kan ikke skrive %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 Gem fil som...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>filer af denne type kan ikke skrives</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>Kalibreringsfejl for %1: %2 punkter, en logger kan højst rumme %3.</translation>
     </message>
@@ -3677,10 +3637,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
-    </message>
-    <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>navnet er et symbolsk link, som aldrig følges</translation>
     </message>
     <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
@@ -3809,10 +3765,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Intet fra denne download blev gemt: %1</translation>
     </message>
     <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>markeringen er ændret i mellemtiden: %1 blev frakoblet, lukket eller læst på ny</translation>
-    </message>
-    <message>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 blev frakoblet, lukket eller læst på ny, efter at dens datoer var sendt: dens kalibreringscertifikat blev ikke hentet, og intet blev konfigureret.</translation>
     </message>
@@ -3861,14 +3813,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 blev frakoblet eller lukket: %2 vises nu.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>alle kopier af dette navn er optaget</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 indeholder en anden registrering og blev bevaret)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4083,6 +4027,65 @@ Intet blev gendannet.</translation>
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>mappen findes ikke</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>der kan ikke skrives i mappen</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>navnet er et symbolsk link, som aldrig følges</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>filen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gemt:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>alle kopier af dette navn er optaget</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 indeholder en anden registrering og blev bevaret)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Gem fil som...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>markeringen er ændret i mellemtiden: %1 blev frakoblet, lukket eller læst på ny</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>filer af denne type kan ikke skrives</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
     </message>
 </context>
 <context>

@@ -3591,46 +3591,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Enregistré :</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>le dossier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>le dossier n&apos;est pas accessible en écriture</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>le fichier n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 - Enregistrer le fichier sous...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>aucun fichier de ce type ne peut être écrit</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
     </message>
@@ -3677,10 +3637,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
     </message>
     <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
@@ -3809,10 +3765,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Rien de ce téléchargement n&apos;a été enregistré : %1</translation>
     </message>
     <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>la sélection a changé entre-temps : %1 a été déconnecté, fermé ou relu</translation>
-    </message>
-    <message>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 a été déconnecté, fermé ou relu après l&apos;envoi de ses dates : son certificat d&apos;étalonnage n&apos;a pas été demandé et rien n&apos;a été configuré.</translation>
     </message>
@@ -3861,14 +3813,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 a été déconnecté ou fermé : %2 est affiché maintenant.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>toutes les copies de ce nom sont déjà prises</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 contient un autre enregistrement et a été conservé)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4083,6 +4027,65 @@ Rien n&apos;a été restauré.</translation>
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Enregistré :</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>toutes les copies de ce nom sont déjà prises</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contient un autre enregistrement et a été conservé)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 - Enregistrer le fichier sous...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>la sélection a changé entre-temps : %1 a été déconnecté, fermé ou relu</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>aucun fichier de ce type ne peut être écrit</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
     </message>
 </context>
 <context>

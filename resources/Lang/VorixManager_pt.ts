@@ -3591,46 +3591,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>%1 - Abrir arquivo</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Salvo:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>a pasta não existe</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>a pasta não permite gravação</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>o arquivo é somente leitura</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>não foi possível gravar o arquivo</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Não é possível gravar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Arquivos de texto (*.txt);;Arquivos do Excel (*.csv);;Arquivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 - Salvar arquivo como...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>nenhum arquivo deste tipo pode ser gravado</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
-    </message>
-    <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
         <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
     </message>
@@ -3677,10 +3637,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Not opened: %1 is not a regular file.</source>
         <translation>Não aberto: %1 não é um arquivo comum.</translation>
-    </message>
-    <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>o nome é um link simbólico, que nunca é seguido</translation>
     </message>
     <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
@@ -3809,10 +3765,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Nada desta transferência foi guardado: %1</translation>
     </message>
     <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>a seleção mudou nesse meio-tempo: %1 foi desconectado, fechado ou lido novamente</translation>
-    </message>
-    <message>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 foi desconectado, fechado ou lido novamente depois de suas datas serem enviadas: seu certificado de calibração não foi pedido e nada foi configurado.</translation>
     </message>
@@ -3861,14 +3813,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 foi desligado ou fechado: agora é mostrado %2.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>todas as cópias deste nome estão ocupadas</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 contém outra gravação e foi mantido)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4083,6 +4027,65 @@ Nada foi restaurado.</translation>
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>a pasta não permite gravação</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>o nome é um link simbólico, que nunca é seguido</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvo:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>todas as cópias deste nome estão ocupadas</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contém outra gravação e foi mantido)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Arquivos de texto (*.txt);;Arquivos do Excel (*.csv);;Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 - Salvar arquivo como...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>a seleção mudou nesse meio-tempo: %1 foi desconectado, fechado ou lido novamente</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>nenhum arquivo deste tipo pode ser gravado</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
     </message>
 </context>
 <context>
