@@ -108,6 +108,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
                      {ui->m_actionOpen, ui->m_actionLoadTemplate, ui->m_actionCloseCurrentFile,
                       ui->m_actionCloseAllFiles, news, ui->m_actionReassessment},
                      this);
+    MakeSaveActs();
     ConnectDeviceTree();
     ConnectHub();
     production = new CProduction(mainApp, this);
@@ -336,12 +337,12 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
     if (QDir(folder).exists()) {
         CMainApp::AutoSaveProducts products;
         products.pdf = [this](LoggerRecord &saved, const QString &path) {
-            return WriteRecordPdf(saved, path);
+            return saveActs->WriteRecordPdf(saved, path);
         };
         products.jpg = [this](LoggerRecord &saved, const QString &path) {
             return graphTab->SaveRecordGraphJpg(saved, path);
         };
-        products.openPdf = [this](const QString &path) { OpenPdfReport(path); };
+        products.openPdf = [this](const QString &path) { saveActs->OpenPdfReport(path); };
         const QStringList written = mainApp->AutoSave(record, permitted, products);
         for (const QString &path : written)
             AuditUserAction("Save file: " + path);

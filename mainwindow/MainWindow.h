@@ -4,6 +4,7 @@
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
 #include "files/OpenActsWindow.h"
+#include "files/SaveActs.h"
 #include "loggers/form/ConfigWindow.h"
 #include "loggers/form/ConfigureRun.h"
 #include "mainwindow/HeldNotices.h"
@@ -80,7 +81,8 @@ class MainWindow : public QMainWindow,
                    public GraphWindow,
                    public ReassessmentRoutes,
                    public GateWindow,
-                   public OpenActsWindow
+                   public OpenActsWindow,
+                   public SaveWindow
 {
     Q_OBJECT
 
@@ -158,6 +160,8 @@ public:
     DataTab *dataTab = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
     CTable *table = nullptr;
+    // Save, Save As and the exports of the File menu and the device list.
+    SaveActs *saveActs = nullptr;
     // The Graph tab, which draws the selection.
     GraphTab *graphTab = nullptr;
     // The Template tab, whose buttons set production up to configure from a template.
@@ -187,15 +191,9 @@ public:
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     void RebuildReportTable() override;
     const QList<DataRow> &ReportDataRows() override;
-    // The PDF data report of the record at index, or of record, from its own report rows; what
-    // it could not print of the user's texts goes to unprinted (CPdf::UnprintedNote).
-    bool WritePdfReport(int index, const QString &path, QString *unprinted = nullptr);
-    bool WriteRecordPdf(LoggerRecord &record, const QString &path, QString *unprinted = nullptr);
     // The data report of the current logger into folder (the output folder when empty); false
     // when none was written.
     bool SavePdfReport(const QString &folder) override;
-    // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
-    void OpenPdfReport(const QString &path);
     // The graph as a JPEG image; false when there is none or it could not be written.
     bool SaveGraphJpg(const QString &fileName) override;
 
@@ -271,14 +269,6 @@ private slots:
     void on_m_actionFirmware_triggered();
     void on_m_actionAbout_triggered();
     void on_m_pushButtonConfLcdMenu_clicked();
-    void on_m_actionSave_triggered();
-    void on_m_actionSave_As_triggered();
-    void on_m_actionSaveTextFile_triggered();
-    void on_m_actionSaveExcelFile_triggered();
-    void on_m_actionExportBatchText_triggered();
-    void on_m_actionExportBatchExcel_triggered();
-    void on_m_actionSavePdfFile_triggered();
-    void on_m_actionExportBatchPdf_triggered();
 
 private:
     // What the application object tells: its news on the status line, a logger read or removed,
@@ -306,22 +296,14 @@ private:
     void ShowBeyondTab(const ConfigPage::BeyondTab &beyond);
     // The record the configuration tab was filled from, while it is listed.
     LoggerRecord *FormRecord();
-    // A listed record known from now on by its file at path: the tab, the current record and the
-    // selection follow it.
+    // The Save route and its report, which the report window's group asks for.
     void MoveRecordTo(LoggerRecord &record, const QString &path) override;
-    void FollowCheckBoxes();
-    void ExportText(const QString &suffix);
-    // The report table's rows of the selection's loggers as text; the table is left filled for
-    // the window's selection.
-    bool ExportSelection(const QString &path, const QList<int> &selection);
-    void ExportBatch(const QString &suffix);
-    QString SavedFileBase(LoggerRecord &record);
-    // Saves the current record into the output folder; the path written, empty when none.
     QString SaveCurrentVxl() override;
-    // "Saved:" in the status bar with a note of the file (what it could not print), or a
-    // warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
                      const QString &note = QString()) override;
+    void MakeSaveActs();
+    void FollowCheckBoxes();
+    void AddNewRecord(quint16 modelCode, const QString &modelId);
 
     // The record the tab's password field was last set for: its field is set again only when the
     // tab shows another record.

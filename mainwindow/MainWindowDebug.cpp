@@ -74,7 +74,7 @@ void MainWindow::CreateWorkbenchPdf()
             ShowStatus(failure, kStatusSeconds);
             return;
         }
-        OpenPdfReport(path);
+        saveActs->OpenPdfReport(path);
     });
 }
 
@@ -105,7 +105,7 @@ void MainWindow::SaveAllFiles()
     for (int i = 0; i < mainApp->loggers.size() && i < tree->topLevelItemCount(); ++i) {
         tree->setCurrentItem(tree->topLevelItem(i));
         qDebug("Save: %d", i);
-        on_m_actionSave_triggered();
+        saveActs->SaveCurrentVxl();
     }
 }
 

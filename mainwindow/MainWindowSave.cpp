@@ -1,129 +1,36 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/AccessRights.h"
-#include "app/CFile.h"
-#include "app/SafeFileName.h"
-#include "app/SavedRecording.h"
-#include "app/SavedSets.h"
-#include "app/SettingsBits.h"
-#include "dialogs/DialogTitle.h"
-#include "hub/CMainApp.h"
-#include "loggers/Families.h"
-#include "loggers/ImageBytes.h"
-#include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
-#include "pdf/CPdf.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
-#include "views/CTable.h"
-#include "views/DataTab.h"
 #include "views/GraphTab.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
-
-namespace {
-
-constexpr int statusSeconds = 10;
-
-QString TimeStamp()
+// Save, Save As and the exports serve the File menu's actions and the device list's.
+void MainWindow::MakeSaveActs()
 {
-    return QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
-}
-
-QString ImageSerial(LoggerRecord &record)
-{
-    QString serial;
-    const LoggerFamily *family = FamilyOf(record.modelCode);
-    if (family == nullptr)
-        return serial;
-    VisitVxlModel(record, [&](auto &model) {
-        serial = ImageBytes::Text(model.image, family->serial.offset, family->serial.width);
-    });
-    return serial;
-}
-
-quint16 TripsUsed(LoggerRecord &record)
-{
-    quint16 trips = 0;
-    VisitVxlModel(record,
-                  [&](auto &model) { trips = ImageBytes::U16(model.image, Vxl::tripsUsedOffset); });
-    return trips;
-}
-
-QString FileName(const QString &path)
-{
-    return QFileInfo(path).fileName();
-}
-
-bool IsVxlFamily(LoggerRecord &record)
-{
-    return VisitVxlModel(record, [](auto &) {});
-}
-
-// Why a file could not be written, for the message.
-QString WriteFailure(const QString &path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir())
-        return MainWindow::tr("the folder does not exist");
-    if (!folder.isWritable())
-        return MainWindow::tr("the folder is not writable");
-    if (file.isSymLink())
-        return MainWindow::tr("the name is a symbolic link, which is never followed");
-    if (file.exists() && !file.isWritable())
-        return MainWindow::tr("the file is read-only");
-    return MainWindow::tr("the file could not be written");
-}
-
-} // namespace
-
-QString MainWindow::SavedFileBase(LoggerRecord &record)
-{
-    return mainApp->OutputFolder() + "/" + SafeFileNameComponent(ImageSerial(record));
-}
-
-void MainWindow::ReportSaved(const QString &path, bool written, const QString &reason,
-                             const QString &note)
-{
-    if (written) {
-        ShowStatus(tr("Saved:") + path + (note.isEmpty() ? QString() : ' ' + note), statusSeconds);
-        return;
-    }
-    QMessageBox::warning(
-        this, DialogTitle(),
-        tr("Cannot write %1: %2")
-            .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
+    SaveActions actions;
+    actions.save = ui->m_actionSave;
+    actions.saveAs = ui->m_actionSave_As;
+    actions.saveText = ui->m_actionSaveTextFile;
+    actions.saveExcel = ui->m_actionSaveExcelFile;
+    actions.savePdf = ui->m_actionSavePdfFile;
+    actions.batchText = ui->m_actionExportBatchText;
+    actions.batchExcel = ui->m_actionExportBatchExcel;
+    actions.batchPdf = ui->m_actionExportBatchPdf;
+    saveActs = new SaveActs(mainApp, *this, *this, actions, *configTab, *dataTab, *table, this);
 }
 
 bool MainWindow::RefusesOutput(const QString &path)
 {
-    const QString refusal = mainApp->OutputRefusal(path);
-    if (refusal.isEmpty())
-        return false;
-    ReportSaved(path, false, refusal);
-    return true;
+    return saveActs->RefusesOutput(path);
+}
+
+bool MainWindow::SavePdfReport(const QString &folder)
+{
+    return saveActs->SavePdfReport(folder);
 }
 
 bool MainWindow::SaveGraphNote(const QString &text)
 {
-    if (mainApp->CurrentRecord() == nullptr || !Permits(Right::Save))
-        return false;
-    for (int index : mainApp->SelectedIndexes()) {
-        LoggerRecord &record = mainApp->loggers[index];
-        // Only files opened from disk: a connected logger's own data file is never rewritten.
-        if (record.dataValid || record.filePath.isEmpty() || RefusesOutput(record.filePath))
-            continue;
-        VisitVxlModel(record, [&](auto &model) {
-            model.note = text;
-            model.WriteFile(record.filePath);
-            ShowStatus(tr("Saved:") + record.filePath, statusSeconds);
-        });
-    }
-    return true;
+    return saveActs->SaveGraphNote(text);
 }
 
 bool MainWindow::SaveGraphJpg(const QString &fileName)
@@ -131,259 +38,18 @@ bool MainWindow::SaveGraphJpg(const QString &fileName)
     return graphTab->SaveGraphJpg(fileName);
 }
 
-void MainWindow::on_m_actionSave_triggered()
-{
-    SaveCurrentVxl();
-}
-
 QString MainWindow::SaveCurrentVxl()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !IsVxlFamily(*record) || !Permits(Right::Save))
-        return QString();
-    QString base = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
-    if (Automation::IsSet(mainApp->settings.automtion, Automation::TimeStampInNames))
-        base += TimeStamp();
-    if (RefusesOutput(base + ".vxl"))
-        return QString();
-    StoreConfiguration();
-    // A name that holds another recording keeps it: this one goes beside, as the automatic save
-    // puts it; a file of this very recording is written again.
-    const QString place = SavedSets::PlaceFor(base, RecordingOf(*record), mainApp);
-    if (place.isEmpty()) {
-        ReportSaved(base + ".vxl", false, tr("every copy of this name is taken"));
-        return QString();
-    }
-    const QString path = place + ".vxl";
-    bool written = false;
-    VisitVxlModel(*record, [&](auto &model) {
-        AuditUserAction("Save file: " + path);
-        written = model.WriteFile(path);
-    });
-    if (written && place != base)
-        ShowStatus(tr("Saved:") + path + " " +
-                       tr("(%1 holds another recording and was kept)").arg(FileName(base + ".vxl")),
-                   statusSeconds);
-    else
-        ReportSaved(path, written);
-    return written ? path : QString();
-}
-
-void MainWindow::ExportText(const QString &suffix)
-{
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !IsVxlFamily(*record) || !Permits(Right::Export))
-        return;
-    const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
-    if (RefusesOutput(path))
-        return;
-    const bool written = ExportSelection(path, mainApp->SelectedIndexes());
-    if (written)
-        AuditUserAction("Save file: " + path);
-    ReportSaved(path, written);
-}
-
-void MainWindow::on_m_actionSaveTextFile_triggered()
-{
-    ExportText(".txt");
-}
-
-void MainWindow::on_m_actionSaveExcelFile_triggered()
-{
-    ExportText(".csv");
-}
-
-// The logger, its configuration and the selection are those of the click: the file dialog lets
-// events through.
-void MainWindow::on_m_actionSave_As_triggered()
-{
-    const std::optional<LoggerAct> act = TakeShownLogger();
-    if (!act || !Permits(Right::Save))
-        return;
-    const QList<RecordKey> selection = mainApp->selected;
-    const QString offered = mainApp->OutputFolder() + "/" +
-                            SafeFileNameComponent(configUi->m_lineEditConfDeviceSerial->text()) +
-                            TimeStamp() + ".vxl";
-    const QString filter =
-        tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
-            .arg(kApplicationName, ".vxl");
-    const QString name = QFileDialog::getSaveFileName(
-        this, tr("%1 File Save As...").arg(kApplicationName), offered, filter);
-    if (name.isEmpty() || RefusesOutput(name) || !Permits(RightToWrite(name)))
-        return;
-    LoggerRecord *record = FindAgain(*act);
-    if (record == nullptr)
-        return SayGone(*act);
-    const QString lower = name.toLower();
-    const bool text = lower.endsWith(".txt") || lower.endsWith(".csv");
-    // A text export holds the selection of the click or nothing: a record of it gone, or read
-    // afresh, is said by name.
-    QList<int> selected;
-    QStringList gone;
-    for (const RecordKey &key : selection) {
-        const int listed = mainApp->IndexOfRecord(key);
-        if (listed >= 0 && FindAgain(key) != nullptr)
-            selected << listed;
-        else
-            gone << key.logger.serial;
-    }
-    if (text && !gone.isEmpty()) {
-        ReportSaved(name, false,
-                    tr("the selection changed meanwhile: %1 was disconnected, closed or read "
-                       "afresh")
-                        .arg(gone.join(", ")));
-        return;
-    }
-    const int index = mainApp->IndexOfRecord(act->record);
-    const QString remembered = record->filePath;
-    MoveRecordTo(*record, name);
-    const bool pdf = lower.endsWith(".pdf");
-    bool written = false;
-    bool attempted = false;
-    QString unprinted;
-    VisitVxlModel(*record, [&](auto &model) {
-        // The file holds the tab's content on the logger's image as it is now; the record keeps
-        // its own image, which is put back before any event can look at it.
-        const QByteArray live = model.image;
-        model.image = ApplyTabEdits(*act, live);
-        AuditUserAction("Save file: " + name);
-        attempted = lower.endsWith(".vxl") || text || pdf;
-        if (lower.endsWith(".vxl"))
-            written = model.WriteFile(name);
-        else if (text)
-            written = ExportSelection(name, selected);
-        else if (pdf)
-            written = WritePdfReport(index, name, &unprinted);
-        model.image = live;
-    });
-    // An opened file or new record is the file saved now; a connected logger keeps its own.
-    if (record->dataValid)
-        MoveRecordTo(*record, remembered);
-    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"),
-                unprinted);
-}
-
-// The window's selection stays as it is: the table is filled for the export, then again for
-// the selection it shows.
-bool MainWindow::ExportSelection(const QString &path, const QList<int> &selection)
-{
-    dataTab->FillFor(selection);
-    const SettingsRecord &settings = mainApp->settings;
-    const bool written = CFile::ExportText(path, selection, table->dataRows, settings.csvSepIndex,
-                                           settings.csvDecIndex);
-    dataTab->Fill();
-    return written;
-}
-
-void MainWindow::ExportBatch(const QString &suffix)
-{
-    if (!mainApp->CurrentRecord() || !Permits(Right::Export))
-        return;
-    auto write = [&](int index, const QString &path) {
-        if (suffix == ".pdf")
-            return WritePdfReport(index, path);
-        dataTab->FillFor({index});
-        const SettingsRecord &settings = mainApp->settings;
-        return CFile::ExportText(path, {index}, table->dataRows, settings.csvSepIndex,
-                                 settings.csvDecIndex);
-    };
-    QStringList failed;
-    for (int index : mainApp->SelectedIndexes()) {
-        LoggerRecord &record = mainApp->loggers[index];
-        if (!IsVxlFamily(record))
-            continue;
-        // A file of its own is exported beside it; a connected logger, a new record or a
-        // relative name go to the output folder instead of the logger volume or working folder.
-        const QFileInfo source(record.filePath);
-        QString path;
-        if (!record.dataValid && !record.filePath.isEmpty() && source.isAbsolute()) {
-            const int dot = record.filePath.lastIndexOf('.');
-            const int slash = record.filePath.lastIndexOf('/');
-            path = (dot > slash ? record.filePath.left(dot) : record.filePath) + suffix;
-        } else {
-            path = SavedFileBase(record) + TimeStamp() + suffix;
-        }
-        const QString refusal = mainApp->OutputRefusal(path);
-        const bool written = refusal.isEmpty() && write(index, path);
-        if (written)
-            ShowStatus(tr("Saved:") + path, statusSeconds);
-        else
-            failed.append(tr("Cannot write %1: %2")
-                              .arg(QDir::toNativeSeparators(path),
-                                   refusal.isEmpty() ? WriteFailure(path) : refusal));
-    }
-    dataTab->Fill();
-    if (!failed.isEmpty())
-        QMessageBox::warning(this, DialogTitle(), failed.join("\n"));
-}
-
-void MainWindow::on_m_actionExportBatchText_triggered()
-{
-    ExportBatch(".txt");
-}
-
-void MainWindow::on_m_actionExportBatchExcel_triggered()
-{
-    ExportBatch(".csv");
-}
-
-void MainWindow::on_m_actionExportBatchPdf_triggered()
-{
-    ExportBatch(".pdf");
-}
-
-void MainWindow::on_m_actionSavePdfFile_triggered()
-{
-    SavePdfReport(QString());
-}
-
-bool MainWindow::WritePdfReport(int index, const QString &path, QString *unprinted)
-{
-    return index >= 0 && index < mainApp->loggers.size() &&
-           WriteRecordPdf(mainApp->loggers[index], path, unprinted);
-}
-
-bool MainWindow::WriteRecordPdf(LoggerRecord &record, const QString &path, QString *unprinted)
-{
-    const ReportRows rows = ReportRows::Of(ReportRows::Listed(record), mainApp->settings, false);
-    CPdf pdf(mainApp);
-    const bool written =
-        !rows.columns.isEmpty() && pdf.CreateDataReport(&record, rows.columns.first(), path);
-    if (unprinted != nullptr)
-        *unprinted = written ? pdf.UnprintedNote() : QString();
-    return written;
-}
-
-bool MainWindow::SavePdfReport(const QString &folder)
-{
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !IsVxlFamily(*record) || !Permits(Right::Export))
-        return false;
-    StoreConfiguration();
-    const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
-                         SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
-    if (RefusesOutput(path))
-        return false;
-    QString unprinted;
-    const bool written = WritePdfReport(mainApp->CurrentIndex(), path, &unprinted);
-    if (written)
-        AuditUserAction("Save file: " + path);
-    ReportSaved(path, written, QString(), unprinted);
-    if (written && PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::OpenPdf))
-        OpenPdfReport(path);
-    return written;
-}
-
-void MainWindow::OpenPdfReport(const QString &path)
-{
-    if (!CPdf::OpenPdf(path))
-        ShowStatus(tr("No PDF viewer could be started for %1").arg(QDir::toNativeSeparators(path)),
-                   statusSeconds);
+    return saveActs->SaveCurrentVxl();
 }
 
 void MainWindow::MoveRecordTo(LoggerRecord &record, const QString &path)
 {
-    const RecordKey before = RecordKey::Of(record);
-    record.filePath = path;
-    configTab->Rekeyed(before, record);
+    saveActs->MoveRecordTo(record, path);
+}
+
+void MainWindow::ReportSaved(const QString &path, bool written, const QString &reason,
+                             const QString &note)
+{
+    saveActs->ReportSaved(path, written, reason, note);
 }

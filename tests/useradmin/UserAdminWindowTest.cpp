@@ -10,6 +10,7 @@
 #include "common/TestSupport.h"
 
 #include "app/LanguageSetting.h"
+#include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "production/DebugTab.h"
@@ -244,8 +245,8 @@ private slots:
 
         // The slots refuse what the actions do not offer, and say why.
         answerer.PressAlways(QMessageBox::Ok);
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSave_triggered"));
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSaveTextFile_triggered"));
+        window->saveActs->SaveCurrentVxl();
+        window->saveActs->ExportText(".txt");
         QVERIFY(QMetaObject::invokeMethod(window->usersTab, "on_m_pushButtonUserAdminNew_clicked"));
         emit ui->m_actionCloseAllFiles->triggered();
         QStringList refusals;

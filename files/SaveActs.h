@@ -1,0 +1,103 @@
+#pragma once
+
+#include "tabs/LoggerAct.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class CMainApp;
+class CTable;
+class ConfigTab;
+class DataTab;
+class QAction;
+class QWidget;
+class TabWindow;
+struct LoggerRecord;
+
+// What saving and exporting ask of the window beyond TabWindow: the widget their boxes and
+// dialogs belong to, the shown logger's act and its record found again, the tab's content put on
+// an image, and the logger gone said.
+class SaveWindow
+{
+public:
+    virtual QWidget *DialogParent() = 0;
+    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
+    // The record found again by its identity and generation, with the check of an act that
+    // writes; null when it has gone.
+    virtual LoggerRecord *FindAgain(const RecordKey &key) = 0;
+    virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
+    virtual void SayGone(const LoggerAct &act) = 0;
+
+protected:
+    ~SaveWindow() = default;
+};
+
+// The menu actions that save and export, which SaveActs serves.
+struct SaveActions
+{
+    QAction *save = nullptr;
+    QAction *saveAs = nullptr;
+    QAction *saveText = nullptr;
+    QAction *saveExcel = nullptr;
+    QAction *savePdf = nullptr;
+    QAction *batchText = nullptr;
+    QAction *batchExcel = nullptr;
+    QAction *batchPdf = nullptr;
+};
+
+// The user's acts on the files of records: Save, Save As, the text, Excel and PDF exports of the
+// current logger and of the selection, the note under the graph into the loggers' own files, and
+// the refusal of an output path, each behind the access gate and written in the audit trail.
+class SaveActs : public QObject
+{
+    Q_OBJECT
+
+public:
+    SaveActs(CMainApp *hub, TabWindow &routes, SaveWindow &window, const SaveActions &actions,
+             ConfigTab &shownLogger, DataTab &reportTab, CTable &reportTable, QObject *parent);
+
+    // Saves the current record into the output folder; the path written, empty when none.
+    QString SaveCurrentVxl();
+    // The current logger's selection as text (suffix ".txt" or ".csv") into the output folder.
+    void ExportText(const QString &suffix);
+    // The data report of the current logger into folder (the output folder when empty); false
+    // when none was written.
+    bool SavePdfReport(const QString &folder);
+    // The PDF data report of record from its own report rows; what it could not print of the
+    // user's texts goes to unprinted (CPdf::UnprintedNote).
+    bool WriteRecordPdf(LoggerRecord &record, const QString &path, QString *unprinted = nullptr);
+    // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
+    void OpenPdfReport(const QString &path);
+    // Whether path is refused to every save and export; the refusal is told.
+    bool RefusesOutput(const QString &path);
+    // The note under the graph into the selected loggers' own files; false when refused.
+    bool SaveGraphNote(const QString &text);
+    // A listed record known from now on by its file at path: the tab, the current record and the
+    // selection follow it.
+    void MoveRecordTo(LoggerRecord &record, const QString &path);
+    // "Saved:" in the status bar with a note of the file (what it could not print), or a
+    // warning with the reason the file was not written.
+    void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
+                     const QString &note = QString());
+
+private:
+    void ConnectActions(const SaveActions &actions);
+    // The current logger's file, or its text or PDF report, under the name the user picks.
+    void SaveAs();
+    // The report table's rows of the selection's loggers as text; the table is left filled for
+    // the window's selection.
+    bool ExportSelection(const QString &path, const QList<int> &selection);
+    // Each selected logger's text or PDF report beside its own file, or in the output folder.
+    void ExportBatch(const QString &suffix);
+    bool WritePdfReport(int index, const QString &path, QString *unprinted = nullptr);
+    QString SavedFileBase(LoggerRecord &record);
+
+    CMainApp *const mainApp;
+    TabWindow &tabWindow;
+    SaveWindow &saveWindow;
+    ConfigTab &configTab;
+    DataTab &dataTab;
+    CTable &table;
+};
