@@ -3679,46 +3679,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>無法寫入 %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>已保存:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>文件夾不存在</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>文件夾不可寫</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>文件為只讀</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>無法寫入文件</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>無法寫入 %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 文件另存為...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>無法寫入此類型的文件</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>無法為 %1 啓動 PDF 查看器</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>無法讀取 %1</translation>
     </message>
@@ -3731,10 +3691,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>無法設置記錄器的時鐘。</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>該名稱是符號連結，程式從不跟隨</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>此次下載的數據均未保存。請在 %2 中將另一個文件夾設為&quot;%1&quot;，或連接存放該文件夾的驅動器；然後用 %3 保存此次下載。</translation>
     </message>
@@ -3745,10 +3701,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>此次下載的數據均未保存: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3775,14 +3727,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 已斷開連接或已關閉：現在顯示 %2。</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>此名稱的所有副本均已佔用</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>（%1 保存另一段記錄，已予保留）</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4004,6 +3948,65 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>文件夾不存在</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>文件夾不可寫</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>該名稱是符號連結，程式從不跟隨</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>文件為只讀</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入文件</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>已保存:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>此名稱的所有副本均已佔用</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>（%1 保存另一段記錄，已予保留）</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 文件另存為...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>無法寫入此類型的文件</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>無法為 %1 啓動 PDF 查看器</translation>
     </message>
 </context>
 <context>

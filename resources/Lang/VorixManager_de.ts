@@ -3685,46 +3685,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Gespeichert:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>der Ordner existiert nicht</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>der Ordner ist nicht beschreibbar</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>die Datei ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>die Datei konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 Datei speichern unter...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>Dateien dieses Typs können nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 konnte nicht gelesen werden</translation>
     </message>
@@ -3737,10 +3697,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Die Uhr des Loggers konnte nicht gestellt werden.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Von diesem Download wurde nichts gespeichert. Wählen Sie unter %2 einen anderen Ordner als „%1“ oder schließen Sie das Laufwerk an, auf dem dieser liegt; speichern Sie den Download dann mit %3.</translation>
     </message>
@@ -3751,10 +3707,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Von diesem Download wurde nichts gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>die Auswahl hat sich inzwischen geändert: %1 wurde getrennt, geschlossen oder neu eingelesen</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3781,14 +3733,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 wurde getrennt oder geschlossen: Jetzt wird %2 angezeigt.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>jede Kopie dieses Namens ist bereits vergeben</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 enthält eine andere Aufzeichnung und wurde behalten)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4010,6 +3954,65 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>der Ordner ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gespeichert:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>jede Kopie dieses Namens ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 enthält eine andere Aufzeichnung und wurde behalten)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Datei speichern unter...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>die Auswahl hat sich inzwischen geändert: %1 wurde getrennt, geschlossen oder neu eingelesen</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>Dateien dieses Typs können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
     </message>
 </context>
 <context>

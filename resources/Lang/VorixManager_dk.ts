@@ -3685,46 +3685,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Kunne ikke skrive %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Gemt:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>mappen findes ikke</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>der kan ikke skrives i mappen</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>filen er skrivebeskyttet</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>filen kunne ikke skrives</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Kan ikke skrive %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 Gem fil som...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>filer af denne type kan ikke skrives</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kunne ikke læse %1</translation>
     </message>
@@ -3737,10 +3697,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Kunne ikke indstille loggerens ur.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>navnet er et symbolsk link, som aldrig følges</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Intet fra denne download blev gemt. Vælg en anden mappe som &quot;%1&quot; i %2, eller tilslut drevet, der indeholder denne; gem derefter downloaden med %3.</translation>
     </message>
@@ -3751,10 +3707,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Intet fra denne download blev gemt: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>markeringen er ændret i mellemtiden: %1 blev frakoblet, lukket eller læst på ny</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3781,14 +3733,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 blev frakoblet eller lukket: %2 vises nu.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>alle kopier af dette navn er optaget</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 indeholder en anden registrering og blev bevaret)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4010,6 +3954,65 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>mappen findes ikke</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>der kan ikke skrives i mappen</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>navnet er et symbolsk link, som aldrig følges</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>filen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gemt:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>alle kopier af dette navn er optaget</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 indeholder en anden registrering og blev bevaret)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Gem fil som...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>markeringen er ændret i mellemtiden: %1 blev frakoblet, lukket eller læst på ny</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>filer af denne type kan ikke skrives</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
     </message>
 </context>
 <context>

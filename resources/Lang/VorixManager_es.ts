@@ -3685,46 +3685,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>No se ha podido escribir %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Guardado:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>la carpeta no existe</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>la carpeta no permite escritura</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>el archivo es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>no se ha podido escribir el archivo</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Archivos de texto (*.txt);;Archivos de Excel (*.csv);;Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 - Guardar archivo como...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>no se puede escribir ningún archivo de este tipo</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>No se ha podido iniciar ningún visor de PDF para %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>No se ha podido leer %1</translation>
     </message>
@@ -3737,10 +3697,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>No se ha podido ajustar el reloj del registrador.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>No se ha guardado nada de esta descarga. Elija otra carpeta como &quot;%1&quot; en %2, o conecte la unidad que contiene esta; después guarde la descarga con %3.</translation>
     </message>
@@ -3751,10 +3707,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>No se ha guardado nada de esta descarga: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>la selección ha cambiado entretanto: %1 se desconectó, se cerró o se volvió a leer</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3781,14 +3733,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 se desconectó o se cerró: ahora se muestra %2.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>todas las copias de este nombre están ocupadas</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 contiene otra grabación y se ha conservado)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4010,6 +3954,65 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>la carpeta no permite escritura</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se ha podido escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Guardado:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>todas las copias de este nombre están ocupadas</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contiene otra grabación y se ha conservado)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Archivos de texto (*.txt);;Archivos de Excel (*.csv);;Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 - Guardar archivo como...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>la selección ha cambiado entretanto: %1 se desconectó, se cerró o se volvió a leer</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>no se puede escribir ningún archivo de este tipo</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>No se ha podido iniciar ningún visor de PDF para %1</translation>
     </message>
 </context>
 <context>

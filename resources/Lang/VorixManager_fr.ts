@@ -3685,46 +3685,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Enregistré :</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>le dossier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>le dossier n&apos;est pas accessible en écriture</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>le fichier est en lecture seule</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>le fichier n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 - Enregistrer le fichier sous...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>aucun fichier de ce type ne peut être écrit</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
@@ -3737,10 +3697,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Rien de ce téléchargement n&apos;a été enregistré. Choisissez un autre dossier comme « %1 » dans %2, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %3.</translation>
     </message>
@@ -3751,10 +3707,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Rien de ce téléchargement n&apos;a été enregistré : %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>la sélection a changé entre-temps : %1 a été déconnecté, fermé ou relu</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3781,14 +3733,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 a été déconnecté ou fermé : %2 est affiché maintenant.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>toutes les copies de ce nom sont déjà prises</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 contient un autre enregistrement et a été conservé)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4010,6 +3954,65 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Enregistré :</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>toutes les copies de ce nom sont déjà prises</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contient un autre enregistrement et a été conservé)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 - Enregistrer le fichier sous...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>la sélection a changé entre-temps : %1 a été déconnecté, fermé ou relu</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>aucun fichier de ce type ne peut être écrit</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
     </message>
 </context>
 <context>

@@ -3685,46 +3685,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Impossibile scrivere %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Salvato:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>la cartella non esiste</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>la cartella non è scrivibile</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>il file è di sola lettura</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>impossibile scrivere il file</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;File di testo (*.txt);;File Excel (*.csv);;File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 - Salva file con nome...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>nessun file di questo tipo può essere scritto</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Impossibile avviare un visualizzatore PDF per %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossibile leggere %1</translation>
     </message>
@@ -3737,10 +3697,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Impossibile impostare l&apos;orologio del logger.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Nulla di questo scaricamento è stato salvato. Scegliere un&apos;altra cartella come &quot;%1&quot; in %2, oppure collegare l&apos;unità che contiene questa; poi salvare lo scaricamento con %3.</translation>
     </message>
@@ -3751,10 +3707,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nulla di questo scaricamento è stato salvato: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>la selezione è cambiata nel frattempo: %1 è stato scollegato, chiuso o riletto</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3781,14 +3733,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 è stato scollegato o chiuso: ora viene mostrato %2.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>tutte le copie di questo nome sono già occupate</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 contiene un&apos;altra registrazione ed è stato mantenuto)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4010,6 +3954,65 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>la cartella non è scrivibile</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvato:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>tutte le copie di questo nome sono già occupate</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contiene un&apos;altra registrazione ed è stato mantenuto)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;File di testo (*.txt);;File Excel (*.csv);;File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 - Salva file con nome...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>la selezione è cambiata nel frattempo: %1 è stato scollegato, chiuso o riletto</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>nessun file di questo tipo può essere scritto</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Impossibile avviare un visualizzatore PDF per %1</translation>
     </message>
 </context>
 <context>

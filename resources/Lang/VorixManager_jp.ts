@@ -3679,46 +3679,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 に書き込めませんでした</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>保存しました:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>フォルダーが存在しません</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>フォルダーに書き込めません</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>ファイルは読み取り専用です</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>ファイルに書き込めませんでした</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 名前を付けてファイルを保存...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>この種類のファイルは書き込めません</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>%1 の PDF ビューアーを起動できませんでした</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
@@ -3731,10 +3691,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>ロガーの時計を設定できませんでした。</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>このダウンロードは何も保存されていません。%2 で「%1」に別のフォルダーを選ぶか、このフォルダーのあるドライブを接続してから、%3 でダウンロードを保存してください。</translation>
     </message>
@@ -3745,10 +3701,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>このダウンロードは何も保存されていません: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>その間に選択が変わりました: %1 は取り外されたか、閉じられたか、読み込み直されました</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3775,14 +3727,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 は取り外されたか閉じられました。現在は %2 を表示しています。</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>この名前のコピーはすべて使用済みです</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>（%1 には別の記録が保存されているため、残しました）</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4004,6 +3948,65 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>ファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>保存しました:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>この名前のコピーはすべて使用済みです</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>（%1 には別の記録が保存されているため、残しました）</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 名前を付けてファイルを保存...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>その間に選択が変わりました: %1 は取り外されたか、閉じられたか、読み込み直されました</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>この種類のファイルは書き込めません</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>%1 の PDF ビューアーを起動できませんでした</translation>
     </message>
 </context>
 <context>

@@ -3685,46 +3685,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Kon %1 niet schrijven</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Opgeslagen:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>de map bestaat niet</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>de map is niet beschrijfbaar</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>het bestand is alleen-lezen</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>het bestand kon niet worden geschreven</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Kan %1 niet schrijven: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 Bestand opslaan als...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>bestanden van dit type kunnen niet worden geschreven</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Er kon geen PDF-viewer worden gestart voor %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kon %1 niet lezen</translation>
     </message>
@@ -3737,10 +3697,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Kon de klok van de logger niet instellen.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Niets van deze download is opgeslagen. Kies een andere map als &quot;%1&quot; in %2, of sluit het station aan waarop deze map staat; sla de download daarna op met %3.</translation>
     </message>
@@ -3751,10 +3707,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Niets van deze download is opgeslagen: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>de selectie is intussen veranderd: %1 is losgekoppeld, gesloten of opnieuw ingelezen</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3781,14 +3733,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 is losgekoppeld of gesloten: nu wordt %2 getoond.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>elke kopie van deze naam is al bezet</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 bevat een andere opname en is behouden)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4010,6 +3954,65 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>de map is niet beschrijfbaar</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>het bestand is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Opgeslagen:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>elke kopie van deze naam is al bezet</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 bevat een andere opname en is behouden)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Bestand opslaan als...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>de selectie is intussen veranderd: %1 is losgekoppeld, gesloten of opnieuw ingelezen</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>bestanden van dit type kunnen niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Er kon geen PDF-viewer worden gestart voor %1</translation>
     </message>
 </context>
 <context>

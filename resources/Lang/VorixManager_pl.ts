@@ -3691,46 +3691,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Nie udało się zapisać %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Zapisano:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>folder nie istnieje</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>brak uprawnień do zapisu w folderze</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>plik jest tylko do odczytu</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>nie udało się zapisać pliku</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Nie można zapisać %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Pliki tekstowe (*.txt);;Pliki Excel (*.csv);;Pliki PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 Zapisz plik jako...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>nie można zapisywać plików tego typu</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Nie udało się uruchomić przeglądarki PDF dla %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Nie udało się odczytać %1</translation>
     </message>
@@ -3743,10 +3703,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Nie udało się ustawić zegara rejestratora.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Nic z tego pobrania nie zostało zapisane. Wybierz inny folder jako „%1” w %2 lub podłącz dysk, na którym znajduje się ten folder; następnie zapisz pobrane dane za pomocą %3.</translation>
     </message>
@@ -3757,10 +3713,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nic z tego pobrania nie zostało zapisane: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>zaznaczenie zmieniło się w międzyczasie: %1 został odłączony, zamknięty lub ponownie odczytany</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3787,14 +3739,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 został odłączony lub zamknięty: teraz wyświetlany jest %2.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>wszystkie kopie tej nazwy są zajęte</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 zawiera inny zapis i został zachowany)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4016,6 +3960,65 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>brak uprawnień do zapisu w folderze</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Zapisano:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>wszystkie kopie tej nazwy są zajęte</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 zawiera inny zapis i został zachowany)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Pliki tekstowe (*.txt);;Pliki Excel (*.csv);;Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Zapisz plik jako...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>zaznaczenie zmieniło się w międzyczasie: %1 został odłączony, zamknięty lub ponownie odczytany</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>nie można zapisywać plików tego typu</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Nie udało się uruchomić przeglądarki PDF dla %1</translation>
     </message>
 </context>
 <context>

@@ -3685,46 +3685,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Salvo:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>a pasta não existe</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>a pasta não permite gravação</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>o arquivo é somente leitura</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>não foi possível gravar o arquivo</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Não é possível gravar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Arquivos de texto (*.txt);;Arquivos do Excel (*.csv);;Arquivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 - Salvar arquivo como...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>nenhum arquivo deste tipo pode ser gravado</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Não foi possível ler %1</translation>
     </message>
@@ -3737,10 +3697,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Não foi possível acertar o relógio do registrador.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>o nome é um link simbólico, que nunca é seguido</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Nada desta transferência foi guardado. Escolha outra pasta como &quot;%1&quot; em %2, ou ligue a unidade que contém esta; depois guarde a transferência com %3.</translation>
     </message>
@@ -3751,10 +3707,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nada desta transferência foi guardado: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>a seleção mudou nesse meio-tempo: %1 foi desconectado, fechado ou lido novamente</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3781,14 +3733,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 foi desligado ou fechado: agora é mostrado %2.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>todas as cópias deste nome estão ocupadas</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 contém outra gravação e foi mantido)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4010,6 +3954,65 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>a pasta não permite gravação</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>o nome é um link simbólico, que nunca é seguido</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvo:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>todas as cópias deste nome estão ocupadas</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contém outra gravação e foi mantido)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Arquivos de texto (*.txt);;Arquivos do Excel (*.csv);;Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 - Salvar arquivo como...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>a seleção mudou nesse meio-tempo: %1 foi desconectado, fechado ou lido novamente</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>nenhum arquivo deste tipo pode ser gravado</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
     </message>
 </context>
 <context>

@@ -3679,46 +3679,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Không thể ghi %1</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Đã lưu:</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>thư mục không tồn tại</translation>
-    </message>
-    <message>
-        <source>the folder is not writable</source>
-        <translation>không thể ghi vào thư mục</translation>
-    </message>
-    <message>
-        <source>the file is read-only</source>
-        <translation>tệp ở chế độ chỉ đọc</translation>
-    </message>
-    <message>
-        <source>the file could not be written</source>
-        <translation>không thể ghi tệp</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Không thể ghi %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;Tệp văn bản (*.txt);;Tệp Excel (*.csv);;Tệp PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>%1 File Save As...</source>
-        <translation>%1 Lưu tệp thành...</translation>
-    </message>
-    <message>
-        <source>no file of this type can be written</source>
-        <translation>không thể ghi tệp thuộc loại này</translation>
-    </message>
-    <message>
-        <source>No PDF viewer could be started for %1</source>
-        <translation>Không thể khởi động trình xem PDF cho %1</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Không thể đọc %1</translation>
     </message>
@@ -3731,10 +3691,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Không thể đặt đồng hồ của bộ ghi.</translation>
     </message>
     <message>
-        <source>the name is a symbolic link, which is never followed</source>
-        <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
-    </message>
-    <message>
         <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
         <translation>Không có gì từ lần tải xuống này được lưu. Hãy chọn một thư mục khác làm &quot;%1&quot; trong %2, hoặc kết nối ổ đĩa chứa thư mục này; sau đó lưu bản tải xuống bằng %3.</translation>
     </message>
@@ -3745,10 +3701,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Không có gì từ lần tải xuống này được lưu: %1</translation>
-    </message>
-    <message>
-        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-        <translation>vùng chọn đã thay đổi trong lúc đó: %1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3775,14 +3727,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>%1 was disconnected or closed: %2 is shown now.</source>
         <translation>%1 đã bị ngắt kết nối hoặc đóng: hiện đang hiển thị %2.</translation>
-    </message>
-    <message>
-        <source>every copy of this name is taken</source>
-        <translation>mọi bản sao của tên này đều đã được dùng</translation>
-    </message>
-    <message>
-        <source>(%1 holds another recording and was kept)</source>
-        <translation>(%1 chứa một bản ghi khác và được giữ lại)</translation>
     </message>
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
@@ -4004,6 +3948,65 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveActs</name>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>thư mục không tồn tại</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>không thể ghi vào thư mục</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>tệp ở chế độ chỉ đọc</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>không thể ghi tệp</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Đã lưu:</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Không thể ghi %1: %2</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>mọi bản sao của tên này đều đã được dùng</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 chứa một bản ghi khác và được giữ lại)</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Tệp văn bản (*.txt);;Tệp Excel (*.csv);;Tệp PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Lưu tệp thành...</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>vùng chọn đã thay đổi trong lúc đó: %1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>không thể ghi tệp thuộc loại này</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>Không thể khởi động trình xem PDF cho %1</translation>
     </message>
 </context>
 <context>
