@@ -188,7 +188,7 @@ private slots:
         QComboBox *types = window->productionTab->Form()->m_comboBoxProdDeviceType;
         const QString kept = saved.isEmpty() ? shown : saved;
         QCOMPARE(window->mainApp->settings.prodDeviceName, kept);
-        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), saved);
+        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), kept);
         QCOMPARE(types->currentText(), shown);
 
         window->Form()->m_tabWidget->insertTab(0, window->productionTab, "Production");
