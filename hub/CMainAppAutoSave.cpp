@@ -6,6 +6,7 @@
 #include "app/SavedRecording.h"
 #include "app/SavedSets.h"
 #include "app/SettingsBits.h"
+#include "app/StatusSeconds.h"
 #include "app/UserStore.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kFailureSeconds = 10;
 // The dated sub-folders an earlier set of a trip is looked for in: those of the last year.
 constexpr int kDatedDays = 366;
 
@@ -185,7 +185,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     QString message;
     base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, recording, message) : held;
     if (base.isEmpty()) {
-        emit FileStatus(message, kFailureSeconds);
+        emit FileStatus(message, kStatusSeconds);
         return {};
     }
     // A set held in a folder of earlier options gets the files it lacks only where a save may
@@ -253,6 +253,6 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
         message = (message.isEmpty() ? QString() : message + " ") + tr("Automatic save failed: ") +
                   failed.join(", ");
     if (!message.isEmpty())
-        emit FileStatus(message, kFailureSeconds);
+        emit FileStatus(message, kStatusSeconds);
     return written;
 }

@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/ServerText.h"
+#include "app/StatusSeconds.h"
 #include "app/UserStore.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
@@ -23,7 +24,6 @@ const char *const kVersionTextPath = "/app/Windows/TalverinUpdate.txt";
 const char *const kLeftoverUpgradeTool = "vUpgrade.exe";
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
-constexpr int kStatusSeconds = 10;
 
 // The requests a logger sends by itself when it is read, which nobody waits for: their failure
 // to reach the server is told once for all of them.

@@ -3,6 +3,7 @@
 // turn.
 #include "mainwindow/MainWindow.h"
 
+#include "app/StatusSeconds.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
@@ -15,8 +16,6 @@
 #include <QMessageBox>
 
 namespace {
-
-constexpr int kGoneSeconds = 10;
 
 // The instant the edit's local figures show, when its box is ticked.
 QDateTime TimeIfChecked(const QCheckBox *box, const QDateTimeEdit *edit)
@@ -100,5 +99,5 @@ void MainWindow::SayGone(const LoggerAct &act)
 
 void MainWindow::TellGone(const QString &name)
 {
-    ShowStatus(GoneText(name), kGoneSeconds);
+    ShowStatus(GoneText(name), kStatusSeconds);
 }

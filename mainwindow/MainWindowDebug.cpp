@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/AccessRights.h"
+#include "app/StatusSeconds.h"
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
@@ -13,8 +14,6 @@
 #include <QtDebug>
 
 namespace {
-
-constexpr int kStatusSeconds = 10;
 
 // The logger PDF the bench makes and puts on the logger, in the output folder.
 QString WorkbenchPdfPath(CMainApp *app)

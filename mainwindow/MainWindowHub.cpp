@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/SettingsBits.h"
+#include "app/StatusSeconds.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
@@ -17,12 +18,6 @@
 
 #include <QDir>
 #include <QMessageBox>
-
-namespace {
-
-constexpr int kLeftSeconds = 10;
-
-} // namespace
 
 // Status news shows at once. What opens a box or acts on a logger is queued: it runs once the
 // hub's handler has returned, so that no box and no act nests inside a reply's handler, and a
@@ -109,12 +104,11 @@ void MainWindow::TellPreferencesNotKept(const QStringList &keys)
 
 void MainWindow::TellServerUnreachable(const QString &address)
 {
-    constexpr int kSeconds = 10;
     ShowRoutineStatus(tr("The server %1 cannot be reached: neither updates nor the calibration "
                          "certificates of the loggers plugged can be fetched. To work without the "
                          "server, tick %2.")
                           .arg(address, PreferencePlace("flagAutoUpgradeDisable")),
-                      kSeconds);
+                      kStatusSeconds);
 }
 
 QString MainWindow::PreferencePlace(const QString &key) const
@@ -180,7 +174,7 @@ void MainWindow::ShowLoggersLeft(const RecordKey &removed)
     if (shownLeft && shown != nullptr)
         ShowStatus(tr("%1 was disconnected or closed: %2 is shown now.")
                        .arg(removed.logger.serial, LoggerName(*shown)),
-                   kLeftSeconds);
+                   kStatusSeconds);
 }
 
 void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)

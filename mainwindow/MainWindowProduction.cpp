@@ -2,18 +2,12 @@
 // reads, the firmware upgrade's dialog and where the chain's status is told.
 #include "mainwindow/MainWindow.h"
 
+#include "app/StatusSeconds.h"
 #include "dialogs/CFirmware.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
-
-namespace {
-
-// How long the status line tells what production says while neither of its tabs is shown.
-constexpr int kProdStatusSeconds = 10;
-
-} // namespace
 
 bool MainWindow::CheckProdVersion() const
 {
@@ -61,9 +55,9 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
     if (shown == templateTab)
         templateTab->ShowProdStatus(text);
     else if (!text.isEmpty() && tone == ProdStatusTone::Error)
-        ShowStatus(text, kProdStatusSeconds);
+        ShowStatus(text, kStatusSeconds);
     else if (!text.isEmpty())
-        ShowRoutineStatus(text, kProdStatusSeconds);
+        ShowRoutineStatus(text, kStatusSeconds);
 }
 
 void MainWindow::UpdateTemplateButtons(int n)

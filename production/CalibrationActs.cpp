@@ -1,6 +1,7 @@
 #include "production/CalibrationActs.h"
 
 #include "app/AccessRights.h"
+#include "app/StatusSeconds.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kStatusSeconds = 10;
-constexpr int kNotConfiguredSeconds = 10;
 // The dates update's count, in seconds, before the certificate is asked for.
 constexpr int kDatesUpdateSeconds = 2;
 
@@ -122,7 +121,7 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
 void CalibrationActs::ShowNotConfigured(const QString &name)
 {
     tabWindow.ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(name),
-                         kNotConfiguredSeconds);
+                         kStatusSeconds);
 }
 
 void CalibrationActs::GetCalibrationDates()

@@ -4,6 +4,7 @@
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"
+#include "app/StatusSeconds.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kStatusSeconds = 10;
 constexpr int kMinimumPoints = 3;
 
 } // namespace

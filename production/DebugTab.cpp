@@ -1,5 +1,6 @@
 #include "production/DebugTab.h"
 
+#include "app/StatusSeconds.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -11,7 +12,6 @@ namespace {
 
 const char *const kStatementPrefix = "TalverinStatementOfAccuracy_";
 const char *const kStatementKind = "Statement of Accuracy";
-constexpr int kStatusSeconds = 10;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "useradmin/AuditTrail.h"
 
+#include "app/StatusSeconds.h"
 #include "dialogs/DialogTitle.h"
 #include "tabs/TabBase.h"
 #include "useradmin/CUserAdmin.h"
@@ -8,12 +9,6 @@
 #include <QDate>
 #include <QDir>
 #include <QMessageBox>
-
-namespace {
-
-constexpr int kStatusSeconds = 10;
-
-} // namespace
 
 AuditTrail::AuditTrail(CUserAdmin *admin, UsersTab *view, TabWindow &window, QWidget *parent)
     : QObject(parent), userAdmin(admin), usersTab(view), tabWindow(window), parentWidget(parent)

@@ -1,6 +1,7 @@
 #include "views/GraphTab.h"
 
 #include "app/CFile.h"
+#include "app/StatusSeconds.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kStatusSeconds = 10;
 // The legend's top-left corner stays inside the axis rectangle, so it can always be grabbed.
 constexpr double kLegendCornerMax = 0.95;
 

@@ -2,6 +2,7 @@
 
 #include "app/AccessRights.h"
 #include "app/SavedRecording.h"
+#include "app/StatusSeconds.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
@@ -22,8 +23,6 @@
 #include <QTabWidget>
 
 namespace {
-
-constexpr int kReassessmentSeconds = 10;
 
 bool Reassessable(LoggerRecord &record)
 {
@@ -151,14 +150,14 @@ bool ReassessmentGroup::ReloadRecording(LoggerRecord &record, bool wholeRecordin
     if (fromSaved && !HoldsOwnRecording(record, saved, false, &savedWindow))
         tabWindow.ShowStatus(tr("%1 does not hold the recording of %2: it was not read.")
                                  .arg(QDir::toNativeSeparators(saved), name),
-                             kReassessmentSeconds);
+                             kStatusSeconds);
     else if (fromSaved)
         return ApplySavedWindow(record, savedWindow);
     const bool ownVolume = !connected || LoggerVolume::StillRoot(record.volumeRoot);
     if (!ownVolume || !HoldsOwnRecording(record, record.filePath, connected)) {
         tabWindow.ShowStatus(tr("The recording of %1 was not read again: %2 no longer holds it.")
                                  .arg(name, QDir::toNativeSeparators(record.filePath)),
-                             kReassessmentSeconds);
+                             kStatusSeconds);
         return false;
     }
     return ReadRecordingAgain(record, record.filePath, connected, wholeRecording);
