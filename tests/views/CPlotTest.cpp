@@ -1175,37 +1175,35 @@ private slots:
                  qPrintable(ItemsOf<QCPItemText>(*widget).last()->text()));
     }
 
+    // The tracer names each selected logger's reading. A curve stays its own logger's after the
+    // lists change under the drawing: the tracer reads the curves of the records still selected,
+    // never a curve of a record gone in their place.
+    void tracerTextSeveralLoggers_data()
+    {
+        QTest::addColumn<bool>("firstLeaves");
+        QTest::newRow("both selected") << false;
+        QTest::newRow("the first gone after the drawing") << true;
+    }
     void tracerTextSeveralLoggers()
     {
+        QFETCH(bool, firstLeaves);
         loggers << PlotFixture::Record(18, QVector<double>(100, 20.0), QVector<double>(100, 55.0))
                 << PlotFixture::Record(17, QVector<double>(100, 5.0));
         loggers[1].serial = "87654321";
         selection << 0 << 1;
         Draw();
         const double t = loggers[0].timeValues[0].at(10);
+        if (firstLeaves) {
+            loggers.removeFirst();
+            selection = {0};
+        }
         plot->ShowTracer(PixelOf(*widget, t, 5.0), widget.get(), &loggers, &selection, &settings);
         const QString time =
             QDateTime::fromSecsSinceEpoch(qint64(t)).toString("dd/MM/yyyy hh:mm:ss: ");
         QCOMPARE(ItemsOf<QCPItemText>(*widget).last()->text(),
-                 "12345678 " + time + "20.00 55.00%R.H.\r\n>87654321 " + time + "5.00");
-    }
-
-    // A curve stays its own logger's after the lists change under the drawing: the tracer reads
-    // the curves of the records still selected, never a curve of a record gone in their place.
-    void tracerNamesTheRecordDrawnAfterTheListsChange()
-    {
-        loggers << PlotFixture::Record(18, QVector<double>(100, 20.0), QVector<double>(100, 55.0))
-                << PlotFixture::Record(17, QVector<double>(100, 5.0));
-        loggers[1].serial = "87654321";
-        selection << 0 << 1;
-        Draw();
-        const double t = loggers[0].timeValues[0].at(10);
-        loggers.removeFirst();
-        selection = {0};
-        plot->ShowTracer(PixelOf(*widget, t, 5.0), widget.get(), &loggers, &selection, &settings);
-        const QString time =
-            QDateTime::fromSecsSinceEpoch(qint64(t)).toString("dd/MM/yyyy hh:mm:ss: ");
-        QCOMPARE(ItemsOf<QCPItemText>(*widget).last()->text(), time + "5.00°C ");
+                 firstLeaves
+                     ? time + "5.00°C "
+                     : "12345678 " + time + "20.00 55.00%R.H.\r\n>87654321 " + time + "5.00");
     }
 
     void tracerRefreshesStatisticsOnceAfterRangeChange()
