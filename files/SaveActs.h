@@ -16,18 +16,11 @@ class QWidget;
 class TabWindow;
 struct LoggerRecord;
 
-// What saving and exporting ask of the window beyond TabWindow: the widget their boxes and
-// dialogs belong to, the shown logger's act and its record found again, the tab's content put on
-// an image, and the logger gone said.
-class SaveWindow
+// What saving and exporting ask of the window beyond TabWindow and the routes of every act on the
+// shown logger: the logger gone said.
+class SaveWindow : public ShownLoggerWindow
 {
 public:
-    virtual QWidget *DialogParent() = 0;
-    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
-    // The record found again by its identity and generation, with the check of an act that
-    // writes; null when it has gone.
-    virtual LoggerRecord *FindAgain(const RecordKey &key) = 0;
-    virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
     virtual void SayGone(const LoggerAct &act) = 0;
 
 protected:

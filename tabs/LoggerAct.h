@@ -6,6 +6,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
+class QWidget;
+struct LoggerRecord;
+
 // What a user act on a logger takes when it is asked, before any box, dialog or event-loop turn:
 // the record the configuration tab shows, known by its logger's identity and its generation and
 // named as messages name it, and the tab's content for it. After an event-loop turn the act finds
@@ -24,4 +29,21 @@ struct LoggerAct
     // Invalid while the tab's start (stop) time is off.
     QDateTime startAt;
     QDateTime stopAt;
+};
+
+// What an act on the shown logger asks of the window it runs in: the widget its boxes and dialogs
+// belong to, the act taken of the shown logger, its record found again, and the tab's content
+// put on an image.
+class ShownLoggerWindow
+{
+public:
+    virtual QWidget *DialogParent() = 0;
+    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
+    // The record found again by its identity and generation, with the check of an act that
+    // writes; null when it has gone.
+    virtual LoggerRecord *FindAgain(const RecordKey &key) = 0;
+    virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
+
+protected:
+    ~ShownLoggerWindow() = default;
 };

@@ -16,17 +16,11 @@ class QWidget;
 class TabWindow;
 struct LoggerRecord;
 
-// What a configuration run asks of its window beyond TabWindow: the logger shown with the
-// configuration tab's content, found again by its key with the volume check, the tab's edits
-// applied onto an image, the text that a logger has gone, and the progress bar.
-class ConfigureWindow
+// What a configuration run asks of its window beyond TabWindow and the routes of every act on
+// the shown logger: the text that a logger has gone, and the progress bar.
+class ConfigureWindow : public ShownLoggerWindow
 {
 public:
-    // The widget the run's message boxes belong to.
-    virtual QWidget *DialogParent() = 0;
-    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
-    virtual LoggerRecord *FindAgain(const RecordKey &key) = 0;
-    virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
     // That the logger so named has gone and nothing was written to it.
     virtual QString GoneText(const QString &name) const = 0;
     // The bar empty and plain, with no count running, the events let through.
