@@ -325,9 +325,10 @@ private:
     // The font PaperFonts gives the character in the style; null when it gives none or its font
     // is not loaded.
     HPDF_Font FallbackFont(FontStyle style, const QString &character) const;
-    // The one font that holds a whole user text: the base-14 font of a Latin-1 text, the first
-    // embedded TrueType face that has every letter of one without CJK letters; null when none
-    // does.
+    // The one font that holds a whole user text: the base-14 font of a Latin-1 text, or the
+    // embedded TrueType face that each of its letters beyond Latin-1 takes on its own
+    // (EmbeddedFontOf) when that is one face and it has the Latin-1 letters too; null otherwise,
+    // and for a text with CJK letters: its letters then take their fonts run by run.
     HPDF_Font SpanFont(FontStyle style, const QString &span) const;
     // The face of the style of an embedded TrueType set, or its regular face where the style's
     // lacks the letter (0: any); null when the set is not embedded or has no such letter.
