@@ -423,9 +423,15 @@ QVector<int> CPdf::PlacingOrder(const QList<FontRun> &runs)
     return order;
 }
 
-float CPdf::MarksReach(const QList<FontRun> &runs) const
+float CPdf::InkReach(const QList<FontRun> &runs) const
 {
     float reach = 0;
+    for (const FontRun &run : runs) {
+        if (run.base >= 0 || !fontFiles.contains(run.font))
+            continue;
+        for (const QChar letter : run.hidden ? Replacement(run) : run.text)
+            reach = qMax(reach, GlyphBox(run.font, QString(letter)).top);
+    }
     QHash<int, MarkPlacement::Stack> stacks;
     for (const int i : PlacingOrder(runs)) {
         const FontRun &mark = runs.at(i);
