@@ -20,6 +20,14 @@ inline int WholeFahrenheitOf(int celsius)
     return int(FahrenheitOf(celsius));
 }
 
+// Whole degrees Fahrenheit of a whole-degree Celsius bound of a range, rounded outward (a lower
+// bound down, an upper one up): the range in Fahrenheit holds every value its Celsius bounds hold.
+inline int FahrenheitBoundOf(int celsius, bool upper)
+{
+    const double fahrenheit = FahrenheitOf(celsius);
+    return int(upper ? std::ceil(fahrenheit) : std::floor(fahrenheit));
+}
+
 // Whole display units of a temperature kept in degrees Celsius (Fahrenheit when fahrenheit is
 // set), cut toward zero; whole degrees Fahrenheit turned into Celsius come back whole.
 inline int WholeShownOf(double celsius, bool fahrenheit)

@@ -94,14 +94,14 @@ void ReportGraph::ScaleFrom(const ScaleSource &source)
         upper = WholeShownOf(source.manual[0], source.fahrenheit);
         lower = WholeShownOf(source.manual[1], source.fahrenheit);
     } else if (source.fahrenheit) {
-        lower = WholeFahrenheitOf(lower);
-        upper = WholeFahrenheitOf(upper);
+        lower = FahrenheitBoundOf(lower, false);
+        upper = FahrenheitBoundOf(upper, true);
     }
     const int span = upper - lower;
     const bool wide = span > WidestStepSpan(divisions);
     if (source.sensorRange || (wide && source.wideShowsSensorRange)) {
-        graphMin = source.fahrenheit ? WholeFahrenheitOf(source.rangeLow) : source.rangeLow;
-        graphMax = source.fahrenheit ? WholeFahrenheitOf(source.rangeHigh) : source.rangeHigh;
+        graphMin = source.fahrenheit ? FahrenheitBoundOf(source.rangeLow, false) : source.rangeLow;
+        graphMax = source.fahrenheit ? FahrenheitBoundOf(source.rangeHigh, true) : source.rangeHigh;
         // Whole steps, so that the labels end at the top of the range.
         graphStep = qMax(1, (graphMax - graphMin + divisions - 1) / divisions);
         graphMax = graphMin + divisions * graphStep;

@@ -113,9 +113,11 @@ public:
         float size;
     };
     static constexpr float kMinimumScale = 70;
+    // Room kept between the highest glyph of a text and a rule above it.
+    static constexpr float kRuleClearance = 0.5f;
     // The fit of a text of the given width at size into available: first horizontal scaling
     // down to kMinimumScale, then a smaller size down to minimumSize. A text that does not fit
-    // even then takes both limits. A text whose marks reach higher above its baseline (reach,
+    // even then takes both limits. A text whose glyphs reach higher above its baseline (reach,
     // in thousandths of the size) than the headroom of its cell takes a size at which they stay
     // inside, whatever the smallest size: nothing crosses the cell's rule.
     static TextFit FitText(float width, float size, float available, float minimumSize,
@@ -325,9 +327,10 @@ private:
     // The font PaperFonts gives the character in the style; null when it gives none or its font
     // is not loaded.
     HPDF_Font FallbackFont(FontStyle style, const QString &character) const;
-    // The one font that holds a whole user text: the base-14 font of a Latin-1 text, the first
-    // embedded TrueType face that has every letter of one without CJK letters; null when none
-    // does.
+    // The one font that holds a whole user text: the base-14 font of a Latin-1 text, or the
+    // embedded TrueType face that each of its letters beyond Latin-1 takes on its own
+    // (EmbeddedFontOf) when that is one face and it has the Latin-1 letters too; null otherwise,
+    // and for a text with CJK letters: its letters then take their fonts run by run.
     HPDF_Font SpanFont(FontStyle style, const QString &span) const;
     // The face of the style of an embedded TrueType set, or its regular face where the style's
     // lacks the letter (0: any); null when the set is not embedded or has no such letter.
@@ -356,9 +359,10 @@ private:
     // The order runs are drawn in: each in its place, but the marks of a letter, which are
     // placed in the order they are written, a shadda first, however the run draws them.
     static QVector<int> PlacingOrder(const QList<FontRun> &runs);
-    // How high above the baseline the marks placed over letters of runs reach, in thousandths of
-    // the size; 0 without marks.
-    float MarksReach(const QList<FontRun> &runs) const;
+    // How high above the baseline the glyphs of runs reach, the marks placed over their letters
+    // included, in thousandths of the size: the ink of an embedded TrueType font's glyph; 0 for a
+    // text of base-14 letters alone.
+    float InkReach(const QList<FontRun> &runs) const;
     // Draws a mark's run over the glyph of its letter's run, drawn or to be drawn at letterX,
     // and puts the pen back where it stood.
     void PlaceMark(HPDF_Page target, const FontRun &mark, const FontRun &letter, float letterX,
@@ -493,7 +497,7 @@ private:
     float GlyphHeight(float size) const;
     // Width of a text as the box kind draws it, in the page's current font and size.
     float MeasuredWidth(BoxKind kind, const QString &text) const;
-    // How high the marks of a text drawn as the box kind draws it reach (MarksReach).
+    // How high the glyphs of a text drawn as the box kind draws it reach (InkReach).
     float MeasuredReach(BoxKind kind, const QString &text) const;
     void ShowBoxText(BoxKind kind, const QString &text,
                      FontAfterText after = FontAfterText::Restored);

@@ -17,8 +17,6 @@ const QString kRed = QStringLiteral("[R]");
 // legend starts.
 constexpr float kCellGap = 2;
 constexpr float kDescent = 2;
-// Room kept between the highest mark of a title and the frame's rule above it.
-constexpr float kRuleClearance = 0.5f;
 constexpr int kLegendX = 450;
 // The smallest size a fitted text takes, by box kind: section boxes from 8 points, reading
 // boxes from their 6.
@@ -129,8 +127,8 @@ float CPdf::MeasuredWidth(BoxKind kind, const QString &text) const
 
 float CPdf::MeasuredReach(BoxKind kind, const QString &text) const
 {
-    return MarksReach(TextRuns(HPDF_Page_GetCurrentFont(page),
-                               kind == BoxKind::ReadingoTub ? text : CjkText(text)));
+    return InkReach(TextRuns(HPDF_Page_GetCurrentFont(page),
+                             kind == BoxKind::ReadingoTub ? text : CjkText(text)));
 }
 
 void CPdf::ShowBoxText(BoxKind kind, const QString &text, FontAfterText after)

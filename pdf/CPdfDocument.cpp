@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/UnicodeFonts.h"
 #include "platform/WholeFile.h"
+#include "report/FontSubset.h"
 #include "report/PdfProducer.h"
 #include "report/ScriptText.h"
 #include "report/WholeLetters.h"
@@ -282,6 +283,11 @@ void CPdf::AddLetterPage()
 bool CPdf::SaveDocument(const QString &path, bool patchProducer)
 {
     QByteArray bytes;
+    // The embedded fonts carry every glyph their drawn glyphs are built of.
+    for (const UnicodeFontNames &names : qAsConst(unicodeSets))
+        for (const char *name : {names.regular, names.bold, names.italic})
+            if (pdf != nullptr && error == HPDF_OK)
+                FontSubset::CloseEmbedded(pdf, name);
     bool saved =
         pdf != nullptr && error == HPDF_OK && HPDF_SaveToStream(pdf) == HPDF_OK && error == HPDF_OK;
     if (saved) {
@@ -417,9 +423,15 @@ QVector<int> CPdf::PlacingOrder(const QList<FontRun> &runs)
     return order;
 }
 
-float CPdf::MarksReach(const QList<FontRun> &runs) const
+float CPdf::InkReach(const QList<FontRun> &runs) const
 {
     float reach = 0;
+    for (const FontRun &run : runs) {
+        if (run.base >= 0 || !fontFiles.contains(run.font))
+            continue;
+        for (const QChar letter : run.hidden ? Replacement(run) : run.text)
+            reach = qMax(reach, GlyphBox(run.font, QString(letter)).top);
+    }
     QHash<int, MarkPlacement::Stack> stacks;
     for (const int i : PlacingOrder(runs)) {
         const FontRun &mark = runs.at(i);

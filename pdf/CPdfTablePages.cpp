@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kRowsPerBox = 92;
 constexpr int kBoxHeight = 562;
+// From the page's top edge to the boxes' top.
+constexpr int kBoxTop = 30;
+constexpr int kFooterSize = 7;
 
 } // namespace
 
@@ -61,10 +64,17 @@ void CPdf::AddTablePages(const TablePages &layout, const std::function<QString(i
         if (start % layout.perPage == 0) {
             AddLetterPage();
             boxIndex = 0;
+            // The footer stands below the boxes' bottom rule, set smaller where its glyphs would
+            // reach it.
+            const float baseline = 20 - fontSize;
+            const float rule = pageHeight - kBoxTop - kBoxHeight;
+            const TextFit fit =
+                FitText(0, kFooterSize, 0, 0, InkReach(TextRuns(font, layout.footer)),
+                        rule - baseline - kRuleClearance);
             HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, font, 7);
+            HPDF_Page_SetFontAndSize(page, font, fit.size);
             HPDF_Page_SetRGBFill(page, 0, 0, 0);
-            HPDF_Page_MoveTextPos(page, layout.footerX, 20 - fontSize);
+            HPDF_Page_MoveTextPos(page, layout.footerX, baseline);
             ShowEncoded(layout.footer);
             HPDF_Page_EndText(page);
             AddPageNumber();
@@ -88,7 +98,7 @@ void CPdf::AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &ro
             return FormatTableRowTakLcd(rows.at(i), i, yearFirst);
         },
         [&](int x, const QStringList &lines) {
-            AddReadingBox(x, pageHeight - 30, 180, kBoxHeight, header, lines, 25, 50, 75, 30,
+            AddReadingBox(x, pageHeight - kBoxTop, 180, kBoxHeight, header, lines, 25, 50, 75, 30,
                           CTakLcd::modelCode);
         });
 }
@@ -126,7 +136,7 @@ void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns 
                          : FormatTableRowTakLcdMu(record, table, i, YearFirst());
         },
         [&](int x, const QStringList &lines) {
-            AddReadingBox(x, pageHeight - 30, boxWidth, kBoxHeight, header, lines, 25, 50, 75,
+            AddReadingBox(x, pageHeight - kBoxTop, boxWidth, kBoxHeight, header, lines, 25, 50, 75,
                           valueWidth, modelCode);
         });
 }
@@ -142,7 +152,7 @@ void CPdf::AddTablePagesoTub(LoggerRecord *record, const QList<DataSample> &inte
         {count, 35, 252, 276, 35, TableFooter(*record, OTubImage::deviceName)},
         [&](int i) { return FormatTableRowoTub(internal.at(i), external.at(i), i, YearFirst()); },
         [&](int x, const QStringList &lines) {
-            AddReadingBoxoTub(x, pageHeight - 30, kBoxHeight, header, lines, widths, 5,
+            AddReadingBoxoTub(x, pageHeight - kBoxTop, kBoxHeight, header, lines, widths, 5,
                               CoTub::modelCode);
         });
 }

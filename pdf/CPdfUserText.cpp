@@ -394,7 +394,7 @@ HPDF_Font CPdf::ReplacementFont(FontStyle style, HPDF_Font fallback) const
 
 QString CPdf::Replacement(const FontRun &run) const
 {
-    const QString mark(QChar(PaperFonts::kReplacementMark));
+    const QString mark{QChar(PaperFonts::kReplacementMark)};
     return FontHolds(run.font, mark) ? mark.repeated(run.missing) : QString(run.missing, '?');
 }
 
@@ -406,16 +406,23 @@ HPDF_Font CPdf::SpanFont(FontStyle style, const QString &span) const
     };
     if (all([](uint letter) { return PaperFonts::Of(letter).kind == PaperFonts::Kind::Latin1; }))
         return FallbackFont(style, span.left(1));
-    if (!all([](uint letter) { return !IsCodePage(PaperFonts::Of(letter).kind); }))
-        return nullptr;
-    for (int set = 0; set < unicodeSets.size(); ++set) {
-        const HPDF_Font face = UnicodeFont(set, style);
-        if (face != nullptr && all([this, face](uint letter) {
-                return UnicodeFonts::Holds(fontFiles.value(face), letter);
-            }))
-            return face;
+    // The face each letter beyond Latin-1 takes on its own must be one and the same: a sign only
+    // a later set has leaves the other letters in their own face, a run of letters a face.
+    HPDF_Font face = nullptr;
+    for (const uint letter : letters) {
+        if (PaperFonts::Of(letter).kind == PaperFonts::Kind::Latin1)
+            continue;
+        const HPDF_Font own =
+            IsCodePage(PaperFonts::Of(letter).kind) ? nullptr : EmbeddedFontOf(style, letter);
+        if (own == nullptr || (face != nullptr && own != face))
+            return nullptr;
+        face = own;
     }
-    return nullptr;
+    return face != nullptr && all([this, face](uint letter) {
+               return UnicodeFonts::Holds(fontFiles.value(face), letter);
+           })
+               ? face
+               : nullptr;
 }
 
 HPDF_Font CPdf::UnicodeFont(int set, FontStyle style, uint letter) const

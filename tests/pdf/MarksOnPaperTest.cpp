@@ -236,6 +236,50 @@ private slots:
                                                               .arg(top)));
         }
     }
+
+    // The footer of the reading-table pages stands below the boxes' bottom rule, its marks and
+    // its letters too, however high they stack, in Latin and CJK interfaces: every inked glyph
+    // of a table page (the description's, the rows being numbers of the base-14 font) lies below
+    // the lowest foot of the page's boxes.
+    void footerStaysUnderTheBoxesRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("language");
+        const QList<QPair<const char *, QString>> names{
+            {"shadda under superscript alef",
+             QString::fromUtf8(u8"\u0644\u0650\u0644\u0651\u0670\u0647\u0650")},
+            {"stacked macrons", QString::fromUtf8(u8"Kho x\u0304\u0304\u0304")},
+            {"Vietnamese capitals", QString::fromUtf8(u8"\u1EA4\u1EC6\u1ED2 s\u1ED1")},
+            {"Hebrew with points",
+             QString::fromUtf8(u8"\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD")}};
+        for (const auto &[row, name] : names)
+            for (const int language : {kLanguageEnglish, kChinese})
+                QTest::addRow("%s in language %d", row, language) << name << language;
+    }
+    void footerStaysUnderTheBoxesRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, language);
+        PdfFixture fixture;
+        const QList<PdfFixture::Page> pages = ReportWithDescription(fixture, name, language);
+        QVERIFY(pages.size() >= 3);
+        const PdfFixture::Page &table = pages.last();
+        double rule = 1e9;
+        for (const QRectF &frame : table.frames)
+            rule = std::min(rule, table.height - frame.bottom());
+        QVERIFY(rule < 1e9);
+        int inked = 0;
+        for (const PdfGlyphs::Glyph &glyph : table.glyphs) {
+            if (!glyph.ink)
+                continue;
+            ++inked;
+            QVERIFY2(glyph.box.bottom() < rule, qPrintable(QString("%1 reaches %2, the rule at %3")
+                                                               .arg(Hex(glyph.code))
+                                                               .arg(glyph.box.bottom())
+                                                               .arg(rule)));
+        }
+        QVERIFY(inked > 0);
+    }
 };
 
 TALVERIN_TEST(MarksOnPaperTest)

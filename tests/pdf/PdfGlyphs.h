@@ -47,14 +47,21 @@ struct Font
 
     double Width(uint code) const { return widths.value(code, defaultWidth); }
 
+    // The program's glyph index of a code; 0 (the missing glyph) past the map's end.
+    quint32 GlyphIndex(uint code) const
+    {
+        if (2 * int(code) + 1 >= glyphIndexes.size())
+            return 0;
+        return quint32(quint8(glyphIndexes.at(2 * int(code)))) << 8 |
+               quint8(glyphIndexes.at(2 * int(code) + 1));
+    }
+
     // The glyph's ink in thousandths of the size, y up; empty without a program.
     QRectF Ink(uint code) const
     {
         if (!program || !program->isValid() || 2 * int(code) + 1 >= glyphIndexes.size())
             return QRectF();
-        const quint32 index = quint32(quint8(glyphIndexes.at(2 * int(code)))) << 8 |
-                              quint8(glyphIndexes.at(2 * int(code) + 1));
-        const QRectF pixels = program->boundingRect(index);
+        const QRectF pixels = program->boundingRect(GlyphIndex(code));
         return QRectF(pixels.left(), -pixels.bottom(), pixels.width(), pixels.height());
     }
 };

@@ -2,8 +2,12 @@
 #include "common/TestRegistry.h"
 #include "pdf/PdfFixture.h"
 
+#include "loggers/Fahrenheit.h"
+
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -227,6 +231,59 @@ private slots:
         for (int band = 0; band < ReportGraph::histogramBands; ++band)
             counted += model.histogramBars[band] > 0;
         QVERIFY(counted > 0);
+    }
+
+    // Every reading stands inside the plot of its data report, in either unit, in every family:
+    // a fridge whose warmest reading lies just below a whole degree, a freezer whose coldest
+    // does, where the scale's bounds in Fahrenheit are the whole degrees Celsius converted.
+    void readingsInsideTheFrame_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        for (const int model : {16, 17, 18, 33})
+            for (const bool celsius : {true, false})
+                for (const auto &[trip, lowest, highest] :
+                     {std::tuple{"fridge", 17.01, 22.99}, std::tuple{"freezer", -28.99, -23.98}})
+                    QTest::addRow("%s of model %d in %s", trip, model,
+                                  celsius ? "Celsius" : "Fahrenheit")
+                        << model << celsius << lowest << highest;
+    }
+    void readingsInsideTheFrame()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, celsius);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QList<double> readings;
+        for (int i = 0; i <= 40; ++i)
+            readings << std::round((lowest + (highest - lowest) * i / 40) * 100) / 100;
+        PdfFixture fixture;
+        fixture.app->settings.modeCelsius = celsius;
+        LoggerRecord &record =
+            model == 17   ? fixture.AddLogger(17, readings)
+            : model == 33 ? fixture.AddLogger(33, readings, 60, readings)
+                          : fixture.AddHumidityLogger(quint16(model), readings, Ramp(41, 40, 10));
+        // The oTub's second sensor recorded the same: its block's lowest and highest reading.
+        if (model == 33) {
+            ImageBytes::SetU16(PdfFixture::Image(record), 258, quint16(qint16(lowest * 100)));
+            ImageBytes::SetU16(PdfFixture::Image(record), 262, quint16(qint16(highest * 100)));
+        }
+        // The record's temperatures are kept in the display unit, the image's in Celsius.
+        for (int channel = 0; channel < (model == 33 ? 2 : 1) && !celsius; ++channel)
+            for (double &reading : record.channelValues[channel])
+                reading = FahrenheitOf(reading);
+        const QString path = fixture.folder.filePath("frame.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        const PdfFixture::Qdf qdf = PdfFixture::ReadQdf(path);
+        QVERIFY(qdf.clean);
+        const QList<double> heights = CurveHeights(qdf.bytes);
+        QVERIFY(heights.size() >= 600);
+        const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+        // The plot stands from 92 to 404 on the page.
+        QVERIFY2(*low >= 92 && *high <= 404,
+                 qPrintable(QString("the curve runs from %1 to %2").arg(*low).arg(*high)));
     }
 
     // A logger whose image holds no logger-PDF page geometry (graph height, bar length, plot
