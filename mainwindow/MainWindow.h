@@ -208,6 +208,7 @@ public:
     void FollowListedRecord(const LoggerRecord &record, quint8 kinds) override;
     void SwitchTabForNewLogger() override;
     void FitStopToMemoryLater() override;
+    void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) override;
 
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
