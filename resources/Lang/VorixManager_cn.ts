@@ -2945,6 +2945,10 @@ Enter old password and two times the new one.</source>
         <source>turning the logger off</source>
         <translation>關閉記錄器</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 不是已連接的記錄器；未寫入任何內容</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3756,6 +3760,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>正在配置記錄器：未將模板載入 %1。</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>turning the logger off</source>
         <translation>Logger ausschalten</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 ist kein angeschlossener Logger; es wurde nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3762,6 +3766,10 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Ein Logger wird gerade konfiguriert: In %1 wurde keine Vorlage geladen.</translation>
     </message>
 </context>
 <context>

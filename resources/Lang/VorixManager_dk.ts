@@ -2945,6 +2945,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>turning the logger off</source>
         <translation>slukning af loggeren</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 er ikke en tilsluttet logger; intet blev skrevet</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3762,6 +3766,10 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>unknown</source>
         <translation>ukendt</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>En logger er ved at blive konfigureret: ingen skabelon blev indlæst i %1.</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>turning the logger off</source>
         <translation>apagando el registrador</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 no es un registrador conectado; no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3762,6 +3766,10 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>unknown</source>
         <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Se está configurando un registrador: no se cargó ninguna plantilla en %1.</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>turning the logger off</source>
         <translation>mise hors tension de l&apos;enregistreur</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 n&apos;est pas un enregistreur connecté ; rien n&apos;a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3762,6 +3766,10 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>unknown</source>
         <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Un enregistreur est en cours de configuration : aucun modèle n&apos;a été chargé dans %1.</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>turning the logger off</source>
         <translation>spegnimento del logger</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 non è un logger collegato; non è stato scritto nulla</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3762,6 +3766,10 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>unknown</source>
         <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Un logger è in fase di configurazione: nessun modello è stato caricato in %1.</translation>
     </message>
 </context>
 <context>

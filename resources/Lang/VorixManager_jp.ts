@@ -2945,6 +2945,10 @@ Enter old password and two times the new one.</source>
         <source>turning the logger off</source>
         <translation>ロガーの電源オフ</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 は接続されたロガーではありません。何も書き込まれていません</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3756,6 +3760,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>unknown</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>ロガーの設定中です: %1 にテンプレートは読み込まれませんでした。</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>turning the logger off</source>
         <translation>logger uitschakelen</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 is geen aangesloten logger; er is niets geschreven</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3762,6 +3766,10 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>unknown</source>
         <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Er wordt een logger geconfigureerd: er is geen sjabloon in %1 geladen.</translation>
     </message>
 </context>
 <context>

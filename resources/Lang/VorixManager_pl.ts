@@ -2945,6 +2945,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>turning the logger off</source>
         <translation>wyłączanie rejestratora</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 nie jest podłączonym rejestratorem; nic nie zostało zapisane</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3768,6 +3772,10 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>unknown</source>
         <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Trwa konfigurowanie rejestratora: nie wczytano szablonu do %1.</translation>
     </message>
 </context>
 <context>

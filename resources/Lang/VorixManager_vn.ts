@@ -2945,6 +2945,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>turning the logger off</source>
         <translation>tắt bộ ghi</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 không phải là bộ ghi đã kết nối; không có gì được ghi</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3756,6 +3760,10 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>unknown</source>
         <translation>không rõ</translation>
+    </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Một bộ ghi đang được cấu hình: không có mẫu nào được nạp vào %1.</translation>
     </message>
 </context>
 <context>

@@ -183,40 +183,69 @@ private slots:
     }
 
     // A factory serial (its last six figures zeros) takes the template's: the record is known by
-    // it from then on, the tab and the device list show it and an act finds it; a second logger
-    // plugged while the file dialog is open keeps its own image.
+    // it from then on, the tab and the device list show it, and an act finds it. While the file
+    // dialog is open a second logger plugged keeps its own image; a unit of the same serial
+    // swapped in, or the logger closed and read again, takes nothing: the template is refused,
+    // naming the logger.
     void factorySerialRenamesTheRecord_data()
     {
-        QTest::addColumn<bool>("secondPlugged");
-        QTest::newRow("alone") << false;
-        QTest::newRow("a second logger plugged meanwhile") << true;
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing meanwhile") << QString();
+        QTest::newRow("a second logger plugged meanwhile") << "second";
+        QTest::newRow("a same-serial unit swapped in meanwhile") << "twin";
+        QTest::newRow("File > Close meanwhile") << "close";
     }
     void factorySerialRenamesTheRecord()
     {
-        QFETCH(bool, secondPlugged);
+        QFETCH(QString, meanwhile);
         PluggedLogger logger("TakLcdMu", ReadyLoggerFile(18, "CF000000"));
         CMainApp &app = *logger.window.mainApp;
         const QString path = WriteTemplate(logger.home, "TP000042");
         QByteArray secondImage;
         DialogAnswerer answers;
-        answers.beforeAnswer = [&](QDialog *) {
-            if (!secondPlugged)
+        answers.PressAlways(QMessageBox::Ok);
+        answers.beforeAnswer = [&](QDialog *dialog) {
+            if (qobject_cast<QMessageBox *>(dialog) != nullptr)
                 return;
-            logger.volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "SC000002")));
-            app.Timer1Sec();
+            if (meanwhile == "second") {
+                logger.volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "SC000002")));
+                app.Timer1Sec();
+            } else if (meanwhile == "twin") {
+                logger.volumes.Unplug("TakLcdMu");
+                app.Timer1Sec();
+                logger.volumes.Plug(
+                    "TakLcdMu", "LOG.VXL",
+                    OnVolume(LoggerFileBuilder(18, "CF000000", {1900, 1910}).Bytes()));
+                app.Timer1Sec();
+            } else if (meanwhile == "close") {
+                logger.ui->m_actionCloseCurrentFile->trigger();
+                app.Timer1Sec();
+            }
             logger.window.Timer();
-            secondImage = *ModelImage(*RecordOfSerial(app, "SC000002"));
+            if (meanwhile == "second")
+                secondImage = *ModelImage(*RecordOfSerial(app, "SC000002"));
         };
 
         LoadTemplateFrom(logger, answers, path);
 
         QCOMPARE(answers.Pending(), 0);
+        if (meanwhile == "twin" || meanwhile == "close") {
+            QCOMPARE(answers.texts, QStringList{"TakLcdMu CF000000 was disconnected or closed: "
+                                                "nothing was written to it."});
+            QCOMPARE(app.loggers.size(), 1);
+            QCOMPARE(RecordOfSerial(app, "TP000042"), nullptr);
+            QVERIFY(DescriptionIn(*ModelImage(app.loggers[0])) != kTemplateDescription);
+            QVERIFY(DescriptionIn(ReadWholeFile(logger.dataFile)) != kTemplateDescription);
+            return;
+        }
+        QCOMPARE(answers.texts, QStringList());
         LoggerRecord *renamed = RecordOfSerial(app, "TP000042");
         QVERIFY(renamed != nullptr);
         QCOMPARE(RecordOfSerial(app, "CF000000"), nullptr);
-        QCOMPARE(app.loggers.size(), secondPlugged ? 2 : 1);
-        // The second logger, read last, is the one shown until the user picks the renamed one.
-        if (secondPlugged) {
+        if (meanwhile == "second") {
+            // The second logger, read last, is the one shown until the user picks the renamed
+            // one.
+            QCOMPARE(app.loggers.size(), 2);
             QCOMPARE(*ModelImage(*RecordOfSerial(app, "SC000002")), secondImage);
             logger.ui->m_treeWidgetLogger->setCurrentItem(
                 logger.ui->m_treeWidgetLogger->findItems("TP000042", Qt::MatchContains, 1)
