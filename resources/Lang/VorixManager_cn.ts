@@ -3957,6 +3957,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 沒有讀數：沒有可重新評估的內容。</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

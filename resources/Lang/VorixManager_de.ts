@@ -3963,6 +3963,10 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 enthält keine Messwerte: Es gibt nichts neu zu bewerten.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

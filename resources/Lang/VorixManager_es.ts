@@ -3963,6 +3963,10 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 no contiene lecturas: no hay nada que reevaluar.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

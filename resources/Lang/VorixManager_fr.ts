@@ -3963,6 +3963,10 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 ne contient aucune mesure : il n&apos;y a rien à réévaluer.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

@@ -3963,6 +3963,10 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 non contiene letture: non c&apos;è nulla da rivalutare.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

@@ -3957,6 +3957,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 には測定値がありません。再評価するものはありません。</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

@@ -3963,6 +3963,10 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 bevat geen metingen: er valt niets opnieuw te beoordelen.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

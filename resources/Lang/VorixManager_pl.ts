@@ -3969,6 +3969,10 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 nie zawiera odczytów: nie ma czego ponownie oceniać.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

@@ -3963,6 +3963,10 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 não contém leituras: não há nada para reavaliar.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

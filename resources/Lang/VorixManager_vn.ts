@@ -3957,6 +3957,10 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
     </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 không có số đo nào: không có gì để đánh giá lại.</translation>
+    </message>
 </context>
 <context>
     <name>SaveActs</name>

@@ -120,7 +120,8 @@ private slots:
 
     // The record stays what it was: the poll drops a connected logger unplugged and keeps a file
     // whose file was moved away and a new record; only a connected logger is configured, and a
-    // run asked for another record says why it writes nothing.
+    // run asked for another record says why it writes nothing. The template leaves no readings:
+    // Reassessment says so and reads nothing over the template.
     void templateKeepsWhatTheRecordIs_data()
     {
         QTest::addColumn<QString>("kind");
@@ -171,6 +172,18 @@ private slots:
                          " is not a connected logger; nothing was written");
             QCOMPARE(FilesIn(logger.volumes.Root("TakLcdMu")), volume);
         }
+
+        QStringList told;
+        connect(logger.window.statusBar(), &QStatusBar::messageChanged,
+                [&told](const QString &text) { told << text; });
+        logger.ui->m_actionReassessment->trigger();
+        logger.window.Timer();
+        QVERIFY2(told.contains(serial + " holds no readings: there is nothing to reassess."),
+                 qPrintable(told.join(" | ")));
+        QCOMPARE(DescriptionIn(*ModelImage(*record)), kTemplateDescription);
+        logger.ui->m_actionReassessment->trigger();
+        logger.window.Timer();
+        QCOMPARE(DescriptionIn(*ModelImage(*record)), kTemplateDescription);
 
         if (kind == "file")
             QVERIFY(QFile::rename(opened, opened + ".moved"));
