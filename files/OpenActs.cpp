@@ -189,10 +189,9 @@ void OpenActs::Dropped(QDropEvent *event)
         OpenLoggerFiles(paths);
 }
 
-// A logger takes a template of its own model only, as production does. The template changes the
-// record's configuration, never what the record is: a connected logger stays connected, a file a
-// file and a new record new. A configuration run lets events through while it writes the image it
-// took: no template changes that image meanwhile.
+// A logger takes a template of its own model only, as production does; the template changes the
+// record's configuration, never what the record is (LoadTemplateInto). A configuration run lets
+// events through while it writes the image it took: no template changes that image meanwhile.
 void OpenActs::LoadTemplate()
 {
     const std::optional<LoggerAct> act = openWindow.TakeShownLogger();
@@ -227,15 +226,7 @@ void OpenActs::LoadTemplate()
     FollowUps &followUps = openWindow.LoggerFollowUps();
     followUps.Drop(*record, FollowUps::AskPassword);
     const RecordKey before = RecordKey::Of(*record);
-    const quint8 connected = record->dataValid;
-    const quint8 fromFile = record->fromFile;
-    VisitVxlModel(*record, [&](auto &model) {
-        model.LoadTemplate(path);
-        model.ToRecording(record);
-        record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
-    });
-    record->dataValid = connected;
-    record->fromFile = fromFile;
+    LoadTemplateInto(*record, path);
     openWindow.ShowTemplateLoaded(before, *record);
     followUps.Ask(*record, FollowUps::Refresh);
 }
