@@ -56,14 +56,6 @@ QByteArray DescriptionIn(const QByteArray &image)
     return field.left(field.indexOf('\0'));
 }
 
-LoggerRecord *RecordOfSerial(CMainApp &app, const QString &serial)
-{
-    for (LoggerRecord &record : app.loggers)
-        if (record.serial == serial)
-            return &record;
-    return nullptr;
-}
-
 } // namespace
 
 // Load Template changes the configuration of the record it is loaded into, never what the record
