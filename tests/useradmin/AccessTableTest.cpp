@@ -639,9 +639,10 @@ private slots:
 
     // Every path that enables the routes of a right ends at the one gate: after each, in every
     // state of the user administration, the window offers exactly the routes the rights allow
-    // (the logger connected, without a password, ready to configure), whether the path refreshes
-    // the whole window or only shows the logger again (a save that failed), and whatever the
-    // window offered before it (after a logout it is left as the last user had it).
+    // (the logger connected, without a password, ready to configure; Configure and Program Logger
+    // for a connected logger alone), whether the path refreshes the whole window or only shows
+    // the logger again (a save that failed), and whatever the window offered before it (after a
+    // logout it is left as the last user had it).
     void everyEnablingPathEndsAtTheGate_data()
     {
         QTest::addColumn<int>("state");
@@ -663,6 +664,8 @@ private slots:
         QFETCH(bool, configure);
         QFETCH(bool, save);
         QFETCH(bool, exports);
+        // The routes that write the tab into a connected logger come first.
+        const int connectedOnly = 2;
         const QList<std::pair<const char *, bool>> gated = {
             {"m_actionProgramLogger", configure},
             {"m_pushButtonConfigureLogger", configure},
@@ -685,6 +688,8 @@ private slots:
         desk.Ready();
         desk.Show(GraphPageOf(desk.ui));
         const bool loggedIn = state >= Viewer;
+        // Whether the record shown is the connected logger.
+        bool connected = true;
         const QList<std::pair<QString, std::function<void()>>> paths = {
             {"Logger > Reassessment entered",
              [&] {
@@ -711,6 +716,21 @@ private slots:
                  desk.window->Timer();
                  QVERIFY(desk.Image().contains("Cold room"));
              }},
+            {"File > New TakLcdMu shown",
+             [&] {
+                 Trigger(desk, "m_actionNew_TakLcdMu");
+                 desk.window->Timer();
+                 QCOMPARE(desk.app->loggers.size(), 2);
+                 connected = false;
+             }},
+            {"the logger picked in the device list",
+             [&] {
+                 desk.ui->m_treeWidgetLogger->setCurrentItem(
+                     desk.ui->m_treeWidgetLogger->findItems(kSerial, Qt::MatchExactly, 1).value(0));
+                 desk.window->Timer();
+                 QCOMPARE(desk.app->CurrentRecord(), &desk.app->loggers[0]);
+                 connected = true;
+             }},
             {"a logout, the same user's login and the logger read again",
              [&] {
                  if (!loggedIn)
@@ -722,6 +742,7 @@ private slots:
                  desk.window->Timer();
                  desk.app->Timer1Sec();
                  desk.window->Timer();
+                 // The logout closed the user's files and the new record with them.
                  QCOMPARE(desk.app->loggers.size(), 1);
                  QVERIFY(RecordKey::Of(desk.app->loggers.at(0)) != before);
              }},
@@ -730,7 +751,9 @@ private slots:
         for (const auto &[path, take] : paths) {
             take();
             QStringList wrong;
-            for (const auto &[route, allowed] : gated) {
+            for (int i = 0; i < gated.size(); ++i) {
+                const auto &[route, right] = gated.at(i);
+                const bool allowed = right && (connected || i >= connectedOnly);
                 const bool offered = desk.window->findChild<QAction *>(route)
                                          ? ActionOffered(route)(desk)
                                          : ButtonOffered(route)(desk);
