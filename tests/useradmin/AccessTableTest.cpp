@@ -812,6 +812,28 @@ private slots:
         QCOMPARE(FilesIn(desk.volumes.Root("TakLcdMu")), desk.volumeRead);
     }
 
+    // The template panel's redraw, as the production chain and the login ask for it, enables the
+    // editing buttons of a template selected for editing through the gate too: once nobody is
+    // logged in, none is offered.
+    void templateRedrawEndsAtTheGate()
+    {
+        Desk desk(server, Administrator);
+        PlaceTemplateButton(desk);
+        desk.Ready();
+        desk.Show(TemplatePageOf(desk.ui));
+        Click(TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin);
+        Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
+        QVERIFY(TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit->isEnabled());
+        desk.window->userAdmin->SetCurrentUser(-1);
+
+        desk.window->UpdateTemplateButtons(desk.app->currentTemplateButton);
+
+        QCOMPARE(desk.app->currentTemplateButton, 4);
+        for (QPushButton *button : {TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit,
+                                    TemplateOf(desk.ui)->m_pushButtonTemplateButtonDisable})
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+    }
+
     // The Admin box an administrator ticked is cleared at the logout: the next user edits no
     // template and arms production with a button.
     void templateEditingEndsAtALogout()
