@@ -189,13 +189,21 @@ void OpenActs::Dropped(QDropEvent *event)
         OpenLoggerFiles(paths);
 }
 
-// A logger takes a template of its own model only, as production does.
+// A logger takes a template of its own model only, as production does; the template changes the
+// record's configuration, never what the record is (LoadTemplateInto). A configuration run lets
+// events through while it writes the image it took: no template changes that image meanwhile.
 void OpenActs::LoadTemplate()
 {
     const std::optional<LoggerAct> act = openWindow.TakeShownLogger();
     LoggerRecord *asked = act ? openWindow.FindAgain(*act) : nullptr;
     if (asked == nullptr || ModelImage(*asked) == nullptr || !tabWindow.Permits(Right::Configure))
         return;
+    if (mainApp->configuringLogger) {
+        tabWindow.ShowStatus(
+            tr("A logger is being configured: no template was loaded into %1.").arg(act->name),
+            statusSeconds);
+        return;
+    }
     const QString path =
         QFileDialog::getOpenFileName(dialogParent, tr("%1 File Open").arg(kApplicationName),
                                      mainApp->OutputFolder(), QString("*") + dataFileSuffix);
@@ -215,14 +223,11 @@ void OpenActs::LoadTemplate()
                      ModelTypeName(record->modelCode)));
         return;
     }
-    VisitVxlModel(*record, [&](auto &model) {
-        model.LoadTemplate(path);
-        model.ToRecording(record);
-        record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
-    });
-    record->fromFile = 0;
     FollowUps &followUps = openWindow.LoggerFollowUps();
     followUps.Drop(*record, FollowUps::AskPassword);
+    const RecordKey before = RecordKey::Of(*record);
+    LoadTemplateInto(*record, path);
+    openWindow.ShowTemplateLoaded(before, *record);
     followUps.Ask(*record, FollowUps::Refresh);
 }
 

@@ -117,9 +117,9 @@ void CoTub::ReassessTemperature(LoggerRecord *record)
     ReassessCurve(image, Vxl::temperatureBlock, *record, 0, {!owner->settings.modeCelsius, false});
 }
 
-void CoTub::LoadTemplate(const QString &path)
+bool CoTub::LoadTemplate(const QString &path)
 {
-    LoadTemplateKeeping(
+    return LoadTemplateKeeping(
         path, TemplateKeep(
                   image,
                   {{Vxl::magicOffset, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},

@@ -42,7 +42,7 @@ public:
     void Reassess(LoggerRecord *record);
     void ReassessTemperature(LoggerRecord *record);
 
-    void LoadTemplate(const QString &path);
+    bool LoadTemplate(const QString &path);
 
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
     void UiToConfig(Ui_ConfigForm *ui);

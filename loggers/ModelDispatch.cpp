@@ -27,6 +27,21 @@ bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
     return true;
 }
 
+bool LoadTemplateInto(LoggerRecord &record, const QString &path)
+{
+    const quint8 connected = record.dataValid;
+    const quint8 fromFile = record.fromFile;
+    bool loaded = false;
+    VisitVxlModel(record, [&](auto &model) {
+        loaded = model.LoadTemplate(path);
+        model.ToRecording(&record);
+        record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
+    });
+    record.dataValid = connected;
+    record.fromFile = fromFile;
+    return loaded;
+}
+
 void DecodeSamplesAgain(LoggerRecord &record)
 {
     VisitVxlModel(record, [&record](auto &model) {

@@ -115,6 +115,11 @@ inline QVector<ImageField> TabFieldsOf(const CoTub &)
 // family.
 void DecodeSamplesAgain(LoggerRecord &record);
 
+// The configuration of the template at path into the record's image (its model's LoadTemplate) and
+// the record filled again from the image; the record stays what it was, a connected logger, an
+// opened file or a new record. False when the template could not be read whole.
+bool LoadTemplateInto(LoggerRecord &record, const QString &path);
+
 // Gives the record a new, empty model object of the family of modelCode and sets modelCode.
 // False for a code that selects no family.
 bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner);

@@ -1,6 +1,7 @@
 #include "mainwindow/AccessGates.h"
 
 #include "app/AccessRights.h"
+#include "loggers/LoggerRecord.h"
 #include "loggers/form/ConfigTab.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CalibrationTab.h"
@@ -83,7 +84,8 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
          {}},
         {Right::Configure,
          {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware},
-         {configUi->m_pushButtonConfigureLogger, configUi->m_pushButtonCalDateUpdate}},
+         {configUi->m_pushButtonConfigureLogger, configUi->m_pushButtonCalDateUpdate,
+          configUi->m_pushButtonConfPassword}},
         // Enabled by the template selected for editing.
         {Right::Administer,
          {},
@@ -102,6 +104,18 @@ void Enable(const Gate &gate, bool enabled)
 }
 
 } // namespace
+
+// Configure and Program Logger write the tab into a connected logger: an opened file or a new
+// record has no volume to take it.
+void MainWindow::GateRoutes()
+{
+    const LoggerRecord *shown = FormRecord();
+    if (shown == nullptr || !shown->dataValid) {
+        ui->m_actionProgramLogger->setEnabled(false);
+        configUi->m_pushButtonConfigureLogger->setEnabled(false);
+    }
+    ApplyAccessRights(ui, Tabs(), CurrentAccess());
+}
 
 void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
                                    const AccessRights &rights)

@@ -208,11 +208,15 @@ public:
     void FollowListedRecord(const LoggerRecord &record, quint8 kinds) override;
     void SwitchTabForNewLogger() override;
     void FitStopToMemoryLater() override;
+    void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) override;
 
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
     AccessRights CurrentAccess() const override;
     bool Permits(Right right) override;
+    // The one gate of the window's routes, which every path that enables one of them ends with:
+    // the logger's state (only a connected logger is configured), then the rights.
+    void GateRoutes() override;
     // Enables the window's routes by the rights: those the rights alone decide, and those the
     // window enables by the logger's state, which the rights can only take away.
     static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,

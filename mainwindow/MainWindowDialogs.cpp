@@ -52,13 +52,17 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
         passwordAnswered = asked;
 }
 
-// The password goes to the logger shown when the button was pressed.
+// The password goes to the logger shown when the button was pressed, into its image as the LCD
+// menu's word does: it reaches the logger with its next configuration and a file with its next
+// save.
 void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
     const std::optional<LoggerAct> act = TakeShownLogger();
+    if (!act || !Permits(Right::Configure))
+        return;
     CPass dialog(this, configUi->m_lineEditConfPassword->text(), false);
     dialog.exec();
-    if (!dialog.valid || !act)
+    if (!dialog.valid)
         return;
     LoggerRecord *record = FindAgain(*act);
     if (record == nullptr)

@@ -115,7 +115,6 @@ void MainWindow::RefreshUi()
     ui->m_actionUserAdminLogout->setVisible(settings.modeUAEnable != 0);
     ui->m_actionUserAdminBackup->setVisible(settings.modeUAEnable != 0 && administrator);
     ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
-    ApplyAccessRights(ui, Tabs(), rights);
 
     configTab->FollowStartStop();
     productionTab->ShowSettings();
@@ -123,6 +122,7 @@ void MainWindow::RefreshUi()
 
     reassessment->ShowGroup();
     graphTab->ShowRows();
+    GateRoutes();
     flagUpdating = 0;
 }
 
@@ -133,6 +133,8 @@ void MainWindow::ShowCurrentRecord(LoggerRecord *record)
         ShowBeyondTab(*beyond);
     else
         ClearConfigurationTab();
+    // The family enabled its routes by the record alone.
+    GateRoutes();
 }
 
 void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)

@@ -1,9 +1,10 @@
 // What the window keeps of the acts on the files of records, which OpenActs does: the command
-// line's file, files dropped on the window, Close All of the logout, and the configuration
-// tab's stop fitted after a new record.
+// line's file, files dropped on the window, Close All of the logout, the configuration tab's stop
+// fitted after a new record, and the tab after a template.
 #include "mainwindow/MainWindow.h"
 
 #include "files/OpenActs.h"
+#include "loggers/form/ConfigTab.h"
 
 void MainWindow::OpenCommandLineFile(const QString &path)
 {
@@ -28,4 +29,14 @@ void MainWindow::CloseAllFiles()
 void MainWindow::FitStopToMemoryLater()
 {
     flagConfMax = 1;
+}
+
+// A serial the template gave the record renames it as the tab's own serial edit does. What was
+// typed in the tab for the record is dropped: the tab shows, and Configure writes, the template.
+void MainWindow::ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record)
+{
+    if (RecordKey::Of(record) != before)
+        configTab->Rekeyed(before, record);
+    configTab->DropTypedEdits(record);
+    RefreshUi();
 }

@@ -22,7 +22,6 @@ using namespace ProductionOption;
 namespace {
 
 constexpr int kSerialLength = 8;
-constexpr int kTextWidth = 17;
 constexpr quint8 kConfiguredState = 2;
 
 // The serial's first eight bytes and a zero byte; the rest of the field is left as it is.
@@ -74,23 +73,16 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     const bool withSerial = Option(SerialNumber) || Option(BarcodeReader);
     if (withSerial && settings->prodSerial.isEmpty())
         return Fail(QT_TR_NOOP("Serial Number ERROR"));
-    bool loaded = false;
-    VisitTakModel(*record, [&](auto &model) {
-        loaded = model.LoadTemplate(settings->prodTemplate);
-        if (!loaded)
-            return;
-        model.ToRecording(record);
-        const LoggerFamily &family = *FamilyOf(record->modelCode);
-        record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
-        record->deviceName = ImageBytes::Text(model.image, family.deviceName.offset, kTextWidth);
-        if (withSerial)
-            PutSerial(model.image, family.serial.offset, settings->prodSerial);
-    });
-    if (!loaded)
+    const RecordKey before = RecordKey::Of(*record);
+    if (!LoadTemplateInto(*record, settings->prodTemplate))
         return Fail(QT_TR_NOOP("Load Template: ERROR"));
+    // A factory serial took the template's: the logger in hand is known by it from now on, as
+    // everywhere in the window.
+    inHandKey = RecordKey::Of(*record);
+    window->ShowTemplateLoaded(before, *record);
+    if (withSerial)
+        PutSerial(*ModelImage(*record), FamilyOf(record)->serial.offset, settings->prodSerial);
     window->SetConfPassword(record->password);
-    record->dataValid = 1;
-    record->fromFile = 0;
     if (withSerial)
         window->SetConfDeviceSerial(settings->prodSerial);
     window->LoggerFollowUps().Ask(*record, FollowUps::Refresh);

@@ -35,6 +35,9 @@ public:
     virtual FollowUps &LoggerFollowUps() = 0;
 
     virtual void StoreConfiguration() = 0;
+    // The logger a template was loaded into, known as before until then: the window knows it by
+    // its own key from now on and shows the template.
+    virtual void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) = 0;
     virtual void SetConfPassword(const QString &text) = 0;
     virtual void SetConfDeviceSerial(const QString &text) = 0;
     virtual std::optional<LoggerAct> TakeShownLogger() = 0;

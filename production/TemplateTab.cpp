@@ -193,6 +193,7 @@ void TemplateTab::UpdateTemplateButtons(int n)
                              : tr("A template button configures loggers: %1").arg(refusal);
     }
     ui->m_labelTemplateButtonInfo->setText(templatePrompt);
+    tabWindow.GateRoutes();
     updatingTemplates = false;
 }
 

@@ -21,6 +21,9 @@ public:
     // A status-bar message of the user's own act: it replaces whatever stands there.
     virtual void ShowStatus(const QString &text, int seconds) = 0;
     virtual void RefreshUi() = 0;
+    // The routes that write enabled as the shown logger and the rights allow; every path that
+    // enables one of them ends here.
+    virtual void GateRoutes() = 0;
 
 protected:
     ~TabWindow() = default;

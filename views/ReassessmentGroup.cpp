@@ -138,9 +138,16 @@ void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> 
 // as. A connected logger is read from its own volume while that is still the one it was read
 // from; leaving, it takes from the file it was last saved to only the window, its image staying
 // its own. It stays connected: it keeps its own data file and is still dropped when unplugged.
-// False, with the user told why, when nothing was read.
+// False, with the user told why, when nothing was read. A record without readings (a new record,
+// a template loaded) has no recording of its own that a file or a volume could still hold.
 bool ReassessmentGroup::ReloadRecording(LoggerRecord &record, bool wholeRecording)
 {
+    if (record.recordCount == 0) {
+        tabWindow.ShowStatus(
+            tr("%1 holds no readings: there is nothing to reassess.").arg(record.serial),
+            kStatusSeconds);
+        return false;
+    }
     const quint8 connected = record.dataValid;
     QString saved;
     VisitVxlModel(record, [&](auto &model) { saved = model.filePath; });

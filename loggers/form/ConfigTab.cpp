@@ -164,6 +164,12 @@ void ConfigTab::KeepTypedEdits()
         Store();
 }
 
+void ConfigTab::DropTypedEdits(const LoggerRecord &record)
+{
+    if (formRecord.Names(record))
+        formRecord = RecordKey();
+}
+
 void ConfigTab::SnapAlarmTimes()
 {
     alarmFields->SnapTimes();

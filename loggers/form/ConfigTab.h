@@ -54,6 +54,9 @@ public:
     // What the user typed goes into the record it was filled from, before anything fills the
     // tab again. Nothing while the tab is being filled.
     void KeepTypedEdits();
+    // What the user typed for record is dropped: the tab shows no record until it is filled
+    // again, and nothing typed goes into record.
+    void DropTypedEdits(const LoggerRecord &record);
     // The alarm delays and totals onto whole steps of the interval, then stored.
     void SnapAlarmTimes();
     // The longest recording the memory holds at the interval, as the stop delay (and the stop

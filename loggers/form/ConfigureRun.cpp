@@ -101,6 +101,11 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         ShowFailure(window.GoneText(act.name));
         return false;
     }
+    // An opened file or a new record has no volume to take the configuration.
+    if (!found->dataValid) {
+        ShowFailure(tr("%1 is not a connected logger; nothing was written").arg(act.name));
+        return false;
+    }
     // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
     // model object, whose image takes the tab's content the act took; what reached the logger
     // since the click stays.

@@ -2945,6 +2945,10 @@ Enter old password and two times the new one.</source>
         <source>turning the logger off</source>
         <translation>關閉記錄器</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 不是已連接的記錄器；未寫入任何內容</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3757,6 +3761,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>正在配置記錄器：未將模板載入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3948,6 +3956,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 沒有讀數：沒有可重新評估的內容。</translation>
     </message>
 </context>
 <context>

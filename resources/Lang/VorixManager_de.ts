@@ -2945,6 +2945,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>turning the logger off</source>
         <translation>Logger ausschalten</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 ist kein angeschlossener Logger; es wurde nichts geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3763,6 +3767,10 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Ein Logger wird gerade konfiguriert: In %1 wurde keine Vorlage geladen.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3954,6 +3962,10 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 enthält keine Messwerte: Es gibt nichts neu zu bewerten.</translation>
     </message>
 </context>
 <context>

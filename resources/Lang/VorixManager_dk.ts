@@ -2945,6 +2945,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>turning the logger off</source>
         <translation>slukning af loggeren</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 er ikke en tilsluttet logger; intet blev skrevet</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3763,6 +3767,10 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>unknown</source>
         <translation>ukendt</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>En logger er ved at blive konfigureret: ingen skabelon blev indlæst i %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3954,6 +3962,10 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 indeholder ingen målinger: der er intet at revurdere.</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>turning the logger off</source>
         <translation>apagando el registrador</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 no es un registrador conectado; no se escribió nada</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3763,6 +3767,10 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Se está configurando un registrador: no se cargó ninguna plantilla en %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3954,6 +3962,10 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 no contiene lecturas: no hay nada que reevaluar.</translation>
     </message>
 </context>
 <context>

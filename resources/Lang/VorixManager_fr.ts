@@ -2945,6 +2945,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>turning the logger off</source>
         <translation>mise hors tension de l&apos;enregistreur</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 n&apos;est pas un enregistreur connecté ; rien n&apos;a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3763,6 +3767,10 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Un enregistreur est en cours de configuration : aucun modèle n&apos;a été chargé dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3954,6 +3962,10 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 ne contient aucune mesure : il n&apos;y a rien à réévaluer.</translation>
     </message>
 </context>
 <context>

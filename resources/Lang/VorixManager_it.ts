@@ -2945,6 +2945,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>turning the logger off</source>
         <translation>spegnimento del logger</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 non è un logger collegato; non è stato scritto nulla</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3763,6 +3767,10 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>unknown</source>
         <translation>sconosciuto</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Un logger è in fase di configurazione: nessun modello è stato caricato in %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3954,6 +3962,10 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 non contiene letture: non c&apos;è nulla da rivalutare.</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Enter old password and two times the new one.</source>
         <source>turning the logger off</source>
         <translation>ロガーの電源オフ</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 は接続されたロガーではありません。何も書き込まれていません</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3757,6 +3761,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>unknown</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>ロガーの設定中です: %1 にテンプレートは読み込まれませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3948,6 +3956,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 には測定値がありません。再評価するものはありません。</translation>
     </message>
 </context>
 <context>

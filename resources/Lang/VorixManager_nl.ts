@@ -2945,6 +2945,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>turning the logger off</source>
         <translation>logger uitschakelen</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 is geen aangesloten logger; er is niets geschreven</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3763,6 +3767,10 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>unknown</source>
         <translation>onbekend</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Er wordt een logger geconfigureerd: er is geen sjabloon in %1 geladen.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3954,6 +3962,10 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 bevat geen metingen: er valt niets opnieuw te beoordelen.</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>turning the logger off</source>
         <translation>wyłączanie rejestratora</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 nie jest podłączonym rejestratorem; nic nie zostało zapisane</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3769,6 +3773,10 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>unknown</source>
         <translation>nieznany</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Trwa konfigurowanie rejestratora: nie wczytano szablonu do %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3960,6 +3968,10 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 nie zawiera odczytów: nie ma czego ponownie oceniać.</translation>
     </message>
 </context>
 <context>

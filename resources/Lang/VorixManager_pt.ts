@@ -2945,6 +2945,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>turning the logger off</source>
         <translation>desligando o registrador</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 não é um registrador ligado; nada foi escrito</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3763,6 +3767,10 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>unknown</source>
         <translation>desconhecido</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Um registrador está a ser configurado: nenhum modelo foi carregado em %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3954,6 +3962,10 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 não contém leituras: não há nada para reavaliar.</translation>
     </message>
 </context>
 <context>

@@ -2945,6 +2945,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>turning the logger off</source>
         <translation>tắt bộ ghi</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; nothing was written</source>
+        <translation>%1 không phải là bộ ghi đã kết nối; không có gì được ghi</translation>
+    </message>
 </context>
 <context>
     <name>DataTab</name>
@@ -3757,6 +3761,10 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>unknown</source>
         <translation>không rõ</translation>
     </message>
+    <message>
+        <source>A logger is being configured: no template was loaded into %1.</source>
+        <translation>Một bộ ghi đang được cấu hình: không có mẫu nào được nạp vào %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionTab</name>
@@ -3948,6 +3956,10 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
+    </message>
+    <message>
+        <source>%1 holds no readings: there is nothing to reassess.</source>
+        <translation>%1 không có số đo nào: không có gì để đánh giá lại.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,9 @@ private slots:
         QFETCH(bool, enabled);
         LoggerRecord &record = NewRecord(action);
         Patch(ImageOf(record), patches);
+        // The Configure button as the family decides it for a connected logger: a new record
+        // itself is never configured.
+        record.dataValid = 1;
         window->RefreshUi();
         if (!battery.isEmpty())
             QCOMPARE(ConfigOf(ui)->m_labelBatt->styleSheet(),

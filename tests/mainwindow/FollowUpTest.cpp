@@ -1,4 +1,5 @@
 #include "PasswordEntry.h"
+#include "PluggedLogger.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
@@ -38,14 +39,6 @@ QByteArray ProtectedTakLcdOnVolume()
     const QByteArray scrambled = CMainApp::Scramble("Secret");
     content.replace(kPasswordOffset, scrambled.size(), scrambled);
     return OnVolume(content);
-}
-
-LoggerRecord *Find(CMainApp &app, const QString &serial)
-{
-    for (LoggerRecord &record : app.loggers)
-        if (record.serial == serial)
-            return &record;
-    return nullptr;
 }
 
 QString SerialInImage(LoggerRecord &record)
@@ -133,12 +126,12 @@ private slots:
         app.Timer1Sec();
         window.Timer();
         QVERIFY(!OnlyFile(home.path(), "MU000001_", ".csv").isEmpty());
-        const QByteArray shownImage = ImageOf(*Find(app, "MU000001"));
+        const QByteArray shownImage = ImageOf(*RecordOfSerial(app, "MU000001"));
 
         volumes.Plug("TakLcd", "LOG.VXL", ProtectedTakLcdOnVolume());
         app.Timer1Sec();
         QCOMPARE(app.loggers.size(), 2);
-        const QByteArray protectedImage = ImageOf(*Find(app, "LC000002"));
+        const QByteArray protectedImage = ImageOf(*RecordOfSerial(app, "LC000002"));
 
         DialogAnswerer answers;
         answers.beforeAnswer = [&](QDialog *) {
@@ -154,7 +147,7 @@ private slots:
                 QTest::mouseClick(
                     tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(tree->header()->sectionViewportPosition(0) + 40, rect.center().y()));
-                QCOMPARE(app.CurrentRecord(), Find(app, "MU000001"));
+                QCOMPARE(app.CurrentRecord(), RecordOfSerial(app, "MU000001"));
                 window.Timer();
             }
             // Nothing of the protected logger is saved before its password is given.
@@ -168,8 +161,8 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(window.followUps.Entries().isEmpty());
 
-        LoggerRecord *asked = Find(app, "LC000002");
-        LoggerRecord *shown = Find(app, "MU000001");
+        LoggerRecord *asked = RecordOfSerial(app, "LC000002");
+        LoggerRecord *shown = RecordOfSerial(app, "MU000001");
         QVERIFY(asked != nullptr && shown != nullptr);
         QCOMPARE(SerialInImage(*asked), QString("LC000002"));
         QCOMPARE(SerialInImage(*shown), QString("MU000001"));
@@ -236,7 +229,7 @@ private slots:
         app.Timer1Sec();
         window.Timer();
         const QStringList savedBefore = QDir(home.path()).entryList(QDir::Files);
-        const QByteArray shownImage = ImageOf(*Find(app, "MU000001"));
+        const QByteArray shownImage = ImageOf(*RecordOfSerial(app, "MU000001"));
         volumes.Plug("TakLcd", "LOG.VXL", ProtectedTakLcdOnVolume());
         app.Timer1Sec();
 
@@ -250,7 +243,7 @@ private slots:
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(window.followUps.Entries().isEmpty());
         QCOMPARE(app.loggers.size(), 1);
-        QCOMPARE(ImageOf(*Find(app, "MU000001")), shownImage);
+        QCOMPARE(ImageOf(*RecordOfSerial(app, "MU000001")), shownImage);
         QCOMPARE(QDir(home.path()).entryList(QDir::Files), savedBefore);
     }
 };

@@ -35,6 +35,15 @@ private:
     QByteArray folder;
 };
 
+// The listed record of serial; null when none is listed.
+inline LoggerRecord *RecordOfSerial(CMainApp &app, const QString &serial)
+{
+    for (LoggerRecord &record : app.loggers)
+        if (record.serial == serial)
+            return &record;
+    return nullptr;
+}
+
 // A window with the logger of the family (serial "CF000001") plugged in and shown; the poll
 // stopped.
 struct PluggedLogger

@@ -126,6 +126,27 @@ private slots:
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
     }
 
+    // A logger of factory serial (its last six figures zeros) takes the template's serial as Load
+    // Template gives it: the chain keeps the logger in hand under that serial, writes the
+    // production serial to it and ends in one "YES" row.
+    void factorySerialLoggerKeepsItsChain()
+    {
+        Line line(server, 18, "00000000");
+        Set(line.app->settings.prodStatus, GetCalibration, false);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+
+        line.RunChain();
+
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(line.Status(), QString("Done...T=21.5 H=45 Double Check: OK"));
+        QCOMPARE(ImageBytes::Text(line.Image(), 181, 17), QString("LMG30041"));
+        QCOMPARE(ImageBytes::Text(line.Image(), 198, 17), QString("Cold room"));
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).value(12), QString("YES"));
+    }
+
     void humidityIsCheckedOnlyWhenRecorded_data()
     {
         QTest::addColumn<int>("layout");

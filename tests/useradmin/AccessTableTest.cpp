@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -448,6 +449,20 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [](Desk &desk) { desk.Show(ConfigPageOf(desk.ui)); },
           [](Desk &desk) { Click(ConfigOf(desk.ui)->m_pushButtonConfLcdMenu); },
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
+        // The password goes into the image, which the next configuration or save writes.
+        {"Password button",
+         {ButtonOffered("m_pushButtonConfPassword"),
+          [](Desk &, DialogAnswerer &answers) {
+              answers.Next<CPass>([](CPass *dialog) {
+                  dialog->findChild<QRadioButton *>("m_radioButtonPass")->click();
+                  dialog->findChild<QLineEdit *>("m_lineEditPass1")->setText("Secr3t");
+                  dialog->findChild<QLineEdit *>("m_lineEditPass2")->setText("Secr3t");
+                  dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+              });
+          },
+          [](Desk &desk) { desk.Show(ConfigPageOf(desk.ui)); },
+          [](Desk &desk) { Click(ConfigOf(desk.ui)->m_pushButtonConfPassword); },
+          [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Production switch",
          {ButtonOffered("m_checkBoxProdStressTestEnable"), nothing,
           [](Desk &desk) { desk.Show(desk.window->productionTab); },
@@ -560,6 +575,7 @@ private slots:
             {"Debug > Sync Time", {true, false, false, true, true}},
             {"Debug > Save PDF", {true, false, false, true, true}},
             {"LCD Menu button", {true, false, false, true, true}},
+            {"Password button", {true, false, false, true, true}},
             {"Production switch", {true, false, false, true, true}},
             {"Users > audit trail of the day", {true, false, false, false, true}},
             {"Users > New", {true, false, false, false, true}},
@@ -621,6 +637,134 @@ private slots:
         QVERIFY(!taken.offered(desk));
     }
 
+    // Every path that enables the routes of a right ends at the one gate: after each, in every
+    // state of the user administration, the window offers exactly the routes the rights allow
+    // (the logger connected, without a password, ready to configure; Configure and Program Logger
+    // for a connected logger alone), whether the path refreshes the whole window or only shows
+    // the logger again (a save that failed), and whatever the window offered before it (after a
+    // logout it is left as the last user had it).
+    void everyEnablingPathEndsAtTheGate_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("configure");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("exports");
+        const QList<std::tuple<State, bool, bool, bool>> table = {
+            {Off, true, true, true},           {Nobody, false, false, false},
+            {Viewer, false, true, true},       {Operator, true, true, true},
+            {Administrator, true, true, true}, {ConfigureOnly, true, false, false},
+            {DownloadOnly, false, true, true}, {ViewerConfigure, true, true, false},
+        };
+        for (const auto &[state, configure, save, exports] : table)
+            QTest::addRow("%s", kStateNames[state]) << int(state) << configure << save << exports;
+    }
+    void everyEnablingPathEndsAtTheGate()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, configure);
+        QFETCH(bool, save);
+        QFETCH(bool, exports);
+        // The routes that write the tab into a connected logger come first.
+        const int connectedOnly = 2;
+        const QList<std::pair<const char *, bool>> gated = {
+            {"m_actionProgramLogger", configure},
+            {"m_pushButtonConfigureLogger", configure},
+            {"m_pushButtonConfPassword", configure},
+            {"m_pushButtonConfLcdMenu", configure},
+            {"m_actionLoadTemplate", configure},
+            {"m_actionFirmware", configure},
+            {"m_actionSave_As", save},
+            {"m_pushButtonReassessmentUpdateData", save},
+            {"m_actionSavePdfFile", exports},
+        };
+        Desk desk(server, State(state));
+        // A template as ready to configure as the logger.
+        VxlBuilder ready = LoggerFileBuilder(18, "LM000000");
+        ready.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300).Text(198, "Cold room");
+        const QString templatePath = desk.files.filePath("ready.vxl");
+        QVERIFY(ready.WriteTo(templatePath));
+        DialogAnswerer answers;
+        answers.PressAlways(QMessageBox::Ok);
+        desk.Ready();
+        desk.Show(GraphPageOf(desk.ui));
+        const bool loggedIn = state >= Viewer;
+        // Whether the record shown is the connected logger.
+        bool connected = true;
+        const QList<std::pair<QString, std::function<void()>>> paths = {
+            {"Logger > Reassessment entered",
+             [&] {
+                 Trigger(desk, "m_actionReassessment");
+                 QVERIFY(desk.ui->m_actionReassessment->isChecked());
+             }},
+            {"Save and Update Data refused by the output folder",
+             [&] {
+                 desk.app->settings.HomePath = UserFolder();
+                 Click(GraphOf(desk.ui)->m_pushButtonReassessmentUpdateData);
+                 desk.app->settings.HomePath = desk.home.path();
+                 const QString refused = QDir::toNativeSeparators(UserFolder()) + " holds";
+                 QCOMPARE(answers.texts.filter(refused).isEmpty(), !save);
+             }},
+            {"Reassessment > OK", [&] { Click(GraphOf(desk.ui)->m_pushButtonReassessmentOK); }},
+            {"a start option ticked", [&] { Click(ConfigOf(desk.ui)->m_checkBoxConfStartTemp); }},
+            {"the template panel redrawn", [&] { desk.window->UpdateTemplateButtons(-1); }},
+            {"Logger > Load Template",
+             [&] {
+                 if (!desk.ui->m_actionLoadTemplate->isEnabled())
+                     return;
+                 answers.ChooseFile(templatePath);
+                 Trigger(desk, "m_actionLoadTemplate");
+                 desk.window->Timer();
+                 QVERIFY(desk.Image().contains("Cold room"));
+             }},
+            {"File > New TakLcdMu shown",
+             [&] {
+                 Trigger(desk, "m_actionNew_TakLcdMu");
+                 desk.window->Timer();
+                 QCOMPARE(desk.app->loggers.size(), 2);
+                 connected = false;
+             }},
+            {"the logger picked in the device list",
+             [&] {
+                 desk.ui->m_treeWidgetLogger->setCurrentItem(
+                     desk.ui->m_treeWidgetLogger->findItems(kSerial, Qt::MatchExactly, 1).value(0));
+                 desk.window->Timer();
+                 QCOMPARE(desk.app->CurrentRecord(), &desk.app->loggers[0]);
+                 connected = true;
+             }},
+            {"a logout, the same user's login and the logger read again",
+             [&] {
+                 if (!loggedIn)
+                     return;
+                 AnswerLogin(answers, AccountOf(State(state)).name,
+                             AccountOf(State(state)).password);
+                 const RecordKey before = RecordKey::Of(desk.app->loggers.value(0));
+                 desk.ui->m_actionUserAdminLogout->trigger();
+                 desk.window->Timer();
+                 desk.app->Timer1Sec();
+                 desk.window->Timer();
+                 // The logout closed the user's files and the new record with them.
+                 QCOMPARE(desk.app->loggers.size(), 1);
+                 QVERIFY(RecordKey::Of(desk.app->loggers.at(0)) != before);
+             }},
+        };
+
+        for (const auto &[path, take] : paths) {
+            take();
+            QStringList wrong;
+            for (int i = 0; i < gated.size(); ++i) {
+                const auto &[route, right] = gated.at(i);
+                const bool allowed = right && (connected || i >= connectedOnly);
+                const bool offered = desk.window->findChild<QAction *>(route)
+                                         ? ActionOffered(route)(desk)
+                                         : ButtonOffered(route)(desk);
+                if (offered != allowed)
+                    wrong << QString(route) + (offered ? " offered" : " not offered");
+            }
+            QVERIFY2(wrong.isEmpty(), qPrintable(path + ": " + wrong.join(", ")));
+        }
+        QCOMPARE(answers.Pending(), 0);
+    }
+
     // A route the administrator started, whose write comes later (a server reply, a step of the
     // window's timer), meets the rights of whoever is logged in by then.
     void writeLeftRunningMeetsTheRightsOfItsTime_data()
@@ -666,6 +810,28 @@ private slots:
         QCOMPARE(answers.texts, refusals);
         QCOMPARE(desk.Image(), desk.imageRead);
         QCOMPARE(FilesIn(desk.volumes.Root("TakLcdMu")), desk.volumeRead);
+    }
+
+    // The template panel's redraw, as the production chain and the login ask for it, enables the
+    // editing buttons of a template selected for editing through the gate too: once nobody is
+    // logged in, none is offered.
+    void templateRedrawEndsAtTheGate()
+    {
+        Desk desk(server, Administrator);
+        PlaceTemplateButton(desk);
+        desk.Ready();
+        desk.Show(TemplatePageOf(desk.ui));
+        Click(TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin);
+        Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
+        QVERIFY(TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit->isEnabled());
+        desk.window->userAdmin->SetCurrentUser(-1);
+
+        desk.window->UpdateTemplateButtons(desk.app->currentTemplateButton);
+
+        QCOMPARE(desk.app->currentTemplateButton, 4);
+        for (QPushButton *button : {TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit,
+                                    TemplateOf(desk.ui)->m_pushButtonTemplateButtonDisable})
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
     }
 
     // The Admin box an administrator ticked is cleared at the logout: the next user edits no
