@@ -125,7 +125,6 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
     const bool celsius = mainApp->settings.modeCelsius;
     const LoggerFamily &family = *layout.family;
     const quint8 zone = U8(image, family.utcOffsetCode);
-    const char letter = char(U8(image, family.firmwareLetter));
     auto programmed = [&](int bit, int at) {
         return (U8(image, Vxl::statusFlagsOffset) & bit)
                    ? VxlFile::BcdTime(image, at).toString("dd/MM/yy hh:mm")
@@ -148,9 +147,7 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         Row({LoggerLabel("Serial Number:"), TemplateText(image, family.serial)}),
         Row({LoggerLabel("Time Zone"), TimeZoneText(zone, QStringLiteral("DST"))}),
         Row({LoggerLabel("Firmware Version:"),
-             QString::asprintf("%d.%02d", U8(image, Vxl::firmwareMajorOffset),
-                               U8(image, Vxl::firmwareMinorOffset)) +
-                 (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString())}),
+             VxlFile::FirmwareText(image, family.firmwareLetter)}),
         Row({LoggerLabel("Trip Number:"),
              layout.tripPlaceholders ? kCount : QString::number(used)}),
         Row({LoggerLabel("Trips Remaining:"), remaining}),
