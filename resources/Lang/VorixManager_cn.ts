@@ -3102,6 +3102,12 @@ Enter old password and two times the new one.</source>
             <numerusform>此欄位可容納 %n 個位元組的文字：每個字母佔一至四個位元組。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>此欄位可容納 %n 個字母，每個字母連同其附加符號。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

@@ -3108,6 +3108,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
             <numerusform>Dieses Feld fasst %n Bytes Text: ein Buchstabe belegt eins bis vier.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Dieses Feld fasst %n Buchstaben, jeden mit seinen Zeichen.</numerusform>
+            <numerusform>Dieses Feld fasst %n Buchstaben, jeden mit seinen Zeichen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

@@ -3108,6 +3108,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
             <numerusform>Dette felt rummer %n byte tekst: et bogstav fylder en til fire.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Dette felt rummer %n bogstav med dets tegn.</numerusform>
+            <numerusform>Dette felt rummer %n bogstaver, hvert med dets tegn.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

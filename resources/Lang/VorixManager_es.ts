@@ -3108,6 +3108,13 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
             <numerusform>Este campo admite %n bytes de texto: cada letra ocupa de uno a cuatro.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Este campo admite %n letra con sus signos.</numerusform>
+            <numerusform>Este campo admite %n letras, cada una con sus signos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

@@ -3108,6 +3108,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
             <numerusform>Ce champ contient %n octets de texte : une lettre en occupe un à quatre.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Ce champ contient %n lettre avec ses signes.</numerusform>
+            <numerusform>Ce champ contient %n lettres, chacune avec ses signes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

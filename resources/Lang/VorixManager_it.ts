@@ -3108,6 +3108,13 @@ Inserire la vecchia password e due volte quella nuova.</translation>
             <numerusform>Questo campo contiene %n byte di testo: ogni lettera ne occupa da uno a quattro.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Questo campo contiene %n lettera con i suoi segni.</numerusform>
+            <numerusform>Questo campo contiene %n lettere, ciascuna con i suoi segni.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

@@ -3102,6 +3102,12 @@ Enter old password and two times the new one.</source>
             <numerusform>この欄には %n バイトの文字が入ります。1 文字は 1～4 バイトです。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>この欄には記号を含めて %n 文字まで入ります。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

@@ -3108,6 +3108,13 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
             <numerusform>Dit veld bevat %n bytes tekst: een letter neemt er één tot vier in.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Dit veld bevat %n letter met zijn tekens.</numerusform>
+            <numerusform>Dit veld bevat %n letters, elk met zijn tekens.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

@@ -3114,6 +3114,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
             <numerusform>To pole mieści %n bajtów tekstu: litera zajmuje od jednego do czterech.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>To pole mieści %n literę wraz z jej znakami.</numerusform>
+            <numerusform>To pole mieści %n litery, każdą wraz z jej znakami.</numerusform>
+            <numerusform>To pole mieści %n liter, każdą wraz z jej znakami.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

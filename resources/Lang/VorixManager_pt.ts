@@ -3108,6 +3108,13 @@ Digite a senha antiga e duas vezes a nova.</translation>
             <numerusform>Este campo comporta %n bytes de texto: cada letra ocupa de um a quatro.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Este campo comporta %n letra com os seus sinais.</numerusform>
+            <numerusform>Este campo comporta %n letras, cada uma com os seus sinais.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>

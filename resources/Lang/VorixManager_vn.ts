@@ -3102,6 +3102,12 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
             <numerusform>Trường này chứa được %n byte văn bản: mỗi chữ cái chiếm từ một đến bốn byte.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Trường chứa được %n chữ cái, mỗi chữ cùng các dấu của nó.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GraphTab</name>
