@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Il logger su %1 attende finché %2 non viene scollegato: si legge un solo logger per famiglia alla volta.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvato:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Nessun carattere di questo computer stampa queste lettere; il PDF mostra &quot;%1&quot; al posto di ciascuna: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: nessun carattere di questo computer stampa queste lettere; il PDF mostra &quot;%2&quot; al posto di ciascuna.</translation>
     </message>
 </context>
 <context>

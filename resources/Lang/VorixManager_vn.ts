@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Bộ ghi trên %1 chờ đến khi %2 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Đã lưu:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 đến %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Không phông chữ nào của máy tính này in được các chữ cái sau; PDF hiển thị &quot;%1&quot; thay cho mỗi chữ: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: không phông chữ nào của máy tính này in được các chữ cái sau; PDF hiển thị &quot;%2&quot; thay cho mỗi chữ.</translation>
     </message>
 </context>
 <context>
