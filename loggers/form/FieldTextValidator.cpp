@@ -64,8 +64,6 @@ void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, 
 
 void FieldTextValidator::AttachName(QLineEdit *edit, int letters)
 {
-    // The validator counts the letters: a limit of the edit's own would cut a letter's marks off.
-    edit->setMaxLength(32767);
     Of(edit)->SetRoom(Unit::Letters, letters);
 }
 

@@ -30,7 +30,8 @@ public:
     // The edit's validator set to an image field of width bytes, a NUL included: created once,
     // its field changed afterwards.
     static void Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width);
-    // The edit's validator set to a name of at most letters letters (WholeLetters).
+    // The edit's validator set to a name of at most letters letters (WholeLetters); the edit
+    // keeps no limit of its own, which would cut a letter's marks off.
     static void AttachName(QLineEdit *edit, int letters);
     // The text shown in the edit as the image holds it.
     static void Show(QLineEdit *edit, const QString &text);
