@@ -1,6 +1,7 @@
 #include "UserAdminSupport.h"
 
 #include "common/ConfigTabForm.h"
+#include "common/Shortcut.h"
 #include "common/TestRegistry.h"
 
 #include "ui_ConfigForm.h"
@@ -79,15 +80,6 @@ const TypedLetter kTypedLetters[] = {
     {"joiner between refused emoji", u8"\U0001F600\u200D\U0001F600", ""},
 };
 
-// The keys of text, one for each code point: a letter beyond the plane is one key.
-void TypeKeys(QLineEdit *field, const QString &text)
-{
-    for (const uint code : text.toUcs4())
-        for (const QTest::KeyAction key : {QTest::Press, QTest::Release})
-            QTest::sendKeyEvent(key, field, Qt::Key_unknown, QString::fromUcs4(&code, 1),
-                                Qt::NoModifier);
-}
-
 void ClearField(QLineEdit *field)
 {
     field->setFocus();
@@ -162,9 +154,9 @@ class IdentityFieldWalkTest : public QObject
                     const int left = size < 0 ? (enough ? 8 : 1) : enough ? size : size - 1;
                     const QString filler(walked.room - left, 'x');
                     ClearField(field);
-                    TypeKeys(field, filler);
+                    TypeLetters(field, filler);
                     ui->statusBar->clearMessage();
-                    TypeKeys(field, QString::fromUtf8(letter.typed));
+                    TypeLetters(field, QString::fromUtf8(letter.typed));
                     const bool taken = size >= 0 && enough;
                     const QString expected = taken ? filler + kept : filler;
                     const QString message = ui->statusBar->currentMessage();
@@ -248,7 +240,7 @@ private slots:
         // A first name of sixteen letters, the last with its marks, is stored whole.
         QLineEdit *first = form->m_lineEditUserAdminFirstName;
         ClearField(first);
-        TypeKeys(first, QString(15, 'x') + QString::fromUtf8(u8"\u05E9\u05C1\u05B8"));
+        TypeLetters(first, QString(15, 'x') + QString::fromUtf8(u8"\u05E9\u05C1\u05B8"));
         QTest::keyClick(first, Qt::Key_Return);
         const QString name =
             QString(15, 'x') +
