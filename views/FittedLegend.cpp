@@ -56,7 +56,7 @@ void FittedLegend::KeepClearOf(QCustomPlot *plot, const QList<QCPAbstractItem *>
 void FittedLegend::Refit(QCustomPlot *plot)
 {
     auto *legend = dynamic_cast<FittedLegend *>(plot->legend);
-    if (legend == nullptr || legend->layout() == nullptr)
+    if (legend == nullptr || legend->layout() == nullptr || legend->readings == nullptr)
         return;
     legend->Fit();
     legend->QCPLegend::update(upLayout);
@@ -136,21 +136,59 @@ QVector<QRect> MarkRects(const QCPAbstractItem *mark)
     return rects;
 }
 
+// Cuts the segment to the part inside area (Liang and Barsky); false when none lies there.
+bool Clip(QPointF &a, QPointF &b, const QRectF &area)
+{
+    const QPointF d = b - a;
+    double enter = 0;
+    double leave = 1;
+    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
+                         area.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = qMax(enter, t);
+        else
+            leave = qMin(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    const QPointF from = a;
+    a = from + d * enter;
+    b = from + d * leave;
+    return true;
+}
+
+} // namespace
+
 // Where the readings of the graphs drawn in an axis rectangle lie, with their pen and a
-// clearance, in cells of kSearchStep pixels: whether a place covers any is a sum over a table.
-class ReadingCells
+// clearance, in cells of kSearchStep pixels: each curve's line is followed from cell to cell, the
+// cells it passes widened by its reach, and whether a place covers any is a sum over a table.
+class FittedLegend::ReadingCells
 {
 public:
     ReadingCells(const QCustomPlot &plot, const QCPLayoutInset *inset, const QRect &bounds)
         : bounds(bounds), columns(qMax(0, bounds.width()) / kSearchStep + 1),
           rows(qMax(0, bounds.height()) / kSearchStep + 1), cells(size_t(columns) * size_t(rows), 0)
     {
+        double reach = 0;
         for (int i = 0; i < plot.graphCount(); ++i) {
             const QCPGraph *graph = plot.graph(i);
-            if (graph->realVisibility() && graph->keyAxis() != nullptr &&
-                graph->keyAxis()->axisRect()->insetLayout() == inset)
-                AddGraph(*graph);
+            if (!graph->realVisibility() || graph->keyAxis() == nullptr ||
+                graph->keyAxis()->axisRect()->insetLayout() != inset)
+                continue;
+            AddGraph(*graph);
+            const double pen = qMax(1.0, graph->pen().widthF());
+            const double dot = graph->scatterStyle().isNone() ? 0.0 : graph->scatterStyle().size();
+            reach = qMax(reach, qMax(pen, dot) / 2 + kClearance);
         }
+        Widen(int(std::ceil(reach / kSearchStep)));
         Sum();
     }
 
@@ -166,90 +204,75 @@ public:
     }
 
 private:
+    // The readings of the visible keys, each joined to the one before unless a gap (a value that
+    // is no number) or the graph's style parts them.
     void AddGraph(const QCPGraph &graph)
     {
         const QCPRange keys = graph.keyAxis()->range();
         const auto data = graph.data();
-        const auto begin = data->findBegin(keys.lower);
         const auto end = data->findEnd(keys.upper);
-        const double pen = qMax(1.0, graph.pen().widthF());
-        const double reach =
-            qMax(pen, graph.scatterStyle().isNone() ? 0.0 : graph.scatterStyle().size()) / 2 +
-            kClearance;
         const bool joined = graph.lineStyle() != QCPGraph::lsNone;
         QPointF before;
         bool hasBefore = false;
-        for (auto it = begin; it != end; ++it) {
+        for (auto it = data->findBegin(keys.lower); it != end; ++it) {
             if (std::isnan(it->value)) {
                 hasBefore = false;
                 continue;
             }
             const QPointF at = graph.coordsToPixels(it->key, it->value);
-            if (joined && hasBefore)
-                AddSegment(before, at, reach);
-            else
-                AddSegment(at, at, reach);
+            AddSegment(joined && hasBefore ? before : at, at);
             before = at;
             hasBefore = true;
         }
     }
 
-    // The segment from a to b with reach on every side, in the part that lies inside the bounds.
-    void AddSegment(QPointF a, QPointF b, double reach)
+    // The cells the segment from a to b passes inside the bounds, followed in half cells.
+    void AddSegment(QPointF a, QPointF b)
     {
-        const QRectF area = QRectF(bounds).adjusted(-reach, -reach, reach, reach);
-        if (!Clip(a, b, area))
+        const QPointF origin = bounds.topLeft();
+        const QPointF from = (a - origin) / kSearchStep;
+        const QPointF to = (b - origin) / kSearchStep;
+        // Most segments of a long trip begin and end in one cell.
+        if (int(std::floor(from.x())) == int(std::floor(to.x())) &&
+            int(std::floor(from.y())) == int(std::floor(to.y()))) {
+            Mark(from);
             return;
-        const double length = QLineF(a, b).length();
-        const int pieces = qMax(1, int(std::ceil(length / (kSearchStep / 2.0))));
-        for (int i = 0; i <= pieces; ++i) {
-            const QPointF at = a + (b - a) * (double(i) / pieces);
-            Mark(QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach));
         }
+        QPointF start = from;
+        QPointF stop = to;
+        if (!Clip(start, stop, QRectF(0, 0, columns, rows)))
+            return;
+        const double cells = qMax(qAbs(stop.x() - start.x()), qAbs(stop.y() - start.y()));
+        const int pieces = qMax(1, int(std::ceil(2 * cells)));
+        for (int i = 0; i <= pieces; ++i)
+            Mark(start + (stop - start) * (double(i) / pieces));
     }
 
-    // Cuts the segment to the part inside area (Liang and Barsky); false when none lies there.
-    static bool Clip(QPointF &a, QPointF &b, const QRectF &area)
+    void Mark(const QPointF &cell)
     {
-        const QPointF d = b - a;
-        double enter = 0;
-        double leave = 1;
-        const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
-        const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
-                             area.bottom() - a.y()};
-        for (int i = 0; i < 4; ++i) {
-            if (p[i] == 0) {
-                if (q[i] < 0)
-                    return false;
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0)
-                enter = qMax(enter, t);
-            else
-                leave = qMin(leave, t);
-        }
-        if (enter > leave)
-            return false;
-        const QPointF from = a;
-        a = from + d * enter;
-        b = from + d * leave;
-        return true;
+        const int column = int(std::floor(cell.x()));
+        const int row = int(std::floor(cell.y()));
+        if (column >= 0 && column < columns && row >= 0 && row < rows)
+            cells[size_t(row) * size_t(columns) + size_t(column)] = 1;
     }
 
-    void Mark(const QRectF &rect)
+    // Every cell within by cells of a marked one marked too, across and down.
+    void Widen(int by)
     {
-        const int left =
-            qBound(0, int(std::floor((rect.left() - bounds.left()) / kSearchStep)), columns - 1);
-        const int right =
-            qBound(0, int(std::floor((rect.right() - bounds.left()) / kSearchStep)), columns - 1);
-        const int top =
-            qBound(0, int(std::floor((rect.top() - bounds.top()) / kSearchStep)), rows - 1);
-        const int bottom =
-            qBound(0, int(std::floor((rect.bottom() - bounds.top()) / kSearchStep)), rows - 1);
-        for (int row = top; row <= bottom; ++row)
-            for (int column = left; column <= right; ++column)
-                cells[size_t(row) * size_t(columns) + size_t(column)] = 1;
+        if (by <= 0)
+            return;
+        std::vector<char> across(cells.size(), 0);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                if (cells[size_t(row) * size_t(columns) + size_t(column)] != 0)
+                    for (int c = qMax(0, column - by); c <= qMin(columns - 1, column + by); ++c)
+                        across[size_t(row) * size_t(columns) + size_t(c)] = 1;
+        std::fill(cells.begin(), cells.end(), 0);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                if (across[size_t(row) * size_t(columns) + size_t(column)] != 0)
+                    for (int r = qMax(0, row - by); r <= qMin(rows - 1, row + by); ++r)
+                        cells[size_t(r) * size_t(columns) + size_t(column)] = 1;
     }
 
     // The table of sums: the marked cells above and left of each corner.
@@ -271,9 +294,11 @@ private:
     QRect bounds;
     int columns;
     int rows;
-    std::vector<int> cells;
+    std::vector<char> cells;
     std::vector<int> sums;
 };
+
+namespace {
 
 bool Covers(const QRect &place, const QVector<QRect> &marks)
 {
@@ -330,6 +355,9 @@ void FittedLegend::update(UpdatePhase phase)
 {
     if (phase == upLayout && layout() != nullptr) {
         placed = outerRect();
+        // The readings stay where they are until the next layout; the marks may move meanwhile.
+        readings = std::make_shared<const ReadingCells>(
+            *parentPlot(), qobject_cast<QCPLayoutInset *>(layout()), layout()->rect());
         Fit();
     }
     QCPLegend::update(phase);
@@ -347,9 +375,8 @@ void FittedLegend::Fit()
     for (const QPointer<QCPAbstractItem> &mark : qAsConst(clearOf))
         if (mark != nullptr && mark->visible())
             marks += MarkRects(mark);
-    const ReadingCells readings(*parentPlot(), qobject_cast<QCPLayoutInset *>(layout()), bounds);
     std::optional<QRect> drawn = FreePlace(wanted, bounds, [&](const QRect &place) {
-        return readings.Covers(place) || Covers(place, marks);
+        return readings->Covers(place) || Covers(place, marks);
     });
     if (!drawn)
         drawn = FreePlace(wanted, bounds, [&](const QRect &place) { return Covers(place, marks); });

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 // A plot legend drawn at the size of its entries, whole inside its axis rectangle and clear of the
 // marks it must leave in sight and of the readings its axis rectangle draws: at its placement,
 // moved left by what would pass the rectangle's right edge, as long as that place covers nothing;
@@ -29,10 +31,14 @@ public:
     void update(UpdatePhase phase) override;
 
 private:
+    class ReadingCells;
+
     // Sets the legend's rectangle by the rule above, from placed.
     void Fit();
 
     QList<QPointer<QCPAbstractItem>> clearOf;
-    // The rectangle the inset layout gave the legend at its last layout: its placement.
+    // The rectangle the inset layout gave the legend at its last layout, its placement, and where
+    // the readings lay then.
     QRect placed;
+    std::shared_ptr<const ReadingCells> readings;
 };
