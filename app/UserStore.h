@@ -26,6 +26,8 @@ public:
     UserStore();
 
     static constexpr int kPasswordMaxLength = 32;
+    // The letters (each with its marks) of a user name, a first and a last name.
+    static constexpr int kNameMaxLetters = 16;
     static constexpr int kDefaultLogoutMinutes = 3;
     static constexpr int kEmployeeNumbers = 99;
     static const char *const kAdminName;

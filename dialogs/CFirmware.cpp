@@ -7,7 +7,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
+#include "loggers/VxlFile.h"
 #include "report/LoggerName.h"
 #include "ui_CFirmware.h"
 
@@ -24,11 +24,8 @@ QString VersionText(const FirmwareVersion &version)
 {
     if (version.major == 0)
         return QString();
-    QString text = QString::asprintf("%u.%02u", version.major, version.minor);
     const ushort letter = version.letter.unicode();
-    if (letter != 0 && letter != 0xFF)
-        text += version.letter;
-    return text;
+    return VxlFile::FirmwareText(version.major, version.minor, letter <= 0xFF ? quint8(letter) : 0);
 }
 
 } // namespace
@@ -103,7 +100,7 @@ void CFirmware::RefreshUi()
         VisitVxlModel(*bound, [&](auto &model) {
             family = &model.Description();
             ui->m_lineEditCurrentFirmwareVersion->setText(
-                ConfigPage::FirmwareText(model.image, family->firmwareLetter));
+                VxlFile::FirmwareText(model.image, family->firmwareLetter));
         });
     }
     if (family != nullptr) {

@@ -52,6 +52,8 @@ public:
     QString firmwareFile;
     bool closeWhenDone = false;
     QString backupPath;
+    // What the logger PDF written back could not print of the user's texts, told with the end.
+    QString unprintedNote;
     // Steps of the upgrade by their number, the value of state; the progress bar (0..50) shows the
     // number of the step that sets it.
     struct Step

@@ -14,6 +14,7 @@
 #include "platform/DiskCalls.h"
 #include "platform/WholeFile.h"
 #include "report/LoggerName.h"
+#include "report/PrintedNotice.h"
 #include "tabs/FollowUps.h"
 #include "ui_CFirmware.h"
 
@@ -69,17 +70,21 @@ void SetUpgradeRequest(QByteArray &image, bool on)
 
 // The logger's own PDF, configuration and clock written back after the upgrade, in the order
 // each family takes them; false at the first step that fails. The configuration is the backup,
-// which holds the configuration tab's content as the upgrade started.
+// which holds the configuration tab's content as the upgrade started. What the PDF could not
+// print of the user's texts goes to unprinted (CPdf::UnprintedNote).
 template <typename Model>
-bool WriteBack(Model &model, LoggerRecord *record, CMainApp *app, const QString &pdfPath)
+bool WriteBack(Model &model, LoggerRecord *record, CMainApp *app, const QString &pdfPath,
+               QString &unprinted)
 {
     constexpr bool tak = Model::Description().tak;
     const QString dataFile = model.dataFilePath;
     CPdf pdf(app);
     if constexpr (!tak)
         model.PrepareConfiguration();
-    if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty() ||
-        model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).isEmpty() ||
+    if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty())
+        return false;
+    unprinted = pdf.UnprintedNote();
+    if (model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).isEmpty() ||
         model.SetPdfFile(pdfPath) <= 0)
         return false;
     if constexpr (tak)
@@ -556,7 +561,9 @@ void CFirmware::Reconfigure()
     std::unique_ptr<QTemporaryDir> folder;
     const QString pdfPath = PrivateFilePath(folder, "temp.pdf");
     bool written = false;
-    VisitVxlModel(*logger, [&](auto &model) { written = WriteBack(model, logger, app, pdfPath); });
+    VisitVxlModel(*logger, [&](auto &model) {
+        written = WriteBack(model, logger, app, pdfPath, unprintedNote);
+    });
     if (!written) {
         Fail(tr("The configuration cannot be written back to the logger. It is kept in %1.")
                  .arg(backupPath));
@@ -578,7 +585,7 @@ void CFirmware::Finish()
                          "the configuration written back is the one backed up, and the file was "
                          "left as it is.")
                           .arg(QDir::toNativeSeparators(backupPath));
-    ShowProgress(Step::Finish, text);
+    ShowProgress(Step::Finish, PrintedNotice(unprintedNote, text));
     state = Step::Idle;
     RefreshUi();
     if (closeWhenDone)

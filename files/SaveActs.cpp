@@ -13,6 +13,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigTab.h"
 #include "pdf/CPdf.h"
+#include "report/PrintedNotice.h"
 #include "tabs/TabBase.h"
 #include "ui_ConfigForm.h"
 #include "views/CTable.h"
@@ -110,8 +111,7 @@ void SaveActs::ReportSaved(const QString &path, bool written, const QString &rea
                            const QString &note)
 {
     if (written) {
-        tabWindow.ShowStatus(tr("Saved:") + path + (note.isEmpty() ? QString() : ' ' + note),
-                             statusSeconds);
+        tabWindow.ShowStatus(PrintedNotice(note, tr("Saved:") + path), statusSeconds);
         return;
     }
     QMessageBox::warning(
@@ -282,15 +282,17 @@ void SaveActs::ExportBatch(const QString &suffix)
 {
     if (!mainApp->CurrentRecord() || !tabWindow.Permits(Right::Export))
         return;
-    auto write = [&](int index, const QString &path) {
+    auto write = [&](int index, const QString &path, QString *unprinted) {
         if (suffix == ".pdf")
-            return WritePdfReport(index, path);
+            return WritePdfReport(index, path, unprinted);
         dataTab.FillFor({index});
         const SettingsRecord &settings = mainApp->settings;
         return CFile::ExportText(path, {index}, table.dataRows, settings.csvSepIndex,
                                  settings.csvDecIndex);
     };
     QStringList failed;
+    // The files whose report lacks letters are told together once the batch is written.
+    QStringList unprintedFiles;
     for (int index : mainApp->SelectedIndexes()) {
         LoggerRecord &record = mainApp->loggers[index];
         if (!IsVxlFamily(record))
@@ -307,8 +309,11 @@ void SaveActs::ExportBatch(const QString &suffix)
             path = SavedFileBase(record) + TimeStamp() + suffix;
         }
         const QString refusal = mainApp->OutputRefusal(path);
-        const bool written = refusal.isEmpty() && write(index, path);
-        if (written)
+        QString unprinted;
+        const bool written = refusal.isEmpty() && write(index, path, &unprinted);
+        if (written && !unprinted.isEmpty())
+            unprintedFiles << PrintedNotice(unprinted, tr("Saved:") + path);
+        else if (written)
             tabWindow.ShowStatus(tr("Saved:") + path, statusSeconds);
         else
             failed.append(tr("Cannot write %1: %2")
@@ -316,6 +321,8 @@ void SaveActs::ExportBatch(const QString &suffix)
                                    refusal.isEmpty() ? WriteFailure(path) : refusal));
     }
     dataTab.Fill();
+    if (!unprintedFiles.isEmpty())
+        tabWindow.ShowStatus(unprintedFiles.join(' '), statusSeconds);
     if (!failed.isEmpty())
         QMessageBox::warning(saveWindow.DialogParent(), DialogTitle(), failed.join("\n"));
 }

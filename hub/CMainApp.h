@@ -73,11 +73,12 @@ public:
     // Why no save or export may write path (a folder of the program's own files); empty when
     // it may.
     QString OutputRefusal(const QString &path) const;
-    // What automatic saving takes from the window: a record's data report and graph written to
-    // a path, and the opening of a saved report.
+    // What automatic saving takes from the window: a record's data report (with what it could not
+    // print of the user's texts, CPdf::UnprintedNote) and graph written to a path, and the opening
+    // of a saved report.
     struct AutoSaveProducts
     {
-        std::function<bool(LoggerRecord &record, const QString &path)> pdf;
+        std::function<bool(LoggerRecord &record, const QString &path, QString *unprinted)> pdf;
         std::function<bool(LoggerRecord &record, const QString &path)> jpg;
         std::function<void(const QString &path)> openPdf;
     };

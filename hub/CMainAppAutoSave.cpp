@@ -13,6 +13,7 @@
 #include "loggers/ModelDispatch.h"
 #include "platform/WholeFile.h"
 #include "platform/WholeFileSets.h"
+#include "report/PrintedNotice.h"
 #include "report/ReportRows.h"
 
 #include <QDate>
@@ -202,6 +203,9 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
         Automation::IsSet(options, Automation::SaveTxt | Automation::SaveCsv)
             ? ReportRows::Of(ReportRows::Listed(record), settings, false).dataRows
             : QList<DataRow>();
+    // What the report made could not print, told before the rest once it is written.
+    QString unprinted;
+    QString unprintedNotice;
     auto make = [&](Automation::Bit bit, const QString &path) {
         switch (bit) {
         case Automation::SaveVxl: {
@@ -210,7 +214,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
             return written;
         }
         case Automation::SavePdf:
-            return products.pdf(record, path);
+            return products.pdf(record, path, &unprinted);
         case Automation::SaveJpg:
             return products.jpg(record, path);
         default:
@@ -235,6 +239,8 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
             if (madeWhole && saved.isEmpty() && mayWrite && WholeFile::Write(path, bytes)) {
                 written << path;
                 saved = path;
+                if (kind.bit == Automation::SavePdf && !unprinted.isEmpty())
+                    unprintedNotice = PrintedNotice(unprinted, tr("Saved:") + path);
             }
         }
         // The model names the file it was saved in, never the scratch copy.
@@ -252,6 +258,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     if (!failed.isEmpty())
         message = (message.isEmpty() ? QString() : message + " ") + tr("Automatic save failed: ") +
                   failed.join(", ");
+    message = PrintedNotice(unprintedNotice, message);
     if (!message.isEmpty())
         emit FileStatus(message, kStatusSeconds);
     return written;

@@ -221,4 +221,18 @@ void SetClockTime(QByteArray &image, int offset, const QDateTime &instant,
     SetBcdTime(image, offset, clock ? clock->Shown(instant) : instant);
 }
 
+QString FirmwareText(uint major, uint minor, quint8 letter)
+{
+    const QChar shown(letter);
+    const bool visible = shown.isPrint() && !shown.isSpace() && letter != 0xFF;
+    return QString::asprintf("%u.%02u", major, minor) + (visible ? QString(shown) : QString());
+}
+
+QString FirmwareText(const QByteArray &image, int letterOffset)
+{
+    return FirmwareText(ImageBytes::U8(image, Vxl::firmwareMajorOffset),
+                        ImageBytes::U8(image, Vxl::firmwareMinorOffset),
+                        ImageBytes::U8(image, letterOffset));
+}
+
 } // namespace VxlFile

@@ -150,4 +150,13 @@ QDateTime BcdTime(const QByteArray &image, int offset);
 void SetClockTime(QByteArray &image, int offset, const QDateTime &instant,
                   const std::optional<LoggerClock> &clock);
 
+// The firmware version as every surface shows it (the configuration tab, the Data tab, the data
+// report, the logger PDF, the production log, the firmware upgrade): the major and minor numbers
+// ("1.20") and the release letter, a byte: a visible Latin-1 character adds itself; none (0x00),
+// unwritten flash (0xFF), a blank or a control character adds nothing.
+QString FirmwareText(uint major, uint minor, quint8 letter);
+// The version of an image's head (Vxl::firmwareMajorOffset, Vxl::firmwareMinorOffset) with its
+// family's letter at letterOffset.
+QString FirmwareText(const QByteArray &image, int letterOffset);
+
 } // namespace VxlFile

@@ -336,8 +336,8 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
     }
     if (QDir(folder).exists()) {
         CMainApp::AutoSaveProducts products;
-        products.pdf = [this](LoggerRecord &saved, const QString &path) {
-            return saveActs->WriteRecordPdf(saved, path);
+        products.pdf = [this](LoggerRecord &saved, const QString &path, QString *unprinted) {
+            return saveActs->WriteRecordPdf(saved, path, unprinted);
         };
         products.jpg = [this](LoggerRecord &saved, const QString &path) {
             return graphTab->SaveRecordGraphJpg(saved, path);

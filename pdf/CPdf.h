@@ -571,6 +571,9 @@ private:
     QString LoggerBoxText(const char *source) const;
     // The name of the user logged in, who configures the logger.
     QString ConfiguringUser() const;
+    // Whether the logger PDF of the layout's family prints who configured it (its first page):
+    // the user's texts it prints, and so tells when it cannot, hold that name only then.
+    bool NamesConfiguringUser(const TemplateLayout &layout) const;
     // Dates of a data report year first (Japanese), else day first.
     bool YearFirst() const;
     // "yy/MM/dd" year first, else "dd/MM/yy".

@@ -125,7 +125,6 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
     const bool celsius = mainApp->settings.modeCelsius;
     const LoggerFamily &family = *layout.family;
     const quint8 zone = U8(image, family.utcOffsetCode);
-    const char letter = char(U8(image, family.firmwareLetter));
     auto programmed = [&](int bit, int at) {
         return (U8(image, Vxl::statusFlagsOffset) & bit)
                    ? VxlFile::BcdTime(image, at).toString("dd/MM/yy hh:mm")
@@ -148,9 +147,7 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         Row({LoggerLabel("Serial Number:"), TemplateText(image, family.serial)}),
         Row({LoggerLabel("Time Zone"), TimeZoneText(zone, QStringLiteral("DST"))}),
         Row({LoggerLabel("Firmware Version:"),
-             QString::asprintf("%d.%02d", U8(image, Vxl::firmwareMajorOffset),
-                               U8(image, Vxl::firmwareMinorOffset)) +
-                 (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString())}),
+             VxlFile::FirmwareText(image, family.firmwareLetter)}),
         Row({LoggerLabel("Trip Number:"),
              layout.tripPlaceholders ? kCount : QString::number(used)}),
         Row({LoggerLabel("Trips Remaining:"), remaining}),
@@ -238,7 +235,7 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
         stopped << QString();
     }
     rows << Row(stopped);
-    if (layout.channel == 0 && mainApp->settings.modeUAEnable != 0)
+    if (layout.channel == 0 && NamesConfiguringUser(layout))
         rows << Row({LoggerLabel("Configured by:"), ConfiguringUser(),
                      LoggerLabel("Configured on:"), now().toString("dd/MM/yy hh:mm:ss")});
     return rows;
@@ -247,6 +244,13 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
 QString CPdf::ConfiguringUser() const
 {
     return mainApp->userStore->GetCurrentUserName();
+}
+
+// The smart logger's summary names its sensor instead; the other families' first page names the
+// user with user administration on.
+bool CPdf::NamesConfiguringUser(const TemplateLayout &layout) const
+{
+    return !layout.sensorSummary && mainApp->settings.modeUAEnable != 0;
 }
 
 QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout)
@@ -258,7 +262,7 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
                   {UserField::Serial, TemplateText(image, family.serial)},
                   {UserField::Description, TemplateDescription(image, layout)},
                   {UserField::ConfiguringUser,
-                   mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()}});
+                   NamesConfiguringUser(layout) ? ConfiguringUser() : QString()}});
     AddSectionBox(170, H - 40, 200, 142, LoggerLabel("Specification & Configuration"),
                   TemplateSpecification(image, layout), 90, 0, 0, 0, family.modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle),

@@ -29,14 +29,6 @@ QString PaddedSeconds(qint64 seconds)
         SecondsToDateTime(qint32(qBound<qint64>(0, seconds, std::numeric_limits<qint32>::max()))));
 }
 
-QString FirmwareText(const RecordImage &image, int letterOffset)
-{
-    const char letter = char(image.U8(letterOffset));
-    return QString::asprintf("%d.%02d", image.U8(Vxl::firmwareMajorOffset),
-                             image.U8(Vxl::firmwareMinorOffset)) +
-           (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
-}
-
 // The trip cells of a summary box, the same on the temperature and humidity pages.
 struct TripCells
 {
@@ -86,7 +78,9 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
         Row({tr("Device Type:"), layout.deviceType}),
         Row({tr("Serial Number:"), image.Text(layout.deviceNameOffset + Vxl::deviceNameWidth)}),
         Row({tr("Time Zone"), TimeZoneText(image.U8(layout.zoneOffset), Surface::Paper)}),
-        Row({tr("Firmware Version:"), FirmwareText(image, layout.letterOffset)}),
+        Row({tr("Firmware Version:"), VxlFile::FirmwareText(image.U8(Vxl::firmwareMajorOffset),
+                                                            image.U8(Vxl::firmwareMinorOffset),
+                                                            image.U8(layout.letterOffset))}),
         Row({tr("Trip Number:"), QString::number(used)}),
         Row({tr("Trips Remaining:"),
              allowed == 0xFFFF ? multiple : QString::number(int(allowed) - int(used))}),

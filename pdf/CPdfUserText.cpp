@@ -167,8 +167,9 @@ QString CPdf::UnprintedNote() const
     const QString mark = PaperFonts::Drawable(PaperFonts::kReplacementMark)
                              ? QString(QChar(PaperFonts::kReplacementMark))
                              : QStringLiteral("?");
-    return tr("No font of this computer prints these letters; the PDF shows \"%1\" for each: %2.")
-        .arg(mark, told.join("; "));
+    // The letters first: a status line cut to its width keeps them.
+    return tr("%1: no font of this computer prints these letters; the PDF shows \"%2\" for each.")
+        .arg(told.join("; "), mark);
 }
 
 void CPdf::LoadFallbackFonts(uint letter)

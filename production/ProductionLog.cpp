@@ -54,15 +54,6 @@ QString LogField(const QString &text, QChar separator)
     return field;
 }
 
-// "major.minor" and the release letter; a zero byte adds no letter.
-QString FirmwareText(const QByteArray &image, int letterOffset)
-{
-    const QChar letter(ImageBytes::U8(image, letterOffset));
-    return QString::asprintf("%d.%02d", ImageBytes::U8(image, Vxl::firmwareMajorOffset),
-                             ImageBytes::U8(image, Vxl::firmwareMinorOffset)) +
-           (letter.isNull() ? QString() : QString(letter));
-}
-
 // Name, serial, description and firmware: from the image of a Tak-family logger, from the record
 // of another; empty without a logger.
 QStringList Identity(const LoggerRecord *record)
@@ -78,7 +69,7 @@ QStringList Identity(const LoggerRecord *record)
     return {ImageText(image, model, family->deviceName.offset),
             ImageText(image, model, family->serial.offset),
             ImageText(image, model, family->description.offset, Vxl::descriptionWidth),
-            FirmwareText(image, family->firmwareLetter)};
+            VxlFile::FirmwareText(image, family->firmwareLetter)};
 }
 
 QString YesOrDash(const SettingsRecord &settings, ProductionOption::Bit option)

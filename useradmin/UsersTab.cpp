@@ -3,6 +3,7 @@
 #include "app/CFile.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/form/FieldTextValidator.h"
 #include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -34,6 +35,10 @@ UsersTab::UsersTab(CMainApp *hub, CUserAdmin *users, TabWindow &routes, QWidget 
     : TabBase(hub, routes, parent), userAdmin(users), ui(new Ui_UsersTab)
 {
     ui->setupUi(this);
+    // The names reach the audit trail and the logger PDFs: identity fields, held by letters.
+    for (QLineEdit *name : {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                            ui->m_lineEditUserAdminLastName})
+        FieldTextValidator::AttachName(name, CUserAdmin::kNameMaxLetters);
 }
 
 UsersTab::~UsersTab()

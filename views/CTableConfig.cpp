@@ -103,9 +103,9 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             return TimeZoneText(image.U8(image.Family()->utcOffsetCode), Surface::Screen);
         });
         addRow(tr("Firmware Version:"), [](const LoggerRecord &, const RecordImage &image) {
-            return QString::asprintf("%d.%02d%c", image.U8(Vxl::firmwareMajorOffset),
-                                     image.U8(Vxl::firmwareMinorOffset),
-                                     image.U8(image.Family()->firmwareLetter));
+            return VxlFile::FirmwareText(image.U8(Vxl::firmwareMajorOffset),
+                                         image.U8(Vxl::firmwareMinorOffset),
+                                         image.U8(image.Family()->firmwareLetter));
         });
         if (layout.family->humidity)
             addRow(tr("Description:"), [](const LoggerRecord &record, const RecordImage &image) {

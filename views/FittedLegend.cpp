@@ -5,7 +5,10 @@
 #include <QVector>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 void FittedLegend::Install(QCustomPlot *plot)
 {
@@ -48,6 +51,15 @@ void FittedLegend::KeepClearOf(QCustomPlot *plot, const QList<QCPAbstractItem *>
     for (QCPAbstractItem *mark : marks)
         if (mark != nullptr)
             legend->clearOf << mark;
+}
+
+void FittedLegend::Refit(QCustomPlot *plot)
+{
+    auto *legend = dynamic_cast<FittedLegend *>(plot->legend);
+    if (legend == nullptr || legend->layout() == nullptr || legend->readings == nullptr)
+        return;
+    legend->Fit();
+    legend->QCPLegend::update(upLayout);
 }
 
 namespace {
@@ -124,6 +136,170 @@ QVector<QRect> MarkRects(const QCPAbstractItem *mark)
     return rects;
 }
 
+// Cuts the segment to the part inside area (Liang and Barsky); false when none lies there.
+bool Clip(QPointF &a, QPointF &b, const QRectF &area)
+{
+    const QPointF d = b - a;
+    double enter = 0;
+    double leave = 1;
+    const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
+                         area.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = qMax(enter, t);
+        else
+            leave = qMin(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    const QPointF from = a;
+    a = from + d * enter;
+    b = from + d * leave;
+    return true;
+}
+
+} // namespace
+
+// Where the readings of the graphs drawn in an axis rectangle lie, with their pen and a
+// clearance, in cells of kSearchStep pixels: each curve's line is followed from cell to cell, the
+// cells it passes widened by its reach, and whether a place covers any is a sum over a table.
+class FittedLegend::ReadingCells
+{
+public:
+    ReadingCells(const QCustomPlot &plot, const QCPLayoutInset *inset, const QRect &bounds)
+        : bounds(bounds), columns(qMax(0, bounds.width()) / kSearchStep + 1),
+          rows(qMax(0, bounds.height()) / kSearchStep + 1), cells(size_t(columns) * size_t(rows), 0)
+    {
+        double reach = 0;
+        for (int i = 0; i < plot.graphCount(); ++i) {
+            const QCPGraph *graph = plot.graph(i);
+            if (!graph->realVisibility() || graph->keyAxis() == nullptr ||
+                graph->keyAxis()->axisRect()->insetLayout() != inset)
+                continue;
+            AddGraph(*graph);
+            const double pen = qMax(1.0, graph->pen().widthF());
+            const double dot = graph->scatterStyle().isNone() ? 0.0 : graph->scatterStyle().size();
+            reach = qMax(reach, qMax(pen, dot) / 2 + kClearance);
+        }
+        Widen(int(std::ceil(reach / kSearchStep)));
+        Sum();
+    }
+
+    bool Covers(const QRect &place) const
+    {
+        const int left = qBound(0, (place.left() - bounds.left()) / kSearchStep, columns - 1);
+        const int right = qBound(0, (place.right() - bounds.left()) / kSearchStep, columns - 1);
+        const int top = qBound(0, (place.top() - bounds.top()) / kSearchStep, rows - 1);
+        const int bottom = qBound(0, (place.bottom() - bounds.top()) / kSearchStep, rows - 1);
+        return At(right + 1, bottom + 1) - At(left, bottom + 1) - At(right + 1, top) +
+                   At(left, top) >
+               0;
+    }
+
+private:
+    // The readings of the visible keys, each joined to the one before unless a gap (a value that
+    // is no number) or the graph's style parts them.
+    void AddGraph(const QCPGraph &graph)
+    {
+        const QCPRange keys = graph.keyAxis()->range();
+        const auto data = graph.data();
+        const auto end = data->findEnd(keys.upper);
+        const bool joined = graph.lineStyle() != QCPGraph::lsNone;
+        QPointF before;
+        bool hasBefore = false;
+        for (auto it = data->findBegin(keys.lower); it != end; ++it) {
+            if (std::isnan(it->value)) {
+                hasBefore = false;
+                continue;
+            }
+            const QPointF at = graph.coordsToPixels(it->key, it->value);
+            AddSegment(joined && hasBefore ? before : at, at);
+            before = at;
+            hasBefore = true;
+        }
+    }
+
+    // The cells the segment from a to b passes inside the bounds, followed in half cells.
+    void AddSegment(QPointF a, QPointF b)
+    {
+        const QPointF origin = bounds.topLeft();
+        const QPointF from = (a - origin) / kSearchStep;
+        const QPointF to = (b - origin) / kSearchStep;
+        // Most segments of a long trip begin and end in one cell.
+        if (int(std::floor(from.x())) == int(std::floor(to.x())) &&
+            int(std::floor(from.y())) == int(std::floor(to.y()))) {
+            Mark(from);
+            return;
+        }
+        QPointF start = from;
+        QPointF stop = to;
+        if (!Clip(start, stop, QRectF(0, 0, columns, rows)))
+            return;
+        const double cells = qMax(qAbs(stop.x() - start.x()), qAbs(stop.y() - start.y()));
+        const int pieces = qMax(1, int(std::ceil(2 * cells)));
+        for (int i = 0; i <= pieces; ++i)
+            Mark(start + (stop - start) * (double(i) / pieces));
+    }
+
+    void Mark(const QPointF &cell)
+    {
+        const int column = int(std::floor(cell.x()));
+        const int row = int(std::floor(cell.y()));
+        if (column >= 0 && column < columns && row >= 0 && row < rows)
+            cells[size_t(row) * size_t(columns) + size_t(column)] = 1;
+    }
+
+    // Every cell within by cells of a marked one marked too, across and down.
+    void Widen(int by)
+    {
+        if (by <= 0)
+            return;
+        std::vector<char> across(cells.size(), 0);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                if (cells[size_t(row) * size_t(columns) + size_t(column)] != 0)
+                    for (int c = qMax(0, column - by); c <= qMin(columns - 1, column + by); ++c)
+                        across[size_t(row) * size_t(columns) + size_t(c)] = 1;
+        std::fill(cells.begin(), cells.end(), 0);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                if (across[size_t(row) * size_t(columns) + size_t(column)] != 0)
+                    for (int r = qMax(0, row - by); r <= qMin(rows - 1, row + by); ++r)
+                        cells[size_t(r) * size_t(columns) + size_t(column)] = 1;
+    }
+
+    // The table of sums: the marked cells above and left of each corner.
+    void Sum()
+    {
+        sums.assign(size_t(columns + 1) * size_t(rows + 1), 0);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                sums[size_t(row + 1) * size_t(columns + 1) + size_t(column + 1)] =
+                    cells[size_t(row) * size_t(columns) + size_t(column)] + At(column, row + 1) +
+                    At(column + 1, row) - At(column, row);
+    }
+
+    int At(int column, int row) const
+    {
+        return sums[size_t(row) * size_t(columns + 1) + size_t(column)];
+    }
+
+    QRect bounds;
+    int columns;
+    int rows;
+    std::vector<char> cells;
+    std::vector<int> sums;
+};
+
+namespace {
+
 bool Covers(const QRect &place, const QVector<QRect> &marks)
 {
     for (const QRect &mark : marks)
@@ -139,11 +315,12 @@ qint64 SquaredDistance(const QPoint &a, const QPoint &b)
     return dx * dx + dy * dy;
 }
 
-// The wanted place when it covers no mark; else the place nearest to it, whole inside bounds,
-// that covers none; the wanted place when there is no such place.
-QRect FreePlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &marks)
+// The wanted place when it covers nothing; else the place nearest to it, whole inside bounds,
+// that covers nothing; none when there is no such place.
+std::optional<QRect> FreePlace(const QRect &wanted, const QRect &bounds,
+                               const std::function<bool(const QRect &)> &covers)
 {
-    if (!Covers(wanted, marks))
+    if (!covers(wanted))
         return wanted;
     const QPoint from = wanted.topLeft();
     qint64 farthest = 0;
@@ -151,7 +328,7 @@ QRect FreePlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &
          {bounds.topLeft(), bounds.topRight(), bounds.bottomLeft(), bounds.bottomRight()})
         farthest = qMax(farthest, SquaredDistance(from, corner));
     const int rings = int(std::ceil(std::sqrt(double(farthest)) / kSearchStep));
-    QRect best = wanted;
+    std::optional<QRect> best;
     qint64 bestDistance = std::numeric_limits<qint64>::max();
     // Rings of places around the wanted one: each place of a ring lies at least as far as the ring.
     for (int ring = 1; ring <= rings; ++ring) {
@@ -162,7 +339,7 @@ QRect FreePlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &
             for (int dx = -ring; dx <= ring; dx += dxStep) {
                 const QRect place = wanted.translated(dx * kSearchStep, dy * kSearchStep);
                 const qint64 distance = SquaredDistance(place.topLeft(), from);
-                if (distance < bestDistance && bounds.contains(place) && !Covers(place, marks)) {
+                if (distance < bestDistance && bounds.contains(place) && !covers(place)) {
                     best = place;
                     bestDistance = distance;
                 }
@@ -177,19 +354,33 @@ QRect FreePlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &
 void FittedLegend::update(UpdatePhase phase)
 {
     if (phase == upLayout && layout() != nullptr) {
-        const QRect bounds = layout()->rect();
-        // The size of its entries, whatever size its placement would stretch it to.
-        QRect wanted(outerRect().topLeft(), minimumOuterSizeHint());
-        const int overflow = wanted.right() - bounds.right();
-        if (overflow > 0)
-            wanted.translate(-qMin(overflow, qMax(0, wanted.left() - bounds.left())), 0);
-        QVector<QRect> marks;
-        for (const QPointer<QCPAbstractItem> &mark : qAsConst(clearOf))
-            if (mark != nullptr && mark->visible())
-                marks += MarkRects(mark);
-        const QRect drawn = FreePlace(wanted, bounds, marks);
-        if (drawn != outerRect())
-            setOuterRect(drawn);
+        placed = outerRect();
+        // The readings stay where they are until the next layout; the marks may move meanwhile.
+        readings = std::make_shared<const ReadingCells>(
+            *parentPlot(), qobject_cast<QCPLayoutInset *>(layout()), layout()->rect());
+        Fit();
     }
     QCPLegend::update(phase);
+}
+
+void FittedLegend::Fit()
+{
+    const QRect bounds = layout()->rect();
+    // The size of its entries, whatever size its placement would stretch it to.
+    QRect wanted(placed.topLeft(), minimumOuterSizeHint());
+    const int overflow = wanted.right() - bounds.right();
+    if (overflow > 0)
+        wanted.translate(-qMin(overflow, qMax(0, wanted.left() - bounds.left())), 0);
+    QVector<QRect> marks;
+    for (const QPointer<QCPAbstractItem> &mark : qAsConst(clearOf))
+        if (mark != nullptr && mark->visible())
+            marks += MarkRects(mark);
+    std::optional<QRect> drawn = FreePlace(wanted, bounds, [&](const QRect &place) {
+        return readings->Covers(place) || Covers(place, marks);
+    });
+    if (!drawn)
+        drawn = FreePlace(wanted, bounds, [&](const QRect &place) { return Covers(place, marks); });
+    const QRect fitted = drawn.value_or(wanted);
+    if (fitted != outerRect())
+        setOuterRect(fitted);
 }

@@ -1,5 +1,7 @@
 #include "views/FittedMarks.h"
 
+#include "views/FittedLegend.h"
+
 #include <QVector>
 
 #include <algorithm>
@@ -107,6 +109,5 @@ void FittedMarks::Place()
         if (mark.arrow != nullptr)
             Aim(mark.arrow, mark.text, below);
     }
-    if (plot->legend != nullptr)
-        plot->legend->update(QCPLayoutElement::upLayout);
+    FittedLegend::Refit(plot);
 }

@@ -144,7 +144,7 @@ BeyondTab CTakLcdMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
         ImageBytes::SetU16(image, Field::humidityBlock + rangeHigh, 100);
     }
     ShowTexts(ui, image, texts);
-    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Field::firmwareLetter));
+    ui->m_lineEditConfFirmwareVersion->setText(VxlFile::FirmwareText(image, Field::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceSerial->text();
     record->deviceName = ui->m_lineEditConfDeviceName->text();
     ShowLevels(temperature, image, channelBlock, unit);

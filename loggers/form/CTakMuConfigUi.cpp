@@ -103,7 +103,7 @@ BeyondTab CTakMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
         ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeHigh, 80);
     }
     ShowTexts(ui, image, texts);
-    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Image::firmwareLetter));
+    ui->m_lineEditConfFirmwareVersion->setText(VxlFile::FirmwareText(image, Image::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceSerial->text();
     record->deviceName = ui->m_lineEditConfDeviceName->text();
     ShowLevels(temperature, image, Vxl::temperatureBlock, unit);

@@ -78,7 +78,7 @@ BeyondTab CoTub::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
         ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::rangeHigh, 80);
     }
     ShowTexts(ui, image, texts);
-    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Image::firmwareLetter));
+    ui->m_lineEditConfFirmwareVersion->setText(VxlFile::FirmwareText(image, Image::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceName->text();
     ShowLevels(temperature, image, Vxl::temperatureBlock, unit);
     ShowDelays(temperature, image, Vxl::temperatureBlock, interval);

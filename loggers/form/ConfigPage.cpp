@@ -205,16 +205,6 @@ qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample)
     return wordsPerSample > 0 ? seconds / wordsPerSample : seconds;
 }
 
-QString FirmwareText(const QByteArray &image, int letterOffset)
-{
-    const quint8 letter = ImageBytes::U8(image, letterOffset);
-    QString text = QString::asprintf("%d.%02d", ImageBytes::U8(image, Vxl::firmwareMajorOffset),
-                                     ImageBytes::U8(image, Vxl::firmwareMinorOffset));
-    if (letter != 0 && letter != 0xFF)
-        text += QChar(letter);
-    return text;
-}
-
 QString BatteryStyle(quint16 level, const BatteryScale &scale)
 {
     return QString("image: url(:/Pictures/batt%1.png)").arg(scale.PictureStep(level));

@@ -89,7 +89,6 @@ QString MaxDurationText(qint64 seconds, const QString &format, bool german);
 // Seconds the memory holds: capacity x interval, divided by the words per sample when not 0.
 qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample);
 
-QString FirmwareText(const QByteArray &image, int letterOffset);
 // The battery picture of the stored battery word on the family's scale.
 QString BatteryStyle(quint16 level, const BatteryScale &scale);
 QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, bool leadingBlank,

@@ -36,7 +36,7 @@ FieldTextValidator::FieldTextValidator(QLineEdit *edit) : QValidator(edit), edit
     connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { shown = text; });
 }
 
-void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width)
+FieldTextValidator *FieldTextValidator::Of(QLineEdit *edit)
 {
     auto *validator =
         qobject_cast<FieldTextValidator *>(const_cast<QValidator *>(edit->validator()));
@@ -44,10 +44,27 @@ void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, 
         validator = new FieldTextValidator(edit);
         edit->setValidator(validator);
     }
-    validator->encoding = encoding;
-    validator->width = width;
-    validator->shown = edit->text();
-    edit->setToolTip(validator->Hint());
+    return validator;
+}
+
+void FieldTextValidator::SetRoom(Unit counted, int most)
+{
+    unit = counted;
+    limit = most;
+    shown = edit->text();
+    edit->setToolTip(Hint());
+}
+
+void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width)
+{
+    Of(edit)->SetRoom(encoding == ImageBytes::Encoding::Latin1 ? Unit::Latin1Letters
+                                                               : Unit::Utf8Bytes,
+                      width - 1);
+}
+
+void FieldTextValidator::AttachName(QLineEdit *edit, int letters)
+{
+    Of(edit)->SetRoom(Unit::Letters, letters);
 }
 
 void FieldTextValidator::Show(QLineEdit *edit, const QString &text)
@@ -69,7 +86,7 @@ FieldTextValidator::Refusal FieldTextValidator::Takes(const QString &letter) con
     for (const uint code : letter.toUcs4()) {
         const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) ||
                              QChar::category(code) == QChar::Other_Control;
-        if (encoding == ImageBytes::Encoding::Latin1 && (control || code > 0xFF))
+        if (unit == Unit::Latin1Letters && (control || code > 0xFF))
             return Refusal::Letter;
         if (control || QChar::category(code) == QChar::Other_Surrogate ||
             !PaperFonts::Drawable(code))
@@ -80,7 +97,21 @@ FieldTextValidator::Refusal FieldTextValidator::Takes(const QString &letter) con
 
 int FieldTextValidator::Size(const QString &text) const
 {
-    return encoding == ImageBytes::Encoding::Latin1 ? text.size() : text.toUtf8().size();
+    switch (unit) {
+    case Unit::Utf8Bytes:
+        return text.toUtf8().size();
+    case Unit::Letters:
+        return WholeLetters::Of(text).size();
+    default:
+        return text.size();
+    }
+}
+
+bool FieldTextValidator::JoinsRefusedLetter(const QString &composed, int typedAt) const
+{
+    constexpr QChar kJoiner(0x200D);
+    return joinAt >= 0 && shown == refusedText && typedAt == joinAt &&
+           composed.size() > shown.size() && composed.at(typedAt) == kJoiner;
 }
 
 QValidator::State FieldTextValidator::validate(QString &input, int &position) const
@@ -97,16 +128,19 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     // A refusal holds for letters typed in its place; any other edit ends it.
     const bool holding =
         refusedAt >= 0 && shown == refusedText && typedAt == refusedAt && typedEnd > typedAt;
+    // A joiner typed where a letter was refused is that letter's, whatever ended its word.
+    const bool joining = holding || JoinsRefusedLetter(composed, typedAt);
     if (composed != shown && !holding)
         refusedAt = -1;
+    if (composed != shown && !joining)
+        joinAt = -1;
     // The change in whole letters: a mark typed onto a letter takes the letter into it, but for
     // marks typed after a refused letter, which are that letter's.
-    const int head = holding ? typedAt : WholeLetters::LetterStart(composed, typedAt);
+    const int head = joining ? typedAt : WholeLetters::LetterStart(composed, typedAt);
     const int end = WholeLetters::LetterEnd(composed, typedEnd);
     const int tail = composed.size() - end;
     const QString inserted = composed.mid(head, end - head);
     const QString kept = shown.left(head) + shown.right(tail);
-    const int limit = width - 1;
     QString taken;
     Refusal refusal = Refusal::None;
     QString refused;
@@ -115,7 +149,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     for (const QString &letter : WholeLetters::Of(inserted)) {
         const uint base = letter.toUcs4().value(0);
         const bool endsWord = !QChar::isLetterOrNumber(base) && !QChar::isMark(base);
-        if (holding && taken.isEmpty() && !lastLetter.isEmpty() &&
+        if (joining && taken.isEmpty() && !lastLetter.isEmpty() &&
             WholeLetters::Of(lastLetter + letter).size() == 1) {
             // What is typed onto a refused letter (its marks, a Hangul syllable's next jamo)
             // makes one letter with it, judged anew: taken in its place when the field takes it
@@ -126,6 +160,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
                 refusal = Refusal::Full;
             if (refusal == Refusal::None) {
                 refusedAt = -1;
+                joinAt = -1;
                 taken += whole;
                 continue;
             }
@@ -134,6 +169,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
             lastLetter = whole;
             refused = whole;
             leftOut = whole;
+            refusedEndsWord = !holding;
             break;
         }
         refusal = Takes(letter);
@@ -147,6 +183,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
             break;
         }
         refusedAt = -1;
+        joinAt = -1;
         taken += letter;
     }
     // What a refused first letter was typed onto (its base, or the letter its mark composes
@@ -193,6 +230,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     refusedFrom = shown;
     refusedText = input;
     refusedAt = refusedEndsWord ? -1 : position;
+    joinAt = position;
     if (leftOut.isEmpty())
         leftOut = inserted.mid(taken.size());
     // The status bar of the window the edit sits in, when it has one.
@@ -216,11 +254,11 @@ QString FieldTextValidator::RefusalText(Refusal refusal, const QString &letter,
                      .arg(letter, holdLetter);
     else
         reason = tr("\"%1\" does not fit.").arg(letter);
-    const QString room = encoding == ImageBytes::Encoding::Latin1
-                             ? tr("The field holds %n letters.", nullptr, width - 1) + ' ' +
-                                   tr("Letters left: %n.", nullptr, left)
-                             : tr("The field holds %n bytes.", nullptr, width - 1) + ' ' +
-                                   tr("Bytes left: %n.", nullptr, left);
+    const QString room = unit == Unit::Utf8Bytes
+                             ? tr("The field holds %n bytes.", nullptr, limit) + ' ' +
+                                   tr("Bytes left: %n.", nullptr, left)
+                             : tr("The field holds %n letters.", nullptr, limit) + ' ' +
+                                   tr("Letters left: %n.", nullptr, left);
     QString text = reason + ' ' + room;
     if (leftOut != letter)
         text += ' ' + tr("Left out: \"%1\".").arg(leftOut);
@@ -229,9 +267,14 @@ QString FieldTextValidator::RefusalText(Refusal refusal, const QString &letter,
 
 QString FieldTextValidator::Hint() const
 {
-    if (encoding == ImageBytes::Encoding::Latin1)
+    switch (unit) {
+    case Unit::Latin1Letters:
         return tr("This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western "
                   "European accented letters).",
-                  nullptr, width - 1);
-    return tr("This field holds %n bytes of text: a letter takes one to four.", nullptr, width - 1);
+                  nullptr, limit);
+    case Unit::Utf8Bytes:
+        return tr("This field holds %n bytes of text: a letter takes one to four.", nullptr, limit);
+    default:
+        return tr("This field holds %n letters, each with its marks.", nullptr, limit);
+    }
 }

@@ -6,9 +6,10 @@
 
 class QLineEdit;
 
-// Keeps a text field of the logger image to what the field holds, as the user types or pastes:
-// a Latin-1 field Latin letters, so many letters; a UTF-8 field any letter, so many bytes (a
-// NUL ends the field, so it holds width - 1); every field only letters some font draws
+// Keeps an identity field (a text of the logger image, or a name of the user store, which reach
+// paper and the audit trail) to what the field holds, as the user types or pastes: a Latin-1
+// field Latin letters, so many letters; a UTF-8 field any letter, so many bytes (a NUL ends the
+// field, so it holds width - 1); a name so many letters; every field only letters some font draws
 // (PaperFonts). A letter is taken whole, its base with its marks (WholeLetters): a mark typed
 // onto a letter makes one letter with it, and a letter that cannot be held is refused whole, the
 // base typed just before its mark included. A change takes its letters in order while each is
@@ -16,16 +17,22 @@ class QLineEdit;
 // takes nothing leaves the text as it was. After a refusal the field takes no later letter of
 // the same word typed in its place (a blank or a sign ends it), so no word is kept with a letter
 // missing from its middle; a letter of the next word is taken when it fits, and an edit
-// elsewhere ends the refusal. Whatever is refused is told in the status bar with what the field
-// holds and how much is left; the edit's tooltip says what it holds. Letters are taken composed
-// (NFC). A text shown from the image (Show) stays as the image holds it; a change may shorten it.
+// elsewhere ends the refusal. A joiner typed in the place of a refused letter joins that letter
+// and is refused with it, never kept alone. Whatever is refused is told in the status bar with what
+// the field holds and how much is left; the edit's tooltip says what it holds. Letters are taken
+// composed (NFC). A text shown from the image (Show) stays as the image holds it; a change may
+// shorten it.
 class FieldTextValidator : public QValidator
 {
     Q_OBJECT
 
 public:
-    // The edit's validator set to the field: created once, its field changed afterwards.
+    // The edit's validator set to an image field of width bytes, a NUL included: created once,
+    // its field changed afterwards.
     static void Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width);
+    // The edit's validator set to a name of at most letters letters (WholeLetters); the edit
+    // keeps no limit of its own, which would cut a letter's marks off.
+    static void AttachName(QLineEdit *edit, int letters);
     // The text shown in the edit as the image holds it.
     static void Show(QLineEdit *edit, const QString &text);
 
@@ -35,6 +42,16 @@ public:
 
 private:
     explicit FieldTextValidator(QLineEdit *edit);
+
+    // How the field counts what it holds.
+    enum class Unit
+    {
+        Latin1Letters,
+        Utf8Bytes,
+        Letters
+    };
+    static FieldTextValidator *Of(QLineEdit *edit);
+    void SetRoom(Unit counted, int most);
 
     enum class Refusal
     {
@@ -48,12 +65,15 @@ private:
     Refusal Takes(const QString &letter) const;
     // The size of a text as the field counts it: letters or bytes.
     int Size(const QString &text) const;
+    // Whether what is typed at typedAt joins the letter refused there last.
+    bool JoinsRefusedLetter(const QString &composed, int typedAt) const;
     // The status text of a refusal of letter, with the part of a change left out.
     QString RefusalText(Refusal refusal, const QString &letter, const QString &leftOut,
                         int left) const;
 
-    ImageBytes::Encoding encoding = ImageBytes::Encoding::Latin1;
-    int width = 0;
+    Unit unit = Unit::Latin1Letters;
+    // The most units the field holds.
+    int limit = 0;
     QLineEdit *const edit;
     // The edit's text before the change being validated.
     QString shown;
@@ -64,6 +84,9 @@ private:
     mutable QString refusedFrom;
     mutable QString refusedText;
     mutable int refusedAt = -1;
+    // Where the last refused letter was to go, while nothing else was typed: a joiner typed there
+    // is that letter's; -1 for none.
+    mutable int joinAt = -1;
     // The letter that began the refusal of a word, and the last letter refused and why: marks
     // typed next are that letter's.
     mutable QString holdLetter;

@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>%1 上的記錄器須等待 %2 中斷連接：同一系列的記錄器一次只讀取一個。</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>已保存:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 至 %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>本電腦沒有字型能印出這些字母；PDF 以「%1」代替每一個：%2。</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1：本電腦沒有字型能印出這些字母；PDF 以「%2」代替每一個。</translation>
     </message>
 </context>
 <context>
@@ -3104,6 +3108,12 @@ Enter old password and two times the new one.</source>
         <source>This field holds %n bytes of text: a letter takes one to four.</source>
         <translation>
             <numerusform>此欄位可容納 %n 個位元組的文字：每個字母佔一至四個位元組。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>此欄位可容納 %n 個字母，每個字母連同其附加符號。</numerusform>
         </translation>
     </message>
 </context>

@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Der Logger auf %1 wartet, bis %2 getrennt wird: Von einer Logger-Familie wird jeweils nur ein Logger gelesen.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gespeichert:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Keine Schrift dieses Computers druckt diese Buchstaben; das PDF zeigt für jeden &quot;%1&quot;: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: Keine Schrift dieses Computers druckt diese Buchstaben; das PDF zeigt für jeden &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3114,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>
             <numerusform>Dieses Feld fasst %n Byte Text: ein Buchstabe belegt eins bis vier.</numerusform>
             <numerusform>Dieses Feld fasst %n Bytes Text: ein Buchstabe belegt eins bis vier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Dieses Feld fasst %n Buchstaben, jeden mit seinen Zeichen.</numerusform>
+            <numerusform>Dieses Feld fasst %n Buchstaben, jeden mit seinen Zeichen.</numerusform>
         </translation>
     </message>
 </context>

@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Loggeren på %1 venter, indtil %2 er frakoblet: der læses én logger ad gangen fra hver familie.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gemt:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 til %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Ingen skrifttype på denne computer udskriver disse bogstaver; PDF&apos;en viser &quot;%1&quot; for hvert: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: Ingen skrifttype på denne computer udskriver disse bogstaver; PDF&apos;en viser &quot;%2&quot; for hvert.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3114,13 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>
             <numerusform>Dette felt rummer %n byte tekst: et bogstav fylder en til fire.</numerusform>
             <numerusform>Dette felt rummer %n byte tekst: et bogstav fylder en til fire.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Dette felt rummer %n bogstav med dets tegn.</numerusform>
+            <numerusform>Dette felt rummer %n bogstaver, hvert med dets tegn.</numerusform>
         </translation>
     </message>
 </context>

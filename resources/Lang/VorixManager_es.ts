@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>El registrador en %1 espera hasta que se desconecte %2: se lee un solo registrador de cada familia a la vez.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Guardado:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Ninguna fuente de este equipo imprime estas letras; el PDF muestra &quot;%1&quot; en lugar de cada una: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: ninguna fuente de este equipo imprime estas letras; el PDF muestra &quot;%2&quot; en lugar de cada una.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3114,13 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>
             <numerusform>Este campo admite %n byte de texto: cada letra ocupa de uno a cuatro.</numerusform>
             <numerusform>Este campo admite %n bytes de texto: cada letra ocupa de uno a cuatro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Este campo admite %n letra con sus signos.</numerusform>
+            <numerusform>Este campo admite %n letras, cada una con sus signos.</numerusform>
         </translation>
     </message>
 </context>

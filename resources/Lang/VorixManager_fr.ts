@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>L&apos;enregistreur sur %1 attend que %2 soit déconnecté : un seul enregistreur d&apos;une même famille est lu à la fois.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Enregistré :</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Aucune police de cet ordinateur n&apos;imprime ces lettres ; le PDF affiche « %1 » pour chacune : %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1 : aucune police de cet ordinateur n&apos;imprime ces lettres ; le PDF affiche « %2 » pour chacune.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3114,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>
             <numerusform>Ce champ contient %n octet de texte : une lettre en occupe un à quatre.</numerusform>
             <numerusform>Ce champ contient %n octets de texte : une lettre en occupe un à quatre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Ce champ contient %n lettre avec ses signes.</numerusform>
+            <numerusform>Ce champ contient %n lettres, chacune avec ses signes.</numerusform>
         </translation>
     </message>
 </context>

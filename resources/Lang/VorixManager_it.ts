@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Il logger su %1 attende finché %2 non viene scollegato: si legge un solo logger per famiglia alla volta.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvato:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Nessun carattere di questo computer stampa queste lettere; il PDF mostra &quot;%1&quot; al posto di ciascuna: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: nessun carattere di questo computer stampa queste lettere; il PDF mostra &quot;%2&quot; al posto di ciascuna.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3114,13 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>
             <numerusform>Questo campo contiene %n byte di testo: ogni lettera ne occupa da uno a quattro.</numerusform>
             <numerusform>Questo campo contiene %n byte di testo: ogni lettera ne occupa da uno a quattro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Questo campo contiene %n lettera con i suoi segni.</numerusform>
+            <numerusform>Questo campo contiene %n lettere, ciascuna con i suoi segni.</numerusform>
         </translation>
     </message>
 </context>

@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>%1 のロガーは %2 が取り外されるまで待機します。同じファミリーのロガーは一度に 1 台ずつ読み込まれます。</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>保存しました:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 ～ %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>このコンピューターにはこれらの文字を印刷できるフォントがありません。PDF ではそれぞれ「%1」で示します：%2。</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1：このコンピューターにはこれらの文字を印刷できるフォントがありません。PDF ではそれぞれ「%2」で示します。</translation>
     </message>
 </context>
 <context>
@@ -3104,6 +3108,12 @@ Enter old password and two times the new one.</source>
         <source>This field holds %n bytes of text: a letter takes one to four.</source>
         <translation>
             <numerusform>この欄には %n バイトの文字が入ります。1 文字は 1～4 バイトです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>この欄には記号を含めて %n 文字まで入ります。</numerusform>
         </translation>
     </message>
 </context>

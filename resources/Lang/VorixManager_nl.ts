@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>De logger op %1 wacht tot %2 is losgekoppeld: er wordt telkens één logger per familie gelezen.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Opgeslagen:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 tot %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Geen lettertype op deze computer drukt deze letters af; de pdf toont &quot;%1&quot; voor elke letter: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: geen lettertype op deze computer drukt deze letters af; de pdf toont &quot;%2&quot; voor elke letter.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3114,13 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>
             <numerusform>Dit veld bevat %n byte tekst: een letter neemt er één tot vier in.</numerusform>
             <numerusform>Dit veld bevat %n bytes tekst: een letter neemt er één tot vier in.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Dit veld bevat %n letter met zijn tekens.</numerusform>
+            <numerusform>Dit veld bevat %n letters, elk met zijn tekens.</numerusform>
         </translation>
     </message>
 </context>

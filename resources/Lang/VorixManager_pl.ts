@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Rejestrator na %1 czeka, aż %2 zostanie odłączony: z jednej rodziny odczytywany jest naraz tylko jeden rejestrator.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Zapisano:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 do %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Żadna czcionka tego komputera nie drukuje tych liter; PDF pokazuje &quot;%1&quot; w miejsce każdej z nich: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: żadna czcionka tego komputera nie drukuje tych liter; PDF pokazuje &quot;%2&quot; w miejsce każdej z nich.</translation>
     </message>
 </context>
 <context>
@@ -3116,6 +3120,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
             <numerusform>To pole mieści %n bajt tekstu: litera zajmuje od jednego do czterech.</numerusform>
             <numerusform>To pole mieści %n bajty tekstu: litera zajmuje od jednego do czterech.</numerusform>
             <numerusform>To pole mieści %n bajtów tekstu: litera zajmuje od jednego do czterech.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>To pole mieści %n literę wraz z jej znakami.</numerusform>
+            <numerusform>To pole mieści %n litery, każdą wraz z jej znakami.</numerusform>
+            <numerusform>To pole mieści %n liter, każdą wraz z jej znakami.</numerusform>
         </translation>
     </message>
 </context>

@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>O registrador em %1 aguarda até que %2 seja desconectado: é lido um registrador de cada família por vez.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvo:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Nenhuma fonte deste computador imprime estas letras; o PDF mostra &quot;%1&quot; no lugar de cada uma: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: nenhuma fonte deste computador imprime estas letras; o PDF mostra &quot;%2&quot; no lugar de cada uma.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3114,13 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>
             <numerusform>Este campo comporta %n byte de texto: cada letra ocupa de um a quatro.</numerusform>
             <numerusform>Este campo comporta %n bytes de texto: cada letra ocupa de um a quatro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Este campo comporta %n letra com os seus sinais.</numerusform>
+            <numerusform>Este campo comporta %n letras, cada uma com os seus sinais.</numerusform>
         </translation>
     </message>
 </context>

@@ -487,6 +487,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Bộ ghi trên %1 chờ đến khi %2 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Đã lưu:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1004,8 +1008,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 đến %2</translation>
     </message>
     <message>
-        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
-        <translation>Không phông chữ nào của máy tính này in được các chữ cái sau; PDF hiển thị &quot;%1&quot; thay cho mỗi chữ: %2.</translation>
+        <source>%1: no font of this computer prints these letters; the PDF shows &quot;%2&quot; for each.</source>
+        <translation>%1: không phông chữ nào của máy tính này in được các chữ cái sau; PDF hiển thị &quot;%2&quot; thay cho mỗi chữ.</translation>
     </message>
 </context>
 <context>
@@ -3104,6 +3108,12 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>This field holds %n bytes of text: a letter takes one to four.</source>
         <translation>
             <numerusform>Trường này chứa được %n byte văn bản: mỗi chữ cái chiếm từ một đến bốn byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n letters, each with its marks.</source>
+        <translation>
+            <numerusform>Trường chứa được %n chữ cái, mỗi chữ cùng các dấu của nó.</numerusform>
         </translation>
     </message>
 </context>

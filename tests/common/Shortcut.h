@@ -13,3 +13,13 @@ inline void TypeShortcut(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers mod
     QTest::keyClick(widget, key, modifiers);
     QTest::keyRelease(widget, Qt::Key_Control, Qt::NoModifier);
 }
+
+// Letters typed as a keyboard of their script types them: one key for each code point, each with
+// its text (a letter beyond the plane is one key, a mark a key of its own).
+inline void TypeLetters(QWidget *widget, const QString &text)
+{
+    for (const uint code : text.toUcs4())
+        for (const QTest::KeyAction key : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(key, widget, Qt::Key_unknown, QString::fromUcs4(&code, 1),
+                                Qt::NoModifier);
+}

@@ -119,9 +119,9 @@ private slots:
         image[2] = 1;
         image[3] = 20;
         image[286] = 'b';
-        QCOMPARE(FirmwareText(image, 286), QString("1.20b"));
+        QCOMPARE(VxlFile::FirmwareText(image, 286), QString("1.20b"));
         image[286] = '\0';
-        QCOMPARE(FirmwareText(image, 286), QString("1.20"));
+        QCOMPARE(VxlFile::FirmwareText(image, 286), QString("1.20"));
     }
 
     void maxDurationText_data()

@@ -56,15 +56,6 @@ QByteArray ImageBytesOf(LoggerRecord &record)
     return ImageOf(record);
 }
 
-// Letters typed one key at a time, each with its text: a letter beyond the BMP is one key.
-void Type(QLineEdit *field, const QString &text)
-{
-    for (const uint code : text.toUcs4())
-        for (const QTest::KeyAction key : {QTest::Press, QTest::Release})
-            QTest::sendKeyEvent(key, field, Qt::Key_unknown, QString::fromUcs4(&code, 1),
-                                Qt::NoModifier);
-}
-
 // The text pasted through the clipboard and the edit's own shortcut over its whole text.
 void Paste(QLineEdit *field, const QString &text)
 {
@@ -276,7 +267,7 @@ private slots:
                     if (pasted)
                         Paste(field, text);
                     else
-                        Type(field, text);
+                        TypeLetters(field, text);
                     const QString kept = utf8 ? (pasted ? utf8Pasted : utf8Typed)
                                               : (pasted ? latin1Pasted : latin1Typed);
                     QVERIFY2(field->text() == kept, qPrintable(where + ": " + field->text()));
@@ -318,16 +309,16 @@ private slots:
         QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         Clear(field);
         // 30 bytes before "ừ", which takes three.
-        Type(field, QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ngừa"));
+        TypeLetters(field, QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ngừa"));
         QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng"));
         QString message = ui->statusBar->currentMessage();
         QVERIFY2(message.contains(QString::fromUtf8(
                      u8"\"a\" is left out with the rest of its word after \"ừ\".")) &&
                      message.contains("holds 32 bytes. Bytes left: 2."),
                  qPrintable(message));
-        Type(field, " 5");
+        TypeLetters(field, " 5");
         QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng 5"));
-        Type(field, "6");
+        TypeLetters(field, "6");
         message = ui->statusBar->currentMessage();
         QVERIFY2(message.contains("\"6\" does not fit.") && message.contains("Bytes left: 0."),
                  qPrintable(message));
@@ -338,7 +329,7 @@ private slots:
         // Room made at the start takes letters there.
         field->setCursorPosition(0);
         QTest::keyClick(field, Qt::Key_Delete);
-        Type(field, "K");
+        TypeLetters(field, "K");
         QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng 5"));
     }
 
@@ -362,7 +353,7 @@ private slots:
                 Clear(field);
                 Paste(field, filler);
                 ui->statusBar->clearMessage();
-                Type(field, typed);
+                TypeLetters(field, typed);
                 const QString message = ui->statusBar->currentMessage();
                 window->StoreConfiguration();
                 const QByteArray image = ImageBytes::TextBytes(ImageOf(record), 278, 33);
@@ -378,7 +369,7 @@ private slots:
             }
             // A Latin-1 field cannot hold the letter: refused whole, its base with it.
             Clear(name);
-            Type(name, "ab" + typed);
+            TypeLetters(name, "ab" + typed);
             const QString message = ui->statusBar->currentMessage();
             QVERIFY2(name->text() == "ab" &&
                          message.contains('"' + letter + "\" is not a Latin-1 letter."),
@@ -401,7 +392,7 @@ private slots:
             Clear(field);
             Paste(field, QString(32 - room.left, 'x'));
             // A letter no font prints is refused however much room is left.
-            Type(field, QString::fromUtf8(u8"\U0001F600"));
+            TypeLetters(field, QString::fromUtf8(u8"\U0001F600"));
             const QString message = ui->statusBar->currentMessage();
             QCoreApplication::removeTranslator(&catalogue);
             QVERIFY2(message.contains(QString::fromUtf8(room.told)), qPrintable(message));
@@ -418,7 +409,7 @@ private slots:
         QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceDescription;
         Clear(field);
         ui->statusBar->clearMessage();
-        Type(field, QString::fromUtf8(u8"Kho \u1112\u1161\u11AB\uAE00"));
+        TypeLetters(field, QString::fromUtf8(u8"Kho \u1112\u1161\u11AB\uAE00"));
         QCOMPARE(field->text(), QString::fromUtf8(u8"Kho \uD55C\uAE00"));
         const QString jamo = ui->statusBar->currentMessage();
         QVERIFY2(!jamo.contains(QString::fromUtf8(u8"\uD558")) &&
@@ -433,11 +424,11 @@ private slots:
         QVERIFY(!PaperFonts::Drawable(thumb.toUcs4().first()) &&
                 !PaperFonts::Drawable(tone.toUcs4().first()));
         Clear(field);
-        Type(field, QString(20, 'a'));
-        Type(field, thumb);
+        TypeLetters(field, QString(20, 'a'));
+        TypeLetters(field, thumb);
         QVERIFY2(ui->statusBar->currentMessage().contains('"' + thumb + "\" is printed by no font"),
                  qPrintable(ui->statusBar->currentMessage()));
-        Type(field, tone);
+        TypeLetters(field, tone);
         const QString message = ui->statusBar->currentMessage();
         QCOMPARE(field->text(), QString(20, 'a'));
         QVERIFY2(message.contains('"' + tone + "\" is printed by no font") &&
@@ -452,7 +443,7 @@ private slots:
         Shown(kFamilies[0]);
         QLineEdit *field = ConfigOf(ui)->m_lineEditConfDeviceName;
         Clear(field);
-        Type(field, QString::fromUtf8(u8"Kho lạnh 2"));
+        TypeLetters(field, QString::fromUtf8(u8"Kho lạnh 2"));
         QCOMPARE(field->text(), QString("Kho l 2"));
         QVERIFY2(ui->statusBar->currentMessage().contains(QString::fromUtf8(u8"\"ạ\"")),
                  qPrintable(ui->statusBar->currentMessage()));
@@ -497,7 +488,7 @@ private slots:
         QCOMPARE(app->loggers.size(), 1);
         QLineEdit *name = ConfigOf(ui)->m_lineEditConfDeviceName;
         Clear(name);
-        Type(name, QString::fromUtf8(u8"Maß°C Kühl 12 north"));
+        TypeLetters(name, QString::fromUtf8(u8"Maß°C Kühl 12 north"));
         const QString cut = QString::fromUtf8(u8"Maß°C Kühl 12 no");
         QCOMPARE(name->text(), cut);
         QVERIFY2(ui->statusBar->currentMessage().contains("\"h\" does not fit"),

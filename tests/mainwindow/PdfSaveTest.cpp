@@ -127,10 +127,9 @@ private slots:
         QCOMPARE(saved.size(), 1);
         const QString path = app.settings.HomePath + "/" + saved.first();
         const QString message = window.statusBar()->currentMessage();
-        QVERIFY2(message.startsWith("Saved:" + path) &&
-                     message.contains(QString::fromUtf8(
-                         u8"Description: \"\u0E44\", \"\u0E17\", \"\u0E22\", \"\U0001F600\"")) &&
-                     message.count("Description:") == 1,
+        QVERIFY2(message.startsWith(QString::fromUtf8(
+                     u8"Description: \"\u0E44\", \"\u0E17\", \"\u0E22\", \"\U0001F600\"")) &&
+                     message.endsWith("Saved:" + path) && message.count("Description:") == 1,
                  qPrintable(message));
         QVERIFY(PdfText(path).contains(QString::fromUtf8(u8"Kho \u0E44\u0E17\u0E22 \U0001F600")));
     }

@@ -69,7 +69,7 @@ private slots:
             {"Device Name:", "TakLcdMuH", ""},
             {"Serial Number:", "LS000001", ""},
             {"Time Zone:", "GMT:+0 ", ""},
-            {"Firmware Version:", QString::asprintf("0.00%c", 0), ""},
+            {"Firmware Version:", "0.00", ""},
             {"Description:", "Fridge 4", ""},
             {"Trip Number:", "1", ""},
             {"Trips Remaining:", "4", ""},
