@@ -26,15 +26,16 @@ LEFT_OUT = re.compile(
 
 
 def code_only(text):
-    """The text without comments, literals' contents and preprocessor lines."""
+    """The text without comments, literals' contents and preprocessor lines, on the same lines."""
     def left_out(match):
+        lines = "\n" * match.group().count("\n")  # line numbers stay those of the text
         if match.group("raw") or match.group("string"):
-            return '""'
+            return '""' + lines
         if match.group("character"):
             return "''"
         if match.group("block"):
-            return " " + "\n" * match.group().count("\n")
-        return ""
+            return " " + lines
+        return lines
     return LEFT_OUT.sub(left_out, text)
 
 

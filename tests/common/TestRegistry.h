@@ -12,8 +12,9 @@ int RegisterTest(const char *name, TestFactory factory);
 // Before the application object: the offscreen platform unless another is asked for.
 void PrepareTestEnvironment();
 // Runs every registered test class; "-only Name…" restricts the run to the classes named, in
-// the order named, "-skip Name" leaves one out; further arguments go to Qt Test. Returns the
-// process's exit code.
+// the order named, "-skip Name,Other" leaves those out; further arguments go to Qt Test. A run
+// whose -only or -skip names no registered class fails, naming it. Returns the process's exit
+// code.
 int RunRegisteredTests(QStringList arguments);
 
 #define TALVERIN_TEST(Class)                                                                       \

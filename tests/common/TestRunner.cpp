@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,21 @@ std::vector<RegisteredTest> &Registry()
 {
     static std::vector<RegisteredTest> tests;
     return tests;
+}
+
+bool IsRegistered(const QString &name)
+{
+    return std::any_of(Registry().begin(), Registry().end(),
+                       [&](const RegisteredTest &test) { return name == test.name; });
+}
+
+// A run asked for a class by a name this executable does not hold (renamed, moved, mistyped)
+// fails, naming it, rather than passing having run nothing or everything.
+int RefuseUnknownClass(const char *option, const QString &name)
+{
+    std::fprintf(stderr, "%s names no test class of this executable: \"%s\"\n", option,
+                 qPrintable(name));
+    return 1;
 }
 
 } // namespace
@@ -59,26 +75,28 @@ int RunRegisteredTests(QStringList arguments)
     PasswordHash::SetIterationsOfNewHashes(kTestHashIterations);
 
     // "-only A B" runs the classes named, in that order, in one process: the names that follow
-    // "-only" up to the first that names no class; the arguments after them go to Qt Test.
+    // "-only" up to the first that names no class; the arguments after them go to Qt Test, which
+    // fails on a function its class does not have. The first name must be a class.
     QStringList only;
     const int onlyAt = arguments.indexOf("-only");
     if (onlyAt >= 0) {
         int end = onlyAt + 1;
-        while (end < arguments.size() &&
-               std::any_of(Registry().begin(), Registry().end(), [&](const RegisteredTest &test) {
-                   return arguments.at(end) == test.name;
-               }))
+        while (end < arguments.size() && IsRegistered(arguments.at(end)))
             only << arguments.at(end++);
-        if (only.isEmpty() && end < arguments.size())
-            only << arguments.at(end++);
+        if (only.isEmpty())
+            return RefuseUnknownClass("-only", end < arguments.size() ? arguments.at(end) : "");
         arguments.erase(arguments.begin() + onlyAt, arguments.begin() + end);
     }
 
     // "-skip Class,Other" runs every class but those, which other tests run alone.
     QStringList skipped;
     const int skipAt = arguments.indexOf("-skip");
-    if (skipAt >= 0 && skipAt + 1 < arguments.size()) {
-        skipped = arguments.at(skipAt + 1).split(',');
+    if (skipAt >= 0) {
+        skipped =
+            skipAt + 1 < arguments.size() ? arguments.at(skipAt + 1).split(',') : QStringList{""};
+        for (const QString &name : skipped)
+            if (!IsRegistered(name))
+                return RefuseUnknownClass("-skip", name);
         arguments.erase(arguments.begin() + skipAt, arguments.begin() + skipAt + 2);
     }
 
