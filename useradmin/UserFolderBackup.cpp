@@ -2,8 +2,10 @@
 
 #include "app/AccessRights.h"
 #include "app/ProgramFolders.h"
+#include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "platform/HiddenFolder.h"
 #include "tabs/TabBase.h"
 #include "useradmin/BackupFolderWait.h"
 #include "useradmin/CUserAdmin.h"
@@ -51,10 +53,18 @@ UserFolderBackup::UserFolderBackup(CMainApp *hub, CUserAdmin *admin, TabWindow &
 
 void UserFolderBackup::OfferRestoreForDamagedUserFile()
 {
-    QMessageBox box(QMessageBox::Warning, DialogTitle(),
-                    tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
-                       "in until an administrator restores a backup of the user folder.")
-                        .arg(QDir::toNativeSeparators(userAdmin->damagedUserFile)));
+    if (userAdmin->userFolderUnreachable) {
+        OfferRetryForUnreachableUserFolder();
+        return;
+    }
+    QString text = tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
+                      "in until an administrator restores a backup of the user folder.")
+                       .arg(QDir::toNativeSeparators(userAdmin->damagedUserFile));
+    const QString found =
+        ReadingText::Of(userAdmin->damagedAs, QDir::toNativeSeparators(userAdmin->uaFile));
+    if (!found.isEmpty())
+        text += "\n" + found;
+    QMessageBox box(QMessageBox::Warning, DialogTitle(), text);
     const QPushButton *restore = box.addButton(tr("Restore Backup..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Close);
     box.exec();
@@ -62,6 +72,24 @@ void UserFolderBackup::OfferRestoreForDamagedUserFile()
         std::exit(EXIT_SUCCESS);
     if (RestoreUserFolder(true))
         userAdmin->LoadUserFile();
+}
+
+// Where the user folder's path leads to no folder (its link leads nowhere, say, while the folder
+// it names is not mounted), nothing is written there, and nobody logs in until it is a folder:
+// the user may mend it and try again.
+void UserFolderBackup::OfferRetryForUnreachableUserFolder()
+{
+    QMessageBox box(
+        QMessageBox::Warning, DialogTitle(),
+        tr("The users cannot be read: %1\nNobody can log in until %2 is the folder "
+           "that holds them.")
+            .arg(ReadingText::Of(userAdmin->damagedAs, QDir::toNativeSeparators(userAdmin->uaFile)),
+                 QDir::toNativeSeparators(userAdmin->uaDir)),
+        QMessageBox::Retry | QMessageBox::Close);
+    if (box.exec() != QMessageBox::Retry)
+        std::exit(EXIT_SUCCESS);
+    HiddenFolder::Hide(userAdmin->uaDir);
+    userAdmin->LoadUserFile();
 }
 
 void UserFolderBackup::Backup()

@@ -31,6 +31,7 @@ public slots:
 
 private:
     bool RestoreUserFolder(bool atGate);
+    void OfferRetryForUnreachableUserFolder();
 
     CMainApp *const mainApp;
     CUserAdmin *const userAdmin;
