@@ -111,6 +111,36 @@ public:
     // The files of a backup by their names there.
     using BackupFiles = QMap<QString, QByteArray>;
     bool Backup(const QString &destination);
+    // A backup as the user folder gives it: its copies by their names in the backup, the entries
+    // that are no regular files (never followed or opened, not copied: each path with what it
+    // is), and why no backup can be made of it (a file that cannot be read, more than a backup
+    // holds). Read on the window's thread, where the audit trail is appended to.
+    struct BackupSet
+    {
+        QMap<QString, QByteArray> copies;
+        QList<std::pair<QString, WholeFile::Reading>> notCopied;
+        QString problem;
+    };
+    BackupSet ReadUserFolder() const;
+    // What became of a backup written into a folder.
+    enum class BackupOutcome
+    {
+        Done,         // written, and read back as Restore reads it, which takes it
+        Refused,      // nothing written: the user folder or the folder cannot take it (problem)
+        NotWritten,   // nothing written: the folder could not be written (a full disk, no right)
+        Cancelled,    // nothing written: stopped before
+        Unchecked,    // written, but stopped while it was read back
+        Unrestorable, // written, but Restore would refuse it (problem)
+    };
+    struct BackupWritten
+    {
+        BackupOutcome outcome = BackupOutcome::Cancelled;
+        QString problem;
+    };
+    // Writes set into destination, changing nothing in the user folder, so that it may run off
+    // the window's thread; a raised stop ends it before the write, or while it is read back.
+    static BackupWritten WriteBackup(const QString &destination, const BackupSet &set,
+                                     const std::atomic_bool *stop = nullptr);
     // Reads the backup in source and checks it; why it cannot be restored (which file failed
     // and what to do), empty when it can.
     QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);

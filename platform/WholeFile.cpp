@@ -194,6 +194,16 @@ WholeFile::Reading WholeFile::ReadEnd(const QString &path, qint64 maxBytes, QByt
     return found;
 }
 
+WholeFile::Reading WholeFile::Probe(const QString &path, qint64 maxBytes)
+{
+    const Reading kind = Kind(path);
+    struct stat status = {};
+    if (kind == Reading::Read && ::lstat(Native(path).constData(), &status) == 0 &&
+        status.st_size > qBound<qint64>(0, maxBytes, kMostBytes))
+        return Reading::TooLarge;
+    return kind;
+}
+
 bool WholeFile::ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes)
 {
     return ReadEntry(path, maxBytes, bytes) == Reading::Read;

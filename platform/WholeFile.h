@@ -58,6 +58,9 @@ Reading ReadEntry(const QString &path, qint64 maxBytes, QByteArray &bytes,
 // The same for a file that only grows, of which the end is enough: of a regular file of more than
 // maxBytes its last maxBytes, skipped getting how many bytes before them were left out.
 Reading ReadEnd(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 *skipped);
+// What ReadEntry would find at path, the file itself unread: Read for a regular file of at most
+// maxBytes.
+Reading Probe(const QString &path, qint64 maxBytes);
 // ReadEntry, only whether the file was read.
 bool ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes);
 

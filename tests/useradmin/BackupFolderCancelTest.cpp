@@ -193,7 +193,7 @@ private slots:
     // Two journals: the older one costs 64 MiB of hashing, the newer one as much as the dearest set
     // a backup folder's writer writes (four times its bytes), more than the look at the folder has
     // left: the look hashes the first and leaves the second unread, and Backup hashes nothing of it
-    // on the window's thread. From the box's showing to the answer that the backup is done, no
+    // on the window's thread. From the box's showing to the answer about the backup, no
     // turn of the window's event loop waits for half a second (hashing the second journal takes
     // seconds; the window's own work here, the box, the backup's writes and the answer, takes a
     // tenth of one in the sanitized build, a few tenths on a loaded machine), and far less than the
@@ -245,7 +245,12 @@ private slots:
         QVERIFY2(longest < 500, qPrintable(QString::number(longest)));
         QVERIFY(BytesRead() - readBefore < kBackupBytes);
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
+        // The crafted set's targets are no audit days of the user folder: Restore would refuse a
+        // backup beside them, so none is written.
+        QCOMPARE(answerer.texts.last(),
+                 "Backup Failed.\nError\n" + backup.filePath("VorixManagerAudit-200102.txt") +
+                     " would stay beside the new backup, and Restore would then refuse the "
+                     "folder: move it out of the folder, or back up into an empty folder.");
         const QStringList audit = AuditTexts(admin);
         QCOMPARE(audit.filter(".talverin-0badf001.set").size(), 1);
         QCOMPARE(audit.filter("more journals than one look reads").size(), 1);
