@@ -255,6 +255,103 @@ private slots:
         QCOMPARE(audit.filter(".talverin-0badf001.set").size(), 1);
         QCOMPARE(audit.filter("more journals than one look reads").size(), 1);
     }
+    // Backup replaces an earlier backup whose user file is as large as a backup holds: hashing it
+    // for the journal of the refresh takes a while, and it is done behind the box, off the
+    // window's thread, while the window's events go on. The refresh is written whole or not at
+    // all: a stop that comes while it is written leaves it written, and the box says that its
+    // reading back, the check that Restore would take it, was cancelled.
+    void backupReadsTheEarlierBackupBehindItsBox_data()
+    {
+        QTest::addColumn<QString>("stop");
+        for (const char *stop : {"none", "Cancel", "window closed"})
+            QTest::newRow(stop) << QString(stop);
+    }
+    void backupReadsTheEarlierBackupBehindItsBox()
+    {
+        QFETCH(QString, stop);
+        DialogAnswerer answerer;
+        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
+        CUserAdmin *admin = window->userAdmin;
+        QTemporaryDir backup;
+        QVERIFY(admin->Backup(backup.path()));
+        QVERIFY(Sparse(backup.filePath("ua.bin"), kBackupBytes - kMiB));
+
+        answerer.ChooseFile(backup.path());
+        const qint64 readBefore = BytesRead();
+        bool readBehindTheBox = false;
+        answerer.Next<QProgressDialog>([&](QProgressDialog *box) {
+            QTRY_VERIFY(BytesRead() - readBefore > 4 * kMiB);
+            readBehindTheBox = true;
+            if (stop == "Cancel")
+                Click(box->findChild<QPushButton *>());
+            else if (stop == "window closed")
+                QVERIFY(window->close());
+        });
+        window->Form()->m_actionUserAdminBackup->trigger();
+
+        QVERIFY(readBehindTheBox);
+        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(),
+                 stop == "none" ? "Backup done.\n" + backup.path() + "\nSuccess"
+                                : "The backup was written into " + backup.path() +
+                                      ", but its check was cancelled: whether Restore takes it "
+                                      "is not known.");
+        QCOMPARE(AuditTexts(admin).filter("its reading back cancelled").size(),
+                 stop == "none" ? 0 : 1);
+        QCOMPARE(Contents(backup.filePath("ua.bin")), Contents(admin->uaFile));
+    }
+
+    // Restore reads the files of a backup in pieces: a Cancel, an Escape or the window closing
+    // while a large audit day of the backup is read stops the reading soon after, far before the
+    // file's end, and nothing is restored.
+    void restoreStopsWithinALargeCopy_data()
+    {
+        QTest::addColumn<QString>("stop");
+        for (const char *stop : {"Cancel", "Escape", "window closed"})
+            QTest::newRow(stop) << QString(stop);
+    }
+    void restoreStopsWithinALargeCopy()
+    {
+        QFETCH(QString, stop);
+        DialogAnswerer answerer;
+        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
+        CUserAdmin *admin = window->userAdmin;
+        QTemporaryDir backup;
+        QVERIFY(admin->Backup(backup.path()));
+        const qint64 large = kBackupBytes - kMiB;
+        const QString day = "VorixManagerAudit-200101.txt";
+        QVERIFY(Sparse(backup.filePath(day), large));
+        QFile manifest(backup.filePath("manifest.sha256"));
+        QVERIFY(manifest.open(QIODevice::Append));
+        QVERIFY(manifest.write(QByteArray(64, 'a') + "  " + day.toUtf8() + "\n") > 0);
+        manifest.close();
+        const QByteArray usersBefore = Contents(admin->uaFile);
+
+        answerer.ChooseFile(backup.path());
+        const qint64 readBefore = BytesRead();
+        answerer.Next<QProgressDialog>([&](QProgressDialog *box) {
+            QTRY_VERIFY(BytesRead() - readBefore > 4 * kMiB);
+            if (stop == "Cancel")
+                Click(box->findChild<QPushButton *>());
+            else if (stop == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QVERIFY(window->close());
+        });
+        window->Form()->m_actionUserAdminRestore->trigger();
+        const qint64 readByTheAct = BytesRead() - readBefore;
+
+        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QVERIFY2(readByTheAct < large / 2, qPrintable(QString::number(readByTheAct)));
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(), QString("Restore cancelled.\nNothing was restored."));
+        QCOMPARE(
+            AuditTexts(admin).filter("Reading of the backup folder cancelled: not restored").size(),
+            1);
+        QCOMPARE(Contents(admin->uaFile), usersBefore);
+    }
+
     // A Cancel that reaches the box after the reading's work has returned, before the box has
     // closed, still stops the act: the work saw no stop, but the user asked for one.
     void cancelAfterTheWorkEndedStillStops()
