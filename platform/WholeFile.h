@@ -59,7 +59,7 @@ Reading ReadEntry(const QString &path, qint64 maxBytes, QByteArray &bytes,
 // maxBytes its last maxBytes, skipped getting how many bytes before them were left out.
 Reading ReadEnd(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 *skipped);
 // What ReadEntry would find at path, the file itself unread: Read for a regular file of at most
-// maxBytes.
+// maxBytes (whether it may be read, only reading it tells).
 Reading Probe(const QString &path, qint64 maxBytes);
 // ReadEntry, only whether the file was read.
 bool ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes);
