@@ -184,6 +184,39 @@ private slots:
                                                                      : changed);
         QCOMPARE(window->isVisible(), restored == Refused);
     }
+
+    // What the user folder holds that is no regular file (a FIFO at an audit day's name, a link
+    // kept as a damaged user file) is neither followed nor waited on nor copied: the box and the
+    // audit trail name it, and Restore takes the backup of the rest.
+    void entriesOfTheUserFolderThatAreNoFilesAreNamed()
+    {
+        CurrentUserFolder();
+        const QString fifo = UserFolder() + "/." + Day("200101");
+        const QString link = UserFolder() + "/.ua.bin.damaged";
+        QVERIFY(PlaceFifo(fifo));
+        QVERIFY(PlaceLink(home.filePath("elsewhere"), link));
+        QTemporaryDir backup;
+        DialogAnswerer answerer;
+        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
+        answerer.ChooseFile(backup.path());
+        window->Form()->m_actionUserAdminBackup->trigger();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(),
+                 "Backup done.\n" + backup.path() + "\nSuccess\n" + fifo +
+                     " is a FIFO, a socket or a device, which is never read.\n" + link +
+                     " is a symbolic link, which is never followed.");
+        QVERIFY(AuditTexts(window->userAdmin)
+                    .contains("Backup: not copied:\n  " + fifo +
+                              " is a FIFO, a socket or a device, which is never read.\n  " + link +
+                              " is a symbolic link, which is never followed."));
+        QCOMPARE(KindAt(backup.filePath(Day("200101"))), QString("none"));
+        QCOMPARE(KindAt(backup.filePath("ua.bin.damaged")), QString("none"));
+        UserStore::BackupFiles files;
+        QCOMPARE(window->userAdmin->ReadBackup(backup.path(), UserStore::ManifestRequired, files),
+                 QString());
+        QCOMPARE(files.value("ua.bin"), ReadWholeFile(window->userAdmin->uaFile));
+    }
 };
 
 TALVERIN_TEST(BackupOverEarlierTest)
