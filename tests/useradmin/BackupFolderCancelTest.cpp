@@ -110,6 +110,41 @@ class BackupFolderCancelTest : public QObject
         return window;
     }
 
+    // The wait box of the next act is answered once its reading is under way (more than 4 MiB
+    // read since readBefore, while the box shows and the window's events go on): stop presses
+    // its Cancel, Escape, or closes the window ("none" lets it go on), once.
+    static void StopOnceReading(DialogAnswerer &answerer, MainWindow &window, const QString &stop,
+                                qint64 readBefore, bool &reading)
+    {
+        answerer.Next<QProgressDialog>([&window, stop, readBefore, &reading](QProgressDialog *box) {
+            if (reading)
+                return;
+            QTRY_VERIFY(BytesRead() - readBefore > 4 * kMiB);
+            reading = true;
+            if (stop == "Cancel")
+                Click(box->findChild<QPushButton *>());
+            else if (stop == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (stop == "window closed")
+                QVERIFY(window.close());
+        });
+    }
+
+    // The administrator's window, with a backup of its user folder in folder; rows of the stops.
+    static std::unique_ptr<MainWindow> WindowWithBackup(DialogAnswerer &answerer,
+                                                        const QTemporaryDir &folder)
+    {
+        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
+        [&] { QVERIFY(window->userAdmin->Backup(folder.path())); }();
+        return window;
+    }
+    static void StopRows(const QStringList &stops)
+    {
+        QTest::addColumn<QString>("stop");
+        for (const QString &stop : stops)
+            QTest::newRow(qPrintable(stop)) << stop;
+    }
+
     static QAction *ActOf(MainWindow &window, bool restore)
     {
         return restore ? window.Form()->m_actionUserAdminRestore
@@ -262,31 +297,20 @@ private slots:
     // reading back, the check that Restore would take it, was cancelled.
     void backupReadsTheEarlierBackupBehindItsBox_data()
     {
-        QTest::addColumn<QString>("stop");
-        for (const char *stop : {"none", "Cancel", "window closed"})
-            QTest::newRow(stop) << QString(stop);
+        StopRows({"none", "Cancel", "window closed"});
     }
     void backupReadsTheEarlierBackupBehindItsBox()
     {
         QFETCH(QString, stop);
         DialogAnswerer answerer;
-        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
-        CUserAdmin *admin = window->userAdmin;
         QTemporaryDir backup;
-        QVERIFY(admin->Backup(backup.path()));
+        std::unique_ptr<MainWindow> window = WindowWithBackup(answerer, backup);
+        CUserAdmin *admin = window->userAdmin;
         QVERIFY(Sparse(backup.filePath("ua.bin"), kBackupBytes - kMiB));
 
         answerer.ChooseFile(backup.path());
-        const qint64 readBefore = BytesRead();
         bool readBehindTheBox = false;
-        answerer.Next<QProgressDialog>([&](QProgressDialog *box) {
-            QTRY_VERIFY(BytesRead() - readBefore > 4 * kMiB);
-            readBehindTheBox = true;
-            if (stop == "Cancel")
-                Click(box->findChild<QPushButton *>());
-            else if (stop == "window closed")
-                QVERIFY(window->close());
-        });
+        StopOnceReading(answerer, *window, stop, BytesRead(), readBehindTheBox);
         window->Form()->m_actionUserAdminBackup->trigger();
 
         QVERIFY(readBehindTheBox);
@@ -305,20 +329,14 @@ private slots:
     // Restore reads the files of a backup in pieces: a Cancel, an Escape or the window closing
     // while a large audit day of the backup is read stops the reading soon after, far before the
     // file's end, and nothing is restored.
-    void restoreStopsWithinALargeCopy_data()
-    {
-        QTest::addColumn<QString>("stop");
-        for (const char *stop : {"Cancel", "Escape", "window closed"})
-            QTest::newRow(stop) << QString(stop);
-    }
+    void restoreStopsWithinALargeCopy_data() { StopRows({"Cancel", "Escape", "window closed"}); }
     void restoreStopsWithinALargeCopy()
     {
         QFETCH(QString, stop);
         DialogAnswerer answerer;
-        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
-        CUserAdmin *admin = window->userAdmin;
         QTemporaryDir backup;
-        QVERIFY(admin->Backup(backup.path()));
+        std::unique_ptr<MainWindow> window = WindowWithBackup(answerer, backup);
+        CUserAdmin *admin = window->userAdmin;
         const qint64 large = kBackupBytes - kMiB;
         const QString day = "VorixManagerAudit-200101.txt";
         QVERIFY(Sparse(backup.filePath(day), large));
@@ -330,18 +348,12 @@ private slots:
 
         answerer.ChooseFile(backup.path());
         const qint64 readBefore = BytesRead();
-        answerer.Next<QProgressDialog>([&](QProgressDialog *box) {
-            QTRY_VERIFY(BytesRead() - readBefore > 4 * kMiB);
-            if (stop == "Cancel")
-                Click(box->findChild<QPushButton *>());
-            else if (stop == "Escape")
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                QVERIFY(window->close());
-        });
+        bool reading = false;
+        StopOnceReading(answerer, *window, stop, readBefore, reading);
         window->Form()->m_actionUserAdminRestore->trigger();
         const qint64 readByTheAct = BytesRead() - readBefore;
 
+        QVERIFY(reading);
         QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
         QVERIFY2(readByTheAct < large / 2, qPrintable(QString::number(readByTheAct)));
         QCOMPARE(answerer.Pending(), 0);

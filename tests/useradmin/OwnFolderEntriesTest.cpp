@@ -228,6 +228,24 @@ class OwnFolderEntriesTest : public QObject
         return window;
     }
 
+    // The window past its login gate, as "admin" after "admin" without a password was refused;
+    // the start meets file modes as any user does where the entry is a file it may not read.
+    static std::unique_ptr<MainWindow> LoggedInWindow(DialogAnswerer &answerer, Hostile kind)
+    {
+        LoginWithoutPasswordElse(answerer);
+        AnswerLogins(answerer);
+        std::optional<AsAnyUser> user;
+        if (kind == Hostile::Unreadable)
+            user.emplace();
+        auto window = StartWindow();
+        user.reset();
+        [&] {
+            QCOMPARE(answerer.Pending(), 0);
+            QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+        }();
+        return window;
+    }
+
     // The users as the tests store them: an administrator with a password and a viewer.
     static QList<UserRecord> Users()
     {
@@ -297,16 +315,7 @@ class OwnFolderEntriesTest : public QObject
                             QDate::currentDate().toString("yyMMdd") + ".txt";
         QVERIFY(PlaceHostile(kind, day, "01/01/20 10:00:00 - User: \nLogin\n\n"));
         DialogAnswerer answerer;
-        LoginWithoutPasswordElse(answerer);
-        AnswerLogins(answerer);
-        std::optional<AsAnyUser> user;
-        if (kind == Hostile::Unreadable)
-            user.emplace();
-        auto window = StartWindow();
-        user.reset();
-
-        QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+        auto window = LoggedInWindow(answerer, kind);
         const auto *view = window->findChild<QPlainTextEdit *>("m_plainTextEditUserAdminAudit");
         QVERIFY(view != nullptr);
         QCOMPARE(view->toPlainText(), ReadingText::Of(FoundAt(kind), Shown(day)));
@@ -327,16 +336,7 @@ class OwnFolderEntriesTest : public QObject
             QVERIFY(RemoveAt(store) &&
                     PlaceHostile(kind, store, "[Settings]\nappVersion=1.20.10\nmodeUAEnable=1\n"));
         DialogAnswerer answerer;
-        LoginWithoutPasswordElse(answerer);
-        AnswerLogins(answerer);
-        std::optional<AsAnyUser> user;
-        if (kind == Hostile::Unreadable)
-            user.emplace();
-        auto window = StartWindow();
-        user.reset();
-
-        QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+        auto window = LoggedInWindow(answerer, kind);
         QCOMPARE(answerer.texts.filter(Shown(store)).size(), 1);
         if (kind == Hostile::File)
             QCOMPARE(KindAt(SettingsFolder()), QString("file"));
@@ -350,16 +350,7 @@ class OwnFolderEntriesTest : public QObject
         const QString key = JournalProof::KeyFileName();
         QVERIFY(RemoveAt(key) && PlaceHostile(kind, key, JournalKey::Random()));
         DialogAnswerer answerer;
-        LoginWithoutPasswordElse(answerer);
-        AnswerLogins(answerer);
-        std::optional<AsAnyUser> user;
-        if (kind == Hostile::Unreadable)
-            user.emplace();
-        auto window = StartWindow();
-        user.reset();
-
-        QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+        auto window = LoggedInWindow(answerer, kind);
         QCOMPARE(answerer.texts.filter(Shown(key)).size(), 1);
         QCOMPARE(KindAt(key + ".damaged"), KindOf(kind));
         QCOMPARE(KindAt(key), QString("file"));
@@ -374,9 +365,7 @@ class OwnFolderEntriesTest : public QObject
         const QMap<QString, QByteArray> folderBefore = StampsIn(backup.path());
         const QByteArray usersBefore = ReadWholeFile(UserFolder() + "/.ua.bin");
         DialogAnswerer answerer;
-        LoginWithoutPasswordElse(answerer);
-        AnswerLogins(answerer);
-        auto window = StartWindow();
+        auto window = LoggedInWindow(answerer, kind);
         answerer.ChooseFile(backup.path());
         const bool restore = reader == RestoreSource;
         (restore ? window->Form()->m_actionUserAdminRestore
