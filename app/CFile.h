@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingsStore.h"
+
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -27,9 +29,11 @@ public:
                          bool *userAdminStated = nullptr);
     // Writes the whole record; false when the store could not be written. Its earlier content
     // then stays, and settingsNotKept is told the keys whose values a start would not find (those
-    // that differ from what the store held as this process last read or wrote it).
+    // that differ from what the store held as this process last read or wrote it) and why; not
+    // for a store that this start could neither read nor move aside, which the start told.
     static bool SaveSettings(SettingsRecord *settings);
-    inline static std::function<void(const QStringList &keys)> settingsNotKept;
+    inline static std::function<void(const QStringList &keys, SettingsStore::Failure failure)>
+        settingsNotKept;
     // The members stored under their own name among keys take their values from source.
     static void TakeValues(SettingsRecord *settings, const SettingsRecord &source,
                            const QStringList &keys);

@@ -472,6 +472,14 @@ QVariantMap &KeptValues()
     return kept;
 }
 
+// Whether this process's start found the store unreadable and could not move it aside, and told
+// that no change to the preferences is kept while it stays there.
+bool &StoreBlockedAtLoad()
+{
+    static bool blocked = false;
+    return blocked;
+}
+
 // The keys whose values would not be found at the next start.
 QStringList NotKept(const QVariantMap &given)
 {
@@ -491,10 +499,12 @@ QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped, bool *userA
     QStringList damaged;
     const std::optional<QVariantMap> values = SettingsStore::Read(&damaged);
     KeptValues().clear();
+    StoreBlockedAtLoad() = false;
     if (userAdminStated != nullptr)
         *userAdminStated = false;
     if (!values) {
         const QString aside = SettingsStore::SetAside();
+        StoreBlockedAtLoad() = aside.isEmpty();
         if (aside.isEmpty())
             return tr("The settings store %1 could not be read nor moved aside: the default "
                       "preferences apply, and changes to them are not kept while it stays there.")
@@ -537,17 +547,19 @@ bool CFile::SaveSettings(SettingsRecord *s)
     QVariantMap stored = values;
     if (!s->calCertFtpPass.isEmpty())
         stored.insert("calCertFtpPass", CCipher(s->cipherKey).EncryptToString(s->calCertFtpPass));
-    if (SettingsStore::Write(stored)) {
+    SettingsStore::Failure failure = SettingsStore::Failure::None;
+    if (SettingsStore::Write(stored, QStringList(), &failure)) {
         KeptValues() = std::move(values);
         return true;
     }
     const QStringList notKept = NotKept(values);
-    if (notKept.isEmpty())
+    // A store the start could neither read nor move aside was told then, with what it costs.
+    if (notKept.isEmpty() || (failure == SettingsStore::Failure::Blocked && StoreBlockedAtLoad()))
         return false;
     qWarning().noquote() << "The settings store" << SettingsStore::FileName()
                          << "cannot be written; not kept:" << notKept.join(", ");
     if (settingsNotKept)
-        settingsNotKept(notKept);
+        settingsNotKept(notKept, failure);
     return false;
 }
 

@@ -35,14 +35,16 @@ public:
     static const char *const kAuditFilePrefix;
 
     // User file. Load is true only for a file read whole; a damaged one changes nothing. It sets
-    // missingUsers. Save writes the count of the records it writes.
-    bool Load(const QString &path);
+    // missingUsers; found gets what stood at path (Read for a file read, whatever it held). Save
+    // writes the count of the records it writes.
+    bool Load(const QString &path, WholeFile::Reading *found = nullptr);
     bool Save(const QString &path);
     // Finishes what a crash cut short in the user folder, before anything there is read (see
     // WholeFile::Recover); a user file missing or unreadable is put back from the newest
     // temporary copy that holds a readable one.
     void RecoverUserFolder();
     static bool IsReadableUserFile(const QByteArray &bytes);
+    // Nobody logs in while the user file cannot be read, or the user folder is none.
     bool IsUserFileDamaged() const { return !damagedUserFile.isEmpty(); }
     // Appends a new user of that name ("admin" an administrator), with the first free employee
     // number; false when the file can count no more users.
@@ -91,6 +93,15 @@ public:
     // bytes were left out before it.
     QString ReadAuditTrail(const QDate &date, qint64 maxBytes = std::numeric_limits<qint64>::max(),
                            qint64 *skipped = nullptr) const;
+    // The same, with what stood at the day's name: a day that is no regular file (a link, a
+    // FIFO, a folder) is never opened, and its text is empty.
+    struct AuditDay
+    {
+        QString text;
+        qint64 skipped = 0;
+        WholeFile::Reading found = WholeFile::Reading::Missing;
+    };
+    AuditDay ReadAuditDay(const QDate &date, qint64 maxBytes) const;
     QString AuditFilePath(const QDate &date) const;
 
     // Backup and restore of the user folder.
@@ -102,6 +113,36 @@ public:
     // The files of a backup by their names there.
     using BackupFiles = QMap<QString, QByteArray>;
     bool Backup(const QString &destination);
+    // A backup as the user folder gives it: its copies by their names in the backup, the entries
+    // that are no regular files (never followed or opened, not copied: each path with what it
+    // is), and why no backup can be made of it (a file that cannot be read, more than a backup
+    // holds). Read on the window's thread, where the audit trail is appended to.
+    struct BackupSet
+    {
+        QMap<QString, QByteArray> copies;
+        QList<std::pair<QString, WholeFile::Reading>> notCopied;
+        QString problem;
+    };
+    BackupSet ReadUserFolder() const;
+    // What became of a backup written into a folder.
+    enum class BackupOutcome
+    {
+        Done,         // written, and read back as Restore reads it, which takes it
+        Refused,      // nothing written: the user folder or the folder cannot take it (problem)
+        NotWritten,   // nothing written: the folder could not be written (a full disk, no right)
+        Cancelled,    // nothing written: stopped before
+        Unchecked,    // written, but stopped while it was read back
+        Unrestorable, // written, but Restore would refuse it (problem)
+    };
+    struct BackupWritten
+    {
+        BackupOutcome outcome = BackupOutcome::Cancelled;
+        QString problem;
+    };
+    // Writes set into destination, changing nothing in the user folder, so that it may run off
+    // the window's thread; a raised stop ends it before the write, or while it is read back.
+    static BackupWritten WriteBackup(const QString &destination, const BackupSet &set,
+                                     const std::atomic_bool *stop = nullptr);
     // Reads the backup in source and checks it; why it cannot be restored (which file failed
     // and what to do), empty when it can.
     QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
@@ -156,8 +197,15 @@ public:
     int currentUser = -1;
     int logoutMinutes = kDefaultLogoutMinutes;
     int logoutCountdown = 0;
-    // Where an unreadable user file was kept; empty while the user file is sound.
+    // Where an unreadable user file was kept (the user folder, when it is none); empty while the
+    // user file is sound.
     QString damagedUserFile;
+    // The user folder's path leads to no folder (a file, a link that leads nowhere, a loop of
+    // links stands there): nothing of the users can be read or kept until it does.
+    bool userFolderUnreachable = false;
+    // What stood at the user file's name when it could not be read: Read for a file whose
+    // content is damaged.
+    WholeFile::Reading damagedAs = WholeFile::Reading::Read;
     // Users the loaded file counts but does not hold: 0 for a whole file.
     int missingUsers = 0;
 
@@ -175,7 +223,9 @@ protected:
     static int FindLogin(const QList<UserRecord> &users, const QString &name,
                          const QString &password);
     QStringList DamagedUserFiles() const;
-    void KeepDamagedUserFile();
+    // The user file that could not be read (found: what stood at its name) kept aside, or the
+    // user folder that is none told.
+    void KeepDamagedUserFile(WholeFile::Reading found);
     // The user file renamed, never written over, as a damaged one; that path.
     QString MoveAsideDamaged();
     void PutBackCopy();

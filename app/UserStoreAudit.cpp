@@ -1,8 +1,7 @@
 #include "app/UserStore.h"
 
 #include "app/CFile.h"
-
-#include <QFile>
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -46,23 +45,25 @@ bool UserStore::AddAudit(const QString &text)
 }
 
 // Of a longer file only the end is read, from the first entry that begins in its last maxBytes.
-QString UserStore::ReadAuditTrail(const QDate &date, qint64 maxBytes, qint64 *skipped) const
+UserStore::AuditDay UserStore::ReadAuditDay(const QDate &date, qint64 maxBytes) const
 {
-    if (skipped != nullptr)
-        *skipped = 0;
-    QFile file(AuditFilePath(date));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const qint64 start = qMax<qint64>(0, file.size() - maxBytes);
-    if (!file.seek(start))
-        return QString();
-    QByteArray bytes = file.readAll();
-    if (start > 0) {
+    AuditDay day;
+    QByteArray bytes;
+    day.found = WholeFile::ReadEnd(AuditFilePath(date), maxBytes, bytes, &day.skipped);
+    if (day.skipped > 0) {
         int entry = bytes.indexOf("\n\n");
         entry = entry >= 0 ? entry + 2 : bytes.indexOf('\n') + 1;
         bytes.remove(0, entry);
-        if (skipped != nullptr)
-            *skipped = start + entry;
+        day.skipped += entry;
     }
-    return QString::fromUtf8(bytes);
+    day.text = QString::fromUtf8(bytes);
+    return day;
+}
+
+QString UserStore::ReadAuditTrail(const QDate &date, qint64 maxBytes, qint64 *skipped) const
+{
+    const AuditDay day = ReadAuditDay(date, maxBytes);
+    if (skipped != nullptr)
+        *skipped = day.skipped;
+    return day.text;
 }

@@ -1,6 +1,9 @@
 #include "app/UserStore.h"
 
 #include "app/JournalNotice.h"
+#include "app/ReadingText.h"
+#include "platform/DiskCalls.h"
+#include "platform/FolderEntries.h"
 #include "platform/WholeFile.h"
 #include "platform/WholeFileSets.h"
 
@@ -9,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -56,9 +57,19 @@ bool Stopped(const std::atomic_bool *stop)
     return stop != nullptr && stop->load();
 }
 
-QStringList FileList(const QString &folder)
+// A stop is looked for between pieces of this size of what is hashed or summed.
+constexpr int kPieceBytes = 1 << 20;
+
+// Every entry of folder, whatever its type, by name.
+QStringList EntriesOf(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names;
+    FolderEntries::List(folder, [&names](const QByteArray &name, FolderEntries::Type) {
+        names.append(QFile::decodeName(name));
+        return true;
+    });
+    names.sort();
+    return names;
 }
 
 // Where each file of a backup is read from, by its name in the backup: the folder's own entry,
@@ -82,18 +93,29 @@ Layout LayoutOf(const QString &source, const WholeFile::SetVersion *version)
     return layout;
 }
 
-// Sum of the bytes taken as signed values, wrapping at 32 bits.
-qint32 ByteSum(const QByteArray &bytes)
+// Sum of the bytes taken as signed values, wrapping at 32 bits; a raised stop ends it between
+// two pieces (the sum then counts for nothing).
+qint32 ByteSum(const QByteArray &bytes, const std::atomic_bool *stop = nullptr)
 {
     quint32 sum = 0;
-    for (const char byte : bytes)
-        sum += quint32(qint32(qint8(byte)));
+    for (int start = 0; start < bytes.size() && !Stopped(stop); start += kPieceBytes) {
+        const int end = qMin(bytes.size(), start + kPieceBytes);
+        for (int i = start; i < end; ++i)
+            sum += quint32(qint32(qint8(bytes.at(i))));
+    }
     return qint32(sum);
 }
 
-QByteArray Sha256(const QByteArray &bytes)
+// The digest of bytes in hexadecimal; empty when a raised stop ended it between two pieces.
+QByteArray Sha256(const QByteArray &bytes, const std::atomic_bool *stop = nullptr)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int start = 0; start < bytes.size(); start += kPieceBytes) {
+        if (Stopped(stop))
+            return QByteArray();
+        hash.addData(bytes.constData() + start, qMin(kPieceBytes, bytes.size() - start));
+    }
+    return hash.result().toHex();
 }
 
 // The content of "check.txt": the value in upper-case hexadecimal, no line end.
@@ -113,31 +135,27 @@ bool ReadChecksum(const QString &path, qint32 &value)
     return ok;
 }
 
-// The size of a regular file (never through a link); -1 for anything else.
-qint64 RegularFileSize(const QString &path)
-{
-    struct stat status = {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
-               ? qint64(status.st_size)
-               : -1;
-}
-
 // The backup's copies of the user folder (those the manifest lists, when there is one), sized up
-// before any is read; why they cannot be read.
-QString ReadCopies(const Layout &layout, const QStringList &names, BackupFiles &files)
+// before any is read, each a regular file, never through a link; why they cannot be read. A raised
+// stop ends the reading between two pieces of a file.
+QString ReadCopies(const Layout &layout, const QStringList &names, BackupFiles &files,
+                   const std::atomic_bool *stop)
 {
     qint64 total = 0;
     for (const QString &name : names) {
-        const qint64 size = RegularFileSize(layout.value(name));
-        if (size < 0)
-            return UserStore::tr("%1 cannot be read.").arg(name);
-        total += size;
-        if (total > kMaxBackupBytes)
+        const QString path = layout.value(name);
+        const WholeFile::Reading found = WholeFile::Probe(path, kMaxBackupBytes);
+        if (found != WholeFile::Reading::Read && found != WholeFile::Reading::TooLarge)
+            return ReadingText::Of(found, name);
+        total += QFileInfo(path).size();
+        if (found == WholeFile::Reading::TooLarge || total > kMaxBackupBytes)
             return UserStore::tr("%1 is too large for a backup of the user folder.").arg(name);
     }
     for (const QString &name : names) {
-        if (!WholeFile::ReadBounded(layout.value(name), kMaxBackupBytes, files[name]))
-            return UserStore::tr("%1 cannot be read.").arg(name);
+        const WholeFile::Reading found =
+            WholeFile::ReadEntry(layout.value(name), kMaxBackupBytes, files[name], stop);
+        if (found != WholeFile::Reading::Read)
+            return ReadingText::Of(found, name);
     }
     return QString();
 }
@@ -176,10 +194,11 @@ QString ListingProblem(const QStringList &copies, const QMap<QString, QByteArray
 }
 
 // The first copy whose SHA-256 is not the one the manifest lists.
-QString DigestProblem(const BackupFiles &files, const QMap<QString, QByteArray> &listed)
+QString DigestProblem(const BackupFiles &files, const QMap<QString, QByteArray> &listed,
+                      const std::atomic_bool *stop)
 {
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
-        if (listed.value(file.key()) != Sha256(file.value()))
+        if (listed.value(file.key()) != Sha256(file.value(), stop))
             return UserStore::tr("%1 differs from the copy the manifest lists: it was changed "
                                  "after the backup.")
                 .arg(file.key());
@@ -187,7 +206,8 @@ QString DigestProblem(const BackupFiles &files, const QMap<QString, QByteArray> 
     return QString();
 }
 
-QString ChecksumProblem(const Layout &layout, const BackupFiles &files)
+QString ChecksumProblem(const Layout &layout, const BackupFiles &files,
+                        const std::atomic_bool *stop)
 {
     qint32 stored = 0;
     if (!ReadChecksum(layout.value(kChecksumFile), stored))
@@ -195,7 +215,7 @@ QString ChecksumProblem(const Layout &layout, const BackupFiles &files)
             .arg(kChecksumFile);
     quint32 sum = 0;
     for (const QByteArray &bytes : files)
-        sum += quint32(ByteSum(bytes));
+        sum += quint32(ByteSum(bytes, stop));
     if (qint32(sum) != ~stored)
         return UserStore::tr("The files do not add up to the checksum in %1.").arg(kChecksumFile);
     return QString();
@@ -205,7 +225,8 @@ QString ChecksumProblem(const Layout &layout, const BackupFiles &files)
 // the copies it lists, sized up before they are read; a backup without manifest (as older
 // versions wrote) is checked by its checksum alone, and only when the caller accepts that. Why
 // it cannot be restored.
-QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, BackupFiles &files)
+QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, BackupFiles &files,
+                     const std::atomic_bool *stop)
 {
     QStringList copies;
     for (const QString &name : layout.keys()) {
@@ -222,41 +243,116 @@ QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, Backu
     if (problem.isEmpty() && manifest)
         problem = ListingProblem(copies, listed);
     if (problem.isEmpty())
-        problem = ReadCopies(layout, copies, files);
+        problem = ReadCopies(layout, copies, files, stop);
     if (problem.isEmpty() && manifest)
-        problem = DigestProblem(files, listed);
+        problem = DigestProblem(files, listed, stop);
     if (problem.isEmpty())
-        problem = ChecksumProblem(layout, files);
+        problem = ChecksumProblem(layout, files, stop);
     if (problem.isEmpty() && !UserStore::IsReadableUserFile(files.value(kUserFileCopy)))
         problem =
             UserStore::tr("The user file of this backup (%1) cannot be read.").arg(kUserFileCopy);
     return problem;
 }
 
+// Why a backup of the files named targets cannot go into destination, as it stands: each entry
+// at a target's name must be a regular file of a backup's size (what the backup replaces), and no
+// other file that Restore takes for a part of the backup may stay beside it (an audit day of an
+// earlier backup that the user folder no longer holds, say): Restore would refuse the folder.
+QString DestinationProblem(const QString &destination, const QStringList &targets)
+{
+    for (const QString &name : EntriesOf(destination)) {
+        const QString path = destination + "/" + name;
+        const QString shown = QDir::toNativeSeparators(path);
+        if (targets.contains(name)) {
+            const WholeFile::Reading found = WholeFile::Probe(path, kMaxBackupBytes);
+            if (found != WholeFile::Reading::Read)
+                return ReadingText::Of(found, shown) + " " +
+                       UserStore::tr("A backup cannot replace it: move it out of the folder, or "
+                                     "choose another folder.");
+        } else if (IsBackupName(name) &&
+                   FolderEntries::TypeOf(path) != FolderEntries::Type::Folder) {
+            return UserStore::tr("%1 would stay beside the new backup, and Restore would then "
+                                 "refuse the folder: move it out of the folder, or back up into "
+                                 "an empty folder.")
+                .arg(shown);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
-// The copies, the manifest and the checksum replace an earlier backup in the destination
-// together, or not at all. The folder's journals were looked at before, off the window's thread
-// (BackupFolderRecovered): nothing of them is hashed here but a journal of this installation's.
-bool UserStore::Backup(const QString &destination)
+// The user folder's own files (dotted names) as a backup holds them. An entry that is no regular
+// file is not copied, and never followed or opened; a file that cannot be read whole, or more
+// than a backup holds, makes no backup.
+UserStore::BackupSet UserStore::ReadUserFolder() const
 {
+    BackupSet set;
+    qint64 total = 0;
+    for (const QString &name : EntriesOf(uaDir)) {
+        if (!IsUserFolderName(name))
+            continue;
+        const QString path = uaDir + "/" + name;
+        QByteArray bytes;
+        const WholeFile::Reading found = WholeFile::ReadEntry(path, kMaxBackupBytes, bytes);
+        if (found == WholeFile::Reading::Read) {
+            total += bytes.size();
+            set.copies.insert(Undotted(name), bytes);
+        } else if (found == WholeFile::Reading::Link || found == WholeFile::Reading::Special ||
+                   found == WholeFile::Reading::Folder) {
+            set.notCopied.append({path, found});
+        } else if (found != WholeFile::Reading::Missing) {
+            set.problem = ReadingText::Of(found, QDir::toNativeSeparators(path));
+            return set;
+        }
+        if (total > kMaxBackupBytes) {
+            set.problem = tr("%1 is too large for a backup of the user folder.").arg(name);
+            return set;
+        }
+    }
+    return set;
+}
+
+// The copies, the manifest and the checksum replace an earlier backup in the destination
+// together, or not at all, once the folder is found to take them; the folder is then read back as
+// Restore reads it. The folder's journals were looked at before (BackupFolderRecovered).
+UserStore::BackupWritten UserStore::WriteBackup(const QString &destination, const BackupSet &set,
+                                                const std::atomic_bool *stop)
+{
+    if (!set.problem.isEmpty())
+        return {BackupOutcome::Refused, set.problem};
     quint32 sum = 0;
     QByteArray manifest;
-    QList<WholeFile::Content> copies;
-    for (const QString &name : FileList(uaDir)) {
-        const QString copy = Undotted(name);
-        if (!IsUserFolderCopy(copy))
-            continue;
-        QByteArray bytes;
-        if (!WholeFile::ReadBounded(uaDir + "/" + name, kMaxBackupBytes, bytes))
-            return false;
-        sum += quint32(ByteSum(bytes));
-        manifest += Sha256(bytes) + "  " + copy.toUtf8() + "\n";
-        copies.append({destination + "/" + copy, bytes});
+    QList<WholeFile::Content> contents;
+    for (auto copy = set.copies.cbegin(); copy != set.copies.cend(); ++copy) {
+        sum += quint32(ByteSum(copy.value(), stop));
+        manifest += Sha256(copy.value(), stop) + "  " + copy.key().toUtf8() + "\n";
+        contents.append({destination + "/" + copy.key(), copy.value()});
     }
-    copies.append({destination + "/" + kManifestFile, manifest});
-    copies.append({destination + "/" + kChecksumFile, ChecksumText(qint32(~sum))});
-    return WholeFile::WriteAll(copies, WholeFile::Access::OwnerOnly);
+    contents.append({destination + "/" + kManifestFile, manifest});
+    contents.append({destination + "/" + kChecksumFile, ChecksumText(qint32(~sum))});
+    QStringList targets = set.copies.keys();
+    targets << kManifestFile << kChecksumFile;
+    const QString problem = DestinationProblem(destination, targets);
+    if (!problem.isEmpty())
+        return {BackupOutcome::Refused, problem};
+    if (Stopped(stop))
+        return {BackupOutcome::Cancelled, QString()};
+    if (!WholeFile::WriteAll(contents, WholeFile::Access::OwnerOnly))
+        return {BackupOutcome::NotWritten, QString()};
+    BackupFiles written;
+    const QString unrestorable =
+        ReadBackupIn(LayoutOf(destination, nullptr), ManifestRequired, written, stop);
+    if (Stopped(stop))
+        return {BackupOutcome::Unchecked, QString()};
+    if (!unrestorable.isEmpty())
+        return {BackupOutcome::Unrestorable, unrestorable};
+    return {BackupOutcome::Done, QString()};
+}
+
+bool UserStore::Backup(const QString &destination)
+{
+    return WriteBackup(destination, ReadUserFolder()).outcome == BackupOutcome::Done;
 }
 
 // A restore writes the files of a backup.
@@ -305,7 +401,7 @@ void ReadVersions(const QString &source, UserStore::ManifestCheck check,
 {
     for (const WholeFile::SetVersion &version : BackupVersions(source, stop)) {
         BackupFiles files;
-        if (!ReadBackupIn(LayoutOf(source, &version), check, files).isEmpty())
+        if (!ReadBackupIn(LayoutOf(source, &version), check, files, stop).isEmpty())
             continue;
         read.files = files;
         read.problem.clear();
@@ -327,7 +423,7 @@ void ReadVersions(const QString &source, UserStore::ManifestCheck check,
 // A manifest in the folder, or in a version of a set cut short there.
 bool UserStore::HasManifest(const QString &source, const std::atomic_bool *stop)
 {
-    if (QFile::exists(source + "/" + kManifestFile))
+    if (DiskCalls::Exists(source + "/" + kManifestFile))
         return true;
     for (const WholeFile::SetVersion &version : BackupVersions(source, stop)) {
         if (!version.files.value(kManifestFile).isEmpty())
@@ -336,11 +432,13 @@ bool UserStore::HasManifest(const QString &source, const std::atomic_bool *stop)
     return false;
 }
 
+// Whatever stands at those names, a link that leads nowhere included.
 bool UserStore::IsBackup(const QString &folder)
 {
-    const QDir backup(folder);
-    return backup.exists(kUserFileCopy) &&
-           (backup.exists(kManifestFile) || backup.exists(kChecksumFile));
+    const auto there = [&folder](const char *name) {
+        return DiskCalls::Exists(folder + "/" + name);
+    };
+    return there(kUserFileCopy) && (there(kManifestFile) || there(kChecksumFile));
 }
 
 // A refresh of the backup that a crash cut short is finished before the backup is read. One
@@ -354,7 +452,7 @@ UserStore::BackupRead UserStore::ReadBackupFolder(const QString &source, Manifes
     BackupRead read;
     read.notes = BackupFolderRecovered(source, stop);
     if (!Stopped(stop))
-        read.problem = ReadBackupIn(LayoutOf(source, nullptr), check, read.files);
+        read.problem = ReadBackupIn(LayoutOf(source, nullptr), check, read.files, stop);
     if (!Stopped(stop) && !read.problem.isEmpty())
         ReadVersions(source, check, stop, read);
     if (Stopped(stop)) {
@@ -427,9 +525,9 @@ QString UserStore::RestoredPath(const QString &name, const QByteArray &bytes) co
         return path;
     const QString stem = path.left(path.lastIndexOf('.'));
     const QString suffix = path.mid(stem.size());
-    for (int copy = 1; QFile::exists(path); ++copy) {
+    for (int copy = 1; DiskCalls::Exists(path); ++copy) {
         QByteArray existing;
-        if (WholeFile::Read(path, existing) && existing == bytes)
+        if (WholeFile::ReadBounded(path, kMaxBackupBytes, existing) && existing == bytes)
             return QString();
         path = stem + "-restored" + (copy > 1 ? QString::number(copy) : QString()) + suffix;
     }
@@ -439,7 +537,7 @@ QString UserStore::RestoredPath(const QString &name, const QByteArray &bytes) co
 int UserStore::FileChecksum(const QString &path)
 {
     QByteArray bytes;
-    return WholeFile::Read(path, bytes) ? ByteSum(bytes) : -1;
+    return WholeFile::ReadBounded(path, kMaxBackupBytes, bytes) ? ByteSum(bytes) : -1;
 }
 
 bool UserStore::WriteChecksumFile(const QString &path, int value)

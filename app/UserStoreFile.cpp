@@ -1,6 +1,8 @@
 #include "app/UserStore.h"
 
 #include "app/JournalNotice.h"
+#include "app/ReadingText.h"
+#include "platform/DiskCalls.h"
 #include "platform/WholeFile.h"
 #include "platform/WholeFileSets.h"
 
@@ -56,9 +58,15 @@ bool IsUserFileCopy(const QByteArray &bytes)
     return bytes.startsWith(head);
 }
 
-bool ReadUserFileBytes(const QString &path, QByteArray &bytes)
+WholeFile::Reading ReadUserFileBytes(const QString &path, QByteArray &bytes)
 {
-    return WholeFile::ReadBounded(path, kMaxUserFileBytes, bytes);
+    return WholeFile::ReadEntry(path, kMaxUserFileBytes, bytes);
+}
+
+// Whatever stands at path, a link that leads nowhere included.
+bool EntryAt(const QString &path)
+{
+    return DiskCalls::Exists(path);
 }
 
 } // namespace
@@ -97,12 +105,15 @@ bool UserStore::IsReadableUserFile(const QByteArray &bytes)
     return buffer.open(QIODevice::ReadOnly) && ReadUserFile(&buffer, content);
 }
 
-bool UserStore::Load(const QString &path)
+bool UserStore::Load(const QString &path, WholeFile::Reading *found)
 {
     QByteArray bytes;
     QBuffer file(&bytes);
     UserFileContent content;
-    if (!ReadUserFileBytes(path, bytes) || !file.open(QIODevice::ReadOnly) ||
+    const WholeFile::Reading reading = ReadUserFileBytes(path, bytes);
+    if (found != nullptr)
+        *found = reading;
+    if (reading != WholeFile::Reading::Read || !file.open(QIODevice::ReadOnly) ||
         !ReadUserFile(&file, content))
         return false;
     users = content.active;
@@ -142,7 +153,8 @@ void UserStore::RecoverUserFolder()
     for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
         AddAudit("User folder: " + JournalNotice::Text(journal));
     QByteArray current;
-    if (!ReadUserFileBytes(uaFile, current) || !IsReadableUserFile(current))
+    if (ReadUserFileBytes(uaFile, current) != WholeFile::Reading::Read ||
+        !IsReadableUserFile(current))
         PutBackCopy();
     WholeFile::Recover(uaDir, UserFolderTargets(), WholeFile::Folder::Own);
 }
@@ -153,52 +165,66 @@ void UserStore::PutBackCopy()
     QString damaged;
     for (const QString &copy : copies) {
         QByteArray bytes;
-        if (!ReadUserFileBytes(copy, bytes) || !IsUserFileCopy(bytes))
+        if (ReadUserFileBytes(copy, bytes) != WholeFile::Reading::Read || !IsUserFileCopy(bytes))
             continue;
         if (!IsReadableUserFile(bytes)) {
             damaged = damaged.isEmpty() ? copy : damaged;
             continue;
         }
-        const QString kept = QFile::exists(uaFile) ? MoveAsideDamaged() : QString();
-        if (QFile::rename(copy, uaFile)) {
+        const QString kept = EntryAt(uaFile) ? MoveAsideDamaged() : QString();
+        if (!EntryAt(uaFile) && QFile::rename(copy, uaFile)) {
             AddAudit("User file " + QString(kept.isEmpty() ? "missing" : "unreadable") +
                      ": put back from " + QFileInfo(copy).fileName());
             return;
         }
     }
-    if (!damaged.isEmpty() && !QFile::exists(uaFile) &&
+    if (!damaged.isEmpty() && !EntryAt(uaFile) &&
         QFile::rename(damaged, uaFile + kDamagedSuffix + "-" + QFileInfo(damaged).fileName()))
         AddAudit("User file missing: its copy " + QFileInfo(damaged).fileName() +
                  " cannot be read and was kept");
 }
 
-// Copies of unreadable user files kept in the user folder, oldest name first.
+// Copies of unreadable user files kept in the user folder, oldest name first, whatever they are:
+// a folder or a link kept aside is one too.
 QStringList UserStore::DamagedUserFiles() const
 {
     const QString pattern = QFileInfo(uaFile).fileName() + kDamagedSuffix + "*";
-    const QStringList names =
-        QDir(uaDir).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = QDir(uaDir).entryList(
+        {pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Name);
     QStringList paths;
     for (const QString &name : names)
         paths.append(uaDir + "/" + name);
     return paths;
 }
 
-// The unreadable file is renamed, never written over; until a backup is restored nobody logs in.
-void UserStore::KeepDamagedUserFile()
+// The unreadable file is renamed, never written over, whatever stands at its name (a link is
+// never followed); until a backup is restored nobody logs in. Where nothing can be seen at its
+// name although something stands in the way (the user folder is none), nothing can be kept, nor
+// written into the audit trail there: the login gate tells it.
+void UserStore::KeepDamagedUserFile(WholeFile::Reading found)
 {
-    if (!QFile::exists(uaFile)) {
+    damagedAs = found;
+    if (!EntryAt(uaFile) && found != WholeFile::Reading::Missing) {
+        userFolderUnreachable = true;
+        damagedUserFile = uaDir;
+        return;
+    }
+    if (!EntryAt(uaFile)) {
         damagedUserFile = DamagedUserFiles().value(0);
         return;
     }
     damagedUserFile = MoveAsideDamaged();
-    AddAudit("User file cannot be read: kept as " + QFileInfo(damagedUserFile).fileName());
+    QString line = "User file cannot be read: kept as " + QFileInfo(damagedUserFile).fileName();
+    if (found != WholeFile::Reading::Read)
+        line += "\n" + ReadingText::English(found, QFileInfo(uaFile).fileName());
+    AddAudit(line);
 }
 
 QString UserStore::MoveAsideDamaged()
 {
     QString kept = uaFile + kDamagedSuffix;
-    for (int copy = 2; QFile::exists(kept); ++copy)
+    for (int copy = 2; EntryAt(kept); ++copy)
         kept = uaFile + kDamagedSuffix + "-" + QString::number(copy);
-    return QFile::rename(uaFile, kept) ? kept : uaFile;
+    return DiskCalls::Rename(uaFile, kept) ? kept : uaFile;
 }

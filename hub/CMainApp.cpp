@@ -70,8 +70,9 @@ CMainApp::CMainApp(QObject *parent, UserStore *userStore) : QObject(parent), use
     SettingsRecord defaults = settings;
     PreferenceDefaults::SetDefaults(&defaults);
     file = new CFile(this);
-    CFile::settingsNotKept = [this](const QStringList &keys) {
-        TellOnceRunning([this, keys] { emit PreferencesNotKept(keys); });
+    qRegisterMetaType<SettingsStore::Failure>();
+    CFile::settingsNotKept = [this](const QStringList &keys, SettingsStore::Failure failure) {
+        TellOnceRunning([this, keys, failure] { emit PreferencesNotKept(keys, failure); });
     };
     QStringList dropped;
     bool userAdminStated = false;

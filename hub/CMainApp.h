@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/CDownloader.h"
 #include "loggers/RecordKey.h"
+#include "platform/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -133,9 +134,9 @@ signals:
     // The settings store held damaged values for these keys; their defaults were taken. Emitted
     // once the event loop runs, after whoever built the hub has connected to it.
     void PreferencesDamaged(const QStringList &keys);
-    // The settings store could not be written: the values of these keys are not kept (a start
-    // would not find them). Told once the emitter has returned.
-    void PreferencesNotKept(const QStringList &keys);
+    // The settings store could not be written (failure says why): the values of these keys are
+    // not kept (a start would not find them). Told once the emitter has returned.
+    void PreferencesNotKept(const QStringList &keys, SettingsStore::Failure failure);
     // Nothing answered a request at address that the program sends by itself (the update check,
     // what a logger asks when it is read): told once to each login, until a reply comes.
     void ServerUnreachable(const QString &address);

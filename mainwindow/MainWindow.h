@@ -8,6 +8,7 @@
 #include "loggers/form/ConfigWindow.h"
 #include "loggers/form/ConfigureRun.h"
 #include "mainwindow/HeldNotices.h"
+#include "platform/SettingsStore.h"
 #include "production/CalibrationWindow.h"
 #include "production/ProductionWindow.h"
 #include "tabs/FollowUps.h"
@@ -283,7 +284,7 @@ private:
     void TellVolumeRepaired(const QString &root, const QString &message);
     void TellWarning(const QString &text);
     void TellDamagedPreferences(const QStringList &keys);
-    void TellPreferencesNotKept(const QStringList &keys);
+    void TellPreferencesNotKept(const QStringList &keys, SettingsStore::Failure failure);
     void TellServerUnreachable(const QString &address);
     // Where the preference stored under key is set: the menu, the dialog, its tab and its name.
     QString PreferencePlace(const QString &key) const;

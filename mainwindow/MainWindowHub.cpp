@@ -78,7 +78,7 @@ void MainWindow::TellDamagedPreferences(const QStringList &keys)
 }
 
 // One warning at a time, not waited for: a later failure names what it did not keep besides.
-void MainWindow::TellPreferencesNotKept(const QStringList &keys)
+void MainWindow::TellPreferencesNotKept(const QStringList &keys, SettingsStore::Failure failure)
 {
     constexpr int kMostNamed = 10;
     if (!notKeptWarning)
@@ -89,10 +89,18 @@ void MainWindow::TellPreferencesNotKept(const QStringList &keys)
     QStringList shown = notKeptNames.mid(0, kMostNamed);
     if (notKeptNames.size() > kMostNamed)
         shown.append(QString(QChar(0x2026)));
-    const QString text =
-        tr("The settings store %1 cannot be written (is its disk full?). These preferences were "
-           "not kept, and the next start will not find them:\n%2")
-            .arg(QDir::toNativeSeparators(SettingsStore::FileName()), shown.join("\n"));
+    QString text;
+    if (failure == SettingsStore::Failure::TooLarge)
+        text = tr("The settings store %1 would hold more than the 1 MB that is read of it (other "
+                  "programs' keys fill it), and keeps its earlier content. These preferences were "
+                  "not kept, and the next start will not find them:\n%2");
+    else if (failure == SettingsStore::Failure::Blocked)
+        text = tr("The settings store %1 could not be read nor moved aside. These preferences "
+                  "were not kept, and the next start will not find them:\n%2");
+    else
+        text = tr("The settings store %1 cannot be written (is its disk full?). These "
+                  "preferences were not kept, and the next start will not find them:\n%2");
+    text = text.arg(QDir::toNativeSeparators(SettingsStore::FileName()), shown.join("\n"));
     if (!notKeptWarning) {
         notKeptWarning =
             new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, this);

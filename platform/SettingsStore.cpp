@@ -21,7 +21,7 @@
 namespace {
 
 // Far more than every preference and template button takes.
-constexpr qint64 kMaxStoreBytes = qint64(1) << 20;
+constexpr qint64 kMaxStoreBytes = SettingsStore::kMaxBytes;
 const QString kGroup = QStringLiteral("Settings");
 
 std::unique_ptr<QSettings> NewStore()
@@ -54,12 +54,9 @@ bool KeepOwnerOnly(const QString &path)
 // it write elsewhere); empty when there is none.
 bool ReadText(QByteArray &text)
 {
-    const QString path = SettingsStore::FileName();
-    if (WholeFile::ReadBounded(path, kMaxStoreBytes, text))
-        return true;
-    text.clear();
-    struct stat status = {};
-    return ::lstat(DiskCalls::Native(path).constData(), &status) != 0 && errno == ENOENT;
+    const WholeFile::Reading found =
+        WholeFile::ReadEntry(SettingsStore::FileName(), kMaxStoreBytes, text);
+    return found == WholeFile::Reading::Read || found == WholeFile::Reading::Missing;
 }
 
 // How a damaged value's key is named: within group "Settings" as the preferences know it, in
@@ -102,9 +99,9 @@ bool Holds(const QVariant &read, const QVariant &given)
 }
 
 // The store's text kept with the values given set and the keys removed gone, as QSettings writes
-// it; nothing when it was not written whole.
+// it; nothing when it was not written whole, or (tooLarge) holds more than a store's reader reads.
 std::optional<QByteArray> WrittenText(const QByteArray &kept, const QVariantMap &values,
-                                      const QStringList &removed)
+                                      const QStringList &removed, bool &tooLarge)
 {
     // A folder of its own: QSettings puts a new file in the place of the one it writes, and its
     // lock beside it.
@@ -124,7 +121,9 @@ std::optional<QByteArray> WrittenText(const QByteArray &kept, const QVariantMap 
             return std::nullopt;
     }
     QByteArray text;
-    if (!WholeFile::Read(path, text))
+    const WholeFile::Reading found = WholeFile::ReadEntry(path, kMaxStoreBytes, text);
+    tooLarge = found == WholeFile::Reading::TooLarge;
+    if (found != WholeFile::Reading::Read)
         return std::nullopt;
     const std::optional<QVariantMap> readBack = ValuesOf(text);
     if (!readBack)
@@ -194,19 +193,33 @@ std::optional<QVariantMap> SettingsStore::Read(QStringList *damaged)
 
 // QSettings writes the new text into a scratch file of its own, and that text replaces the store
 // whole (WholeFile) once it reads back as written: on a full disk QSettings puts a store cut
-// short in the place of its file and says nothing.
-bool SettingsStore::Write(const QVariantMap &values, const QStringList &removed)
+// short in the place of its file and says nothing. The store is never written past what its
+// reader reads: such a store would be set aside as damaged at the next reading, and every
+// preference lost with it.
+bool SettingsStore::Write(const QVariantMap &values, const QStringList &removed, Failure *failure)
 {
+    const auto failed = [failure](Failure why) {
+        if (failure != nullptr)
+            *failure = why;
+        return false;
+    };
     QByteArray text;
     QByteArray kept;
     QStringList damaged;
     if (!ReadText(text) || !SettingsText::WithoutSerialised(text, kept, damaged)) {
         if (SetAside().isEmpty())
-            return false;
+            return failed(Failure::Blocked);
         kept.clear();
     }
-    const std::optional<QByteArray> written = WrittenText(kept, values, removed);
-    return written && WholeFile::Write(FileName(), *written, WholeFile::Access::OwnerOnly);
+    bool tooLarge = false;
+    const std::optional<QByteArray> written = WrittenText(kept, values, removed, tooLarge);
+    if (!written)
+        return failed(tooLarge ? Failure::TooLarge : Failure::NotWritten);
+    if (!WholeFile::Write(FileName(), *written, WholeFile::Access::OwnerOnly))
+        return failed(Failure::NotWritten);
+    if (failure != nullptr)
+        *failure = Failure::None;
+    return true;
 }
 
 QString SettingsStore::SetAside()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QSettings>
 #include <QVariantMap>
 #include <memory>
@@ -9,6 +10,17 @@
 class SettingsStore
 {
 public:
+    // The most a store holds: what is read of it, and what is written.
+    static constexpr qint64 kMaxBytes = qint64(1) << 20;
+    // Why a write left the store as it was.
+    enum class Failure
+    {
+        None,
+        NotWritten, // the disk or the folder took no new store (a full disk, no right to write)
+        Blocked,    // an entry at its name that is no store could not be set aside
+        TooLarge,   // the store would hold more than kMaxBytes (keys of other programs fill it)
+    };
+
     // The path of the store's file.
     static QString FileName();
     // The store opened on group "Settings" for writing. Its file is kept owner-only:
@@ -27,10 +39,14 @@ public:
     // Sets values (keys of group "Settings") and removes the keys removed, keeping what else the
     // store holds, its damaged serialised values excepted; the store is replaced whole
     // (WholeFile). False, the store as it was, when it could not be written whole (a full disk),
-    // or an entry at its name that is no store could not be set aside.
-    static bool Write(const QVariantMap &values, const QStringList &removed = QStringList());
+    // an entry at its name that is no store could not be set aside, or it would hold more than
+    // its reader reads; failure gets which.
+    static bool Write(const QVariantMap &values, const QStringList &removed = QStringList(),
+                      Failure *failure = nullptr);
     // Moves the entry at the store's name aside as "<file>.damaged", whatever it is and
     // whatever stood at that name before (see DamagedEntry); that path, empty when it could not
     // be moved.
     static QString SetAside();
 };
+
+Q_DECLARE_METATYPE(SettingsStore::Failure)

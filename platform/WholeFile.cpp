@@ -2,9 +2,8 @@
 
 #include "platform/DiskCalls.h"
 
-#include <QFile>
-
 #include <cerrno>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,35 +58,153 @@ bool WholeFile::Write(const QString &path, const QByteArray &bytes, Access acces
 
 namespace {
 
-// The regular file at path, when it holds at most maxBytes; one that grows while it is read is
-// refused, so no more than its size on opening is ever read.
-bool ReadRegular(const QString &path, bool followLinks, qint64 maxBytes, QByteArray &bytes)
+// A stop is looked for between pieces of this size.
+constexpr qint64 kPieceBytes = qint64(1) << 20;
+// What one byte array holds at most.
+constexpr qint64 kMostBytes = std::numeric_limits<int>::max() - 1;
+
+// Whether the nearest entry on path's way that is there is a folder, or a link leading to one:
+// only then is nothing at path a missing file.
+bool FolderOnTheWay(const QString &path)
 {
-    qint64 size = 0;
-    const int fd = OpenRegular(path, followLinks, &size);
-    if (fd < 0)
-        return false;
-    QFile file;
-    bool read = size <= maxBytes && file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                                              QFileDevice::AutoCloseHandle);
-    if (read) {
-        bytes = file.read(size);
-        char more = 0;
-        read = file.error() == QFileDevice::NoError && file.read(&more, 1) == 0;
-    } else {
-        ::close(fd);
+    QString folder = path;
+    for (;;) {
+        const int slash = folder.lastIndexOf('/');
+        folder = slash > 0 ? folder.left(slash) : QString(slash == 0 ? "/" : ".");
+        struct stat status = {};
+        if (::lstat(Native(folder).constData(), &status) == 0)
+            return ::stat(Native(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+        if (errno != ENOENT || slash <= 0)
+            return false;
     }
-    return read;
+}
+
+// What stands at path, never followed: Read for a regular file.
+WholeFile::Reading Kind(const QString &path)
+{
+    using WholeFile::Reading;
+    struct stat status = {};
+    if (::lstat(Native(path).constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return FolderOnTheWay(path) ? Reading::Missing : Reading::NoFolder;
+        return errno == ENOTDIR || errno == ELOOP ? Reading::NoFolder : Reading::Unreadable;
+    }
+    if (S_ISREG(status.st_mode))
+        return Reading::Read;
+    if (S_ISLNK(status.st_mode))
+        return Reading::Link;
+    return S_ISDIR(status.st_mode) ? Reading::Folder : Reading::Special;
+}
+
+// count bytes of the open file into bytes, a piece at a time; false when a read fails or ends
+// early.
+bool ReadPieces(int fd, qint64 count, QByteArray &bytes, const std::atomic_bool *stop,
+                bool &stopped)
+{
+    bytes.resize(int(count));
+    qint64 done = 0;
+    while (done < count) {
+        if (stop != nullptr && stop->load()) {
+            stopped = true;
+            return false;
+        }
+        const qint64 piece = qMin(kPieceBytes, count - done);
+        const ssize_t read = ::read(fd, bytes.data() + done, size_t(piece));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        done += read;
+    }
+    char more = 0;
+    ssize_t after = -1;
+    do
+        after = ::read(fd, &more, 1);
+    while (after < 0 && errno == EINTR);
+    return after == 0;
+}
+
+// The regular file at path (never through a link, never waiting on the entry): whole when it
+// holds at most maxBytes, else with skipped its last maxBytes. One that grows while it is read
+// cannot be read, so no more than its size on opening is ever read.
+WholeFile::Reading ReadRegular(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                               const std::atomic_bool *stop, qint64 *skipped)
+{
+    using WholeFile::Reading;
+    bytes.clear();
+    maxBytes = qBound<qint64>(0, maxBytes, kMostBytes);
+    const Reading kind = Kind(path);
+    if (kind != Reading::Read)
+        return kind;
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? Reading::Link : Reading::Unreadable;
+    struct stat status = {};
+    Reading found = Reading::Unreadable;
+    if (::fstat(fd, &status) != 0) {
+        found = Reading::Unreadable;
+    } else if (!S_ISREG(status.st_mode)) {
+        found = S_ISDIR(status.st_mode) ? Reading::Folder : Reading::Special;
+    } else if (status.st_size > maxBytes && skipped == nullptr) {
+        found = Reading::TooLarge;
+    } else {
+        const qint64 start = qMax<qint64>(0, status.st_size - maxBytes);
+        bool stopped = false;
+        if (::lseek(fd, start, SEEK_SET) == start &&
+            ReadPieces(fd, status.st_size - start, bytes, stop, stopped))
+            found = Reading::Read;
+        else if (stopped)
+            found = Reading::Stopped;
+        if (skipped != nullptr)
+            *skipped = start;
+    }
+    ::close(fd);
+    if (found != Reading::Read)
+        bytes.clear();
+    return found;
 }
 
 } // namespace
 
 bool WholeFile::Read(const QString &path, QByteArray &bytes)
 {
-    return ReadRegular(path, true, std::numeric_limits<int>::max(), bytes);
+    qint64 size = 0;
+    const int fd = OpenRegular(path, true, &size);
+    if (fd < 0)
+        return false;
+    bool stopped = false;
+    const bool read = size <= kMostBytes && ReadPieces(fd, size, bytes, nullptr, stopped);
+    ::close(fd);
+    return read;
+}
+
+WholeFile::Reading WholeFile::ReadEntry(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                                        const std::atomic_bool *stop)
+{
+    return ReadRegular(path, maxBytes, bytes, stop, nullptr);
+}
+
+WholeFile::Reading WholeFile::ReadEnd(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                                      qint64 *skipped)
+{
+    qint64 left = 0;
+    const Reading found = ReadRegular(path, maxBytes, bytes, nullptr, &left);
+    if (skipped != nullptr)
+        *skipped = found == Reading::Read ? left : 0;
+    return found;
+}
+
+WholeFile::Reading WholeFile::Probe(const QString &path, qint64 maxBytes)
+{
+    const Reading kind = Kind(path);
+    struct stat status = {};
+    if (kind == Reading::Read && ::lstat(Native(path).constData(), &status) == 0 &&
+        status.st_size > qBound<qint64>(0, maxBytes, kMostBytes))
+        return Reading::TooLarge;
+    return kind;
 }
 
 bool WholeFile::ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes)
 {
-    return ReadRegular(path, false, maxBytes, bytes);
+    return ReadEntry(path, maxBytes, bytes) == Reading::Read;
 }

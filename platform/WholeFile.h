@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 
 // Files of ours are written whole or not at all: the bytes go to a new file beside the
 // target, flushed to the disk and closed with every step checked, and that file replaces the
@@ -31,9 +32,36 @@ bool Append(const QString &path, const QByteArray &bytes);
 // The whole file; false when it is no regular file (a FIFO or a device is never waited on) or
 // cannot be read to its end.
 bool Read(const QString &path, QByteArray &bytes);
-// An entry of a folder that others fill (a logger volume, a chosen folder) or may have tampered
-// with: read only when it is a regular file of at most maxBytes, never through a symbolic link;
-// false for anything else, having read no more than maxBytes.
+
+// What the bounded reader found at a path.
+enum class Reading
+{
+    Read,       // a regular file, read
+    Missing,    // nothing at that name, in a folder that is one (or not made yet)
+    Link,       // a symbolic link, leading anywhere or nowhere, or a loop of links: not followed
+    Special,    // a FIFO, a socket or a device: never opened
+    Folder,     // a folder
+    TooLarge,   // a regular file of more bytes than its kind holds
+    Unreadable, // a regular file that may not be read, or that fails or grows while it is read
+    NoFolder, // a folder on its path is none: a file, a link leading nowhere or a loop stands there
+    Stopped,  // another thread stopped the reading
+};
+// The one reader of a bounded file, of a folder that others fill (a logger volume, a chosen
+// folder) or of the program's own (the user folder, the settings store's folder): the entry at
+// path is read only when it is a regular file of at most maxBytes, never through a symbolic link
+// at its name, never waiting on it (a FIFO or a device is not even opened), in pieces between
+// which a raised stop ends the reading; what it found, bytes holding the file only when it was
+// read. Nothing at path is "missing" only where the folder it would be in is a folder (a link to
+// one included): behind a link that leads nowhere or a file, nothing can be known.
+Reading ReadEntry(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                  const std::atomic_bool *stop = nullptr);
+// The same for a file that only grows, of which the end is enough: of a regular file of more than
+// maxBytes its last maxBytes, skipped getting how many bytes before them were left out.
+Reading ReadEnd(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 *skipped);
+// What ReadEntry would find at path, the file itself unread: Read for a regular file of at most
+// maxBytes (whether it may be read, only reading it tells).
+Reading Probe(const QString &path, qint64 maxBytes);
+// ReadEntry, only whether the file was read.
 bool ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes);
 
 // The two steps of a write, for a writer that puts files in place at a time of its own: the

@@ -5,19 +5,22 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
+#include "platform/DiskCalls.h"
+#include "platform/WholeFile.h"
 #include "production/ProductionOptions.h"
 #include "report/CsvRows.h"
 
 #include "hub/CMainApp.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
 
 constexpr int kTextWidth = 17;
+// A year's log of a row per logger: far more loggers than a line produces.
+constexpr qint64 kMaxLogBytes = qint64(64) << 20;
 const char *const kDateFormat = "hh:mm:ss dd/MM/yyyy";
 
 const QStringList kHeader = {
@@ -130,7 +133,7 @@ bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
 {
     const QChar separator(CsvSeparator(settings->csvSepIndex));
     const QString path = LogPath(*settings, now.date());
-    if (!QFile::exists(path)) {
+    if (!DiskCalls::Exists(path)) {
         QStringList header;
         for (const QString &name : kHeader)
             header.append(LogField(name, separator));
@@ -168,10 +171,10 @@ QStringList CProduction::LogRow(const SettingsRecord &settings, const QString &s
         return {};
     const QChar separator(CsvSeparator(settings.csvSepIndex));
     for (const QDate &year : {today, today.addYears(-1)}) {
-        QFile file(LogPath(settings, year));
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray log;
+        if (!WholeFile::ReadBounded(LogPath(settings, year), kMaxLogBytes, log))
             continue;
-        const QList<QStringList> rows = ParseLog(file.readAll(), separator);
+        const QList<QStringList> rows = ParseLog(log, separator);
         for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
             if (row->value(kSerialField) == serial || row->value(kSerialField) == PlainText(serial))
                 return *row;

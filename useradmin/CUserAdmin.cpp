@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFutureWatcher>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -68,24 +67,29 @@ void CUserAdmin::ReportSaveFailure()
     saveWarning->open();
 }
 
-// Reads the user file once a crash's leftovers are dealt with: a missing one (and no damaged one
-// kept) starts the store with "admin".
+// Reads the user file once a crash's leftovers are dealt with: only a missing one (nothing at its
+// name in a user folder that is one, and no damaged one kept) starts the store with "admin";
+// anything else at its name (a link, a FIFO, a folder, a file that cannot be read) is damaged.
 void CUserAdmin::LoadUserFile()
 {
     users.clear();
     removedUsers.clear();
     damagedUserFile.clear();
+    userFolderUnreachable = false;
+    damagedAs = WholeFile::Reading::Read;
     missingUsers = 0;
     RecoverUserFolder();
-    if (Load(uaFile)) {
+    WholeFile::Reading found = WholeFile::Reading::Missing;
+    if (Load(uaFile, &found)) {
         if (missingUsers > 0)
             AddAudit(QString("User file ends early: %1 of the users it counts are missing")
                          .arg(missingUsers));
         HashPlainPasswords();
-    } else if (QFile::exists(uaFile) || !DamagedUserFiles().isEmpty())
-        KeepDamagedUserFile();
-    else
+    } else if (found != WholeFile::Reading::Missing || !DamagedUserFiles().isEmpty()) {
+        KeepDamagedUserFile(found);
+    } else {
         NewUser(kAdminName);
+    }
 }
 
 // Nobody logs in while the user file is damaged.

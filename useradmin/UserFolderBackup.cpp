@@ -2,8 +2,10 @@
 
 #include "app/AccessRights.h"
 #include "app/ProgramFolders.h"
+#include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "platform/HiddenFolder.h"
 #include "tabs/TabBase.h"
 #include "useradmin/BackupFolderWait.h"
 #include "useradmin/CUserAdmin.h"
@@ -51,10 +53,18 @@ UserFolderBackup::UserFolderBackup(CMainApp *hub, CUserAdmin *admin, TabWindow &
 
 void UserFolderBackup::OfferRestoreForDamagedUserFile()
 {
-    QMessageBox box(QMessageBox::Warning, DialogTitle(),
-                    tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
-                       "in until an administrator restores a backup of the user folder.")
-                        .arg(QDir::toNativeSeparators(userAdmin->damagedUserFile)));
+    if (userAdmin->userFolderUnreachable) {
+        OfferRetryForUnreachableUserFolder();
+        return;
+    }
+    QString text = tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
+                      "in until an administrator restores a backup of the user folder.")
+                       .arg(QDir::toNativeSeparators(userAdmin->damagedUserFile));
+    const QString found =
+        ReadingText::Of(userAdmin->damagedAs, QDir::toNativeSeparators(userAdmin->uaFile));
+    if (!found.isEmpty())
+        text += "\n" + found;
+    QMessageBox box(QMessageBox::Warning, DialogTitle(), text);
     const QPushButton *restore = box.addButton(tr("Restore Backup..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Close);
     box.exec();
@@ -62,6 +72,24 @@ void UserFolderBackup::OfferRestoreForDamagedUserFile()
         std::exit(EXIT_SUCCESS);
     if (RestoreUserFolder(true))
         userAdmin->LoadUserFile();
+}
+
+// Where the user folder's path leads to no folder (its link leads nowhere, say, while the folder
+// it names is not mounted), nothing is written there, and nobody logs in until it is a folder:
+// the user may mend it and try again.
+void UserFolderBackup::OfferRetryForUnreachableUserFolder()
+{
+    QMessageBox box(
+        QMessageBox::Warning, DialogTitle(),
+        tr("The users cannot be read: %1\nNobody can log in until %2 is the folder "
+           "that holds them.")
+            .arg(ReadingText::Of(userAdmin->damagedAs, QDir::toNativeSeparators(userAdmin->uaFile)),
+                 QDir::toNativeSeparators(userAdmin->uaDir)),
+        QMessageBox::Retry | QMessageBox::Close);
+    if (box.exec() != QMessageBox::Retry)
+        std::exit(EXIT_SUCCESS);
+    HiddenFolder::Hide(userAdmin->uaDir);
+    userAdmin->LoadUserFile();
 }
 
 void UserFolderBackup::Backup()
@@ -82,31 +110,77 @@ void UserFolderBackup::Backup()
                              QMessageBox::Ok);
         return;
     }
-    // A refresh cut short there is looked at off the window's thread first: the backup then finds
-    // it finished, or left alone. A look the user cancelled leaves the folder without a backup.
+    // The user folder is read here, where the audit trail is appended to. The backup folder is
+    // read and written off the window's thread: a refresh cut short there first (the backup then
+    // finds it finished, or left alone), then the backup, which replaces the earlier one and is
+    // read back as Restore reads it. A backup the user cancelled before its write leaves the
+    // folder as it was.
+    const CUserAdmin::BackupSet set = admin->ReadUserFolder();
     QStringList notes;
-    const bool cancelled =
-        BackupFolderWait::Run(window, [folder, &notes](const std::atomic_bool &stop) {
+    CUserAdmin::BackupWritten written;
+    // A stop that came once the backup was written leaves it written: the outcome says so.
+    static_cast<void>(BackupFolderWait::Run(
+        window, [folder, &set, &notes, &written](const std::atomic_bool &stop) {
             notes = CUserAdmin::BackupFolderRecovered(folder, &stop);
-        });
+            if (!stop)
+                written = CUserAdmin::WriteBackup(folder, set, &stop);
+        }));
     admin->WriteNotes(notes);
-    if (cancelled) {
-        tabWindow.AddAudit("Backup cancelled while the backup folder was read: no backup written");
-        QMessageBox::information(window, DialogTitle(),
-                                 tr("Backup cancelled.\nNo backup was written into %1.")
-                                     .arg(QDir::toNativeSeparators(folder)),
-                                 QMessageBox::Ok);
+    TellBackup(folder, set, written);
+}
+
+// What became of the backup, in a box, and in the audit trail where it was not made whole.
+void UserFolderBackup::TellBackup(const QString &folder, const CUserAdmin::BackupSet &set,
+                                  const CUserAdmin::BackupWritten &written)
+{
+    using Outcome = CUserAdmin::BackupOutcome;
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString failed = tr("Backup Failed.\nError") + "\n";
+    switch (written.outcome) {
+    case Outcome::Done: {
+        QString text = tr("Backup done.\n%1\nSuccess").arg(folder);
+        QStringList audit;
+        for (const auto &[path, found] : set.notCopied) {
+            text += "\n" + ReadingText::Of(found, QDir::toNativeSeparators(path));
+            audit.append(ReadingText::English(found, path));
+        }
+        if (!audit.isEmpty())
+            tabWindow.AddAudit("Backup: not copied:\n" + audit.join("\n"));
+        QMessageBox::information(window, DialogTitle(), text, QMessageBox::Ok);
         return;
     }
-    if (admin->Backup(folder))
-        QMessageBox::information(window, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
-                                 QMessageBox::Ok);
-    else
+    case Outcome::Refused:
+        QMessageBox::warning(window, DialogTitle(), failed + written.problem, QMessageBox::Ok);
+        return;
+    case Outcome::NotWritten:
         QMessageBox::warning(window, DialogTitle(),
-                             tr("Backup Failed.\nError") + "\n" +
-                                 tr("The folder keeps its earlier files. Check that it may be "
-                                    "written to and that the disk is not full."),
+                             failed + tr("The folder keeps its earlier files. Check that it may be "
+                                         "written to and that the disk is not full."),
                              QMessageBox::Ok);
+        return;
+    case Outcome::Cancelled:
+        tabWindow.AddAudit("Backup cancelled while the backup folder was read: no backup written");
+        QMessageBox::information(window, DialogTitle(),
+                                 tr("Backup cancelled.\nNo backup was written into %1.").arg(shown),
+                                 QMessageBox::Ok);
+        return;
+    case Outcome::Unchecked:
+        tabWindow.AddAudit("Backup written into " + folder +
+                           ", its reading back cancelled: not known to be restorable");
+        QMessageBox::information(window, DialogTitle(),
+                                 tr("The backup was written into %1, but its check was "
+                                    "cancelled: whether Restore takes it is not known.")
+                                     .arg(shown),
+                                 QMessageBox::Ok);
+        return;
+    case Outcome::Unrestorable:
+        QMessageBox::warning(window, DialogTitle(),
+                             failed + tr("The backup was written into %1, but Restore would "
+                                         "refuse it: %2")
+                                          .arg(shown, written.problem),
+                             QMessageBox::Ok);
+        return;
+    }
 }
 
 void UserFolderBackup::Restore()

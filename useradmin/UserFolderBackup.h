@@ -1,9 +1,10 @@
 #pragma once
 
+#include "useradmin/CUserAdmin.h"
+
 #include <QObject>
 
 class CMainApp;
-class CUserAdmin;
 class QAction;
 class TabWindow;
 
@@ -31,6 +32,9 @@ public slots:
 
 private:
     bool RestoreUserFolder(bool atGate);
+    void OfferRetryForUnreachableUserFolder();
+    void TellBackup(const QString &folder, const CUserAdmin::BackupSet &set,
+                    const CUserAdmin::BackupWritten &written);
 
     CMainApp *const mainApp;
     CUserAdmin *const userAdmin;

@@ -1,6 +1,7 @@
 #include "useradmin/UsersTab.h"
 
 #include "app/CFile.h"
+#include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/form/FieldTextValidator.h"
@@ -611,14 +612,17 @@ void UsersTab::ShowAuditTrail(const QDate &date)
         view->setPlainText(refusal);
         return;
     }
-    qint64 skipped = 0;
-    QString text = userAdmin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
-    if (skipped > 0)
+    const UserStore::AuditDay day = userAdmin->ReadAuditDay(date, kAuditViewBytes);
+    const QString path = QDir::toNativeSeparators(userAdmin->AuditFilePath(date));
+    QString text = day.text;
+    if (day.skipped > 0)
         text.prepend(tr("(The first %1 bytes of this day are not shown here; the whole trail is "
                         "in %2)")
-                         .arg(skipped)
-                         .arg(QDir::toNativeSeparators(userAdmin->AuditFilePath(date))) +
+                         .arg(day.skipped)
+                         .arg(path) +
                      "\n\n");
+    if (day.found != WholeFile::Reading::Read && day.found != WholeFile::Reading::Missing)
+        text = ReadingText::Of(day.found, path);
     view->setPlainText(text);
     view->ensureCursorVisible();
     view->setCenterOnScroll(true);

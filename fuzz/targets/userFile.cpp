@@ -1,18 +1,44 @@
-// Fuzz target: the user file of the user administration, as loaded at start.
+// Fuzz target: the user file of the user administration, as loaded at start, and behind a link.
 #include "app/UserStore.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 
 #include <QFile>
+#include <cstdlib>
 
 namespace {
+
+// The input behind a link at the user file's name, a link that leads nowhere, and a path through
+// the input as if it were the user folder: none is read, whatever it holds, and none is missing.
+void NeverThroughALink(const QString &input)
+{
+    FuzzSupport &support = FuzzSupport::Get();
+    UserStore &admin = *support.users;
+    const QString link = support.Path("link.bin");
+    const QList<std::pair<QString, WholeFile::Reading>> cases{
+        {input, WholeFile::Reading::Link},
+        {support.Path("nowhere.bin"), WholeFile::Reading::Link},
+        {QString(), WholeFile::Reading::NoFolder}};
+    for (const auto &[target, expected] : cases) {
+        QFile::remove(link);
+        if (!target.isEmpty() && !QFile::link(target, link))
+            continue;
+        WholeFile::Reading found = WholeFile::Reading::Read;
+        const QString path = target.isEmpty() ? input + "/.ua.bin" : link;
+        if (admin.Load(path, &found) || found != expected)
+            std::abort();
+    }
+    QFile::remove(link);
+}
 
 void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
     UserStore &admin = *FuzzSupport::Get().users;
     admin.removedUsers.clear();
-    if (!admin.Load(support.Input(data, size, "ua.bin")))
+    const QString input = support.Input(data, size, "ua.bin");
+    NeverThroughALink(input);
+    if (!admin.Load(input))
         return;
     for (int i = 0; i < admin.users.size(); ++i) {
         admin.IsUserComplete(i);

@@ -2264,10 +2264,6 @@ is wrong: %2sec.</source>
         <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>無法讀取 %1。</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>無法讀取清單 (%1)。</translation>
     </message>
@@ -2332,6 +2328,14 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 中的日志多于一次查看所能读取的数量：未读取的日志及其旁边的所有临时文件均保持原样。</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>備份無法取代它:請將它移出資料夾,或選擇另一個資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 會留在新備份旁,之後還原將拒絕該資料夾:請將它移出資料夾,或備份到空資料夾。</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +3756,18 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>无法连接服务器 %1：既无法获取更新，也无法获取已连接记录器的校准证书。若要在没有服务器的情况下工作，请勾选 %2。</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>设置存储 %1 将超过读取它时的 1 MB 上限（其他程序的键值占满了它），因此保留其原有内容。以下偏好设置未被保存，下次启动时将不会存在：
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>设置存储 %1 既无法读取，也无法移到一旁。以下偏好设置未被保存，下次启动时将不会存在：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3955,6 +3971,41 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Humidity (%RH)</source>
         <translation>濕度 (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 是符號連結,永不追蹤。</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 是 FIFO、通訊端或裝置,永不讀取。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 是資料夾,而不是檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 大於同類的任何檔案。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>無法存取 %1:路徑上的某個資料夾並非資料夾(該處是檔案、不指向任何位置的連結或連結迴圈)。</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 未被讀取:讀取已停止。</translation>
     </message>
 </context>
 <context>
@@ -4174,6 +4225,20 @@ Success</source>
     <message>
         <source>Restart the Application...</source>
         <translation>請重新啓動應用程式...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>無法讀取使用者:%1
+在 %2 成為存放使用者的資料夾之前,任何人都無法登入。</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>備份已寫入 %1,但其檢查已取消:不確定還原是否接受它。</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>備份已寫入 %1,但還原將拒絕它:%2</translation>
     </message>
 </context>
 <context>

@@ -2264,10 +2264,6 @@ sind falsch: %2s.</translation>
         <translation>%1 ist zu groß für eine Sicherung des Benutzerordners.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Das Manifest (%1) kann nicht gelesen werden.</translation>
     </message>
@@ -2332,6 +2328,14 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 enthält mehr Journale, als ein Durchgang liest: die nicht gelesenen wurden unverändert gelassen, mit allen temporären Dateien daneben.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Eine Sicherung kann es nicht ersetzen: Verschieben Sie es aus dem Ordner, oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 bliebe neben der neuen Sicherung liegen, und die Wiederherstellung würde den Ordner dann ablehnen: Verschieben Sie es aus dem Ordner, oder sichern Sie in einen leeren Ordner.</translation>
     </message>
 </context>
 <context>
@@ -3759,6 +3763,18 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Der Einstellungsspeicher %1 würde mehr als das 1 MB enthalten, das von ihm gelesen wird (Schlüssel anderer Programme füllen ihn), und behält seinen bisherigen Inhalt. Diese Einstellungen wurden nicht gespeichert, und der nächste Start findet sie nicht:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Der Einstellungsspeicher %1 konnte weder gelesen noch beiseitegelegt werden. Diese Einstellungen wurden nicht gespeichert, und der nächste Start findet sie nicht:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3962,6 +3978,41 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Humidity (%RH)</source>
         <translation>Feuchte (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 ist ein symbolischer Link, dem nie gefolgt wird.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 ist ein FIFO, ein Socket oder ein Gerät, das nie gelesen wird.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 ist größer als jede Datei seiner Art.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 ist nicht erreichbar: Ein Ordner auf dem Weg dorthin ist keiner (dort steht eine Datei, ein Link, der ins Leere führt, oder eine Schleife von Links).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 wurde nicht gelesen: Das Lesen wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4232,20 @@ Erfolgreich</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Starten Sie die Anwendung neu...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>Die Benutzer können nicht gelesen werden: %1
+Niemand kann sich anmelden, bis %2 der Ordner ist, der sie enthält.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>Die Sicherung wurde in %1 geschrieben, aber ihre Prüfung wurde abgebrochen: Ob die Wiederherstellung sie annimmt, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>Die Sicherung wurde in %1 geschrieben, aber die Wiederherstellung würde sie ablehnen: %2</translation>
     </message>
 </context>
 <context>

@@ -2264,10 +2264,6 @@ er forkert: %2sek.</translation>
         <translation>%1 er for stor til en sikkerhedskopi af brugermappen.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kan ikke læses.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Manifestet (%1) kan ikke læses.</translation>
     </message>
@@ -2332,6 +2328,14 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 indeholder flere journaler, end én gennemgang læser: de ikke læste blev ladt urørt, med alle midlertidige filer ved siden af.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>En sikkerhedskopi kan ikke erstatte den: flyt den ud af mappen, eller vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 ville blive liggende ved siden af den nye sikkerhedskopi, og gendannelsen ville så afvise mappen: flyt den ud af mappen, eller tag sikkerhedskopien i en tom mappe.</translation>
     </message>
 </context>
 <context>
@@ -3759,6 +3763,18 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Indstillingslageret %1 ville rumme mere end den 1 MB, der læses af det (andre programmers nøgler fylder det), og beholder sit tidligere indhold. Disse præferencer blev ikke gemt, og næste start vil ikke finde dem:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Indstillingslageret %1 kunne hverken læses eller flyttes til side. Disse præferencer blev ikke gemt, og næste start vil ikke finde dem:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3962,6 +3978,41 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Humidity (%RH)</source>
         <translation>Fugtighed (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 mangler.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 er et symbolsk link, som aldrig følges.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 er en FIFO, en socket eller en enhed, som aldrig læses.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 er en mappe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 er større end nogen fil af sin art.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 kan ikke nås: en mappe på vejen er ingen mappe (der står en fil, et link, der ikke fører nogen steder hen, eller en løkke af links).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 blev ikke læst: læsningen blev stoppet.</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4232,20 @@ Gennemført</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Genstart programmet...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>Brugerne kan ikke læses: %1
+Ingen kan logge på, før %2 er den mappe, der indeholder dem.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>Sikkerhedskopien blev skrevet i %1, men dens kontrol blev annulleret: om gendannelsen tager imod den, vides ikke.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>Sikkerhedskopien blev skrevet i %1, men gendannelsen ville afvise den: %2</translation>
     </message>
 </context>
 <context>

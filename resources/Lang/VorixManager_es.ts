@@ -2264,10 +2264,6 @@ incorrectas: %2s.</translation>
         <translation>%1 es demasiado grande para una copia de seguridad de la carpeta de usuarios.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>No se puede leer %1.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>No se puede leer el manifiesto (%1).</translation>
     </message>
@@ -2332,6 +2328,14 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 contiene más diarios de los que lee una pasada: los no leídos se dejaron como estaban, con todos los archivos temporales a su lado.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Una copia de seguridad no puede sustituirlo: sáquelo de la carpeta o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 quedaría junto a la nueva copia de seguridad, y la restauración rechazaría entonces la carpeta: sáquelo de la carpeta o haga la copia en una carpeta vacía.</translation>
     </message>
 </context>
 <context>
@@ -3759,6 +3763,18 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>El almacén de configuración %1 superaría el 1 MB que se lee de él (lo llenan claves de otros programas) y conserva su contenido anterior. Estas preferencias no se han guardado y el próximo inicio no las encontrará:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>El almacén de configuración %1 no se pudo leer ni apartar. Estas preferencias no se han guardado y el próximo inicio no las encontrará:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3962,6 +3978,41 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Humidity (%RH)</source>
         <translation>Humedad (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Falta %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 es un enlace simbólico, que nunca se sigue.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 es una FIFO, un socket o un dispositivo, que nunca se lee.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 es más grande que cualquier archivo de su tipo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>No se puede llegar a %1: una carpeta del camino no lo es (en su lugar hay un archivo, un enlace que no lleva a ninguna parte o un bucle de enlaces).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 no se leyó: la lectura se detuvo.</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4232,20 @@ Correcto</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Reinicie la aplicación...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>No se pueden leer los usuarios: %1
+Nadie puede iniciar sesión hasta que %2 sea la carpeta que los contiene.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>La copia de seguridad se escribió en %1, pero su comprobación se canceló: no se sabe si la restauración la acepta.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>La copia de seguridad se escribió en %1, pero la restauración la rechazaría: %2</translation>
     </message>
 </context>
 <context>

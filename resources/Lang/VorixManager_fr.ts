@@ -2264,10 +2264,6 @@ incorrectes : %2s.</translation>
         <translation>%1 est trop volumineux pour une sauvegarde du dossier des utilisateurs.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 ne peut pas être lu.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Le manifeste (%1) ne peut pas être lu.</translation>
     </message>
@@ -2332,6 +2328,14 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 contient plus de journaux qu&apos;un passage n&apos;en lit : ceux qui n&apos;ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Une sauvegarde ne peut pas le remplacer : déplacez-le hors du dossier, ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 resterait à côté de la nouvelle sauvegarde, et la restauration refuserait alors le dossier : déplacez-le hors du dossier, ou sauvegardez dans un dossier vide.</translation>
     </message>
 </context>
 <context>
@@ -3759,6 +3763,18 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Le stockage des paramètres %1 dépasserait le 1 Mo qui en est lu (des clés d&apos;autres programmes le remplissent) ; il garde son contenu antérieur. Ces préférences n&apos;ont pas été conservées, et le prochain démarrage ne les trouvera pas :
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Le stockage des paramètres %1 n&apos;a pu être ni lu ni mis de côté. Ces préférences n&apos;ont pas été conservées, et le prochain démarrage ne les trouvera pas :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3962,6 +3978,41 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Humidity (%RH)</source>
         <translation>Humidité (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 est absent.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 est un lien symbolique, qui n&apos;est jamais suivi.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 est une FIFO, un socket ou un périphérique, qui n&apos;est jamais lu.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 est plus grand que tout fichier de son type.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 est inaccessible : un dossier sur son chemin n&apos;en est pas un (un fichier, un lien qui ne mène nulle part ou une boucle de liens s&apos;y trouve).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 n&apos;a pas été lu : la lecture a été arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4232,20 @@ Succès</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>Les utilisateurs ne peuvent pas être lus : %1
+Personne ne peut se connecter tant que %2 n&apos;est pas le dossier qui les contient.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>La sauvegarde a été écrite dans %1, mais sa vérification a été annulée : on ne sait pas si la restauration l&apos;accepte.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>La sauvegarde a été écrite dans %1, mais la restauration la refuserait : %2</translation>
     </message>
 </context>
 <context>

@@ -2264,10 +2264,6 @@ errate: %2s.</translation>
         <translation>%1 è troppo grande per un backup della cartella utenti.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 non può essere letto.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Il manifesto (%1) non può essere letto.</translation>
     </message>
@@ -2332,6 +2328,14 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 contiene più giornali di quanti ne legga un passaggio: quelli non letti sono stati lasciati come sono, con tutti i file temporanei accanto.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Un backup non può sostituirlo: spostalo fuori dalla cartella o scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 resterebbe accanto al nuovo backup e il ripristino rifiuterebbe quindi la cartella: spostalo fuori dalla cartella o esegui il backup in una cartella vuota.</translation>
     </message>
 </context>
 <context>
@@ -3759,6 +3763,18 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>L&apos;archivio delle impostazioni %1 supererebbe l&apos;1 MB che ne viene letto (lo riempiono chiavi di altri programmi) e conserva il contenuto precedente. Queste preferenze non sono state conservate e il prossimo avvio non le troverà:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>L&apos;archivio delle impostazioni %1 non è stato né letto né spostato da parte. Queste preferenze non sono state conservate e il prossimo avvio non le troverà:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3962,6 +3978,41 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Humidity (%RH)</source>
         <translation>Umidità (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 manca.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 è un collegamento simbolico, che non viene mai seguito.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 è una FIFO, un socket o un dispositivo, che non viene mai letto.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 è più grande di qualsiasi file del suo tipo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 non può essere letto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 non è raggiungibile: una cartella lungo il percorso non è una cartella (al suo posto c&apos;è un file, un collegamento che non porta da nessuna parte o un ciclo di collegamenti).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 non è stato letto: la lettura è stata interrotta.</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4232,20 @@ Riuscito</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Riavviare l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>Gli utenti non possono essere letti: %1
+Nessuno può accedere finché %2 non è la cartella che li contiene.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>Il backup è stato scritto in %1, ma la sua verifica è stata annullata: non si sa se il ripristino lo accetta.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>Il backup è stato scritto in %1, ma il ripristino lo rifiuterebbe: %2</translation>
     </message>
 </context>
 <context>

@@ -2264,10 +2264,6 @@ is wrong: %2sec.</source>
         <translation>%1 はユーザーフォルダーのバックアップとしては大きすぎます。</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 を読み込めません。</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>マニフェスト (%1) を読み込めません。</translation>
     </message>
@@ -2332,6 +2328,14 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 には 1 回の確認で読み取れる数より多くのジャーナルがあります。読み取られなかったものは、横にあるすべての一時ファイルとともにそのままにされました。</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>バックアップはこれを置き換えられません: フォルダーの外へ移動するか、別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 は新しいバックアップの隣に残り、復元はそのフォルダーを拒否します: フォルダーの外へ移動するか、空のフォルダーにバックアップしてください。</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +3756,18 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、%2 をオンにしてください。</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>設定の保存先 %1 は読み込まれる上限の 1 MB を超えてしまうため（他のプログラムのキーで埋まっています）、以前の内容のままです。次の環境設定は保存されず、次回の起動時には失われます:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>設定の保存先 %1 は読み込むことも退避することもできませんでした。次の環境設定は保存されず、次回の起動時には失われます:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3955,6 +3971,41 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Humidity (%RH)</source>
         <translation>湿度 (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 はシンボリックリンクです。リンクをたどることはありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 は FIFO、ソケット、またはデバイスです。読み込むことはありません。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 はファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 はこの種類のどのファイルよりも大きいです。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 に到達できません: 途中のフォルダーがフォルダーではありません（ファイル、どこにも通じないリンク、またはリンクのループがあります）。</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 は読み込まれませんでした: 読み込みが中止されました。</translation>
     </message>
 </context>
 <context>
@@ -4174,6 +4225,20 @@ Success</source>
     <message>
         <source>Restart the Application...</source>
         <translation>アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>ユーザーを読み込めません: %1
+%2 がユーザーを保持するフォルダーになるまで、誰もログインできません。</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>バックアップは %1 に書き込まれましたが、その確認はキャンセルされました: 復元がこれを受け付けるかどうかはわかりません。</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>バックアップは %1 に書き込まれましたが、復元はこれを拒否します: %2</translation>
     </message>
 </context>
 <context>

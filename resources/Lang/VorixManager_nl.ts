@@ -2264,10 +2264,6 @@ zijn onjuist: %2s.</translation>
         <translation>%1 is te groot voor een back-up van de gebruikersmap.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>%1 kan niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Het manifest (%1) kan niet worden gelezen.</translation>
     </message>
@@ -2332,6 +2328,14 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 bevat meer journalen dan één doorgang leest: de niet gelezen journalen zijn ongemoeid gelaten, met alle tijdelijke bestanden ernaast.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Een back-up kan het niet vervangen: verplaats het uit de map, of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 zou naast de nieuwe back-up blijven staan, en herstellen zou de map dan weigeren: verplaats het uit de map, of maak de back-up in een lege map.</translation>
     </message>
 </context>
 <context>
@@ -3759,6 +3763,18 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink %2 aan om zonder de server te werken.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>De instellingenopslag %1 zou meer bevatten dan de 1 MB die ervan wordt gelezen (sleutels van andere programma&apos;s vullen hem) en behoudt zijn eerdere inhoud. Deze voorkeuren zijn niet bewaard en de volgende start vindt ze niet:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>De instellingenopslag %1 kon niet worden gelezen en ook niet opzij worden gezet. Deze voorkeuren zijn niet bewaard en de volgende start vindt ze niet:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3962,6 +3978,41 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Humidity (%RH)</source>
         <translation>Vochtigheid (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 is een symbolische koppeling, die nooit wordt gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 is een FIFO, een socket of een apparaat, dat nooit wordt gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 is groter dan elk bestand van zijn soort.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 is niet bereikbaar: een map op de weg ernaartoe is geen map (er staat een bestand, een koppeling die nergens heen leidt of een lus van koppelingen).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 is niet gelezen: het lezen is gestopt.</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4232,20 @@ Gelukt</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Start de toepassing opnieuw...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>De gebruikers kunnen niet worden gelezen: %1
+Niemand kan aanmelden totdat %2 de map is die ze bevat.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>De back-up is naar %1 geschreven, maar de controle ervan is geannuleerd: of herstellen hem aanneemt, is niet bekend.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>De back-up is naar %1 geschreven, maar herstellen zou hem weigeren: %2</translation>
     </message>
 </context>
 <context>

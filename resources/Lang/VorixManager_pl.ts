@@ -2264,10 +2264,6 @@ są błędne: %2s.</translation>
         <translation>%1 jest zbyt duży jak na kopię zapasową folderu użytkowników.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>Nie można odczytać %1.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Nie można odczytać manifestu (%1).</translation>
     </message>
@@ -2332,6 +2328,14 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 zawiera więcej dzienników, niż odczytuje jedno przejście: nieodczytane pozostawiono bez zmian, wraz ze wszystkimi plikami tymczasowymi obok nich.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Kopia zapasowa nie może go zastąpić: przenieś go poza folder albo wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 zostałby obok nowej kopii zapasowej, a przywracanie odrzuciłoby wtedy folder: przenieś go poza folder albo wykonaj kopię do pustego folderu.</translation>
     </message>
 </context>
 <context>
@@ -3766,6 +3770,18 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Magazyn ustawień %1 przekroczyłby 1 MB, który jest z niego odczytywany (wypełniają go klucze innych programów), więc zachowuje swoją wcześniejszą zawartość. Te preferencje nie zostały zachowane i przy następnym uruchomieniu ich nie będzie:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Magazynu ustawień %1 nie można było ani odczytać, ani odłożyć na bok. Te preferencje nie zostały zachowane i przy następnym uruchomieniu ich nie będzie:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3969,6 +3985,41 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Humidity (%RH)</source>
         <translation>Wilgotność (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Brak %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 jest dowiązaniem symbolicznym, za którym nigdy się nie podąża.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 jest kolejką FIFO, gniazdem lub urządzeniem, które nigdy nie jest odczytywane.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 jest folderem, a nie plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 jest większy niż jakikolwiek plik tego rodzaju.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 jest nieosiągalny: folder na drodze do niego nie jest folderem (stoi tam plik, dowiązanie prowadzące donikąd lub pętla dowiązań).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 nie został odczytany: odczyt został przerwany.</translation>
     </message>
 </context>
 <context>
@@ -4188,6 +4239,20 @@ Powodzenie</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Uruchom aplikację ponownie...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>Nie można odczytać użytkowników: %1
+Nikt nie może się zalogować, dopóki %2 nie będzie folderem, który ich zawiera.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>Kopia zapasowa została zapisana w %1, ale jej sprawdzenie anulowano: nie wiadomo, czy przywracanie ją przyjmie.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>Kopia zapasowa została zapisana w %1, ale przywracanie by ją odrzuciło: %2</translation>
     </message>
 </context>
 <context>

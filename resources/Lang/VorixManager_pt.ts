@@ -2264,10 +2264,6 @@ incorretas: %2s.</translation>
         <translation>%1 é grande demais para um backup da pasta de usuários.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>Não é possível ler %1.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Não é possível ler o manifesto (%1).</translation>
     </message>
@@ -2332,6 +2328,14 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 contém mais diários do que uma passagem lê: os não lidos foram deixados como estavam, com todos os ficheiros temporários ao lado.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Um backup não pode substituí-lo: mova-o para fora da pasta ou escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 ficaria ao lado do novo backup, e a restauração recusaria então a pasta: mova-o para fora da pasta ou faça o backup em uma pasta vazia.</translation>
     </message>
 </context>
 <context>
@@ -3759,6 +3763,18 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>O armazenamento das configurações %1 ultrapassaria o 1 MB que é lido dele (chaves de outros programas o ocupam) e mantém seu conteúdo anterior. Estas preferências não foram mantidas e a próxima inicialização não as encontrará:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>O armazenamento das configurações %1 não pôde ser lido nem posto de lado. Estas preferências não foram mantidas e a próxima inicialização não as encontrará:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3962,6 +3978,41 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Humidity (%RH)</source>
         <translation>Umidade (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 está faltando.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 é um link simbólico, que nunca é seguido.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 é um FIFO, um socket ou um dispositivo, que nunca é lido.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 é maior que qualquer arquivo do seu tipo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>%1 não pode ser alcançado: uma pasta no caminho não é uma pasta (há ali um arquivo, um link que não leva a lugar nenhum ou um laço de links).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 não foi lido: a leitura foi interrompida.</translation>
     </message>
 </context>
 <context>
@@ -4181,6 +4232,20 @@ Sucesso</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Reinicie o aplicativo...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>Os usuários não podem ser lidos: %1
+Ninguém pode entrar até que %2 seja a pasta que os contém.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>O backup foi gravado em %1, mas sua verificação foi cancelada: não se sabe se a restauração o aceita.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>O backup foi gravado em %1, mas a restauração o recusaria: %2</translation>
     </message>
 </context>
 <context>

@@ -2264,10 +2264,6 @@ bị sai: %2s.</translation>
         <translation>%1 quá lớn đối với một bản sao lưu của thư mục người dùng.</translation>
     </message>
     <message>
-        <source>%1 cannot be read.</source>
-        <translation>Không thể đọc %1.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) cannot be read.</source>
         <translation>Không thể đọc tệp kê khai (%1).</translation>
     </message>
@@ -2332,6 +2328,14 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
         <translation>%1 chứa nhiều nhật ký hơn số một lần xem đọc được: những nhật ký chưa đọc được giữ nguyên, cùng mọi tệp tạm bên cạnh.</translation>
+    </message>
+    <message>
+        <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
+        <translation>Bản sao lưu không thể thay thế nó: hãy chuyển nó ra khỏi thư mục, hoặc chọn thư mục khác.</translation>
+    </message>
+    <message>
+        <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
+        <translation>%1 sẽ nằm lại bên cạnh bản sao lưu mới, và khi đó thao tác khôi phục sẽ từ chối thư mục: hãy chuyển nó ra khỏi thư mục, hoặc sao lưu vào một thư mục trống.</translation>
     </message>
 </context>
 <context>
@@ -3752,6 +3756,18 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu %2.</translation>
     </message>
+    <message>
+        <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Kho cài đặt %1 sẽ vượt quá 1 MB được đọc từ nó (khóa của các chương trình khác chiếm đầy nó), nên giữ nguyên nội dung trước đó. Các tùy chọn sau không được lưu và lần khởi động tới sẽ không có chúng:
+%2</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Không thể đọc cũng không thể chuyển sang bên kho cài đặt %1. Các tùy chọn sau không được lưu và lần khởi động tới sẽ không có chúng:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>
@@ -3955,6 +3971,41 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Humidity (%RH)</source>
         <translation>Độ ẩm (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingText</name>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Thiếu %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is never followed.</source>
+        <translation>%1 là một liên kết tượng trưng, không bao giờ được đi theo.</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO, a socket or a device, which is never read.</source>
+        <translation>%1 là một FIFO, một socket hoặc một thiết bị, không bao giờ được đọc.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 là một thư mục, không phải tệp.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than any file of its kind.</source>
+        <translation>%1 lớn hơn mọi tệp cùng loại.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Không thể đọc %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: a folder on its way is none (a file, a link that leads nowhere or a loop of links stands there).</source>
+        <translation>Không thể truy cập %1: một thư mục trên đường dẫn không phải là thư mục (ở đó là một tệp, một liên kết không dẫn đến đâu hoặc một vòng lặp liên kết).</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the reading was stopped.</source>
+        <translation>%1 chưa được đọc: việc đọc đã bị dừng.</translation>
     </message>
 </context>
 <context>
@@ -4174,6 +4225,20 @@ Thành công</translation>
     <message>
         <source>Restart the Application...</source>
         <translation>Hãy khởi động lại ứng dụng...</translation>
+    </message>
+    <message>
+        <source>The users cannot be read: %1
+Nobody can log in until %2 is the folder that holds them.</source>
+        <translation>Không thể đọc người dùng: %1
+Không ai có thể đăng nhập cho đến khi %2 là thư mục chứa họ.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but its check was cancelled: whether Restore takes it is not known.</source>
+        <translation>Bản sao lưu đã được ghi vào %1, nhưng việc kiểm tra nó đã bị hủy: không biết thao tác khôi phục có chấp nhận nó hay không.</translation>
+    </message>
+    <message>
+        <source>The backup was written into %1, but Restore would refuse it: %2</source>
+        <translation>Bản sao lưu đã được ghi vào %1, nhưng thao tác khôi phục sẽ từ chối nó: %2</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "common/AsAnyUser.h"
 #include "common/DialogAnswerer.h"
 #include "common/Entries.h"
 #include "common/FakeVolumes.h"
@@ -9,12 +10,14 @@
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/JournalProof.h"
 #include "platform/SettingsStore.h"
 #include "ui_MainWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +83,77 @@ private slots:
         QVERIFY2(told.contains("\nGeneral > Auto. Upgrade Disable"), qPrintable(told));
         QVERIFY2(!told.contains("Home Path"), qPrintable(told));
         QCOMPARE(ReadWholeFile(SettingsStore::FileName()), before);
+    }
+
+    // Other programs' keys fill the store to within a few KB of what is read of it: a save that
+    // would write it past that keeps the earlier store and says why, so that the next start
+    // reads the store as it was, nothing set aside.
+    void storeIsNeverWrittenPastWhatIsReadOfIt()
+    {
+        const QByteArray own = OfflineStore(home.path());
+        const QByteArray filler(int(SettingsStore::kMaxBytes) - own.size() - 1024, 'x');
+        QVERIFY(Entries::PlaceFile(SettingsStore::FileName(),
+                                   own + "[Other]\nfiller=" + filler + "\n"));
+        const QByteArray before = ReadWholeFile(SettingsStore::FileName());
+        {
+            DialogAnswerer answerer;
+            answerer.PressAlways(QMessageBox::Ok);
+            auto window = std::make_unique<MainWindow>();
+            window->mainApp->timer1Sec->stop();
+            answerer.Next<CSettings>([](CSettings *dialog) {
+                dialog->findChild<QCheckBox *>("m_checkBoxAutoUpgradeDisable")->click();
+                dialog->accept();
+            });
+            window->Form()->m_actionPreferences->trigger();
+            QCOMPARE(answerer.Pending(), 0);
+            QTRY_VERIFY(!answerer.texts.isEmpty());
+            const QString told = answerer.texts.last();
+            QVERIFY2(told.startsWith("The settings store " + SettingsStore::FileName() +
+                                     " would hold more than the 1 MB that is read of it"),
+                     qPrintable(told));
+            QCOMPARE(ReadWholeFile(SettingsStore::FileName()), before);
+        }
+        StartedUserStore users;
+        CMainApp app(nullptr, &users);
+        app.timer1Sec->stop();
+        QSignalSpy warning(&app, &CMainApp::Warning);
+        QCoreApplication::processEvents();
+        QCOMPARE(warning.count(), 0);
+        QCOMPARE(Entries::KindAt(SettingsStore::FileName() + ".damaged"), QString("none"));
+        QCOMPARE(ReadWholeFile(SettingsStore::FileName()), before);
+        QCOMPARE(app.settings.HomePath, home.path());
+    }
+
+    // A damaged store that cannot be moved aside (its folder may not be written) is told once
+    // at the start, with what it costs: the start's own save of the default preferences tells
+    // no full disk besides.
+    void storeNeitherReadNorMovedAsideIsToldOnce()
+    {
+        const QString folder = QFileInfo(SettingsStore::FileName()).path();
+        QCOMPARE(JournalProof::KeepKey().state, JournalProof::Keeping::Kept);
+        QVERIFY(Entries::RemoveAt(SettingsStore::FileName()) &&
+                Entries::PlaceFifo(SettingsStore::FileName()));
+        const auto mended = qScopeGuard([&folder] {
+            ::chmod(Entries::Native(folder).constData(), 0700);
+            Entries::RemoveAt(SettingsStore::FileName());
+        });
+        QCOMPARE(::chmod(Entries::Native(folder).constData(), 0500), 0);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        {
+            const AsAnyUser user;
+            auto window = std::make_unique<MainWindow>();
+            window->mainApp->timer1Sec->stop();
+            QTRY_VERIFY(!answerer.texts.filter(SettingsStore::FileName()).isEmpty());
+            // Whatever else the start tells has come by now: it is told as the store is.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(answerer.texts.filter(SettingsStore::FileName()),
+                 QStringList("The settings store " + SettingsStore::FileName() +
+                             " could not be read nor moved aside: the default preferences apply, "
+                             "and changes to them are not kept while it stays there."));
+        QCOMPARE(Entries::KindAt(SettingsStore::FileName()), QString("FIFO"));
     }
 
     void damagedValueOnAFullDiskIsToldEveryStartUntilKept()

@@ -110,6 +110,41 @@ class BackupFolderCancelTest : public QObject
         return window;
     }
 
+    // The wait box of the next act is answered once its reading is under way (more than 4 MiB
+    // read since readBefore, while the box shows and the window's events go on): stop presses
+    // its Cancel, Escape, or closes the window ("none" lets it go on), once.
+    static void StopOnceReading(DialogAnswerer &answerer, MainWindow &window, const QString &stop,
+                                qint64 readBefore, bool &reading)
+    {
+        answerer.Next<QProgressDialog>([&window, stop, readBefore, &reading](QProgressDialog *box) {
+            if (reading)
+                return;
+            QTRY_VERIFY(BytesRead() - readBefore > 4 * kMiB);
+            reading = true;
+            if (stop == "Cancel")
+                Click(box->findChild<QPushButton *>());
+            else if (stop == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (stop == "window closed")
+                QVERIFY(window.close());
+        });
+    }
+
+    // The administrator's window, with a backup of its user folder in folder; rows of the stops.
+    static std::unique_ptr<MainWindow> WindowWithBackup(DialogAnswerer &answerer,
+                                                        const QTemporaryDir &folder)
+    {
+        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
+        [&] { QVERIFY(window->userAdmin->Backup(folder.path())); }();
+        return window;
+    }
+    static void StopRows(const QStringList &stops)
+    {
+        QTest::addColumn<QString>("stop");
+        for (const QString &stop : stops)
+            QTest::newRow(qPrintable(stop)) << stop;
+    }
+
     static QAction *ActOf(MainWindow &window, bool restore)
     {
         return restore ? window.Form()->m_actionUserAdminRestore
@@ -193,7 +228,7 @@ private slots:
     // Two journals: the older one costs 64 MiB of hashing, the newer one as much as the dearest set
     // a backup folder's writer writes (four times its bytes), more than the look at the folder has
     // left: the look hashes the first and leaves the second unread, and Backup hashes nothing of it
-    // on the window's thread. From the box's showing to the answer that the backup is done, no
+    // on the window's thread. From the box's showing to the answer about the backup, no
     // turn of the window's event loop waits for half a second (hashing the second journal takes
     // seconds; the window's own work here, the box, the backup's writes and the answer, takes a
     // tenth of one in the sanitized build, a few tenths on a loaded machine), and far less than the
@@ -245,11 +280,90 @@ private slots:
         QVERIFY2(longest < 500, qPrintable(QString::number(longest)));
         QVERIFY(BytesRead() - readBefore < kBackupBytes);
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
+        // The crafted set's targets are no audit days of the user folder: Restore would refuse a
+        // backup beside them, so none is written.
+        QCOMPARE(answerer.texts.last(),
+                 "Backup Failed.\nError\n" + backup.filePath("VorixManagerAudit-200102.txt") +
+                     " would stay beside the new backup, and Restore would then refuse the "
+                     "folder: move it out of the folder, or back up into an empty folder.");
         const QStringList audit = AuditTexts(admin);
         QCOMPARE(audit.filter(".talverin-0badf001.set").size(), 1);
         QCOMPARE(audit.filter("more journals than one look reads").size(), 1);
     }
+    // Backup replaces an earlier backup whose user file is as large as a backup holds: hashing it
+    // for the journal of the refresh takes a while, and it is done behind the box, off the
+    // window's thread, while the window's events go on. The refresh is written whole or not at
+    // all: a stop that comes while it is written leaves it written, and the box says that its
+    // reading back, the check that Restore would take it, was cancelled.
+    void backupReadsTheEarlierBackupBehindItsBox_data()
+    {
+        StopRows({"none", "Cancel", "window closed"});
+    }
+    void backupReadsTheEarlierBackupBehindItsBox()
+    {
+        QFETCH(QString, stop);
+        DialogAnswerer answerer;
+        QTemporaryDir backup;
+        std::unique_ptr<MainWindow> window = WindowWithBackup(answerer, backup);
+        CUserAdmin *admin = window->userAdmin;
+        QVERIFY(Sparse(backup.filePath("ua.bin"), kBackupBytes - kMiB));
+
+        answerer.ChooseFile(backup.path());
+        bool readBehindTheBox = false;
+        StopOnceReading(answerer, *window, stop, BytesRead(), readBehindTheBox);
+        window->Form()->m_actionUserAdminBackup->trigger();
+
+        QVERIFY(readBehindTheBox);
+        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(),
+                 stop == "none" ? "Backup done.\n" + backup.path() + "\nSuccess"
+                                : "The backup was written into " + backup.path() +
+                                      ", but its check was cancelled: whether Restore takes it "
+                                      "is not known.");
+        QCOMPARE(AuditTexts(admin).filter("its reading back cancelled").size(),
+                 stop == "none" ? 0 : 1);
+        QCOMPARE(Contents(backup.filePath("ua.bin")), Contents(admin->uaFile));
+    }
+
+    // Restore reads the files of a backup in pieces: a Cancel, an Escape or the window closing
+    // while a large audit day of the backup is read stops the reading soon after, far before the
+    // file's end, and nothing is restored.
+    void restoreStopsWithinALargeCopy_data() { StopRows({"Cancel", "Escape", "window closed"}); }
+    void restoreStopsWithinALargeCopy()
+    {
+        QFETCH(QString, stop);
+        DialogAnswerer answerer;
+        QTemporaryDir backup;
+        std::unique_ptr<MainWindow> window = WindowWithBackup(answerer, backup);
+        CUserAdmin *admin = window->userAdmin;
+        const qint64 large = kBackupBytes - kMiB;
+        const QString day = "VorixManagerAudit-200101.txt";
+        QVERIFY(Sparse(backup.filePath(day), large));
+        QFile manifest(backup.filePath("manifest.sha256"));
+        QVERIFY(manifest.open(QIODevice::Append));
+        QVERIFY(manifest.write(QByteArray(64, 'a') + "  " + day.toUtf8() + "\n") > 0);
+        manifest.close();
+        const QByteArray usersBefore = Contents(admin->uaFile);
+
+        answerer.ChooseFile(backup.path());
+        const qint64 readBefore = BytesRead();
+        bool reading = false;
+        StopOnceReading(answerer, *window, stop, readBefore, reading);
+        window->Form()->m_actionUserAdminRestore->trigger();
+        const qint64 readByTheAct = BytesRead() - readBefore;
+
+        QVERIFY(reading);
+        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QVERIFY2(readByTheAct < large / 2, qPrintable(QString::number(readByTheAct)));
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(), QString("Restore cancelled.\nNothing was restored."));
+        QCOMPARE(
+            AuditTexts(admin).filter("Reading of the backup folder cancelled: not restored").size(),
+            1);
+        QCOMPARE(Contents(admin->uaFile), usersBefore);
+    }
+
     // A Cancel that reaches the box after the reading's work has returned, before the box has
     // closed, still stops the act: the work saw no stop, but the user asked for one.
     void cancelAfterTheWorkEndedStillStops()
