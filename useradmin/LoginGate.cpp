@@ -129,6 +129,9 @@ bool LoginGate::ChangePasswordAtLogin(int index)
     UserRecord &user = admin->users[index];
     CUserAdmin::SetPassword(user, newPassword);
     user.passwordDate = QDate::currentDate().addDays(user.PasswordDays());
+    // The user who proved the old password is the one logging in: the change is theirs, and the
+    // trail's header names them. The login follows at once.
+    admin->SetCurrentUser(index);
     parts.audit->Add("User: " + user.userName + " Change password: **** --> ****");
     admin->SaveUserFile();
     return true;
