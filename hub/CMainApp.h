@@ -186,10 +186,13 @@ private:
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
     // Where an automatic save writes the files of a recording that no saved set holds: base, or
-    // base with " (2)", " (3)"... beside the sets there (message then says so); empty, with
-    // message, when nothing is to be saved (an empty recording whose trip has files already).
+    // base with " (2)", " (3)"... beside the sets there; message says which earlier set of the
+    // trip was kept, in whichever folder it was found. Empty, with message, when nothing is to be
+    // saved (an empty recording whose trip has files already).
     QString PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
                           const SavedRecording &recording, QString &message);
+    // A saved set (its path without extension) as the status line names it: below the home path.
+    QString ShownSet(const QString &base) const;
     // One logger of a family is read at a time: a volume of a family whose logger is connected
     // waits, and the status line says so once, naming it, until it no longer waits.
     void TellWaitingLoggers();
