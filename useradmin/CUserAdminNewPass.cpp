@@ -83,6 +83,7 @@ void CUserAdminNewPass::Refuse(const QString &reason, QWidget *field)
 {
     ui->m_labelRefusal->setText(reason);
     ui->m_labelRefusal->show();
+    FitToContent(this);
     field->setFocus();
 }
 
