@@ -138,8 +138,9 @@ signals:
     // Nothing answered a request at address that the program sends by itself (the update check,
     // what a logger asks when it is read): told once to each login, until a reply comes.
     void ServerUnreachable(const QString &address);
-    // The server announces another version than this one; the user may ask how to get it.
-    void NewVersionAnnounced(const QString &version);
+    // The server announces another version than this one, newer or older; the user may ask how
+    // to get it.
+    void NewVersionAnnounced(const QString &version, bool newer);
     // A calibration file found for the record's logger, with what its request asked of it.
     void CalibrationFileArrived(const RecordKey &record, const CalibrationRecord &calibration,
                                 ServerRequests::FollowUps followUps);
