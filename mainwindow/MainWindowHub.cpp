@@ -175,6 +175,11 @@ void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
+    // The bar's request to disconnect the configured logger goes with that logger.
+    if (removed == configureRun->ConfiguredRecord()) {
+        ResetProgress();
+        SetProgressText(QString());
+    }
     const bool shownLeft = removed == configTab->ShownKey();
     configTab->KeepTypedEdits();
     RefreshUi();

@@ -76,6 +76,34 @@ private slots:
         const int drawn = bar->fontMetrics().horizontalAdvance(shown);
         QVERIFY2(drawn < end - 4, qPrintable(QString("%1 of %2").arg(drawn).arg(end)));
     }
+
+    // The progress bar is as wide as its text where the line has the room, and then shows it
+    // whole, whatever fraction of a pixel its letters end in. (The serial of "Ready, please
+    // disconnect logger: " was cut with an ellipsis beside an empty line before.)
+    void progressTextIsWholeWhereTheLineHasRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *serial : {"CF000001", "LM5A0123", "LS9A0042", "TMU00004", "W"})
+            QTest::newRow(serial) << QString("Ready, please disconnect logger: ") + serial;
+        QTest::newRow("configuring") << "Configure Logger: TakLcdMu LM5A0123";
+    }
+    void progressTextIsWholeWhereTheLineHasRoom()
+    {
+        QFETCH(QString, text);
+        TestSupport::StoreOfflineSettings();
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FitWindowInto(&window, QRect(0, 0, 1366, 728));
+        window.SetProgressText(text);
+        QCoreApplication::processEvents();
+
+        const auto *bar = window.statusBar()->findChild<QProgressBar *>();
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->text(), text);
+        QCOMPARE(bar->width(), bar->sizeHint().width());
+    }
 };
 
 TALVERIN_TEST(NoticeBarTest)
