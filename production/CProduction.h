@@ -100,13 +100,11 @@ public:
     // Countdown in timer ticks.
     int delay = 0;
     bool clearStatusPending = true;
-    QString loggerTimeText;
 
     // Results of the logger in hand.
     bool productionError = false;
     bool versionError = false;
     bool doubleCheckOk = false;
-    bool clockError = false;
     // Not a number until the sensor of the logger in hand has been read.
     double lastTemperature;
     double lastHumidity;
@@ -177,6 +175,7 @@ private:
     void RecheckVersion();
 
     // States from the template on (configuration, double check and result).
+    bool RefusesTemplate(const LoggerRecord &record);
     void LoadTemplate(LoggerRecord *record);
     void GetCalibration(LoggerRecord *record);
     void WaitForCalibrationFile(LoggerRecord *record);
