@@ -111,6 +111,11 @@ public:
     // Why the chain went to the error state, when it is not one of the results above.
     ChainText failure;
 
+signals:
+    // A logger's chain has ended: its result and a row not written, naming the logger, in the
+    // interface's language and in the audit trail's English.
+    void ChainEnded(const ChainText &outcome);
+
 public slots:
     void Timer();
 

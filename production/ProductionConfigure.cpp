@@ -374,7 +374,15 @@ void CProduction::Complete(LoggerRecord *record)
             lost += ChainText::Plain(" " + loss);
         shown = shown.IsEmpty() ? lost : lost + ChainText::Plain(" ") + shown;
     }
-    Show(shown.IsEmpty() ? ChainText(QT_TR_NOOP("Done...")) : shown);
+    if (shown.IsEmpty())
+        shown = QT_TR_NOOP("Done...");
+    Show(shown);
+    // The result outlives the session that waited for it: the trail keeps it, and whoever waits
+    // for the chain's end hears it.
+    const ChainText outcome =
+        ChainText(QT_TR_NOOP("Production of %1 ended: %2")).Arg(BenchName(*record)).Arg(shown);
+    window->AuditUserAction(outcome.English());
+    emit ChainEnded(outcome);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();
     // The window shows what is left: the logger read since the restart, or whatever is current.
