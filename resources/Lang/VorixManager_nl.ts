@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>Het antwoord van de server brak af voor het einde en is verworpen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>Het antwoord van de server was geen HTTP-antwoord en is verworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -487,6 +491,18 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>De logger op %1 wacht tot %2 is losgekoppeld: er wordt telkens één logger per familie gelezen.</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>De download is opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>De updatecontrole is mislukt: de versietekst %1 van de server noemt geen versie.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>De updatecontrole is mislukt: de server %1 antwoordde met de HTTP-status %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -551,6 +567,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Datalogger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Dit wachtwoord is niet het juiste.</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1365,22 @@ zijn onjuist: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Er is geen productiemap ingesteld (prodPath in de instellingen).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Tijd controleren: FOUT %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Tijd controleren: FOUT (de pdf van de logger geeft geen aanmaaktijd)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Datum en tijd van de logger kunnen niet worden gelezen: de pdf geeft geen aanmaaktijd.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Productie van %1 beëindigd: %2</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2389,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>New Password:</source>
         <translation>Nieuw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>Het oude wachtwoord klopt niet: typ het eerst en daarna het nieuwe.</translation>
     </message>
 </context>
 <context>
@@ -3743,6 +3783,16 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink %2 aan om zonder de server te werken.</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>De server biedt versie %1, ouder dan deze versie %2.
+Wilt u overstappen op de oudere versie?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om over te stappen. Het programma downloadt of start zelf geen andere versie.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>Phản hồi của máy chủ bị ngắt trước khi kết thúc và đã bị loại bỏ.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>Phản hồi của máy chủ không phải là phản hồi HTTP và đã bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -487,6 +491,18 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
         <translation>Bộ ghi trên %1 chờ đến khi %2 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>Bản tải xuống đã được lưu thành %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>Kiểm tra cập nhật thất bại: văn bản phiên bản %1 của máy chủ không nêu phiên bản nào.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>Kiểm tra cập nhật thất bại: máy chủ %1 trả lời với trạng thái HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -551,6 +567,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Thiết bị ghi %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Mật khẩu này không đúng.</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1365,22 @@ bị sai: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Chưa đặt thư mục sản xuất (prodPath trong phần cài đặt).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Kiểm tra thời gian: LỖI %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Kiểm tra thời gian: LỖI (tệp PDF của bộ ghi không có thời gian tạo)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Không đọc được ngày và giờ của bộ ghi: tệp PDF của nó không có thời gian tạo.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Sản xuất %1 đã kết thúc: %2</translation>
     </message>
 </context>
 <context>
@@ -2353,6 +2389,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>New Password:</source>
         <translation>Mật khẩu mới:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>Mật khẩu cũ không đúng: hãy nhập nó trước, sau đó nhập mật khẩu mới.</translation>
     </message>
 </context>
 <context>
@@ -3737,6 +3777,16 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu %2.</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>Máy chủ cung cấp phiên bản %1, cũ hơn phiên bản %2 này.
+Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Để chuyển sang phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy phiên bản khác.</translation>
     </message>
 </context>
 <context>
