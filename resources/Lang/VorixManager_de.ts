@@ -2767,7 +2767,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Manueller Start mit Verzögerung</translation>
+        <translation>Verzögerter Handstart</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
