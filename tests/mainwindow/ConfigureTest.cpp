@@ -56,6 +56,20 @@ void ConfigureWithPlaceholderDescription(PluggedLogger &logger)
     logger.ui->m_actionProgramLogger->trigger();
 }
 
+// A TakMu plugged beside the logger, then the logger, listed first, written by Program Logger
+// without programmed start or stop.
+void ProgramFirstOfTwo(PluggedLogger &logger)
+{
+    logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
+    logger.window.mainApp->Timer1Sec();
+    logger.window.Timer();
+    QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+    ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
+    logger.ui->m_actionProgramLogger->trigger();
+}
+
 } // namespace
 
 class ConfigureTest : public QObject
@@ -270,15 +284,9 @@ private slots:
     void readyNamesTheConfiguredLogger()
     {
         PluggedLogger logger("TakLcd", 17);
-        logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
-        logger.window.mainApp->Timer1Sec();
-        logger.window.Timer();
-        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
-        tree->setCurrentItem(tree->topLevelItem(0));
-        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
-        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
-        logger.ui->m_actionProgramLogger->trigger();
+        ProgramFirstOfTwo(logger);
         QCOMPARE(logger.Bar()->value(), 75);
+        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
 
         tree->setCurrentItem(tree->topLevelItem(1));
         QCOMPARE(logger.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
@@ -305,15 +313,9 @@ private slots:
         QFETCH(QString, meanwhile);
         PluggedLogger logger("TakLcd", 17);
         CMainApp &app = *logger.window.mainApp;
-        logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
-        app.Timer1Sec();
-        logger.window.Timer();
-        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
-        tree->setCurrentItem(tree->topLevelItem(0));
-        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
-        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
-        logger.ui->m_actionProgramLogger->trigger();
+        ProgramFirstOfTwo(logger);
         QCOMPARE(logger.Bar()->value(), 75);
+        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
         const QByteArray configured = ReadWholeFile(logger.dataFile);
         const auto pull = [&] {
             logger.volumes.Unplug("TakLcd");

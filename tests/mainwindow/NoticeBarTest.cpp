@@ -18,6 +18,17 @@ class NoticeBarTest : public QObject
 {
     Q_OBJECT
 
+    // The window shown, fitted to a screen of the width, its poll stopped.
+    static bool ShowOn(MainWindow &window, int screenWidth)
+    {
+        window.mainApp->timer1Sec->stop();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        FitWindowInto(&window, QRect(0, 0, screenWidth, 728));
+        return true;
+    }
+
 private slots:
     void messageCutWithAnEllipsisIsWholeInItsToolTip_data()
     {
@@ -45,10 +56,7 @@ private slots:
         QFETCH(bool, cut);
         TestSupport::StoreOfflineSettings();
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        FitWindowInto(&window, QRect(0, 0, screenWidth, 728));
+        QVERIFY(ShowOn(window, screenWidth));
         if (!progress.isEmpty())
             window.SetProgressText(progress);
         window.ShowStatus(message, 10);
@@ -92,10 +100,7 @@ private slots:
         QFETCH(QString, text);
         TestSupport::StoreOfflineSettings();
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        FitWindowInto(&window, QRect(0, 0, 1366, 728));
+        QVERIFY(ShowOn(window, 1366));
         window.SetProgressText(text);
         QCoreApplication::processEvents();
 

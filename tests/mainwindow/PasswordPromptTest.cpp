@@ -338,15 +338,7 @@ private slots:
     void wrongPasswordIsToldInThePrompt()
     {
         QFETCH(bool, byReturn);
-        QTemporaryDir home;
-        FakeVolumes volumes;
-        MainWindow window;
-        CMainApp &app = *window.mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
-        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ProtectedTakLcd("Secret")));
-        app.Timer1Sec();
+        DownloadDesk desk;
         QString told;
         bool whole = false;
         bool stayed = false;
@@ -368,14 +360,14 @@ private slots:
             QTest::keyClicks(field, "Secret");
             QTest::keyClick(field, Qt::Key_Return);
         });
-        window.Timer();
+        desk.Plug("TakLcd", OnVolume(ProtectedTakLcd("Secret")));
 
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(stayed);
         QCOMPARE(told, QString("This password is not the right one."));
         QVERIFY(whole);
-        QCOMPARE(app.loggers.size(), 1);
-        QCOMPARE(ConfigOf(window.Form())->m_lineEditConfPassword->text(), QString("Secret"));
+        QCOMPARE(desk.app.loggers.size(), 1);
+        QCOMPARE(ConfigOf(desk.ui)->m_lineEditConfPassword->text(), QString("Secret"));
     }
 
     void refusedFileIsClosedAndNotAskedAgain()
