@@ -334,6 +334,10 @@ private slots:
         for (int second = 0; second < 4; ++second)
             logger.window.Timer1s();
         const QString asked = logger.Bar()->format();
+        // The request completes the bar, green, until the logger goes; its count then stops.
+        const bool completed = logger.Bar()->value() == 100 &&
+                               logger.Bar()->styleSheet().contains("rgb(0,200,0)") &&
+                               logger.window.progressCountdown == 5;
         if (meanwhile == "closed") {
             tree->setCurrentItem(tree->topLevelItem(0));
             QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
@@ -350,6 +354,8 @@ private slots:
         QCOMPARE(app.loggers.size(), meanwhile == "pulled" || meanwhile == "closed" ? 1 : 2);
         QCOMPARE(asked, meanwhile == "twin" ? QString()
                                             : QString("Ready, please disconnect logger: CF000001"));
+        QCOMPARE(completed, meanwhile != "twin");
+        QCOMPARE(logger.window.progressCountdown, 0);
         QVERIFY2(!logger.Bar()->format().contains("disconnect"),
                  qPrintable(logger.Bar()->format()));
         QVERIFY2(logger.Bar()->value() != 100, qPrintable(logger.Bar()->format()));
