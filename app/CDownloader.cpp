@@ -20,6 +20,8 @@ QString DropReason(const HttpGet &get, qint64 limit)
     case ReplyBody::Refusal::Unreadable:
         return CDownloader::tr("The server's reply came in a form that cannot be read and was "
                                "dropped.");
+    case ReplyBody::Refusal::NotHttp:
+        return CDownloader::tr("The server's answer was no HTTP reply and was dropped.");
     case ReplyBody::Refusal::None:
         break;
     }

@@ -18,6 +18,8 @@ public:
         // followed by anything after its end, or a reply whose status line, header or chunks
         // cannot be read.
         Unreadable,
+        // An answer whose first bytes are no HTTP status line: whatever it is, it is no reply.
+        NotHttp,
     };
 
     // Bytes inflated at a time: the most the body grows past its limit, and the most one call

@@ -6,6 +6,15 @@ namespace {
 
 // A chunk's size in hexadecimal digits: 15 hold any size below 2^60.
 constexpr int kMostSizeDigits = 15;
+// What every status line starts with.
+const QByteArray kHttpName("HTTP/");
+
+// Whether the first bytes of a status line can still be, or are, an HTTP status line's.
+bool MayBeHttp(const QByteArray &start)
+{
+    const int compared = qMin(start.size(), kHttpName.size());
+    return start.left(compared) == kHttpName.left(compared);
+}
 
 bool IsDigits(const QByteArray &text, int base)
 {
@@ -67,6 +76,11 @@ int ReplyReader::ReadLine(const QByteArray &bytes, int at)
     const int end = lineFeed < 0 ? bytes.size() : lineFeed + 1;
     line.append(bytes.constData() + at, end - at);
     read += end - at;
+    // An answer that starts as no HTTP reply is known as such at its first bytes.
+    if (part == Part::StatusLine && !MayBeHttp(line)) {
+        Refuse(ReplyBody::Refusal::NotHttp);
+        return end;
+    }
     if (lineFeed < 0)
         return end;
     line.chop(line.endsWith("\r\n") ? 2 : 1);

@@ -5,6 +5,7 @@
 #include "ui_CPassAsk.h"
 
 #include <QDir>
+#include <QEvent>
 
 CPassAsk::CPassAsk(QWidget *parent, const QString &expected, bool hideTitle)
     : CPassAsk(
@@ -19,6 +20,8 @@ CPassAsk::CPassAsk(QWidget *parent, std::function<bool(const QString &)> matches
 {
     ui->setupUi(this);
     ui->m_labelProtected->hide();
+    ui->m_labelWrong->hide();
+    ui->m_pushButtonOk->installEventFilter(this);
     KeepOnScreen(this);
     setWindowTitle(DialogTitle());
     CheckPassword();
@@ -42,7 +45,32 @@ void CPassAsk::NameProtected(const QString &serial, const QString &path)
 
 void CPassAsk::on_m_lineEditPassword_textChanged(const QString &)
 {
+    ui->m_labelWrong->hide();
     CheckPassword();
+}
+
+void CPassAsk::on_m_lineEditPassword_returnPressed()
+{
+    TellWrong();
+}
+
+// The closed OK gets no click of its own: a click on it is the user confirming.
+bool CPassAsk::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->m_pushButtonOk && event->type() == QEvent::MouseButtonPress &&
+        !ui->m_pushButtonOk->isEnabled())
+        TellWrong();
+    return QDialog::eventFilter(watched, event);
+}
+
+void CPassAsk::TellWrong()
+{
+    if (ok)
+        return;
+    ui->m_labelWrong->show();
+    FitToContent(this);
+    ui->m_lineEditPassword->selectAll();
+    ui->m_lineEditPassword->setFocus();
 }
 
 void CPassAsk::on_m_pushButtonOk_clicked()

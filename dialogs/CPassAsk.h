@@ -8,7 +8,8 @@ namespace Ui {
 class CPassAsk;
 }
 
-// Asks for a password; ok follows every keystroke and is read by the caller after exec().
+// Asks for a password; ok follows every keystroke and is read by the caller after exec(). A
+// wrong password confirmed (Return, or a click on the closed OK) is told in the dialog.
 class CPassAsk : public QDialog
 {
     Q_OBJECT
@@ -27,11 +28,18 @@ public:
     bool ok = false;
     bool hideTitle;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void on_m_lineEditPassword_textChanged(const QString &text);
+    void on_m_lineEditPassword_returnPressed();
     void on_m_pushButtonOk_clicked();
 
 private:
+    // Says that the password typed is not the right one, while it is not.
+    void TellWrong();
+
     std::function<bool(const QString &)> matches;
     std::unique_ptr<Ui::CPassAsk> ui;
 };

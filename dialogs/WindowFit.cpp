@@ -17,9 +17,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *window = static_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && window->screen() != nullptr)
-            FitWindowInto(window, window->screen()->availableGeometry());
+        if (event->type() == QEvent::Show)
+            FitToContent(static_cast<QWidget *>(watched));
         return false;
     }
 };
@@ -156,6 +155,22 @@ void FitWindowInto(QWidget *window, const QRect &available)
 void KeepOnScreen(QWidget *window)
 {
     new ScreenFit(window);
+}
+
+// A layout's minimum height leaves out its wrapped texts' lines: their height at the window's
+// width is asked of the layout.
+void FitToContent(QWidget *window)
+{
+    if (QLayout *layout = window->layout()) {
+        layout->activate();
+        const int needed = layout->hasHeightForWidth()
+                               ? layout->totalHeightForWidth(window->width())
+                               : layout->totalMinimumSize().height();
+        if (needed > window->height())
+            window->resize(window->width(), needed);
+    }
+    if (window->screen() != nullptr)
+        FitWindowInto(window, window->screen()->availableGeometry());
 }
 
 void ScrollInside(QScrollArea *area, QWidget *content)

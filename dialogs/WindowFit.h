@@ -23,8 +23,13 @@ QMargins FrameMargins(const QWidget &window);
 // for as much less as the area needs: then that content scrolls.
 void FitWindowInto(QWidget *window, const QRect &available);
 
-// Fits the window (a dialog) into the free area of its screen each time it is shown.
+// Fits the window (a dialog) into the free area of its screen each time it is shown, as tall as
+// its wrapped texts need at its width (FitToContent).
 void KeepOnScreen(QWidget *window);
+
+// Makes a window no lower than its content needs at its width (a wrapped text, a note shown
+// since it opened), within its screen's free area: no line of it is cut at the bottom.
+void FitToContent(QWidget *window);
 
 // Makes area show content without a frame, sized to the area but never below content's minimum
 // size: what the area cannot show scrolls.

@@ -140,8 +140,9 @@ signals:
     // Nothing answered a request at address that the program sends by itself (the update check,
     // what a logger asks when it is read): told once to each login, until a reply comes.
     void ServerUnreachable(const QString &address);
-    // The server announces another version than this one; the user may ask how to get it.
-    void NewVersionAnnounced(const QString &version);
+    // The server announces another version than this one, newer or older; the user may ask how
+    // to get it.
+    void NewVersionAnnounced(const QString &version, bool newer);
     // A calibration file found for the record's logger, with what its request asked of it.
     void CalibrationFileArrived(const RecordKey &record, const CalibrationRecord &calibration,
                                 ServerRequests::FollowUps followUps);
@@ -188,10 +189,13 @@ private:
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
     // Where an automatic save writes the files of a recording that no saved set holds: base, or
-    // base with " (2)", " (3)"... beside the sets there (message then says so); empty, with
-    // message, when nothing is to be saved (an empty recording whose trip has files already).
+    // base with " (2)", " (3)"... beside the sets there; message says which earlier set of the
+    // trip was kept, in whichever folder it was found. Empty, with message, when nothing is to be
+    // saved (an empty recording whose trip has files already).
     QString PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
                           const SavedRecording &recording, QString &message);
+    // A saved set (its path without extension) as the status line names it: below the home path.
+    QString ShownSet(const QString &base) const;
     // One logger of a family is read at a time: a volume of a family whose logger is connected
     // waits, and the status line says so once, naming it, until it no longer waits.
     void TellWaitingLoggers();

@@ -91,24 +91,32 @@ QStringList SaveFolders(const QString &saveFolder, const QString &home, const Lo
 
 } // namespace
 
+QString CMainApp::ShownSet(const QString &base) const
+{
+    return QDir::toNativeSeparators(QDir(settings.HomePath).relativeFilePath(base));
+}
+
 QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
                                 const SavedRecording &recording, QString &message)
 {
-    if (recording.samples == 0 && !tripFiles.Found().isEmpty()) {
+    const QFileInfoList &found = tripFiles.Found();
+    const QString earlier =
+        found.isEmpty() ? QString() : found.first().path() + "/" + found.first().completeBaseName();
+    if (recording.samples == 0 && !found.isEmpty()) {
         // An empty recording holds nothing a saved file of its trip could lack.
-        const QFileInfo saved = tripFiles.Found().first();
         message = tr("The recording is empty and was not saved: %1 exists already.")
-                      .arg(QDir::toNativeSeparators(
-                          QDir(settings.HomePath)
-                              .relativeFilePath(saved.path() + "/" + saved.completeBaseName())));
+                      .arg(ShownSet(earlier));
         return QString();
     }
     const QString place = SavedSets::PlaceFor(base, recording, this);
+    // The earlier set kept: the one the name was taken by, else the trip's set found in the
+    // folder of other options or days.
+    const QString kept = place != base ? base : earlier;
     if (place.isEmpty())
         message = tr("Automatic save failed: ") + FileName(base);
-    else if (place != base)
+    else if (!kept.isEmpty())
         message = tr("The saved files %1 were kept; this download was saved as %2.")
-                      .arg(FileName(base), FileName(place));
+                      .arg(ShownSet(kept), ShownSet(place));
     return place;
 }
 
@@ -240,7 +248,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
                 written << path;
                 saved = path;
                 if (kind.bit == Automation::SavePdf && !unprinted.isEmpty())
-                    unprintedNotice = PrintedNotice(unprinted, tr("Saved:") + path);
+                    unprintedNotice = unprinted;
             }
         }
         // The model names the file it was saved in, never the scratch copy.
@@ -249,12 +257,16 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
                           [&](auto &model) { model.filePath = saved.isEmpty() ? path : saved; });
         if (saved.isEmpty())
             failed << path;
-        else if (kind.bit == Automation::SavePdf && Automation::IsSet(options, Automation::OpenPdf))
+        // A report is handed to the viewer when it is written, not each time it is found again.
+        else if (kind.bit == Automation::SavePdf &&
+                 Automation::IsSet(options, Automation::OpenPdf) && written.contains(saved))
             products.openPdf(saved);
     }
     // Where this download went tells only of files it wrote.
     if (written.isEmpty())
         message.clear();
+    else if (message.isEmpty())
+        message = tr("The download was saved as %1.").arg(ShownSet(base));
     if (!failed.isEmpty())
         message = (message.isEmpty() ? QString() : message + " ") + tr("Automatic save failed: ") +
                   failed.join(", ");

@@ -76,18 +76,23 @@ void CMainApp::CheckUpdate()
     requests->Send(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
 }
 
-// Another version than this one is told; the window asks the user about it.
+// Another version than this one is told, newer or older; the window asks the user about it. A
+// version text that names none is told as such.
 void CMainApp::CheckVersion(const QByteArray &body)
 {
     updateLines = QString::fromUtf8(body).split('\n');
     QString serverVersion;
     const int packed = ServerText::AnnouncedVersion(updateLines, &serverVersion);
-    if (packed < 0)
+    if (packed < 0) {
+        ShowServerStatus(tr("The update check failed: the server's version text %1 names no "
+                            "version.")
+                             .arg(ServerAddress::Get() + kVersionTextPath));
         return;
+    }
     serverVersionNumber = packed;
     appVersionNumber = ServerText::PackedVersion(TALVERIN_VERSION);
     if (serverVersionNumber != appVersionNumber)
-        emit NewVersionAnnounced(serverVersion);
+        emit NewVersionAnnounced(serverVersion, serverVersionNumber > appVersionNumber);
 }
 
 // Every reply is taken only for the open request it answers, and only while the record it was
@@ -109,11 +114,18 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
     if (!reply.Unanswered())
         serverUnreachableToldTo = kToldNobody;
     const bool ok = status == kHttpOk;
+    // Every answer to the update check is told once, for what it is: a version, a text that names
+    // none, an error status, nothing at all; a reply dropped, by its reason (ShowDropReason).
     if (request == Request::VersionText) {
         if (ok)
             CheckVersion(reply.body);
         else if (reply.Unanswered())
             TellServerUnreachable();
+        else if (reply.dropReason.isEmpty())
+            ShowServerStatus(tr("The update check failed: the server %1 answered with the HTTP "
+                                "status %2.")
+                                 .arg(ServerAddress::Get())
+                                 .arg(status));
         return;
     }
     LoggerRecord *record = FindRecord(asked.record);

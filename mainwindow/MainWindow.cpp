@@ -379,10 +379,12 @@ void MainWindow::Timer1s()
     calibrationActs->CountSecond();
 }
 
-// After a configuration: the bar turns green at 100 % and asks to unplug the logger.
+// After a configuration: the bar turns green at 100 % and asks to unplug the logger, while that
+// logger is still there.
 void MainWindow::CompleteProgress()
 {
-    if (mainApp->loggers.isEmpty() || progressBar->value() == 100)
+    if (mainApp->FindRecord(configureRun->ConfiguredRecord()) == nullptr ||
+        progressBar->value() == 100)
         return;
     progressBar->setStyleSheet(progressBar->property("defaultStyleSheet").toString() + kGreenChunk);
     progressBar->setValue(100);

@@ -288,7 +288,7 @@ private:
     void TellServerUnreachable(const QString &address);
     // Where the preference stored under key is set: the menu, the dialog, its tab and its name.
     QString PreferencePlace(const QString &key) const;
-    void OfferNewVersion(const QString &version);
+    void OfferNewVersion(const QString &version, bool newer);
     // What the hub tells waits for a login while the window waits for one.
     HeldNotices heldNotices;
     // The warning of preferences not kept while it is open, and what it names.

@@ -126,20 +126,30 @@ QString MainWindow::PreferencePlace(const QString &key) const
         .join(" > ");
 }
 
-// The program never fetches or starts an upgrade: an accepted offer is told how to get it.
-void MainWindow::OfferNewVersion(const QString &version)
+// The program never fetches or starts an upgrade: an accepted offer is told how to get it. An
+// older version on the server is offered as what it is.
+void MainWindow::OfferNewVersion(const QString &version, bool newer)
 {
+    const QString offer =
+        newer ? tr("This new version is available: ") + version + "\n " +
+                    tr("Do you want this upgrade ?")
+              : tr("The server offers version %1, older than this version %2.\nDo you want to "
+                   "change to the older version?")
+                    .arg(version, TALVERIN_VERSION);
     const auto answer = QMessageBox::question(
-        this, DialogTitle(),
-        tr("This new version is available: ") + version + "\n " + tr("Do you want this upgrade ?"),
-        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+        this, DialogTitle(), offer, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer != QMessageBox::Ok)
         return;
     QMessageBox::information(
         this, DialogTitle(),
-        tr("To upgrade to version %1, install it from your distribution's packages or from the "
-           "project's release. The program does not download or start an upgrade itself.")
-            .arg(version),
+        newer ? tr("To upgrade to version %1, install it from your distribution's packages or from "
+                   "the project's release. The program does not download or start an upgrade "
+                   "itself.")
+                    .arg(version)
+              : tr("To change to version %1, install it from your distribution's packages or "
+                   "from the project's release. The program does not download or start another "
+                   "version itself.")
+                    .arg(version),
         QMessageBox::Ok);
 }
 
@@ -173,6 +183,11 @@ void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
+    // The bar's request to disconnect the configured logger goes with that logger.
+    if (removed == configureRun->ConfiguredRecord()) {
+        ResetProgress();
+        SetProgressText(QString());
+    }
     const bool shownLeft = removed == configTab->ShownKey();
     configTab->KeepTypedEdits();
     RefreshUi();

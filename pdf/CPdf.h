@@ -45,14 +45,15 @@ public:
     static QString DurationToStringPadded(const QDateTime &duration);
 
     // Reading-table rows: cells separated by "\t|\t", colour cells "%02X%02X%02X", the date
-    // day first or, with yearFirst, year first.
-    static QString FormatTableRowTakLcd(const DataSample &row, int index, bool yearFirst = false);
+    // day first in every language; only the TakLcdMu's rows, with yearFirst, put the year first
+    // (its Japanese report writes every date so).
+    static QString FormatTableRowTakLcd(const DataSample &row, int index);
     static QString FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColumns *table,
                                           int index, bool yearFirst = false);
     static QString FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table,
-                                       int index, bool yearFirst = false);
+                                       int index);
     static QString FormatTableRowoTub(const DataSample &internal, const DataSample &external,
-                                      int index, bool yearFirst = false);
+                                      int index);
 
     // The data report of the record's model from the report table's lists of that logger.
     bool CreateDataReport(LoggerRecord *record, const TableColumns &columns, const QString &path);

@@ -96,9 +96,9 @@ QString TemperatureHumidityRow(const LoggerRecord *record, const TableColumns *t
 
 } // namespace
 
-QString CPdf::FormatTableRowTakLcd(const DataSample &row, int index, bool yearFirst)
+QString CPdf::FormatTableRowTakLcd(const DataSample &row, int index)
 {
-    return CommonCells(row, index, yearFirst) % kBar % ColourText(row);
+    return CommonCells(row, index, false) % kBar % ColourText(row);
 }
 
 QString CPdf::FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColumns *table,
@@ -107,14 +107,12 @@ QString CPdf::FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColu
     return TemperatureHumidityRow(record, table, index, yearFirst);
 }
 
-QString CPdf::FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table, int index,
-                                  bool yearFirst)
+QString CPdf::FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table, int index)
 {
-    return TemperatureHumidityRow(record, table, index, yearFirst);
+    return TemperatureHumidityRow(record, table, index, false);
 }
 
-QString CPdf::FormatTableRowoTub(const DataSample &internal, const DataSample &external, int index,
-                                 bool yearFirst)
+QString CPdf::FormatTableRowoTub(const DataSample &internal, const DataSample &external, int index)
 {
-    return CommonCells(internal, index, yearFirst) + kBar + external.texts.value(0);
+    return CommonCells(internal, index, false) + kBar + external.texts.value(0);
 }

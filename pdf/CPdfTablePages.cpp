@@ -94,9 +94,7 @@ void CPdf::AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &ro
     const QString header = TableHeader({"      T°C"}, false);
     AddTablePages(
         {count, 25, 185, 368, 25, TableFooter(*record, TakLcdImage::deviceName)},
-        [&rows, yearFirst = YearFirst()](int i) {
-            return FormatTableRowTakLcd(rows.at(i), i, yearFirst);
-        },
+        [&rows](int i) { return FormatTableRowTakLcd(rows.at(i), i); },
         [&](int x, const QStringList &lines) {
             AddReadingBox(x, pageHeight - kBoxTop, 180, kBoxHeight, header, lines, 25, 50, 75, 30,
                           CTakLcd::modelCode);
@@ -132,7 +130,7 @@ void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns 
         {count, 25, boxWidth + 5 + (humidity ? 60 : 0), perPage, 25,
          TableFooter(*record, deviceNameOffset)},
         [&](int i) {
-            return takMu ? FormatTableRowTakMu(record, table, i, YearFirst())
+            return takMu ? FormatTableRowTakMu(record, table, i)
                          : FormatTableRowTakLcdMu(record, table, i, YearFirst());
         },
         [&](int x, const QStringList &lines) {
@@ -150,7 +148,7 @@ void CPdf::AddTablePagesoTub(LoggerRecord *record, const QList<DataSample> &inte
     const QString header = TableHeader({"     iT°C", "  eT°C"}, false);
     AddTablePages(
         {count, 35, 252, 276, 35, TableFooter(*record, OTubImage::deviceName)},
-        [&](int i) { return FormatTableRowoTub(internal.at(i), external.at(i), i, YearFirst()); },
+        [&](int i) { return FormatTableRowoTub(internal.at(i), external.at(i), i); },
         [&](int x, const QStringList &lines) {
             AddReadingBoxoTub(x, pageHeight - kBoxTop, kBoxHeight, header, lines, widths, 5,
                               CoTub::modelCode);

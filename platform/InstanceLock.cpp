@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -47,9 +48,17 @@ bool WriteHolder(int descriptor)
            ::fdatasync(descriptor) == 0;
 }
 
+// The lock this program holds, released by std::exit too.
+InstanceLock *held = nullptr;
+
 } // namespace
 
 InstanceLock::~InstanceLock()
+{
+    Release();
+}
+
+void InstanceLock::Release()
 {
     if (descriptor < 0)
         return;
@@ -59,6 +68,15 @@ InstanceLock::~InstanceLock()
     if (::fstat(descriptor, &opened) == 0 && StillNamed(path, opened))
         ::unlink(path.constData());
     ::close(descriptor);
+    descriptor = -1;
+    if (held == this)
+        held = nullptr;
+}
+
+void InstanceLock::ReleaseHeldAtExit()
+{
+    if (held != nullptr)
+        held->Release();
 }
 
 // Holding the lock, the program owns the store and its folder: a settings lock left by a crash
@@ -100,6 +118,9 @@ bool InstanceLock::TryLock()
         }
         descriptor = opened;
         error = QLockFile::NoError;
+        static const bool releasedAtExit = std::atexit(ReleaseHeldAtExit) == 0;
+        Q_UNUSED(releasedAtExit)
+        held = this;
         QFile::remove(SettingsStore::FileName() + ".lock");
         WholeFile::SweepLeftovers(QFileInfo(Path()).path());
         return true;

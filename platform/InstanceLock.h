@@ -8,7 +8,8 @@
 // process ends, however it ends, so the file's content never decides: a file left by a crash,
 // an empty one, or one naming a process id that is ours again after a restart is free to take.
 // The file is taken in one step (open, then lock), so that of two programs starting together
-// exactly one holds it.
+// exactly one holds it. A program that ends by std::exit (Close at the login box) removes the
+// lock file it holds as one that ends its main function does.
 class InstanceLock
 {
 public:
@@ -27,6 +28,10 @@ public:
     static QString Path();
 
 private:
+    // Removes the lock file while it is still locked, then lets go of it; nothing once let go.
+    void Release();
+    static void ReleaseHeldAtExit();
+
     int descriptor = -1;
     QLockFile::LockError error = QLockFile::NoError;
 };

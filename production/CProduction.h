@@ -100,18 +100,21 @@ public:
     // Countdown in timer ticks.
     int delay = 0;
     bool clearStatusPending = true;
-    QString loggerTimeText;
 
     // Results of the logger in hand.
     bool productionError = false;
     bool versionError = false;
     bool doubleCheckOk = false;
-    bool clockError = false;
     // Not a number until the sensor of the logger in hand has been read.
     double lastTemperature;
     double lastHumidity;
     // Why the chain went to the error state, when it is not one of the results above.
     ChainText failure;
+
+signals:
+    // A logger's chain has ended: its result and a row not written, naming the logger, in the
+    // interface's language and in the audit trail's English.
+    void ChainEnded(const ChainText &outcome);
 
 public slots:
     void Timer();
@@ -177,6 +180,7 @@ private:
     void RecheckVersion();
 
     // States from the template on (configuration, double check and result).
+    bool RefusesTemplate(const LoggerRecord &record);
     void LoadTemplate(LoggerRecord *record);
     void GetCalibration(LoggerRecord *record);
     void WaitForCalibrationFile(LoggerRecord *record);

@@ -72,11 +72,9 @@ void CProduction::StartLogger(LoggerRecord *record)
     productionError = false;
     versionError = false;
     doubleCheckOk = false;
-    clockError = false;
     serialWritten = false;
     configuredImage.clear();
     failure = ChainText();
-    loggerTimeText.clear();
     lastTemperature = kNotRead;
     lastHumidity = kNotRead;
     state = ProductionState::WaitForBarcode;
@@ -223,24 +221,26 @@ void CProduction::ReadSensor(LoggerRecord *record)
         FamilyHas(record->modelCode, &LoggerFamily::warnsUnconfigured)
             ? ChainText(QT_TR_NOOP("\nThis logger is not configured !!!"))
             : ChainText();
-    if (OutOfLimits(lastTemperature, settings->prodTempMin, settings->prodTempMax)) {
-        Warn(ChainText(QT_TR_NOOP("Temperature ERROR = %1°C")).Arg(Number(lastTemperature)) +
-             unconfigured);
-        state = ProductionState::Failed;
-    } else if (humidityRecorded &&
-               OutOfLimits(lastHumidity, settings->prodHumMin, settings->prodHumMax)) {
-        Warn(ChainText(QT_TR_NOOP("Humidity ERROR = %1%")).Arg(Number(lastHumidity)) +
-             unconfigured);
-        state = ProductionState::Failed;
-    }
+    // The row names the reading that failed, as the box does.
+    if (OutOfLimits(lastTemperature, settings->prodTempMin, settings->prodTempMax))
+        failure = ChainText(QT_TR_NOOP("Temperature ERROR = %1°C")).Arg(Number(lastTemperature));
+    else if (humidityRecorded &&
+             OutOfLimits(lastHumidity, settings->prodHumMin, settings->prodHumMax))
+        failure = ChainText(QT_TR_NOOP("Humidity ERROR = %1%")).Arg(Number(lastHumidity));
+    if (failure.IsEmpty())
+        return;
+    Warn(failure + unconfigured);
+    state = ProductionState::Failed;
 }
 
-// The logger's clock when it was read, against the clock of the configured time zone.
+// The logger's clock when it was read, against the clock of the configured time zone. A logger
+// of another model than the template is told as such first: its clock is not its fault. The
+// row names the check and what it found, a clock its PDF does not give included.
 void CProduction::CheckClock(LoggerRecord *record)
 {
-    clockError = false;
     state = ProductionState::CheckVersion;
-    if (!Option(CheckTime) || record == nullptr)
+    if (!Option(CheckTime) || record == nullptr ||
+        (Option(ProductionOption::Configure) && RefusesTemplate(*record)))
         return;
     const QDateTime loggerTime = record->pdfCreatedTime;
     const QDateTime now =
@@ -253,9 +253,13 @@ void CProduction::CheckClock(LoggerRecord *record)
     window->ShowProdCheckTime(text);
     if (known && qAbs(difference) < kClockTolerance)
         return;
-    clockError = true;
-    loggerTimeText = text;
-    Warn(ChainText(QT_TR_NOOP("Logger's Date and Time=%1\nis wrong: %2sec.")).Arg(time, seconds));
+    failure = known ? ChainText(QT_TR_NOOP("Check Time: ERROR %1")).Arg(text)
+                    : ChainText(QT_TR_NOOP("Check Time: ERROR (the logger's PDF gives no "
+                                           "creation time)"));
+    Warn(known ? ChainText(QT_TR_NOOP("Logger's Date and Time=%1\nis wrong: %2sec."))
+                     .Arg(time, seconds)
+               : ChainText(QT_TR_NOOP("Logger's Date and Time cannot be read: its PDF gives no "
+                                      "creation time.")));
     state = ProductionState::Failed;
 }
 

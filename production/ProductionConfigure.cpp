@@ -48,22 +48,28 @@ QString Number(double value)
 
 } // namespace
 
+// A template of another model than the logger's is told, and its chain fails; true then.
+bool CProduction::RefusesTemplate(const LoggerRecord &record)
+{
+    int model = 0;
+    if (CFile::TemplateFits(settings->prodTemplate, record.modelCode, &model))
+        return false;
+    const ChainText text = ChainText(QT_TR_NOOP("Logger Type Error. Template=%1 Logger=%2"))
+                               .Arg(ModelName(model), BenchName(record));
+    Show(text);
+    Warn(text);
+    Fail(text);
+    return true;
+}
+
 void CProduction::LoadTemplate(LoggerRecord *record)
 {
     if (!Option(Configure)) {
         state = ProductionState::Configured;
         return;
     }
-    if (record == nullptr)
+    if (record == nullptr || RefusesTemplate(*record))
         return;
-    int model = 0;
-    if (!CFile::TemplateFits(settings->prodTemplate, record->modelCode, &model)) {
-        const ChainText text = ChainText(QT_TR_NOOP("Logger Type Error. Template=%1 Logger=%2"))
-                                   .Arg(ModelName(model), BenchName(*record));
-        Show(text);
-        Warn(text);
-        return Fail(text);
-    }
     Show(ChainText(QT_TR_NOOP("Load Template: %1")).Arg(settings->prodTemplate));
     if (!FamilyMatches(ProductionStep::Configure, record)) {
         if (WaitTimedOut())
@@ -303,19 +309,18 @@ ChainText CProduction::ResultText(LoggerRecord *record)
     if (Option(DoubleCheck))
         result +=
             doubleCheckOk ? QT_TR_NOOP(" Double Check: OK") : QT_TR_NOOP(" Double Check: ERROR");
-    if (clockError)
-        result += ChainText::Plain(" " + loggerTimeText);
     if (!failure.IsEmpty())
         result += ChainText::Plain(" ") + failure;
     return result;
 }
 
 // A logger that leaves the chain before its end still gets its result and its log row, marked
-// as an error; the result stays shown.
+// as an error, naming why; the result stays shown.
 void CProduction::Abandon(const ChainText &reason)
 {
     productionError = true;
-    failure = reason;
+    // A check that failed before stays named beside the reason.
+    failure = failure.IsEmpty() ? reason : failure + ChainText::Plain(" ") + reason;
     Complete(InHand());
     clearStatusPending = false;
 }
@@ -361,7 +366,15 @@ void CProduction::Complete(LoggerRecord *record)
             lost += ChainText::Plain(" " + loss);
         shown = shown.IsEmpty() ? lost : lost + ChainText::Plain(" ") + shown;
     }
-    Show(shown.IsEmpty() ? ChainText(QT_TR_NOOP("Done...")) : shown);
+    if (shown.IsEmpty())
+        shown = QT_TR_NOOP("Done...");
+    Show(shown);
+    // The result outlives the session that waited for it: the trail keeps it, and whoever waits
+    // for the chain's end hears it.
+    const ChainText outcome =
+        ChainText(QT_TR_NOOP("Production of %1 ended: %2")).Arg(BenchName(*record)).Arg(shown);
+    window->AuditUserAction(outcome.English());
+    emit ChainEnded(outcome);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();
     // The window shows what is left: the logger read since the restart, or whatever is current.

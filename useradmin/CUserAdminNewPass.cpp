@@ -6,6 +6,8 @@
 #include "dialogs/WindowFit.h"
 #include "ui_CUserAdminNewPass.h"
 
+#include <QEvent>
+
 CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,
                                      const QString &currentPassword)
     : QDialog(parent), userName(userName), currentPassword(currentPassword),
@@ -15,6 +17,8 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,
     KeepOnScreen(this);
     setWindowTitle(DialogTitle());
     ui->m_labelRefusal->hide();
+    ui->m_lineEditNewPassword->installEventFilter(this);
+    ui->m_lineEditNewPassword_2->installEventFilter(this);
     oldPasswordMatches = CUserAdmin::PasswordMatches(currentPassword, QString());
     UpdateUi();
 }
@@ -43,6 +47,24 @@ bool CUserAdminNewPass::focusNextPrevChild(bool next)
     return QDialog::focusNextPrevChild(next);
 }
 
+// A closed new entry gets no mouse event of its own: its click checks the old password, and the
+// entry opened takes the click as if it had been open.
+bool CUserAdminNewPass::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *entry = qobject_cast<QLineEdit *>(watched);
+    const bool newEntry =
+        entry == ui->m_lineEditNewPassword || entry == ui->m_lineEditNewPassword_2;
+    if (newEntry && event->type() == QEvent::MouseButtonPress && !entry->isEnabled()) {
+        CheckOldPassword();
+        if (oldPasswordMatches)
+            entry->setFocus(Qt::MouseFocusReason);
+        else
+            Refuse(tr("The old password is not right: type it first, then the new one."),
+                   ui->m_lineEditOldPassword);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 // A refused password is cleared from both entries, the reason shown above the buttons.
 void CUserAdminNewPass::accept()
 {
@@ -52,11 +74,17 @@ void CUserAdminNewPass::accept()
         QDialog::accept();
         return;
     }
-    ui->m_labelRefusal->setText(refusal);
-    ui->m_labelRefusal->show();
     ui->m_lineEditNewPassword->clear();
     ui->m_lineEditNewPassword_2->clear();
-    (oldPasswordMatches ? ui->m_lineEditNewPassword : ui->m_lineEditOldPassword)->setFocus();
+    Refuse(refusal, oldPasswordMatches ? ui->m_lineEditNewPassword : ui->m_lineEditOldPassword);
+}
+
+void CUserAdminNewPass::Refuse(const QString &reason, QWidget *field)
+{
+    ui->m_labelRefusal->setText(reason);
+    ui->m_labelRefusal->show();
+    FitToContent(this);
+    field->setFocus();
 }
 
 void CUserAdminNewPass::CheckOldPassword()

@@ -10,9 +10,10 @@ class CUserAdminNewPass;
 
 // Asks for the old password and twice for a new one; newPassword holds the new one while both
 // entries agree, else it is empty. The new entries are open while the old password matches; it
-// is checked when its field is left or the dialog confirmed, not at every key: a hash takes a
-// good part of a second to verify. A new password that refusalOf refuses keeps the dialog open:
-// it says why and asks again.
+// is checked when its field is left, a closed new entry clicked or the dialog confirmed, not at
+// every key: a hash takes a good part of a second to verify. A click on a closed new entry opens
+// it and gives it the focus once the old password matches, and says so when it does not. A new
+// password that refusalOf refuses keeps the dialog open: it says why and asks again.
 class CUserAdminNewPass : public QDialog
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ public slots:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_m_lineEditOldPassword_textChanged(const QString &text);
@@ -42,6 +44,8 @@ private slots:
 private:
     void UpdateUi();
     void CheckOldPassword();
+    // The reason above the buttons; the focus goes to field.
+    void Refuse(const QString &reason, QWidget *field);
 
     bool oldPasswordMatches = false;
     bool oldPasswordChecked = true;

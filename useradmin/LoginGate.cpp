@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -42,6 +43,10 @@ LoginGate::LoginGate(const GateParts &parts, GateWindow &routes, QMainWindow *wi
     : QObject(window), parts(parts), gateWindow(routes), window(window)
 {
     connect(parts.logout, &QAction::triggered, this, &LoginGate::RequestLogout);
+    connect(parts.production, &CProduction::ChainEnded, this, [this](const ChainText &outcome) {
+        if (this->parts.admin->logoutRequest)
+            untoldOutcomes << outcome.Shown();
+    });
 }
 
 void LoginGate::Run(const QString &loginNote)
@@ -129,6 +134,9 @@ bool LoginGate::ChangePasswordAtLogin(int index)
     UserRecord &user = admin->users[index];
     CUserAdmin::SetPassword(user, newPassword);
     user.passwordDate = QDate::currentDate().addDays(user.PasswordDays());
+    // The user who proved the old password is the one logging in: the change is theirs, and the
+    // trail's header names them. The login follows at once.
+    admin->SetCurrentUser(index);
     parts.audit->Add("User: " + user.userName + " Change password: **** --> ****");
     admin->SaveUserFile();
     return true;
@@ -184,6 +192,10 @@ void LoginGate::ServeLogoutRequest()
     ShowLogoutWait(QString());
     window->hide();
     const bool automatic = admin->logoutTimedOut;
+    // A production stops with the user who ran it: the chain it ends writes its row and its
+    // audit line while that user is still logged in.
+    const QString stopped = parts.production->Stop(
+        automatic ? CProduction::StopCause::AutomaticLogout : CProduction::StopCause::Logout);
     parts.audit->Write(automatic ? "Auto Logout" : "Logout");
     admin->SetCurrentUser(-1);
     admin->logoutRequest = false;
@@ -192,10 +204,17 @@ void LoginGate::ServeLogoutRequest()
     gateWindow.CloseAllFiles();
     for (LoggerRecord &record : parts.hub->loggers)
         record.removeFlag = 1;
-    // The template editing ends with the user who started it, and so does a production.
+    // The template editing ends with the user who started it.
     parts.templateTab->LeaveAdministration();
-    Run(parts.production->Stop(automatic ? CProduction::StopCause::AutomaticLogout
-                                         : CProduction::StopCause::Logout));
+    Run(LoginNote(stopped));
+}
+
+QString LoginGate::LoginNote(const QString &stopped)
+{
+    QStringList note = std::exchange(untoldOutcomes, QStringList());
+    if (!stopped.isEmpty())
+        note << stopped;
+    return note.join('\n');
 }
 
 QString LoginGate::LoggerSequenceRunning() const

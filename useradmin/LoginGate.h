@@ -3,6 +3,7 @@
 #include "production/ProductionWindow.h"
 
 #include <QObject>
+#include <QStringList>
 
 class AuditTrail;
 class CMainApp;
@@ -76,7 +77,14 @@ private:
     void ShowLogoutWait(const QString &text);
     void TellMissingUsers();
 
+    // The note of the next login box: what the chains that ended while a logout waited ended
+    // with, then what the logout stopped.
+    QString LoginNote(const QString &stopped);
+
     const GateParts parts;
     GateWindow &gateWindow;
     QMainWindow *const window;
+    // The results of the chains that ended while a logout was asked for, in the interface's
+    // language; the window that showed them is hidden at once.
+    QStringList untoldOutcomes;
 };

@@ -35,7 +35,7 @@ void Run(const uint8_t *data, size_t size)
 }
 
 // A reply framed by its length, in chunks, and up to the connection's end; compressed; with a
-// header over the limit; and a gzip body that inflates past the limit.
+// header over the limit; a gzip body that inflates past the limit; and an answer that is no HTTP.
 QList<QByteArray> Seeds()
 {
     const QByteArray text = "[Settings]\r\nsensorId=S-41\r\ncalNbPoint=0\r\n";
@@ -52,7 +52,8 @@ QList<QByteArray> Seeds()
             QByteArray("X-Filler: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n").repeated(1400),
         QByteArray(1, '\x04') + "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n\r\n" +
             Deflated(QByteArray(1 << 20, '\0'), 15),
-        QByteArray(1, '\x04') + "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + zeros};
+        QByteArray(1, '\x04') + "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + zeros,
+        QByteArray(1, '\x00') + "SSH-2.0-OpenSSH_9.2\r\n"};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"replyReader", Run, Seeds});

@@ -117,6 +117,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     mainApp->configuringLogger = true;
     // The progress names the logger as its record does, the name the tab gave it.
     configuredName = record.name.isEmpty() ? record.serial : record.name;
+    configured = act.record;
     tabWindow.ShowStatus(tr("Configure Logger: ") + configuredName, 4);
     window.SetProgressText(tr("Configure Logger: ") + configuredName);
     window.ResetProgress();

@@ -48,8 +48,9 @@ public:
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
     // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
     bool Run(const LoggerAct &act, const QString &referencePdf = QString());
-    // The logger the last run was for, as "Ready" names it.
+    // The logger the last run was for, as "Ready" names it, and its record.
     const QString &ConfiguredName() const { return configuredName; }
+    const RecordKey &ConfiguredRecord() const { return configured; }
 
 private:
     void ConfigureClicked();
@@ -70,4 +71,5 @@ private:
     ConfigureWindow &window;
     ConfigTab &configTab;
     QString configuredName;
+    RecordKey configured;
 };

@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>服务器的回复在结束前中断，已被舍弃。</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>伺服器的回覆不是 HTTP 回覆，已被捨棄。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>已保存:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>本次下載已儲存為 %1。</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>更新檢查失敗：伺服器的版本文字 %1 未註明版本。</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>更新檢查失敗：伺服器 %1 以 HTTP 狀態 %2 回應。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>記錄器 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>此密碼不正確。</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ is wrong: %2sec.</source>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>未設定生產資料夾（設定中的 prodPath）。</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>檢查時間：錯誤 %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>檢查時間：錯誤（記錄器的 PDF 未提供建立時間）</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>無法讀取記錄器的日期和時間：其 PDF 未提供建立時間。</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>%1 的生產已結束：%2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>New Password:</source>
         <translation>新密碼:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>舊密碼不正確：請先輸入舊密碼，再輸入新密碼。</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3807,16 @@ Check the list of users; a backup of the user folder can bring missing ones back
 %2</source>
         <translation>设置存储 %1 既无法读取，也无法移到一旁。以下偏好设置未被保存，下次启动时将不会存在：
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>伺服器提供的版本 %1 比本版本 %2 舊。
+您要變更為舊版本嗎？</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>若要變更為版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動其他版本。</translation>
     </message>
 </context>
 <context>

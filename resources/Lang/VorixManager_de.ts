@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>Die Antwort des Servers brach vor ihrem Ende ab und wurde verworfen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>Die Antwort des Servers war keine HTTP-Antwort und wurde verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>Der Download wurde als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>Die Update-Prüfung schlug fehl: Der Versionstext %1 des Servers nennt keine Version.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>Die Update-Prüfung schlug fehl: Der Server %1 antwortete mit dem HTTP-Status %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Datenlogger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Dieses Passwort ist nicht das richtige.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ sind falsch: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Es ist kein Produktionsordner festgelegt (prodPath in den Einstellungen).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Uhrzeit prüfen: FEHLER %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Uhrzeit prüfen: FEHLER (das PDF des Loggers nennt keine Erstellungszeit)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Datum und Uhrzeit des Loggers können nicht gelesen werden: Sein PDF nennt keine Erstellungszeit.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Produktion von %1 beendet: %2</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2398,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>New Password:</source>
         <translation>Neues Passwort:</translation>
     </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>Das alte Passwort ist nicht richtig: Geben Sie es zuerst ein, dann das neue.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2735,7 +2775,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Manueller Start mit Verzögerung</translation>
+        <translation>Verzögerter Handstart</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -3774,6 +3814,16 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
 %2</source>
         <translation>Der Einstellungsspeicher %1 konnte weder gelesen noch beiseitegelegt werden. Diese Einstellungen wurden nicht gespeichert, und der nächste Start findet sie nicht:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>Der Server bietet Version %1 an, älter als diese Version %2.
+Möchten Sie zur älteren Version wechseln?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Um zu Version %1 zu wechseln, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst keine andere Version herunter und startet keine.</translation>
     </message>
 </context>
 <context>

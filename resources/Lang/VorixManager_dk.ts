@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>Serverens svar blev afbrudt før sin afslutning og blev kasseret.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>Serverens svar var ikke et HTTP-svar og blev kasseret.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>Downloaden blev gemt som %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>Opdateringskontrollen mislykkedes: serverens versionstekst %1 angiver ingen version.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>Opdateringskontrollen mislykkedes: serveren %1 svarede med HTTP-status %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Datalogger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Denne adgangskode er ikke den rigtige.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ er forkert: %2sek.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Der er ikke angivet nogen produktionsmappe (prodPath i indstillingerne).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Kontrollér klokkeslæt: FEJL %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Kontrollér klokkeslæt: FEJL (loggerens PDF angiver intet oprettelsestidspunkt)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Loggerens dato og klokkeslæt kan ikke læses: dens PDF angiver intet oprettelsestidspunkt.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Produktion af %1 afsluttet: %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>New Password:</source>
         <translation>Ny adgangskode:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>Den gamle adgangskode er forkert: skriv den først og derefter den nye.</translation>
     </message>
 </context>
 <context>
@@ -3774,6 +3814,16 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
 %2</source>
         <translation>Indstillingslageret %1 kunne hverken læses eller flyttes til side. Disse præferencer blev ikke gemt, og næste start vil ikke finde dem:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>Serveren tilbyder version %1, ældre end denne version %2.
+Vil du skifte til den ældre version?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>For at skifte til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en anden version.</translation>
     </message>
 </context>
 <context>

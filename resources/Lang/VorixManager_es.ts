@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>La respuesta del servidor se interrumpió antes de su final y se ha descartado.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>La respuesta del servidor no era una respuesta HTTP y se ha descartado.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>La descarga se ha guardado como %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>La comprobación de actualizaciones ha fallado: el texto de versión %1 del servidor no indica ninguna versión.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>La comprobación de actualizaciones ha fallado: el servidor %1 respondió con el estado HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Registrador %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Esta contraseña no es la correcta.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ incorrectas: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>No se ha indicado ninguna carpeta de producción (prodPath en la configuración).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Comprobar la hora: ERROR %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Comprobar la hora: ERROR (el PDF del registrador no indica la hora de creación)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>No se pueden leer la fecha y la hora del registrador: su PDF no indica la hora de creación.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Producción de %1 terminada: %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>New Password:</source>
         <translation>Nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>La contraseña anterior no es correcta: escríbala primero y después la nueva.</translation>
     </message>
 </context>
 <context>
@@ -3774,6 +3814,16 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
 %2</source>
         <translation>El almacén de configuración %1 no se pudo leer ni apartar. Estas preferencias no se han guardado y el próximo inicio no las encontrará:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>El servidor ofrece la versión %1, anterior a esta versión %2.
+¿Desea cambiar a la versión anterior?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Para cambiar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia otra versión por sí mismo.</translation>
     </message>
 </context>
 <context>

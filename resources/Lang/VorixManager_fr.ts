@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>La réponse du serveur s&apos;est interrompue avant sa fin et a été abandonnée.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>La réponse du serveur n&apos;était pas une réponse HTTP et a été abandonnée.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>Le téléchargement a été sauvegardé sous %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>La vérification des mises à jour a échoué : le texte de version %1 du serveur n&apos;indique aucune version.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>La vérification des mises à jour a échoué : le serveur %1 a répondu avec le statut HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Enregistreur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Ce mot de passe n&apos;est pas le bon.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ incorrectes : %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Aucun dossier de production n&apos;est défini (prodPath dans les réglages).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Vérification de l&apos;heure : ERREUR %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Vérification de l&apos;heure : ERREUR (le PDF de l&apos;enregistreur n&apos;indique aucune heure de création)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>La date et l&apos;heure de l&apos;enregistreur ne peuvent pas être lues : son PDF n&apos;indique aucune heure de création.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Production de %1 terminée : %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>New Password:</source>
         <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>L&apos;ancien mot de passe n&apos;est pas correct : saisissez-le d&apos;abord, puis le nouveau.</translation>
     </message>
 </context>
 <context>
@@ -3774,6 +3814,16 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
 %2</source>
         <translation>Le stockage des paramètres %1 n&apos;a pu être ni lu ni mis de côté. Ces préférences n&apos;ont pas été conservées, et le prochain démarrage ne les trouvera pas :
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>Le serveur propose la version %1, plus ancienne que cette version %2.
+Voulez-vous passer à la version plus ancienne ?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même une autre version.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>La risposta del server si è interrotta prima della fine ed è stata scartata.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>La risposta del server non era una risposta HTTP ed è stata scartata.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>Il download è stato salvato come %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>Il controllo degli aggiornamenti non è riuscito: il testo di versione %1 del server non indica alcuna versione.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>Il controllo degli aggiornamenti non è riuscito: il server %1 ha risposto con lo stato HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Registratore %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Questa password non è quella giusta.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ errate: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Nessuna cartella di produzione impostata (prodPath nelle impostazioni).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Verifica dell&apos;ora: ERRORE %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Verifica dell&apos;ora: ERRORE (il PDF del logger non indica l&apos;ora di creazione)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Impossibile leggere data e ora del logger: il suo PDF non indica l&apos;ora di creazione.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Produzione di %1 terminata: %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>New Password:</source>
         <translation>Nuova password:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>La vecchia password non è corretta: digitarla prima, poi la nuova.</translation>
     </message>
 </context>
 <context>
@@ -3774,6 +3814,16 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
 %2</source>
         <translation>L&apos;archivio delle impostazioni %1 non è stato né letto né spostato da parte. Queste preferenze non sono state conservate e il prossimo avvio non le troverà:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>Il server offre la versione %1, precedente a questa versione %2.
+Passare alla versione precedente?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé un&apos;altra versione.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>サーバーの応答が最後まで届く前に途切れたため破棄しました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>サーバーの応答は HTTP の応答ではなかったため破棄しました。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>ダウンロードを %1 として保存しました。</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>更新の確認に失敗しました：サーバーのバージョンテキスト %1 にバージョンがありません。</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>更新の確認に失敗しました：サーバー %1 が HTTP ステータス %2 を返しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>ロガー %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>このパスワードは正しくありません。</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ is wrong: %2sec.</source>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>生産フォルダーが設定されていません（設定の prodPath）。</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>時刻の確認：エラー %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>時刻の確認：エラー（ロガーの PDF に作成時刻がありません）</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>ロガーの日付と時刻を読み取れません：PDF に作成時刻がありません。</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>%1 の生産が終了しました：%2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>New Password:</source>
         <translation>新しいパスワード:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>古いパスワードが正しくありません：まず古いパスワード、次に新しいパスワードを入力してください。</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3807,16 @@ Check the list of users; a backup of the user folder can bring missing ones back
 %2</source>
         <translation>設定の保存先 %1 は読み込むことも退避することもできませんでした。次の環境設定は保存されず、次回の起動時には失われます:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>サーバーが提供するバージョン %1 は、このバージョン %2 より古いものです。
+古いバージョンに変更しますか？</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>バージョン %1 に変更するには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムは別のバージョンを自らダウンロードしたり起動したりしません。</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>Het antwoord van de server brak af voor het einde en is verworpen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>Het antwoord van de server was geen HTTP-antwoord en is verworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>De download is opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>De updatecontrole is mislukt: de versietekst %1 van de server noemt geen versie.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>De updatecontrole is mislukt: de server %1 antwoordde met de HTTP-status %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Datalogger %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Dit wachtwoord is niet het juiste.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ zijn onjuist: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Er is geen productiemap ingesteld (prodPath in de instellingen).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Tijd controleren: FOUT %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Tijd controleren: FOUT (de pdf van de logger geeft geen aanmaaktijd)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Datum en tijd van de logger kunnen niet worden gelezen: de pdf geeft geen aanmaaktijd.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Productie van %1 beëindigd: %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>New Password:</source>
         <translation>Nieuw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>Het oude wachtwoord klopt niet: typ het eerst en daarna het nieuwe.</translation>
     </message>
 </context>
 <context>
@@ -3774,6 +3814,16 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
 %2</source>
         <translation>De instellingenopslag %1 kon niet worden gelezen en ook niet opzij worden gezet. Deze voorkeuren zijn niet bewaard en de volgende start vindt ze niet:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>De server biedt versie %1, ouder dan deze versie %2.
+Wilt u overstappen op de oudere versie?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om over te stappen. Het programma downloadt of start zelf geen andere versie.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>Odpowiedź serwera urwała się przed końcem i została odrzucona.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>Odpowiedź serwera nie była odpowiedzią HTTP i została odrzucona.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Zapisano:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>Pobranie zapisano jako %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się: tekst wersji %1 na serwerze nie podaje wersji.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>Sprawdzanie aktualizacji nie powiodło się: serwer %1 odpowiedział statusem HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Rejestrator %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>To hasło nie jest prawidłowe.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ są błędne: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Nie ustawiono folderu produkcji (prodPath w ustawieniach).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Sprawdzanie czasu: BŁĄD %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Sprawdzanie czasu: BŁĄD (plik PDF rejestratora nie podaje czasu utworzenia)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Nie można odczytać daty i godziny rejestratora: jego plik PDF nie podaje czasu utworzenia.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Produkcja %1 zakończona: %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>New Password:</source>
         <translation>Nowe hasło:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>Stare hasło jest nieprawidłowe: wpisz je najpierw, a potem nowe.</translation>
     </message>
 </context>
 <context>
@@ -3781,6 +3821,16 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
 %2</source>
         <translation>Magazynu ustawień %1 nie można było ani odczytać, ani odłożyć na bok. Te preferencje nie zostały zachowane i przy następnym uruchomieniu ich nie będzie:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>Serwer oferuje wersję %1, starszą niż ta wersja %2.
+Czy chcesz przejść na starszą wersję?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Aby przejść na wersję %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia innej wersji.</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>A resposta do servidor foi interrompida antes do fim e foi descartada.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>A resposta do servidor não era uma resposta HTTP e foi descartada.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Salvo:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>O download foi salvo como %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>A verificação de atualizações falhou: o texto de versão %1 do servidor não indica nenhuma versão.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>A verificação de atualizações falhou: o servidor %1 respondeu com o status HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Registrador %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Esta senha não é a correta.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ incorretas: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Nenhuma pasta de produção está definida (prodPath nas configurações).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Verificar a hora: ERRO %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Verificar a hora: ERRO (o PDF do registrador não indica a hora de criação)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Não é possível ler a data e a hora do registrador: seu PDF não indica a hora de criação.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Produção de %1 encerrada: %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>New Password:</source>
         <translation>Nova senha:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>A senha antiga não está correta: digite-a primeiro e depois a nova.</translation>
     </message>
 </context>
 <context>
@@ -3774,6 +3814,16 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
 %2</source>
         <translation>O armazenamento das configurações %1 não pôde ser lido nem posto de lado. Estas preferências não foram mantidas e a próxima inicialização não as encontrará:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>O servidor oferece a versão %1, mais antiga que esta versão %2.
+Deseja mudar para a versão mais antiga?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Para mudar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia outra versão por conta própria.</translation>
     </message>
 </context>
 <context>

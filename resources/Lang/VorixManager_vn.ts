@@ -103,6 +103,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
         <translation>Phản hồi của máy chủ bị ngắt trước khi kết thúc và đã bị loại bỏ.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
+        <translation>Phản hồi của máy chủ không phải là phản hồi HTTP và đã bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -491,6 +495,18 @@ p, li { white-space: pre-wrap; }
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
+    <message>
+        <source>The download was saved as %1.</source>
+        <translation>Bản tải xuống đã được lưu thành %1.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server&apos;s version text %1 names no version.</source>
+        <translation>Kiểm tra cập nhật thất bại: văn bản phiên bản %1 của máy chủ không nêu phiên bản nào.</translation>
+    </message>
+    <message>
+        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
+        <translation>Kiểm tra cập nhật thất bại: máy chủ %1 trả lời với trạng thái HTTP %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -555,6 +571,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1 (%2)</source>
         <translation>Thiết bị ghi %1 (%2)</translation>
+    </message>
+    <message>
+        <source>This password is not the right one.</source>
+        <translation>Mật khẩu này không đúng.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1369,22 @@ bị sai: %2s.</translation>
     <message>
         <source>No production folder is set (prodPath in the settings).</source>
         <translation>Chưa đặt thư mục sản xuất (prodPath trong phần cài đặt).</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR %1</source>
+        <translation>Kiểm tra thời gian: LỖI %1</translation>
+    </message>
+    <message>
+        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
+        <translation>Kiểm tra thời gian: LỖI (tệp PDF của bộ ghi không có thời gian tạo)</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
+        <translation>Không đọc được ngày và giờ của bộ ghi: tệp PDF của nó không có thời gian tạo.</translation>
+    </message>
+    <message>
+        <source>Production of %1 ended: %2</source>
+        <translation>Sản xuất %1 đã kết thúc: %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2397,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>New Password:</source>
         <translation>Mật khẩu mới:</translation>
+    </message>
+    <message>
+        <source>The old password is not right: type it first, then the new one.</source>
+        <translation>Mật khẩu cũ không đúng: hãy nhập nó trước, sau đó nhập mật khẩu mới.</translation>
     </message>
 </context>
 <context>
@@ -3767,6 +3807,16 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
 %2</source>
         <translation>Không thể đọc cũng không thể chuyển sang bên kho cài đặt %1. Các tùy chọn sau không được lưu và lần khởi động tới sẽ không có chúng:
 %2</translation>
+    </message>
+    <message>
+        <source>The server offers version %1, older than this version %2.
+Do you want to change to the older version?</source>
+        <translation>Máy chủ cung cấp phiên bản %1, cũ hơn phiên bản %2 này.
+Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
+    </message>
+    <message>
+        <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
+        <translation>Để chuyển sang phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy phiên bản khác.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ const char *const kUnreadable = "^The server's reply came in a form that cannot 
                                 "dropped\\.$";
 const char *const kLate = "^The server's reply did not arrive in time and was dropped\\.$";
 const char *const kBrokenOff = "^The server's reply broke off before its end and was dropped\\.$";
+const char *const kNotHttp = "^The server's answer was no HTTP reply and was dropped\\.$";
 const char *const kNoReason = "^$";
 
 const char *const kSecondPath = "/bramo/calCert/second.ini";
@@ -230,8 +231,16 @@ private slots:
             << 0 << QByteArray() << kBrokenOff;
         QTest::newRow("cut in the header")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-") << 0 << QByteArray() << kBrokenOff;
+        // An answer that is no HTTP reply is told as such, with or without a line end, and not as
+        // a reply cut short or unreadable.
         QTest::newRow("no status line")
-            << "[Settings]\r\n\r\n" + text << 0 << QByteArray() << kUnreadable;
+            << "[Settings]\r\n\r\n" + text << 0 << QByteArray() << kNotHttp;
+        QTest::newRow("no HTTP, one line without its end")
+            << QByteArray("SSH-2.0-OpenSSH_9.2") << 0 << QByteArray() << kNotHttp;
+        QTest::newRow("no HTTP, binary")
+            << QByteArray("\x16\x03\x01\x00\x05hello", 10) << 0 << QByteArray() << kNotHttp;
+        QTest::newRow("cut in the status line")
+            << QByteArray("HTTP/1.") << 0 << QByteArray() << kBrokenOff;
         QTest::newRow("chunk size no number")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n"
                           "\r\n")

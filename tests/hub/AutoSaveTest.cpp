@@ -232,7 +232,15 @@ private slots:
             const QImage picture(home.filePath("LS9A0042_0003.jpg"), "JPG");
             QCOMPARE(picture.size(), QSize(1024, 768));
         }
-        QCOMPARE(window.statusBar()->currentMessage().isEmpty(), !failed);
+        // What the save did stays in the status line: the set written, or the files it failed.
+        const QString message = window.statusBar()->currentMessage();
+        if (failed)
+            QVERIFY2(message.startsWith("Automatic save failed: "), qPrintable(message));
+        else
+            QCOMPARE(message, files.isEmpty()
+                                  ? QString()
+                                  : "The download was saved as " +
+                                        QFileInfo(files.first()).completeBaseName() + ".");
     }
 
     void timeStampAndSubFolder()

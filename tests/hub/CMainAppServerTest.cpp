@@ -14,6 +14,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QEventLoop>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -85,6 +88,7 @@ private slots:
         QTest::newRow("two numbers") << QByteArray("Ver=1.21\nNotes") << false;
         QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false;
     }
+    // Any other version is offered; an older one as older, never as new.
     void updateOfferedForOtherVersions()
     {
         QFETCH(QByteArray, versionText);
@@ -101,9 +105,81 @@ private slots:
             const QString version =
                 QString::fromUtf8(versionText).section('\n', 0, 0).mid(4).trimmed();
             QCOMPARE(answerer.texts.first(),
-                     "This new version is available: " + version + "\n Do you want this upgrade ?");
+                     version == "1.19.9"
+                         ? "The server offers version 1.19.9, older than this version 1.20.10.\n"
+                           "Do you want to change to the older version?"
+                         : "This new version is available: " + version +
+                               "\n Do you want this upgrade ?");
         }
         QCOMPARE(server.targets.last(), QString(kVersionPath));
+    }
+
+    // Each answer to the update check at start is told once, for what it is: nothing answered
+    // (the server silent or refusing the connection), an error status, no HTTP reply, a version
+    // text that names no version, another version older or newer; this very version tells
+    // nothing. (An error status and a text without a version were told nothing, an answer that
+    // is no HTTP was told as cut short, and an older version was offered as new.)
+    void updateCheckAnswerIsToldForWhatItIs_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("told");
+        const QString unreachable =
+            "The server %1 cannot be reached: neither updates nor the calibration certificates of "
+            "the loggers plugged can be fetched. To work without the server, tick File > "
+            "Preferences... > General > Auto. Upgrade Disable.";
+        const QString status = "The update check failed: the server %1 answered with the HTTP "
+                               "status ";
+        QTest::newRow("nothing answered") << "silent" << unreachable;
+        QTest::newRow("connection refused") << "refused" << unreachable;
+        QTest::newRow("403") << "403" << status + "403.";
+        QTest::newRow("500") << "500" << status + "500.";
+        QTest::newRow("no HTTP reply")
+            << "garbage"
+            << "Reply TalverinUpdate.txt: The server's answer was no HTTP reply and was dropped.";
+        QTest::newRow("no version in the text")
+            << "Version 1.21.0"
+            << "The update check failed: the server's version text %1" + QString(kVersionPath) +
+                   " names no version.";
+        QTest::newRow("older") << "Ver=1.19.9\n"
+                               << "The server offers version 1.19.9, older than this version "
+                                  "1.20.10.\nDo you want to change to the older version?";
+        QTest::newRow("newer") << "Ver=1.21.0\n"
+                               << "This new version is available: 1.21.0\n Do you want this "
+                                  "upgrade ?";
+        QTest::newRow("this version") << "Ver=1.20.10\n" << QString();
+    }
+    void updateCheckAnswerIsToldForWhatItIs()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, told);
+        QString address = server.BaseUrl();
+        if (answer == "refused") {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            address = QString("http://127.0.0.1:%1").arg(closed.serverPort());
+        } else if (answer == "silent") {
+            server.ServeRaw(kVersionPath, QByteArray());
+        } else if (answer == "garbage") {
+            server.ServeRaw(kVersionPath, "garbage");
+        } else if (answer.toInt() != 0) {
+            server.Serve(kVersionPath, "Ver=1.21.0\nNotes", answer.toInt());
+        } else {
+            server.Serve(kVersionPath, answer.toUtf8());
+        }
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Cancel);
+        const auto window = StartWithServer(server, true, {{"serverUrl", address}});
+        CMainApp *app = window->mainApp;
+        app->timer1Sec->stop();
+        QSignalSpy news(window->statusBar(), &QStatusBar::messageChanged);
+        ReplyCounter replies(app->downloader);
+        QVERIFY(replies.WaitFor(1));
+        QStringList texts = answerer.texts;
+        for (const QList<QVariant> &message : news)
+            if (!message.first().toString().isEmpty())
+                texts << message.first().toString();
+        const QString expected = told.contains("%1") ? told.arg(address) : told;
+        QCOMPARE(texts, expected.isEmpty() ? QStringList() : QStringList{expected});
     }
 
     void versionTextThatFailsIsIgnored()

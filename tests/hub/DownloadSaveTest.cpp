@@ -234,15 +234,17 @@ private slots:
         const QByteArray later = TakLcdTrip(3100).Bytes();
         const QString kept = "The saved files AB123456_0003 were kept; this download was saved "
                              "as %1.";
-        QTest::newRow("same trip again")
-            << FileSet{{"AB123456_0003.vxl", trip}} << trip << "AB123456_0003" << QString();
+        // The files a set that holds the recording lacked were added to it.
+        const QString added = "The download was saved as %1.";
+        QTest::newRow("same trip again") << FileSet{{"AB123456_0003.vxl", trip}} << trip
+                                         << "AB123456_0003" << added.arg("AB123456_0003");
         QTest::newRow("same trip downloaded at another time")
             << FileSet{{"AB123456_0003.vxl",
                         TakLcdTrip(3000).Trailer(kLoggerFileStart.addDays(3), "").Bytes()}}
-            << trip << "AB123456_0003" << QString();
+            << trip << "AB123456_0003" << added.arg("AB123456_0003");
         QTest::newRow("same trip in a time-stamped set")
             << FileSet{{"AB123456_0003_20250604_101500.vxl", trip}} << trip
-            << "AB123456_0003_20250604_101500" << QString();
+            << "AB123456_0003_20250604_101500" << added.arg("AB123456_0003_20250604_101500");
         QTest::newRow("same trip with more samples")
             << FileSet{{"AB123456_0003.vxl", trip}, {"AB123456_0003.pdf", "report"}} << later
             << "AB123456_0003 (2)" << kept.arg("AB123456_0003 (2)");
@@ -265,7 +267,7 @@ private slots:
         QTest::newRow("report window over the same samples")
             << FileSet{{"AB123456_0003.vxl",
                         TakLcdTrip(3000).U8(windowFlagsOffset, 1).U16(280, 5).U16(282, 90).Bytes()}}
-            << trip << "AB123456_0003" << QString();
+            << trip << "AB123456_0003" << added.arg("AB123456_0003");
         QTest::newRow("report window over fewer samples")
             << FileSet{{"AB123456_0003.vxl",
                         TakLcdTrip(3000).U8(windowFlagsOffset, 1).U16(280, 5).U16(282, 90).Bytes()}}
@@ -281,7 +283,7 @@ private slots:
             << "AB123456_0003 (3)" << kept.arg("AB123456_0003 (3)");
         QTest::newRow("first copy holds the same trip")
             << FileSet{{"AB123456_0003.jpg", "picture"}, {"AB123456_0003 (2).vxl", trip}} << trip
-            << "AB123456_0003 (2)" << QString();
+            << "AB123456_0003 (2)" << added.arg("AB123456_0003 (2)");
         QTest::newRow("first copy holds a shorter recording")
             << FileSet{{"AB123456_0003.jpg", "picture"}, {"AB123456_0003 (2).vxl", trip}} << later
             << "AB123456_0003 (3)" << kept.arg("AB123456_0003 (3)");

@@ -17,6 +17,7 @@ const char *const kLargerThanCertificate =
 const char *const kUnreadableReply =
     "The server's reply came in a form that cannot be read and was dropped.";
 const char *const kBrokenOffReply = "The server's reply broke off before its end and was dropped.";
+const char *const kNotHttpReply = "The server's answer was no HTTP reply and was dropped.";
 const char *const kLateReply = "The server's reply did not arrive in time and was dropped.";
 
 // How the test server answers: "raw" sends the bytes given and closes, "drip" sends a header and
@@ -62,8 +63,13 @@ private slots:
         QTest::newRow("update check, too large")
             << kUpdateCheck << Hostile{"raw", ok + "Content-Length: 300000\r\n\r\nVer="}
             << update + kLargerThanText;
+        QTest::newRow("update check, no HTTP reply")
+            << kUpdateCheck << Hostile{"raw", "Ver=1.20.11\n\n"} << update + kNotHttpReply;
+        QTest::newRow("update check, no HTTP reply without a line end")
+            << kUpdateCheck << Hostile{"raw", "garbage"} << update + kNotHttpReply;
         QTest::newRow("update check, unreadable")
-            << kUpdateCheck << Hostile{"raw", "Ver=1.20.11\n\n"} << update + kUnreadableReply;
+            << kUpdateCheck << Hostile{"raw", ok + "Transfer-Encoding: gzip\r\n\r\nVer="}
+            << update + kUnreadableReply;
         QTest::newRow("update check, broken off")
             << kUpdateCheck << Hostile{"raw", ok + "Content-Length: 50\r\n\r\nVer=1.20.11\n"}
             << update + kBrokenOffReply;

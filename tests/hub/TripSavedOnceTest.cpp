@@ -2,6 +2,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UserFiles.h"
+#include "common/ViewerStandIn.h"
 #include "useradmin/UserAdminSupport.h"
 
 #include "app/LanguageSetting.h"
@@ -183,6 +184,8 @@ private slots:
         const QMap<QString, FileState> saved = FileStates(output.path());
         QCOMPARE(QStringList(saved.keys()), SetNames("LM123456_0003"));
         QCOMPARE(saved.value("LM123456_0003.csv").bytes.count("\r\n"), 501);
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QString("The download was saved as LM123456_0003."));
         QStringList lines;
         for (const QString &name : saved.keys())
             lines << "Save file: " + output.filePath(name);
@@ -216,6 +219,32 @@ private slots:
         QCoreApplication::removeTranslator(&vietnamese);
         QVERIFY(afterRestart == saved);
         QCOMPARE(linesAfterRestart, lines);
+    }
+
+    // "Open PDF" hands the report to the viewer when the save writes it, once: not again when the
+    // same recording is read again and its report is found saved. (The viewer got the same report
+    // at every read before.)
+    void reportIsOpenedOnceWhenWritten()
+    {
+        TestSupport::StoreSetting("automtion", 0x02 | 0x10 | 0x40);
+        ViewerStandIn viewer;
+        Start("ann", "Secret1");
+        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(500));
+        ReadLogger();
+        const QString report = output.filePath("LM123456_0003.pdf");
+        QCOMPARE(viewer.opened, QStringList{report});
+
+        Replug(TakLcdMuTripOf(500));
+        Replug(TakLcdMuTripOf(500));
+        window->Form()->m_actionUserAdminLogout->trigger();
+        AnswerLogin(answerer, "admin", "Admin12");
+        window->Timer();
+        ReadLogger();
+        QCOMPARE(viewer.opened, QStringList{report});
+
+        // A longer recording of the trip writes a report of its own, which is opened.
+        Replug(TakLcdMuTripOf(520));
+        QCOMPARE(viewer.opened, QStringList({report, output.filePath("LM123456_0003 (2).pdf")}));
     }
 
     void longerRecordingGoesBeside()
@@ -308,6 +337,11 @@ private slots:
         QCOMPARE(csv.size(), 1);
         QCOMPARE(now.value(csv.first()).bytes.count("\r\n"), 521);
         QCOMPARE(SaveLines().size(), 2 * kExtensions.size());
+        // The status line names the set kept, wherever the earlier options put it, and where this
+        // download went.
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QString("The saved files %1 were kept; this download was saved as %2.")
+                     .arg(saved.firstKey().chopped(4), csv.first().chopped(4)));
     }
 
     // A freshly configured logger, or one not started yet, holds an empty recording: it is saved
@@ -353,6 +387,8 @@ private slots:
         QCOMPARE(lines.size(), saved.size());
 
         for (int again = 0; again < 2; ++again) {
+            // What the earlier read told has had its time.
+            window->statusBar()->clearMessage();
             Replug(TakLcdMuTripOf(0));
             QVERIFY(TreeStates(output.path()) == saved);
             QCOMPARE(SaveLines(), lines);

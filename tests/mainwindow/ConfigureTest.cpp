@@ -56,6 +56,20 @@ void ConfigureWithPlaceholderDescription(PluggedLogger &logger)
     logger.ui->m_actionProgramLogger->trigger();
 }
 
+// A TakMu plugged beside the logger, then the logger, listed first, written by Program Logger
+// without programmed start or stop.
+void ProgramFirstOfTwo(PluggedLogger &logger)
+{
+    logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
+    logger.window.mainApp->Timer1Sec();
+    logger.window.Timer();
+    QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
+    tree->setCurrentItem(tree->topLevelItem(0));
+    ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
+    ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
+    logger.ui->m_actionProgramLogger->trigger();
+}
+
 } // namespace
 
 class ConfigureTest : public QObject
@@ -270,21 +284,81 @@ private slots:
     void readyNamesTheConfiguredLogger()
     {
         PluggedLogger logger("TakLcd", 17);
-        logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
-        logger.window.mainApp->Timer1Sec();
-        logger.window.Timer();
-        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
-        tree->setCurrentItem(tree->topLevelItem(0));
-        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
-        ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
-        logger.ui->m_actionProgramLogger->trigger();
+        ProgramFirstOfTwo(logger);
         QCOMPARE(logger.Bar()->value(), 75);
+        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
 
         tree->setCurrentItem(tree->topLevelItem(1));
         QCOMPARE(logger.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
         for (int second = 0; second < 4; ++second)
             logger.window.Timer1s();
         QCOMPARE(logger.Bar()->format(), QString("Ready, please disconnect logger: CF000001"));
+    }
+
+    // The bar's request to disconnect a configured logger goes when that logger goes, whatever
+    // else stays connected (a logger of another family): pulled after the request, pulled and
+    // plugged again, closed, or pulled before the request and a same-serial twin plugged in its
+    // place, which is asked nothing. (The request stayed, naming the logger gone, until the list
+    // of loggers was empty.)
+    void readyRequestGoesWithItsLogger_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("pulled") << "pulled";
+        QTest::newRow("pulled and plugged again") << "replugged";
+        QTest::newRow("closed") << "closed";
+        QTest::newRow("a twin in its place before the request") << "twin";
+    }
+    void readyRequestGoesWithItsLogger()
+    {
+        QFETCH(QString, meanwhile);
+        PluggedLogger logger("TakLcd", 17);
+        CMainApp &app = *logger.window.mainApp;
+        ProgramFirstOfTwo(logger);
+        QCOMPARE(logger.Bar()->value(), 75);
+        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
+        const QByteArray configured = ReadWholeFile(logger.dataFile);
+        const auto pull = [&] {
+            logger.volumes.Unplug("TakLcd");
+            app.Timer1Sec();
+            logger.window.Timer();
+        };
+        const auto plug = [&] {
+            logger.volumes.Plug("TakLcd", "LOG.VXL", configured);
+            app.Timer1Sec();
+            logger.window.Timer();
+        };
+        if (meanwhile == "twin") {
+            pull();
+            plug();
+        }
+        for (int second = 0; second < 4; ++second)
+            logger.window.Timer1s();
+        const QString asked = logger.Bar()->format();
+        // The request completes the bar, green, until the logger goes; its count then stops.
+        const bool completed = logger.Bar()->value() == 100 &&
+                               logger.Bar()->styleSheet().contains("rgb(0,200,0)") &&
+                               logger.window.progressCountdown == 5;
+        if (meanwhile == "closed") {
+            tree->setCurrentItem(tree->topLevelItem(0));
+            QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
+            logger.ui->m_actionCloseCurrentFile->trigger();
+            logger.window.Timer();
+        } else if (meanwhile != "twin") {
+            pull();
+        }
+        if (meanwhile == "replugged")
+            plug();
+        for (int second = 0; second < 6; ++second)
+            logger.window.Timer1s();
+
+        QCOMPARE(app.loggers.size(), meanwhile == "pulled" || meanwhile == "closed" ? 1 : 2);
+        QCOMPARE(asked, meanwhile == "twin" ? QString()
+                                            : QString("Ready, please disconnect logger: CF000001"));
+        QCOMPARE(completed, meanwhile != "twin");
+        QCOMPARE(logger.window.progressCountdown, 0);
+        QVERIFY2(!logger.Bar()->format().contains("disconnect"),
+                 qPrintable(logger.Bar()->format()));
+        QVERIFY2(logger.Bar()->value() != 100, qPrintable(logger.Bar()->format()));
     }
 
     void configureAfterSavingGoesToTheLogger_data()

@@ -132,7 +132,7 @@ private slots:
         row("m_horizontalSlider_IT_L", "QSlider", "singleStep", 1);
         row("m_horizontalSlider_IT_L", "QSlider", "tickInterval", 10);
         row("m_horizontalSlider_IH_H", "QSlider", "maximum", 99);
-        row("m_horizontalSlider_ET_HH", "QSlider", "minimumSize", QSize(250, 0));
+        row("m_horizontalSlider_ET_HH", "QSlider", "minimumSize", QSize(120, 0));
         row("m_horizontalSlider_ET_L", "QSlider", "minimumSize", QSize(0, 0));
         row("m_checkBoxConfAlarm_ET_LL", "QCheckBox", "text", "Extra low");
         row("m_checkBoxConfAlarm_ET_LL", "QCheckBox", "layoutDirection", int(Qt::RightToLeft));

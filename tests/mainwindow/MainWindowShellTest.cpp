@@ -230,8 +230,9 @@ private slots:
         QTest::addColumn<bool>("loggerLeft");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("format");
-        // No logger was configured here: the bar names none.
-        QTest::newRow("logger still there") << true << 100 << "Ready, please disconnect logger: ";
+        // No logger was configured here: the bar asks to disconnect none, whatever is listed
+        // (ConfigureTest completes it for the logger configured).
+        QTest::newRow("a logger not configured listed") << true << 80 << QString();
         QTest::newRow("no logger left") << false << 80 << QString();
     }
     void progressCompletesAfterCountdown()
@@ -252,14 +253,7 @@ private slots:
         window->Timer1s();
         QCOMPARE(ProgressBar()->value(), value);
         QCOMPARE(ProgressBar()->format(), format);
-        QCOMPARE(window->progressCountdown, loggerLeft ? 5 : 0);
-        if (loggerLeft) {
-            QVERIFY(ProgressBar()->styleSheet().contains("rgb(0,200,0)"));
-            for (int tick = 0; tick < 5; ++tick)
-                window->Timer1s();
-            QCOMPARE(ProgressBar()->value(), 100);
-            QCOMPARE(window->progressCountdown, 0);
-        }
+        QCOMPARE(window->progressCountdown, 0);
     }
 
     void calibrationReportMode()

@@ -18,6 +18,17 @@ class NoticeBarTest : public QObject
 {
     Q_OBJECT
 
+    // The window shown, fitted to a screen of the width, its poll stopped.
+    static bool ShowOn(MainWindow &window, int screenWidth)
+    {
+        window.mainApp->timer1Sec->stop();
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        FitWindowInto(&window, QRect(0, 0, screenWidth, 728));
+        return true;
+    }
+
 private slots:
     void messageCutWithAnEllipsisIsWholeInItsToolTip_data()
     {
@@ -45,10 +56,7 @@ private slots:
         QFETCH(bool, cut);
         TestSupport::StoreOfflineSettings();
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        FitWindowInto(&window, QRect(0, 0, screenWidth, 728));
+        QVERIFY(ShowOn(window, screenWidth));
         if (!progress.isEmpty())
             window.SetProgressText(progress);
         window.ShowStatus(message, 10);
@@ -75,6 +83,31 @@ private slots:
             progressBar != nullptr && progressBar->isVisible() ? progressBar->x() : bar->width();
         const int drawn = bar->fontMetrics().horizontalAdvance(shown);
         QVERIFY2(drawn < end - 4, qPrintable(QString("%1 of %2").arg(drawn).arg(end)));
+    }
+
+    // The progress bar is as wide as its text where the line has the room, and then shows it
+    // whole, whatever fraction of a pixel its letters end in. (The serial of "Ready, please
+    // disconnect logger: " was cut with an ellipsis beside an empty line before.)
+    void progressTextIsWholeWhereTheLineHasRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *serial : {"CF000001", "LM5A0123", "LS9A0042", "TMU00004", "W"})
+            QTest::newRow(serial) << QString("Ready, please disconnect logger: ") + serial;
+        QTest::newRow("configuring") << "Configure Logger: TakLcdMu LM5A0123";
+    }
+    void progressTextIsWholeWhereTheLineHasRoom()
+    {
+        QFETCH(QString, text);
+        TestSupport::StoreOfflineSettings();
+        MainWindow window;
+        QVERIFY(ShowOn(window, 1366));
+        window.SetProgressText(text);
+        QCoreApplication::processEvents();
+
+        const auto *bar = window.statusBar()->findChild<QProgressBar *>();
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->text(), text);
+        QCOMPARE(bar->width(), bar->sizeHint().width());
     }
 };
 

@@ -326,6 +326,50 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), app.loggers.size());
     }
 
+    // A wrong password confirmed, by Return or by a click on the closed OK, is told in the prompt,
+    // whole, and the prompt stays for the right one. (Only OK stayed disabled before, without a
+    // word.)
+    void wrongPasswordIsToldInThePrompt_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("Return") << true;
+        QTest::newRow("a click on OK") << false;
+    }
+    void wrongPasswordIsToldInThePrompt()
+    {
+        QFETCH(bool, byReturn);
+        DownloadDesk desk;
+        QString told;
+        bool whole = false;
+        bool stayed = false;
+        DialogAnswerer answers;
+        answers.Next<CPassAsk>([&](CPassAsk *prompt) {
+            auto *field = prompt->findChild<QLineEdit *>("m_lineEditPassword");
+            auto *ok = prompt->findChild<QPushButton *>("m_pushButtonOk");
+            const auto *wrong = prompt->findChild<QLabel *>("m_labelWrong");
+            QTest::keyClicks(field, "secret");
+            if (byReturn)
+                QTest::keyClick(field, Qt::Key_Return);
+            else
+                QTest::mouseClick(ok, Qt::LeftButton);
+            stayed = prompt->isVisible();
+            told = wrong != nullptr && wrong->isVisible() ? wrong->text() : QString();
+            whole = wrong != nullptr && wrong->height() >= wrong->heightForWidth(wrong->width()) &&
+                    prompt->rect().contains(wrong->geometry());
+            field->selectAll();
+            QTest::keyClicks(field, "Secret");
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        desk.Plug("TakLcd", OnVolume(ProtectedTakLcd("Secret")));
+
+        QCOMPARE(answers.Pending(), 0);
+        QVERIFY(stayed);
+        QCOMPARE(told, QString("This password is not the right one."));
+        QVERIFY(whole);
+        QCOMPARE(desk.app.loggers.size(), 1);
+        QCOMPARE(ConfigOf(desk.ui)->m_lineEditConfPassword->text(), QString("Secret"));
+    }
+
     void refusedFileIsClosedAndNotAskedAgain()
     {
         QTemporaryDir folder;

@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -87,8 +88,11 @@ private slots:
         QFile report(home.filePath("AB123456/" + pdf.value(0)));
         QVERIFY(report.open(QIODevice::ReadOnly));
         QVERIFY(report.readAll().contains("(Talverin Manager 1.20.10   )"));
-        QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
-                 qPrintable(window.statusBar()->currentMessage()));
+        // What the save did stays in the status line: where the download went.
+        const QString told = window.statusBar()->currentMessage();
+        QVERIFY2(told == "The download was saved as AB123456/" +
+                             QFileInfo(saved.first()).completeBaseName() + ".",
+                 qPrintable(told));
     }
 
     void openedOTubFileAsksForItsCalibrationCoefficients()

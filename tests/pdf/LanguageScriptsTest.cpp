@@ -379,16 +379,19 @@ private slots:
     void japaneseDatesYearFirst_data()
     {
         QTest::addColumn<int>("model");
-        QTest::newRow("17") << 17;
-        QTest::newRow("18") << 18;
-        QTest::newRow("16") << 16;
-        QTest::newRow("33") << 33;
+        QTest::addColumn<bool>("rowsYearFirst");
+        QTest::newRow("17") << 17 << false;
+        QTest::newRow("18") << 18 << true;
+        QTest::newRow("16") << 16 << false;
+        QTest::newRow("33") << 33 << false;
     }
 
-    // Summary, graph, reading rows, footer and due or calibration dates all year first.
+    // Summary, graph, footer and due or calibration dates all year first; the reading rows year
+    // first in the TakLcdMu's report alone, day first in the others'.
     void japaneseDatesYearFirst()
     {
         QFETCH(int, model);
+        QFETCH(bool, rowsYearFirst);
         LanguageReport report(kJapanese);
         LoggerRecord &record =
             model == 17   ? report.fixture.AddLogger(17, ShortRamp(10, 4))
@@ -402,18 +405,21 @@ private slots:
             ImageBytes::SetU8(image, 123, 20);
         }
         const QString text = Compatible(report.Write(record));
-        QStringList expected{"21/05/03 08:00:00", "2021/05/03 08:00:00", "21/06/01 12:00:00"};
-        QStringList dayFirst{"03/05/21", "03/05/2021", "01/06/21"};
+        const QString yearFirstRow = "2021/05/03 08:00:00";
+        const QString dayFirstRow = "03/05/2021 08:00:00";
+        QStringList expected{"21/05/03 08:00:00", "21/06/01 12:00:00",
+                             rowsYearFirst ? yearFirstRow : dayFirstRow};
+        QStringList notWritten{"03/05/21", "01/06/21", rowsYearFirst ? "03/05/2021" : "2021/05/03"};
         if (model == 33) {
             expected << "20/04/15";
-            dayFirst << "15/04/20";
+            notWritten << "15/04/20";
         } else {
             expected << "2040/01/01";
-            dayFirst << "01/01/2040";
+            notWritten << "01/01/2040";
         }
         for (const QString &date : expected)
             QVERIFY2(text.contains(date), qPrintable(date + " not in:\n" + text));
-        for (const QString &date : dayFirst)
+        for (const QString &date : notWritten)
             QVERIFY2(!text.contains(date), qPrintable(date + " in:\n" + text));
     }
 

@@ -8,6 +8,7 @@
 #include "app/LanguageSetting.h"
 #include "ui_TemplateTab.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTranslator>
@@ -225,8 +226,11 @@ private slots:
         QCOMPARE(admin->currentUser, 0);
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY(IsTypeError(answerer.texts.value(0)));
+        // The logger's result comes first: the logout ended its chain.
         QCOMPARE(seen.notes,
-                 QStringList{"Production stopped: the user was logged out automatically."});
+                 QStringList{"Production of TakLcd LSF30007 ended: ERROR... " +
+                             answerer.texts.value(0) +
+                             "\nProduction stopped: the user was logged out automatically."});
         QVERIFY(!ProductionOption::IsSet(line.app->settings.prodStatus,
                                          ProductionOption::StressTestEnable));
         QCOMPARE(line.VolumeFiles(), line.plugged);
@@ -242,6 +246,113 @@ private slots:
         QCOMPARE(trail.count("Auto Logout"), 1);
         QVERIFY2(trail.indexOf("Auto Logout") < trail.lastIndexOf("Login"),
                  qPrintable(trail.join(" | ")));
+    }
+
+    // Logout pressed while a chain waits for the server's calibration file: the logout waits for
+    // the chain's end, and what the chain ended with (its result, a row not written) reaches
+    // whoever comes next, in the login box, and stays in the audit trail under the user who ran
+    // it, whatever happens meanwhile (a second logger plugged, a same-serial twin in the logger's
+    // place, the logger closed). (The window hid at once and the login box said only that the
+    // production stopped.)
+    void resultOutlivesTheLogoutThatWaitedForIt_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("success"); // the row's last column; empty: no row
+        // The serial the logger is named by: the production's once its configuration is written.
+        QTest::addColumn<QString>("serial");
+        const QString lost = "Production log: ERROR, the row of TakLcdMu LMG30041 was not written.";
+        const QString removed = "Logger removed at Get Calibration";
+        QTest::newRow("ends YES") << ""
+                                  << "Done..."
+                                  << "YES"
+                                  << "LMG30041";
+        QTest::newRow("ends ERROR") << "other configuration"
+                                    << " Double Check: ERROR"
+                                    << "ERROR"
+                                    << "LMG30041";
+        QTest::newRow("the production folder gone") << "folder gone" << lost << ""
+                                                    << "LMG30041";
+        QTest::newRow("a second logger plugged") << "second"
+                                                 << "Done..."
+                                                 << "YES"
+                                                 << "LMG30041";
+        QTest::newRow("a same-serial twin in its place") << "twin" << removed << "ERROR"
+                                                         << "LMF30007";
+        QTest::newRow("its logger closed") << "closed" << removed << "ERROR"
+                                           << "LMF30007";
+    }
+    void resultOutlivesTheLogoutThatWaitedForIt()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, result);
+        QFETCH(QString, success);
+        QFETCH(QString, serial);
+        Line line(server, 18);
+        DialogAnswerer answerer;
+        CUserAdmin *admin = LogInMaker(line, answerer);
+        // Closing a logger takes the viewer level.
+        admin->users[0].flags |= UserRecord::Viewer;
+        line.window->RefreshUi();
+        LoginSeen seen;
+        WatchLogins(answerer, line.window.get(), seen);
+        const QString calibration = "/bramo/calCert/" + line.loggerSerial + ".ini";
+        line.Stall(calibration);
+        line.Plug();
+        QVERIFY(line.RunTo(812));
+        line.ui->m_actionUserAdminLogout->trigger();
+        line.Tick();
+        QCOMPARE(admin->currentUser, 0);
+        QVERIFY(!LogoutWait(line).isEmpty());
+        if (meanwhile == "second") {
+            line.volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "LSF30008")));
+            line.app->Timer1Sec();
+        } else if (meanwhile == "twin") {
+            line.Unplug();
+            line.Plug();
+        } else if (meanwhile == "closed") {
+            line.window->Timer();
+            QCOMPARE(line.app->CurrentRecord()->serial, line.loggerSerial);
+            line.ui->m_actionCloseCurrentFile->trigger();
+        } else if (meanwhile == "folder gone") {
+            QVERIFY(QDir(line.folder.path()).removeRecursively());
+        }
+        line.Release(calibration);
+        const auto loggedOut = [&] { return admin->currentUser < 0 || !seen.notes.isEmpty(); };
+        QVERIFY(line.Run([&] { return loggedOut() || line.production->state == 910; }));
+        if (!loggedOut()) {
+            line.Unplug();
+            QVERIFY(line.RunTo(920));
+            if (meanwhile == "other configuration")
+                line.ChangeFile("LOG.VXL", [](QByteArray &bytes) { bytes[198] = 'X'; });
+            line.PlugAgain();
+            QVERIFY(line.Run(loggedOut));
+        }
+        line.Tick();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(admin->currentUser, 0);
+        QCOMPARE(seen.notes.size(), 1);
+        const QStringList note = seen.notes.first().split('\n');
+        QCOMPARE(note.size(), 2);
+        QVERIFY2(note.first().startsWith("Production of TakLcdMu " + serial + " ended: ") &&
+                     note.first().contains(result),
+                 qPrintable(note.first()));
+        QCOMPARE(note.last(), QString("Production stopped: the user logged out."));
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), success.isEmpty() ? 0 : 1);
+        if (!success.isEmpty()) {
+            QCOMPARE(rows.first().value(2), serial);
+            QCOMPARE(rows.first().value(12), success);
+            QVERIFY2(QString(note.first()).replace(',', ' ').endsWith(rows.first().value(11)),
+                     qPrintable(rows.first().value(11)));
+        }
+        // The trail keeps the result in English under the user who ran the chain, before the
+        // logout.
+        const QString trail = admin->ReadAuditTrail(QDate::currentDate());
+        const int outcome = trail.indexOf(" - User: makerFirst makerLast\n" + note.first() + "\n");
+        const int logout = trail.indexOf("\nLogout\n");
+        QVERIFY2(outcome >= 0 && outcome < logout, qPrintable(trail));
     }
 
     // After the automatic logout stopped a production, the window is hidden at once and the login

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <functional>
@@ -440,6 +441,71 @@ private slots:
                                                         : serial;
         QCOMPARE(settings.prodSerial, next);
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
+    }
+
+    // A template button's production with the clock option: every row names the check that
+    // failed. A logger of the template's family whose PDF gives no time fails the clock check,
+    // said so; one of another family is told as the wrong type first, whatever its clock, as
+    // without the option. (The first row read "ERROR... n/a  n/as", the other logger was stopped
+    // by the clock box and its row said nothing.)
+    void clockCheckRowNamesTheFailedCheck_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("clockOption");
+        QTest::addColumn<QString>("clock"); // "none": the logger's PDF gives no time
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("result");
+        const QString noTime =
+            "Logger's Date and Time cannot be read: its PDF gives no creation time.";
+        const QString typeError = "Logger Type Error. Template=TakLcdMu Logger=TakLcd LSF30007";
+        QTest::newRow("its family, no time in its PDF")
+            << 18 << true << "none" << noTime
+            << "ERROR... Check Time: ERROR (the logger's PDF gives no creation time)";
+        QTest::newRow("its family, 20 minutes behind") << 18 << true << "-1200"
+                                                       << "Logger's Date and Time="
+                                                       << "ERROR... Check Time: ERROR ";
+        QTest::newRow("another family, no time in its PDF")
+            << 17 << true << "none" << typeError << "ERROR... " + typeError;
+        QTest::newRow("another family, 20 minutes behind")
+            << 17 << true << "-1200" << typeError << "ERROR... " + typeError;
+        QTest::newRow("another family, without the option")
+            << 17 << false << "none" << typeError << "ERROR... " + typeError;
+    }
+    void clockCheckRowNamesTheFailedCheck()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, clockOption);
+        QFETCH(QString, clock);
+        QFETCH(QString, box);
+        QFETCH(QString, result);
+        Line line(server, quint16(model));
+        SettingsRecord &settings = line.app->settings;
+        QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(settings.prodTemplate));
+        settings.prodStatus = (1 << StressTestEnable) | (1 << Configure);
+        Set(settings.prodStatus, CheckTime, clockOption);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        line.PlugLogger(line.label, line.loggerSerial,
+                        clock == "none" ? now : now.addSecs(clock.toInt()));
+        if (clock == "none")
+            line.volumes.Plug(line.label, "LOG.PDF", "%PDF-1.4\n%%EOF\n");
+        line.app->Timer1Sec();
+        QVERIFY(line.Run([&line] { return line.LogRows().size() == 1; }));
+
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().startsWith(box), qPrintable(answerer.texts.first()));
+        const QStringList row = line.LogRows().first();
+        QVERIFY2(row.value(11).startsWith(result), qPrintable(row.value(11)));
+        // The logger's time and how far off it is, a second more where one went by meanwhile.
+        if (clock != "none" && model == 18)
+            QVERIFY2(row.value(11).contains(
+                         QRegularExpression("^ERROR\\.\\.\\. Check Time: ERROR "
+                                            "\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d  120\\ds$")),
+                     qPrintable(row.value(11)));
+        QCOMPARE(row.value(12), QString("ERROR"));
+        QVERIFY2(line.Status().replace(',', ' ').contains(row.value(11)),
+                 qPrintable(line.Status()));
     }
 
     // The box and the status line that stop a run on a template of another family speak the

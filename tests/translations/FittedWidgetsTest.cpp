@@ -8,18 +8,28 @@
 
 #include "app/LanguageSetting.h"
 #include "dialogs/CFirmware.h"
+#include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
+#include "dialogs/WindowFit.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
+#include "ui_TemplateTab.h"
+#include "useradmin/CUserAdmin.h"
+#include "useradmin/CUserAdminNewPass.h"
+#include "useradmin/CUserAdminPass.h"
 
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <functional>
 
 namespace {
 
@@ -38,6 +48,29 @@ public:
 private:
     QTranslator translator;
 };
+
+// A small screen's free area under a desktop panel.
+const QRect kLaptopScreen(0, 0, 1366, 728);
+
+// The texts of a dialog shown on the small screen that it cuts or leaves outside itself, after
+// show has put its notice up.
+QStringList DialogNoticeFaults(QDialog &dialog, const std::function<void()> &show)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return {"not shown"};
+    show();
+    FitWindowInto(&dialog, kLaptopScreen);
+    QCoreApplication::processEvents();
+    QStringList faults = CutTexts(dialog);
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->isVisible() &&
+            !dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size())))
+            faults << label->objectName() + " outside its dialog";
+    if (!kLaptopScreen.contains(dialog.frameGeometry()))
+        faults << "dialog outside the screen";
+    return faults;
+}
 
 void LanguageRows()
 {
@@ -111,6 +144,92 @@ private slots:
         const QStringList cut = CutTexts(preferences);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         QVERIFY(preferences.width() <= 1600);
+    }
+
+    void templateHeadingWrapsInsideTheWindow_data() { LanguageRows(); }
+
+    // The Template tab's heading on a 1,366-pixel screen, telling that no logger will be
+    // configured into a production folder with a long path: wrapped whole inside the page, which
+    // does not scroll sideways. (The heading ran off the window, which scrolled sideways with its
+    // buttons.)
+    void templateHeadingWrapsInsideTheWindow()
+    {
+        QFETCH(int, language);
+        const Catalogue catalogue(language);
+        QTemporaryDir folder;
+        const QString templateFile =
+            WriteFileIn(folder, "template.vxl", LoggerFile(18, "LM000000"));
+        // The Template tab is the window's, as the settings turn it on.
+        TestSupport::StoreSetting("modeTemplateEnable", 1);
+        MainWindow window;
+        TestSupport::StoreSetting("modeTemplateEnable", 0);
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.templateButtons[0] = {1, "Cold room", QString(), templateFile};
+        app.settings.prodPath = folder.filePath("Production/Cold-store-line-2/Logs of the year");
+        Ui_MainWindow *ui = window.Form();
+        ui->m_tabWidget->setCurrentWidget(TemplatePageOf(ui));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // As the window opens on a laptop's screen: its designed size cut to the free area.
+        window.resize(1526, 1040);
+        FitWindowInto(&window, kLaptopScreen);
+        QTest::mouseClick(window.findChild<QPushButton *>("m_pushButtonTemplate_1"),
+                          Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        const QLabel *heading = TemplateOf(ui)->m_labelTemplateButtonInfo;
+        QVERIFY2(heading->text().contains("Cold-store-line-2"), qPrintable(heading->text()));
+        const QStringList cut = CutTexts(*TemplatePageOf(ui));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        const auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
+        QVERIFY(scroll != nullptr);
+        QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QString("the page scrolls by %1: window %2, viewport %3, content %4 "
+                                    "at least %5")
+                                .arg(scroll->horizontalScrollBar()->maximum())
+                                .arg(window.width())
+                                .arg(scroll->viewport()->width())
+                                .arg(scroll->widget()->width())
+                                .arg(scroll->widget()->minimumSizeHint().width())));
+        const QRect inView(heading->mapTo(scroll->viewport(), QPoint(0, 0)), heading->size());
+        QVERIFY(scroll->viewport()->rect().contains(inView));
+    }
+
+    void dialogNoticesAreWhole_data() { LanguageRows(); }
+
+    // The red notices of the login box (what the last session's production ended with), of the
+    // new-password dialog (a password refused) and of the password prompt (a wrong password),
+    // each whole inside its dialog on a small screen. (They were cut at the dialogs' bottom.)
+    void dialogNoticesAreWhole()
+    {
+        QFETCH(int, language);
+        const Catalogue catalogue(language);
+        const auto chain = [](const char *source) {
+            return QCoreApplication::translate("CProduction", source);
+        };
+        const QString logger = "TakLcdMu LMG30041";
+        const QString note =
+            chain("Production of %1 ended: %2")
+                .arg(logger,
+                     chain("Production log: ERROR, the row of %1 was not written.").arg(logger) +
+                         " " + chain("Done...")) +
+            "\n" + chain("Production stopped: the user was logged out automatically.");
+        QStringList faults;
+        CUserAdminPass login;
+        login.SetNote(note);
+        faults << DialogNoticeFaults(login, [] {});
+        CUserAdminNewPass change(nullptr, "ann", QString());
+        change.refusalOf = [](const QString &) { return CUserAdmin::PasswordRuleText(); };
+        faults << DialogNoticeFaults(change, [&change] { change.accept(); });
+        CPassAsk prompt(nullptr, QString("Secret"), false);
+        faults << DialogNoticeFaults(prompt, [&prompt] {
+            auto *field = prompt.findChild<QLineEdit *>("m_lineEditPassword");
+            QTest::keyClicks(field, "secret");
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(change.isVisible() && prompt.isVisible());
     }
 
     void firmwareDialogKeepsItsSize_data() { LanguageRows(); }

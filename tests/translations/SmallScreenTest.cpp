@@ -318,6 +318,37 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // The Configure tab of every family on a 1,366-pixel screen, beside the list of loggers, in
+    // English and German: the page does not scroll sideways. (The German tab was wider than the
+    // window.)
+    void configureTabFitsTheLaptopScreen_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(kLanguageEnglish);
+        QTest::newRow("German") << int(kLanguageGerman);
+    }
+    void configureTabFitsTheLaptopScreen()
+    {
+        QFETCH(int, language);
+        LanguageBench bench(language);
+        MainWindow &window = *bench.window;
+        Ui_MainWindow *ui = window.Form();
+        ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
+        const auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
+        QVERIFY(scroll != nullptr);
+        QStringList faults;
+        for (const auto &[family, show] : Families()) {
+            show(window);
+            faults << FitFaults(&window, kDesignedWindow, kSmallScreens[0].available,
+                                *ConfigPageOf(ui));
+            if (scroll->horizontalScrollBar()->maximum() > 0)
+                faults << QString("%1: the page scrolls sideways by %2")
+                              .arg(family)
+                              .arg(scroll->horizontalScrollBar()->maximum());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // The Graph tab shows the whole plot with its axes without scrolling the window, after the
     // tallest tab was shown: the window does not keep that tab's height. Every preference of the
     // tab is on (the statistics table and marks, the legend, the value axis fitted to the
