@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 上的記錄器須等待 %2 中斷連接：同一系列的記錄器一次只讀取一個。</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>已保存:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>本次下載已儲存為 %1。</translation>
     </message>

@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>Der Logger auf %1 wartet, bis %2 getrennt wird: Von einer Logger-Familie wird jeweils nur ein Logger gelesen.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Gespeichert:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>Der Download wurde als %1 gespeichert.</translation>
     </message>

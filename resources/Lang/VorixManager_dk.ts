@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>Loggeren på %1 venter, indtil %2 er frakoblet: der læses én logger ad gangen fra hver familie.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Gemt:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>Downloaden blev gemt som %1.</translation>
     </message>

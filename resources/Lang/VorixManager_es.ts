@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>El registrador en %1 espera hasta que se desconecte %2: se lee un solo registrador de cada familia a la vez.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Guardado:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>La descarga se ha guardado como %1.</translation>
     </message>

@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>L&apos;enregistreur sur %1 attend que %2 soit déconnecté : un seul enregistreur d&apos;une même famille est lu à la fois.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Enregistré :</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>Le téléchargement a été sauvegardé sous %1.</translation>
     </message>

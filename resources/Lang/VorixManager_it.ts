@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>Il logger su %1 attende finché %2 non viene scollegato: si legge un solo logger per famiglia alla volta.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Salvato:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>Il download è stato salvato come %1.</translation>
     </message>

@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 のロガーは %2 が取り外されるまで待機します。同じファミリーのロガーは一度に 1 台ずつ読み込まれます。</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>保存しました:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>ダウンロードを %1 として保存しました。</translation>
     </message>

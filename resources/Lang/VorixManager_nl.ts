@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>De logger op %1 wacht tot %2 is losgekoppeld: er wordt telkens één logger per familie gelezen.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Opgeslagen:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>De download is opgeslagen als %1.</translation>
     </message>

@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>Rejestrator na %1 czeka, aż %2 zostanie odłączony: z jednej rodziny odczytywany jest naraz tylko jeden rejestrator.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Zapisano:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>Pobranie zapisano jako %1.</translation>
     </message>

@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>O registrador em %1 aguarda até que %2 seja desconectado: é lido um registrador de cada família por vez.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Salvo:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>O download foi salvo como %1.</translation>
     </message>

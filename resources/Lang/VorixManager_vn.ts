@@ -492,10 +492,6 @@ p, li { white-space: pre-wrap; }
         <translation>Bộ ghi trên %1 chờ đến khi %2 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
     </message>
     <message>
-        <source>Saved:</source>
-        <translation>Đã lưu:</translation>
-    </message>
-    <message>
         <source>The download was saved as %1.</source>
         <translation>Bản tải xuống đã được lưu thành %1.</translation>
     </message>
