@@ -1,4 +1,5 @@
 #include "UserAdminSupport.h"
+#include "UserAdminWindow.h"
 
 #include "common/ConfigTabForm.h"
 #include "common/Shortcut.h"
