@@ -561,6 +561,53 @@ private slots:
         QCOMPARE(told, JournalKey::Fate(fate) != JournalKey::Fate::Kept);
     }
 
+    // A configuration cut short once the logger's data file was replaced and before its PDF was,
+    // then the data file deleted by hand (a user tidying the stick): the volume is read again by
+    // this installation, or by one without its key. The set goes back whole, the earlier data
+    // file beside the earlier PDF, and the logger shown is the earlier one: never the earlier
+    // data file beside the new PDF.
+    void dataFileDeletedAfterACutGoesBackWhole_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<int>("fate");
+        QTest::newRow("hard links, key kept") << true << int(JournalKey::Fate::Kept);
+        QTest::newRow("FAT, key kept") << false << int(JournalKey::Fate::Kept);
+        QTest::newRow("hard links, key replaced") << true << int(JournalKey::Fate::Replaced);
+        QTest::newRow("FAT, key deleted") << false << int(JournalKey::Fate::Deleted);
+    }
+    void dataFileDeletedAfterACutGoesBackWhole()
+    {
+        QFETCH(bool, links);
+        QFETCH(int, fate);
+        const QByteArray oldImage = OnVolume(LoggerFile(17, "LC000001"));
+        const QByteArray newImage = OnVolume(LoggerFile(17, "LC000002"));
+        QVERIFY(JournalKey::Store(JournalKey::Random()));
+        std::optional<FakeVolumes> volumes;
+        QString data;
+        QString report;
+        bool cutBetween = false;
+        for (int stop = 1; !cutBetween; ++stop) {
+            volumes.reset();
+            volumes.emplace();
+            data = volumes->Plug("TakLcd", "LOG.VXL", oldImage);
+            report = volumes->Plug("TakLcd", "LOG.PDF", "old report");
+            QVERIFY(ConfigureKilled(data, report, newImage, links, stop));
+            cutBetween = ReadWholeFile(data) == newImage && ReadWholeFile(report) == "old report";
+        }
+        QVERIFY(QFile::remove(data));
+        QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
+        const DiskFaults restarted(links);
+        const std::unique_ptr<MainWindow> window = PolledWindow();
+        CMainApp *shown = window->mainApp;
+        shown->Timer1Sec();
+
+        const QByteArray after = FilesIn(volumes->Root("TakLcd")).keys().join(", ").toUtf8();
+        QVERIFY2(shown->loggers.size() == 1, after);
+        QCOMPARE(shown->loggers.first().serial, QString("LC000001"));
+        QCOMPARE(ReadWholeFile(data), oldImage);
+        QCOMPARE(ReadWholeFile(report), QByteArray("old report"));
+    }
+
     // The same configuration cut short at any point, then the stick used elsewhere before this
     // installation reads it again: another installation configures the logger, or the logger
     // records a trip into its data file. The logger shown is the one the volume holds now, its

@@ -177,7 +177,9 @@ private slots:
 
     // Which copy takes a missing target's place: the one that agrees with the other files of the
     // set, else the one the journal was heading for; only a regular file with the digest the
-    // journal records for it, and nothing else is changed.
+    // journal records for it, and nothing else is changed. A missing target whose only copy
+    // disagrees with the other files stays missing, told with where its copies are: put back, it
+    // would make a pair of two writes.
     void missingTargetIsPutBackFromTheAgreeingCopy_data()
     {
         QTest::addColumn<QString>("journal");
@@ -192,10 +194,14 @@ private slots:
             << ".set" << QByteArray("another report") << "both" << QByteArray("later image");
         QTest::newRow("report changed, undoing")
             << ".undo" << QByteArray("another report") << "both" << QByteArray("earlier image");
-        QTest::newRow("earlier copy only")
-            << ".set" << QByteArray("later report") << "earlier" << QByteArray("earlier image");
-        QTest::newRow("new file only")
-            << ".set" << QByteArray("earlier report") << "new" << QByteArray("later image");
+        QTest::newRow("earlier copy only, report new")
+            << ".set" << QByteArray("later report") << "earlier" << QByteArray();
+        QTest::newRow("new file only, report earlier")
+            << ".set" << QByteArray("earlier report") << "new" << QByteArray();
+        QTest::newRow("earlier copy only, report earlier")
+            << ".set" << QByteArray("earlier report") << "earlier" << QByteArray("earlier image");
+        QTest::newRow("new file only, report new")
+            << ".undo" << QByteArray("later report") << "new" << QByteArray("later image");
         QTest::newRow("copies changed")
             << ".set" << QByteArray("earlier report") << "changed" << QByteArray();
         QTest::newRow("copies are links")
@@ -248,8 +254,13 @@ private slots:
             QCOMPARE(leftAlone.first().putBack.first().path, volume.filePath(copy));
             QCOMPARE(leftAlone.first().putBack.first().target, volume.filePath("LOG.VXL"));
             QCOMPARE(leftAlone.first().putBack.first().earlier, fromEarlier);
+            QVERIFY(leftAlone.first().missing.isEmpty());
         } else {
             QVERIFY(leftAlone.first().putBack.isEmpty());
+            QCOMPARE(leftAlone.first().missing.size(), 1);
+            QCOMPARE(leftAlone.first().missing.first().target, volume.filePath("LOG.VXL"));
+            QCOMPARE(leftAlone.first().missing.first().path,
+                     copies == "new" ? volume.filePath(".talverin-0000000b") : QString());
         }
         QCOMPARE(FilesIn(volume.path()), expected);
         QCOMPARE(ReadWholeFile(elsewhere.filePath("image")),
