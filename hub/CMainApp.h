@@ -13,6 +13,7 @@
 namespace SavedSets {
 class TripFiles;
 }
+struct SavedDataFile;
 struct SavedRecording;
 class CCipher;
 class CFile;
@@ -189,7 +190,7 @@ private:
     // base with " (2)", " (3)"... beside the sets there (message then says so); empty, with
     // message, when nothing is to be saved (an empty recording whose trip has files already).
     QString PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
-                          const SavedRecording &recording, QString &message);
+                          const SavedDataFile &dataFile, QString &message);
     // One logger of a family is read at a time: a volume of a family whose logger is connected
     // waits, and the status line says so once, naming it, until it no longer waits.
     void TellWaitingLoggers();

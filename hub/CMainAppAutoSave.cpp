@@ -91,9 +91,9 @@ QStringList SaveFolders(const QString &saveFolder, const QString &home, const Lo
 } // namespace
 
 QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
-                                const SavedRecording &recording, QString &message)
+                                const SavedDataFile &dataFile, QString &message)
 {
-    if (recording.samples == 0 && !tripFiles.Found().isEmpty()) {
+    if (dataFile.recording.samples == 0 && !tripFiles.Found().isEmpty()) {
         // An empty recording holds nothing a saved file of its trip could lack.
         const QFileInfo saved = tripFiles.Found().first();
         message = tr("The recording is empty and was not saved: %1 exists already.")
@@ -102,7 +102,7 @@ QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QSt
                               .relativeFilePath(saved.path() + "/" + saved.completeBaseName())));
         return QString();
     }
-    const QString place = SavedSets::PlaceFor(base, recording, this);
+    const QString place = SavedSets::PlaceFor(base, dataFile, this).base;
     if (place.isEmpty())
         message = tr("Automatic save failed: ") + FileName(base);
     else if (place != base)
@@ -183,7 +183,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     const SavedRecording recording = RecordingOf(record);
     const QString held = tripFiles.Holding(recording, this);
     QString message;
-    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, recording, message) : held;
+    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, DataFileOf(record), message) : held;
     if (base.isEmpty()) {
         emit FileStatus(message, kStatusSeconds);
         return {};

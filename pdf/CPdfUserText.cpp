@@ -394,7 +394,7 @@ HPDF_Font CPdf::ReplacementFont(FontStyle style, HPDF_Font fallback) const
 
 QString CPdf::Replacement(const FontRun &run) const
 {
-    const QString mark(QChar(PaperFonts::kReplacementMark));
+    const QString mark{QChar(PaperFonts::kReplacementMark)};
     return FontHolds(run.font, mark) ? mark.repeated(run.missing) : QString(run.missing, '?');
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 // A set of files cut short at any point of its replacement, then tidied by hand (one target
 // deleted, or one changed by another program), then read again by the installation that wrote
@@ -115,8 +116,21 @@ class CutSetTest : public QObject
         return true;
     }
 
+    // The key file as the test found it, put back at its end for the classes after it.
+    std::optional<QByteArray> keyFound;
+
 private slots:
-    void initTestCase() { QVERIFY(JournalKey::Store(JournalKey::Random())); }
+    void initTestCase()
+    {
+        if (QFileInfo::exists(JournalKey::File()))
+            keyFound = ReadWholeFile(JournalKey::File());
+        QVERIFY(JournalKey::Store(JournalKey::Random()));
+    }
+    void cleanupTestCase()
+    {
+        QVERIFY(keyFound ? JournalKey::Store(*keyFound)
+                         : JournalKey::Meet(JournalKey::Fate::Deleted));
+    }
 
     void setIsWholeOrLeftAndTold_data()
     {
@@ -147,7 +161,7 @@ private slots:
         QFETCH(Files, later);
         QFETCH(int, lostKey);
         const JournalKey::Fate lost = JournalKey::Fate(lostKey);
-        const QByteArray ownKey = ReadWholeFile(JournalKey::File());
+        const QByteArray ownKey = JournalKey::Random();
         const auto isTarget = [&](const QString &name) {
             return earlier.contains(name) || later.contains(name);
         };
