@@ -61,7 +61,8 @@ Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner)
     Place place;
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QString candidate = CopyName(base, copy);
-        if (!Exists(candidate) || KeepsNothingMore(candidate + ".vxl", file, &place.holdsAlready)) {
+        if (!Exists(candidate) ||
+            KeepsNothingMore(candidate + ".vxl", file, owner, &place.holdsAlready)) {
             place.base = candidate;
             return place;
         }
@@ -71,7 +72,7 @@ Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner)
     return {};
 }
 
-bool KeepsNothingMore(const QString &path, const SavedDataFile &file, bool *same)
+bool KeepsNothingMore(const QString &path, const SavedDataFile &file, AppState *owner, bool *same)
 {
     QByteArray saved;
     QString savedNote;
@@ -82,7 +83,8 @@ bool KeepsNothingMore(const QString &path, const SavedDataFile &file, bool *same
     const bool ownLast =
         read && !file.lastWrittenDigest.isEmpty() &&
         QDir::cleanPath(path) == QDir::cleanPath(file.lastWritten) &&
-        QCryptographicHash::hash(saved, QCryptographicHash::Sha256) == file.lastWrittenDigest;
+        QCryptographicHash::hash(saved, QCryptographicHash::Sha256) == file.lastWrittenDigest &&
+        HoldsRecording(path, file.recording, owner);
     const bool keepsNothingMore =
         read && (ownLast || (saved.left(trailer) == file.bytes.left(trailer) &&
                              VxlFile::TrailerNote(saved, trailer, savedNote) &&

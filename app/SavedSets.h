@@ -50,11 +50,12 @@ struct Place
 // "base (3)", ... that is so.
 Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner);
 // Whether the saved data file at path keeps nothing that file lacks: a regular file (no link)
-// that holds just what the same record wrote there last, or the same bytes up to the trailer (the
-// same logger, configuration and readings) and in its trailer no note or the same one. Its
-// download time is when it was read, nothing a user put there. same: whether it holds these very
-// bytes.
-bool KeepsNothingMore(const QString &path, const SavedDataFile &file, bool *same = nullptr);
+// that holds the same bytes up to the trailer (the same logger, configuration and readings) and
+// in its trailer no note or the same one, or that holds this recording just as the same record
+// wrote it there last (what the user changes of the record since goes over it). Its download
+// time is when it was read, nothing a user put there. same: whether it holds these very bytes.
+bool KeepsNothingMore(const QString &path, const SavedDataFile &file, AppState *owner,
+                      bool *same = nullptr);
 
 // The files of one trip saved in the folders a save may have used, found in one look that
 // costs at most a bounded number of listed entries and data files read in all: a folder
