@@ -33,6 +33,10 @@ QString JournalNotice::FoundText(const WholeFile::LeftAlone &found)
 QString JournalNotice::Text(const WholeFile::LeftAlone &found)
 {
     QStringList sentences{FoundText(found).arg(QDir::toNativeSeparators(found.journal))};
+    if (found.unread)
+        sentences.append(tr("Its files were not looked at: the journals of its folder that this "
+                            "installation cannot prove its own took all the time the folder may "
+                            "take."));
     for (const WholeFile::SetCopy &copy : found.putBack)
         sentences.append((copy.earlier ? tr("%1 was missing: it was put back from %2, which held "
                                             "its earlier content.")

@@ -55,6 +55,10 @@ public:
     }
     // A journal with this installation's proof waits.
     void OwnWaits() { look->ownWaits = true; }
+    // Whether hashing bytes of a journal without this installation's proof is allowed at all;
+    // then Afford decides whether now.
+    bool StrangerMayCost(qint64 bytes) const { return bytes <= look->strangers; }
+    void StrangerCost(qint64 bytes) { look->strangers -= bytes; }
 
 private:
     bool Stopped() const { return look->stop != nullptr && look->stop->load(); }
@@ -110,6 +114,7 @@ struct Found
     State state = NotFollowed;
     bool parsed = false; // in the layout this code writes for the folder's targets
     bool proven = false;
+    bool unread = false; // its files were not looked at: see WholeFile::Look::strangers
     bool known = false;  // left alone by an earlier look, and not changed since
     bool forward = true; // the way an own set is finished: to its new files, else back
     Stamp stamp;
@@ -248,12 +253,19 @@ Found ReadFound(const QString &path, const Stamp &stamp, const WholeFile::Target
     if (found.parsed && (found.proven || acting)) {
         found.contents = SetJournal::Contents(found.entries, targets.mostBytes);
         found.parsed = found.contents.Cost() <= SetJournal::MostCost(targets);
+        if (found.parsed && !found.proven && !looking.StrangerMayCost(found.contents.Cost())) {
+            found.unread = true;
+            found.state = Found::NotFollowed;
+            return found;
+        }
         if (found.parsed && !looking.Afford(found.contents.Cost())) {
             if (found.proven)
                 looking.OwnWaits();
             found.state = Found::Waiting;
             return found;
         }
+        if (found.parsed && !found.proven)
+            looking.StrangerCost(found.contents.Cost());
         if (found.parsed && !looking.Take(found.contents)) {
             found.state = Found::Waiting;
             return found;
@@ -284,8 +296,8 @@ Found LookAt(const QString &path, const WholeFile::Targets &targets, WholeFile::
 WholeFile::LeftAlone PutBackMissing(const QString &journal, Found &found)
 {
     using Kind = WholeFile::LeftAlone::Kind;
-    WholeFile::LeftAlone left{journal, found.proven ? Kind::Changed : Kind::Unproven, {}, {}, {},
-                              {}};
+    WholeFile::LeftAlone left{
+        journal, found.proven ? Kind::Changed : Kind::Unproven, {}, {}, {}, {}, false};
     const QVector<Entry> &entries = found.entries;
     QVector<Held> held;
     for (const Entry &entry : entries)
@@ -609,8 +621,15 @@ Survey LookAtSets(const QString &folder, const QStringList &names,
         if (found.known || leftAlone == nullptr)
             continue;
         Refuse({path, int(whose)}, found.stamp);
-        leftAlone->append(found.parsed ? PutBackMissing(path, found)
-                                       : WholeFile::LeftAlone{path, {}, {}, {}, {}, {}});
+        if (found.parsed && !found.unread) {
+            leftAlone->append(PutBackMissing(path, found));
+            continue;
+        }
+        WholeFile::LeftAlone left{path, {}, {}, {}, {}, {}, false};
+        left.kind = found.unread ? WholeFile::LeftAlone::Kind::Unproven
+                                 : WholeFile::LeftAlone::Kind::Foreign;
+        left.unread = found.unread;
+        leftAlone->append(left);
     }
     return survey;
 }

@@ -50,6 +50,12 @@ struct Look
     bool unfinished = false; // journals wait for the next look: nothing there is decided yet
     bool ownWaits = false;   // among them one with this installation's proof
     const std::atomic_bool *stop = nullptr; // raised: the look ends as soon as it can
+    // What hashing the files of journals without this installation's proof may still spend, in
+    // a folder that others may fill with them (a logger volume, over all the looks at it): a
+    // journal whose files cost more is left alone unread (LeftAlone::unread), not waited for, so
+    // that such journals hold the folder's own files up no longer than this allows. A journal
+    // with the proof is looked at whatever this says.
+    qint64 strangers = std::numeric_limits<qint64>::max();
 
     // A look that affords the dearest journal of the folder's writer, and no more.
     static Look OfOneJournal(const Targets &targets);
@@ -95,6 +101,9 @@ struct LeftAlone
     // The targets left missing, each with the set's new file meant for it (empty when none is
     // there as the journal records it); where an earlier content is kept is in earlier.
     QList<SetCopy> missing;
+    // Its files were not looked at: the journals of its folder without this installation's
+    // proof had spent what the folder allows them (Look::strangers). Nothing was put back.
+    bool unread = false;
 };
 // After a crash, before anything in folder is read: each set of files whose replacement was cut
 // short is completed (one whose replacement had failed is undone), so that it holds all its new
