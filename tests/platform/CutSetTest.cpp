@@ -132,35 +132,15 @@ private slots:
                          : JournalKey::Meet(JournalKey::Fate::Deleted));
     }
 
-    void setIsWholeOrLeftAndTold_data()
-    {
-        QTest::addColumn<bool>("links");
-        QTest::addColumn<Files>("earlier");
-        QTest::addColumn<Files>("later");
-        QTest::addColumn<int>("lostKey");
-        const auto [volume, newVolume] = VolumeSet();
-        const auto [backup, newBackup] = BackupSet();
-        // Each set is read again by this installation, and by one without its key: another
-        // installation's key, or none, each on one kind of folder (they fare alike).
-        for (const bool links : {true, false}) {
-            const char *kind = links ? "hard links" : "no hard links";
-            const JournalKey::Fate fate =
-                links ? JournalKey::Fate::Replaced : JournalKey::Fate::Deleted;
-            const JournalKey::Fate other =
-                links ? JournalKey::Fate::Deleted : JournalKey::Fate::Replaced;
-            QTest::addRow("logger volume, %s, %s", kind, JournalKey::Name(fate))
-                << links << volume << newVolume << int(fate);
-            QTest::addRow("backup folder, %s, %s", kind, JournalKey::Name(other))
-                << links << backup << newBackup << int(other);
-        }
-    }
+    // Each set is read again by this installation too.
+    void setIsWholeOrLeftAndTold_data() { AddSetsReadWithoutTheKey(); }
     void setIsWholeOrLeftAndTold()
     {
         QFETCH(bool, links);
         QFETCH(Files, earlier);
         QFETCH(Files, later);
-        QFETCH(int, lostKey);
-        const JournalKey::Fate lost = JournalKey::Fate(lostKey);
+        QFETCH(int, fate);
+        const JournalKey::Fate lost = JournalKey::Fate(fate);
         const QByteArray ownKey = JournalKey::Random();
         const auto isTarget = [&](const QString &name) {
             return earlier.contains(name) || later.contains(name);
@@ -175,17 +155,10 @@ private slots:
             QVERIFY(JournalKey::Store(ownKey));
             QTemporaryDir cut(Scratch());
             QVERIFY(Place(cut.path(), earlier) && Place(cut.path(), {{"notes.txt", kNotes}}));
-            QList<WholeFile::Content> set;
-            for (auto file = later.cbegin(); file != later.cend(); ++file)
-                set.append({cut.filePath(file.key()), file.value()});
-            {
-                const DiskFaults killed(links, stop);
-                WholeFile::WriteAll(set);
-                stopped = killed.Stopped();
-            }
+            stopped = WriteSetKilled(cut.path(), later, links, stop);
             const Files left = FilesIn(cut.path());
             for (const Meddling &meddling : std::as_const(meddlings)) {
-                for (const JournalKey::Fate fate : {JournalKey::Fate::Kept, lost}) {
+                for (const JournalKey::Fate reader : {JournalKey::Fate::Kept, lost}) {
                     QTemporaryDir folder(Scratch());
                     Files before = left;
                     if (meddling.deleted)
@@ -193,7 +166,7 @@ private slots:
                     else if (!meddling.target.isEmpty())
                         before.insert(meddling.target, kChanged);
                     QVERIFY(Place(folder.path(), before));
-                    QVERIFY(JournalKey::Store(ownKey) && JournalKey::Meet(fate));
+                    QVERIFY(JournalKey::Store(ownKey) && JournalKey::Meet(reader));
                     const DiskFaults restarted(links);
                     QList<WholeFile::LeftAlone> told;
                     WholeFile::Recover(folder.path(), SmallSets(isTarget),
@@ -206,7 +179,7 @@ private slots:
                              ? QByteArray("untouched")
                              : (meddling.target + (meddling.deleted ? " deleted" : " changed"))
                                    .toUtf8()) +
-                        ", " + JournalKey::Name(fate);
+                        ", " + JournalKey::Name(reader);
                     QCOMPARE(after.value("notes.txt"), QByteArray(kNotes));
                     const QString changed = meddling.deleted ? QString() : meddling.target;
                     const QList<Holds> was = TargetsHeld(before, earlier, later, changed);

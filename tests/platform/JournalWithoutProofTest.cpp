@@ -85,28 +85,8 @@ private slots:
     // holds its earlier or its new content, a file holding its new content has its earlier one
     // in a copy the user is told of, the set can still be read whole, old or new, from the
     // files its journal names, and the user's own file is untouched.
-    void crashAtAnyPointWithTheKeyLost_data()
-    {
-        QTest::addColumn<bool>("links");
-        QTest::addColumn<int>("fate");
-        QTest::addColumn<Files>("earlier");
-        QTest::addColumn<Files>("later");
-        const auto [volume, newVolume] = VolumeSet();
-        const auto [backup, newBackup] = BackupSet();
-        // The key kept: see WholeFileTest. A deleted key and another installation's fare alike:
-        // each is tried on one kind of folder.
-        for (const bool links : {false, true}) {
-            const char *folder = links ? "hard links" : "no hard links";
-            const JournalKey::Fate fate =
-                links ? JournalKey::Fate::Replaced : JournalKey::Fate::Deleted;
-            const JournalKey::Fate other =
-                links ? JournalKey::Fate::Deleted : JournalKey::Fate::Replaced;
-            QTest::addRow("logger volume, %s, %s", folder, JournalKey::Name(fate))
-                << links << int(fate) << volume << newVolume;
-            QTest::addRow("backup, %s, %s", folder, JournalKey::Name(other))
-                << links << int(other) << backup << newBackup;
-        }
-    }
+    // The key kept: see WholeFileTest.
+    void crashAtAnyPointWithTheKeyLost_data() { AddSetsReadWithoutTheKey(); }
     void crashAtAnyPointWithTheKeyLost()
     {
         QFETCH(bool, links);
@@ -122,14 +102,7 @@ private slots:
         for (int stop = 1; stopped; ++stop) {
             QTemporaryDir folder;
             QVERIFY(PlaceAll(folder, earlier) && PlaceAll(folder, {{"notes.txt", kNotes}}));
-            QList<WholeFile::Content> set;
-            for (auto file = later.cbegin(); file != later.cend(); ++file)
-                set.append({folder.filePath(file.key()), file.value()});
-            {
-                const DiskFaults killed(links, stop);
-                WholeFile::WriteAll(set);
-                stopped = killed.Stopped();
-            }
+            stopped = WriteSetKilled(folder.path(), later, links, stop);
             QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
             const DiskFaults restarted(links);
             QList<WholeFile::LeftAlone> leftAlone;
