@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build qtbase5-dev qtmultimedia5-dev qtwebengine5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n libqcustomplot-dev libhpdf-dev zlib1g-dev
-    libbenchmark-dev clang-format xvfb xauth poppler-utils poppler-data qpdf python3
+    libbenchmark-dev clang clang-format xvfb xauth poppler-utils poppler-data qpdf python3
     fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei)
 
 install_missing() {

@@ -33,6 +33,10 @@ QString JournalNotice::FoundText(const WholeFile::LeftAlone &found)
 QString JournalNotice::Text(const WholeFile::LeftAlone &found)
 {
     QStringList sentences{FoundText(found).arg(QDir::toNativeSeparators(found.journal))};
+    if (found.unread)
+        sentences.append(tr("Its files were not looked at: the journals of its folder that this "
+                            "installation cannot prove its own took all the time the folder may "
+                            "take."));
     for (const WholeFile::SetCopy &copy : found.putBack)
         sentences.append((copy.earlier ? tr("%1 was missing: it was put back from %2, which held "
                                             "its earlier content.")
@@ -48,6 +52,14 @@ QString JournalNotice::Text(const WholeFile::LeftAlone &found)
                                   "it is; the copy that write was to put in its place is kept in "
                                   "%2.")
                                    .arg(NameOf(copy.target), NameOf(copy.path)));
+    for (const WholeFile::SetCopy &copy : found.missing) {
+        sentences.append(tr("%1 is missing: no copy of it would make the files of the write all "
+                            "earlier or all new, so it was not put back.")
+                             .arg(NameOf(copy.target)));
+        if (!copy.path.isEmpty())
+            sentences.append(tr("The new content of %1 is kept in %2.")
+                                 .arg(NameOf(copy.target), NameOf(copy.path)));
+    }
     for (const WholeFile::SetCopy &copy : found.earlier)
         sentences.append(tr("The earlier content of %1 is kept in %2.")
                              .arg(NameOf(copy.target), NameOf(copy.path)));

@@ -6,8 +6,9 @@
 #include <QString>
 
 // What the user is told of a journal that is not followed (WholeFile::LeftAlone), in plain
-// words: what was found, what was put back, which file was changed since and left as it is, and
-// where the earlier content of a file and the interrupted write's copy are kept.
+// words: what was found, what was put back, which file was changed since and left as it is, which
+// was left missing, and where the earlier content of a file and the interrupted write's copy are
+// kept.
 class JournalNotice
 {
     Q_DECLARE_TR_FUNCTIONS(JournalNotice)

@@ -47,6 +47,18 @@ bool SavedRecording::SameReadingsAs(const SavedRecording &other) const
            readings == other.readings;
 }
 
+SavedDataFile DataFileOf(LoggerRecord &record)
+{
+    SavedDataFile file;
+    VisitVxlModel(record, [&](auto &model) {
+        file.recording = RecordingOfModel(model, record.modelCode, std::numeric_limits<int>::max());
+        file.bytes = VxlFile::Bytes(model, LayoutOf(model), &file.trailerAt);
+        file.lastWritten = model.filePath;
+        file.lastWrittenDigest = model.writtenDigest;
+    });
+    return file;
+}
+
 SavedRecording RecordingOf(LoggerRecord &record, int mostSamples)
 {
     SavedRecording recording;

@@ -21,6 +21,21 @@ struct SavedRecording
     bool SameReadingsAs(const SavedRecording &other) const;
 };
 
+// A data file as a save writes it: its recording, its bytes, and where its trailer (the
+// download time and the note under the graph) begins; and the file the record last wrote, with
+// the SHA-256 of what it wrote there.
+struct SavedDataFile
+{
+    SavedRecording recording;
+    QByteArray bytes;
+    int trailerAt = 0;
+    QString lastWritten;
+    QByteArray lastWrittenDigest;
+};
+
+// The data file a record of a .vxl family is saved as; no bytes for any other record.
+SavedDataFile DataFileOf(LoggerRecord &record);
+
 // The recording of a record of a .vxl family, or its first mostSamples units when it holds more;
 // modelCode 0 for any other record.
 SavedRecording RecordingOf(LoggerRecord &record, int mostSamples = std::numeric_limits<int>::max());

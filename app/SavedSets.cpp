@@ -1,9 +1,11 @@
 #include "app/SavedSets.h"
 
 #include "app/SavedRecording.h"
+#include "loggers/VxlFile.h"
 #include "platform/FolderEntries.h"
 #include "platform/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -54,14 +56,43 @@ QString CopyName(const QString &base, int copy)
     return copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
 }
 
-QString PlaceFor(const QString &base, const SavedRecording &recording, AppState *owner)
+Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner)
 {
+    Place place;
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QString candidate = CopyName(base, copy);
-        if (!Exists(candidate) || HoldsRecording(candidate + ".vxl", recording, owner))
-            return candidate;
+        if (!Exists(candidate) ||
+            KeepsNothingMore(candidate + ".vxl", file, owner, &place.holdsAlready)) {
+            place.base = candidate;
+            return place;
+        }
+        if (copy == 1)
+            place.sameRecordingKept = HoldsRecording(candidate + ".vxl", file.recording, owner);
     }
-    return QString();
+    return {};
+}
+
+bool KeepsNothingMore(const QString &path, const SavedDataFile &file, AppState *owner, bool *same)
+{
+    QByteArray saved;
+    QString savedNote;
+    QString note;
+    const int trailer = file.trailerAt;
+    const bool read =
+        !file.bytes.isEmpty() && WholeFile::ReadBounded(path, Vxl::maxFileBytes, saved);
+    const bool ownLast =
+        read && !file.lastWrittenDigest.isEmpty() &&
+        QDir::cleanPath(path) == QDir::cleanPath(file.lastWritten) &&
+        QCryptographicHash::hash(saved, QCryptographicHash::Sha256) == file.lastWrittenDigest &&
+        HoldsRecording(path, file.recording, owner);
+    const bool keepsNothingMore =
+        read && (ownLast || (saved.left(trailer) == file.bytes.left(trailer) &&
+                             VxlFile::TrailerNote(saved, trailer, savedNote) &&
+                             VxlFile::TrailerNote(file.bytes, trailer, note) &&
+                             (savedNote.isEmpty() || savedNote == note)));
+    if (same != nullptr)
+        *same = keepsNothingMore && saved == file.bytes;
+    return keepsNothingMore;
 }
 
 TripFiles::TripFiles(const QString &trip) : trip(trip) {}

@@ -7,6 +7,7 @@
 #include <QString>
 
 class AppState;
+struct SavedDataFile;
 struct SavedRecording;
 
 // The files of a download saved together, a set: named after the logger's serial and trip
@@ -34,11 +35,27 @@ QString CopyName(const QString &base, int copy);
 // Whether any file of the set named base (its path without extension) is there.
 bool Exists(const QString &base);
 
-// The one rule of where a recording is saved under the name base, so that nothing saved is
-// written over by another recording: base itself while no file of its set exists or its data
-// file holds this very recording, else the first copy "base (2)", "base (3)", ... that is so.
-// Empty when every copy up to the last is taken.
-QString PlaceFor(const QString &base, const SavedRecording &recording, AppState *owner);
+// Where a data file is saved under the name base.
+struct Place
+{
+    QString base;              // the set's name; empty when every copy up to the last is taken
+    bool holdsAlready = false; // its data file holds these very bytes: nothing is to be written
+    // The data file of the name base holds this very recording with something of its own (a
+    // note, another configuration), and was kept.
+    bool sameRecordingKept = false;
+};
+// The one rule of where a data file is saved under the name base, so that nothing a user put into
+// a saved file is written over: base itself while no file of its set exists, or while its data
+// file keeps nothing the new one lacks (see KeepsNothingMore), else the first copy "base (2)",
+// "base (3)", ... that is so.
+Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner);
+// Whether the saved data file at path keeps nothing that file lacks: a regular file (no link)
+// that holds the same bytes up to the trailer (the same logger, configuration and readings) and
+// in its trailer no note or the same one, or that holds this recording just as the same record
+// wrote it there last (what the user changes of the record since goes over it). Its download
+// time is when it was read, nothing a user put there. same: whether it holds these very bytes.
+bool KeepsNothingMore(const QString &path, const SavedDataFile &file, AppState *owner,
+                      bool *same = nullptr);
 
 // The files of one trip saved in the folders a save may have used, found in one look that
 // costs at most a bounded number of listed entries and data files read in all: a folder

@@ -120,6 +120,12 @@ void SaveActs::ReportSaved(const QString &path, bool written, const QString &rea
             .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
 }
 
+void SaveActs::AuditSaved(const QString &path, bool written)
+{
+    if (written)
+        tabWindow.AuditUserAction("Save file: " + path);
+}
+
 bool SaveActs::RefusesOutput(const QString &path)
 {
     const QString refusal = mainApp->OutputRefusal(path);
@@ -140,8 +146,9 @@ bool SaveActs::SaveGraphNote(const QString &text)
             continue;
         VisitVxlModel(record, [&](auto &model) {
             model.note = text;
-            model.WriteFile(record.filePath);
-            tabWindow.ShowStatus(tr("Saved:") + record.filePath, statusSeconds);
+            const bool written = model.WriteFile(record.filePath);
+            AuditSaved(record.filePath, written);
+            ReportSaved(record.filePath, written);
         });
     }
     return true;
@@ -158,23 +165,31 @@ QString SaveActs::SaveCurrentVxl()
     if (RefusesOutput(base + ".vxl"))
         return QString();
     configTab.Store();
-    // A name that holds another recording keeps it: this one goes beside, as the automatic save
-    // puts it; a file of this very recording is written again.
-    const QString place = SavedSets::PlaceFor(base, RecordingOf(*record), mainApp);
-    if (place.isEmpty()) {
+    // A name whose data file holds anything this one lacks (another recording or configuration, a
+    // note) keeps it: this one goes beside, as the automatic save puts it. A file that holds
+    // these very bytes is not written again.
+    const SavedSets::Place place = SavedSets::PlaceFor(base, DataFileOf(*record), mainApp);
+    if (place.base.isEmpty()) {
         ReportSaved(base + ".vxl", false, tr("every copy of this name is taken"));
         return QString();
     }
-    const QString path = place + ".vxl";
+    const QString path = place.base + ".vxl";
+    if (place.holdsAlready) {
+        tabWindow.ShowStatus(tr("%1 holds this recording already: nothing was written.").arg(path),
+                             statusSeconds);
+        return path;
+    }
     bool written = false;
-    VisitVxlModel(*record, [&](auto &model) {
-        tabWindow.AuditUserAction("Save file: " + path);
-        written = model.WriteFile(path);
-    });
-    if (written && place != base)
+    VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(path); });
+    AuditSaved(path, written);
+    if (written && place.base != base)
         tabWindow.ShowStatus(
             tr("Saved:") + path + " " +
-                tr("(%1 holds another recording and was kept)").arg(FileName(base + ".vxl")),
+                (place.sameRecordingKept
+                     ? tr("(%1 holds this recording with a note or a configuration of its own "
+                          "and was kept)")
+                     : tr("(%1 holds another recording and was kept)"))
+                    .arg(FileName(base + ".vxl")),
             statusSeconds);
     else
         ReportSaved(path, written);
@@ -190,8 +205,7 @@ void SaveActs::ExportText(const QString &suffix)
     if (RefusesOutput(path))
         return;
     const bool written = ExportSelection(path, mainApp->SelectedIndexes());
-    if (written)
-        tabWindow.AuditUserAction("Save file: " + path);
+    AuditSaved(path, written);
     ReportSaved(path, written);
 }
 
@@ -249,7 +263,6 @@ void SaveActs::SaveAs()
         // its own image, which is put back before any event can look at it.
         const QByteArray live = model.image;
         model.image = saveWindow.ApplyTabEdits(*act, live);
-        tabWindow.AuditUserAction("Save file: " + name);
         attempted = lower.endsWith(".vxl") || text || pdf;
         if (lower.endsWith(".vxl"))
             written = model.WriteFile(name);
@@ -259,6 +272,7 @@ void SaveActs::SaveAs()
             written = WritePdfReport(index, name, &unprinted);
         model.image = live;
     });
+    AuditSaved(name, written);
     // An opened file or new record is the file saved now; a connected logger keeps its own.
     if (record->dataValid)
         MoveRecordTo(*record, remembered);
@@ -356,8 +370,7 @@ bool SaveActs::SavePdfReport(const QString &folder)
         return false;
     QString unprinted;
     const bool written = WritePdfReport(mainApp->CurrentIndex(), path, &unprinted);
-    if (written)
-        tabWindow.AuditUserAction("Save file: " + path);
+    AuditSaved(path, written);
     ReportSaved(path, written, QString(), unprinted);
     if (written && PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::OpenPdf))
         OpenPdfReport(path);

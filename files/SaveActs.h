@@ -70,6 +70,9 @@ public:
     // A listed record known from now on by its file at path: the tab, the current record and the
     // selection follow it.
     void MoveRecordTo(LoggerRecord &record, const QString &path);
+    // The audit line of a file saved, written once the file is, and only then: none for a write
+    // that failed, so that the audit trail names no file that was not saved.
+    void AuditSaved(const QString &path, bool written);
     // "Saved:" in the status bar with a note of the file (what it could not print), or a
     // warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString(),

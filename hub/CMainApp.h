@@ -14,6 +14,7 @@
 namespace SavedSets {
 class TripFiles;
 }
+struct SavedDataFile;
 struct SavedRecording;
 class CCipher;
 class CFile;
@@ -193,7 +194,7 @@ private:
     // trip was kept, in whichever folder it was found. Empty, with message, when nothing is to be
     // saved (an empty recording whose trip has files already).
     QString PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
-                          const SavedRecording &recording, QString &message);
+                          const SavedDataFile &dataFile, QString &message);
     // A saved set (its path without extension) as the status line names it: below the home path.
     QString ShownSet(const QString &base) const;
     // One logger of a family is read at a time: a volume of a family whose logger is connected

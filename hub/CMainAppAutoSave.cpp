@@ -97,18 +97,18 @@ QString CMainApp::ShownSet(const QString &base) const
 }
 
 QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
-                                const SavedRecording &recording, QString &message)
+                                const SavedDataFile &dataFile, QString &message)
 {
     const QFileInfoList &found = tripFiles.Found();
     const QString earlier =
         found.isEmpty() ? QString() : found.first().path() + "/" + found.first().completeBaseName();
-    if (recording.samples == 0 && !found.isEmpty()) {
+    if (dataFile.recording.samples == 0 && !found.isEmpty()) {
         // An empty recording holds nothing a saved file of its trip could lack.
         message = tr("The recording is empty and was not saved: %1 exists already.")
                       .arg(ShownSet(earlier));
         return QString();
     }
-    const QString place = SavedSets::PlaceFor(base, recording, this);
+    const QString place = SavedSets::PlaceFor(base, dataFile, this).base;
     // The earlier set kept: the one the name was taken by, else the trip's set found in the
     // folder of other options or days.
     const QString kept = place != base ? base : earlier;
@@ -192,7 +192,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     const SavedRecording recording = RecordingOf(record);
     const QString held = tripFiles.Holding(recording, this);
     QString message;
-    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, recording, message) : held;
+    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, DataFileOf(record), message) : held;
     if (base.isEmpty()) {
         emit FileStatus(message, kStatusSeconds);
         return {};

@@ -1,5 +1,6 @@
 #include "loggers/VolumeTurns.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ struct Waiting
     QStringList roots;
     QSet<QString> owed; // a journal with this installation's proof waits there
     QString lastFirst;  // the volume whose turn the last tick was
+    // What the journals without this installation's proof of each volume may still spend.
+    QHash<QString, qint64> strangersLeft;
 };
 
 Waiting &Queue()
@@ -39,6 +42,7 @@ VolumeTurns::VolumeTurns(const QList<Volume> &volumes) : mounted(volumes)
         if (!IsMounted(mounted, root)) {
             waiting.roots.removeAll(root);
             waiting.owed.remove(root);
+            waiting.strangersLeft.remove(root);
         }
     }
     if (!waiting.roots.isEmpty() && waiting.roots.first() == waiting.lastFirst &&
@@ -48,14 +52,19 @@ VolumeTurns::VolumeTurns(const QList<Volume> &volumes) : mounted(volumes)
     waiting.lastFirst = first;
 }
 
+// The journals of a volume without this installation's proof may spend, over all the ticks the
+// volume waits, what one tick affords.
 WholeFile::Look VolumeTurns::ShareFor(const QString &root, const WholeFile::Targets &targets)
 {
+    const qint64 tick = WholeFile::Look::OfOneJournal(targets).budget;
     if (budget < 0)
-        budget = WholeFile::Look::OfOneJournal(targets).budget;
+        budget = tick;
+    WholeFile::Look share;
+    share.spent = spent;
+    share.strangers = Queue().strangersLeft.value(root, tick);
     const qint64 text = spent + WholeFile::Look::TextCost(targets);
-    if (!first.isEmpty() && !firstLooked && root != first)
-        return {text, spent, false, false};
-    return {qMax(budget, text), spent, false, false};
+    share.budget = !first.isEmpty() && !firstLooked && root != first ? text : qMax(budget, text);
+    return share;
 }
 
 void VolumeTurns::Looked(const QString &root, const WholeFile::Look &share)
@@ -69,6 +78,7 @@ void VolumeTurns::Looked(const QString &root, const WholeFile::Look &share)
     }
     firstLooked = firstLooked || root == first;
     Waiting &waiting = Queue();
+    waiting.strangersLeft.insert(root, share.strangers);
     if (share.ownWaits) {
         waiting.roots.removeAll(root);
         waiting.roots.prepend(root);
@@ -83,4 +93,5 @@ void VolumeTurns::Settled(const QString &root)
     firstLooked = firstLooked || root == first;
     Queue().roots.removeAll(root);
     Queue().owed.remove(root);
+    Queue().strangersLeft.remove(root);
 }

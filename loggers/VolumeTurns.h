@@ -13,7 +13,9 @@
 // volume looked at before it only reads its oldest journal's text, and after it the rest goes to
 // the volumes in the order they are looked at. A volume whose journal with this installation's
 // proof waited goes first at the next tick: a set of the program's own cut short there is
-// finished then, whatever journals others put on other volumes.
+// finished then, whatever journals others put on other volumes. The journals of a volume that
+// lack that proof spend, over all the ticks it waits, no more than one tick affords: those left
+// then are left alone unread, and no longer hold the volume's logger up.
 class VolumeTurns
 {
 public:

@@ -12,8 +12,9 @@
 // read, and the ranges of its report graphs.
 struct VxlData : ReportGraphRange
 {
-    QString dataFilePath; // the logger's data file on its volume, set when the logger is found
-    QString filePath;     // the file last written by WriteFile
+    QString dataFilePath;     // the logger's data file on its volume, set when the logger is found
+    QString filePath;         // the file last written by WriteFile
+    QByteArray writtenDigest; // SHA-256 of the bytes WriteFile last wrote there; empty if none
     QString pdfFilePath;
     quint32 pdfFileSize = 0;
     // Search keys of the logger PDF's graph: curve, bar and marker (a pair per key on the

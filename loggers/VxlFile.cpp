@@ -4,6 +4,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "platform/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QTimeZone>
@@ -109,6 +110,15 @@ void PutWholeRecording(const VxlData &data, QByteArray &image)
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
 {
     data.filePath = path;
+    const QByteArray bytes = Bytes(data, layout);
+    const bool written = !bytes.isEmpty() && WholeFile::Write(path, bytes);
+    data.writtenDigest =
+        written ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) : QByteArray();
+    return written;
+}
+
+QByteArray Bytes(const VxlData &data, const VxlLayout &layout, int *trailerAt)
+{
     QByteArray head = data.image;
     if (WindowOn(head, layout))
         PutWholeRecording(data, head);
@@ -124,16 +134,25 @@ bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
     if (count > 0)
         stream.writeRawData(data.rawFile.constData() + layout.sampleStart,
                             count * layout.unitBytes);
+    if (trailerAt != nullptr)
+        *trailerAt = bytes.size();
     stream << data.downloadTime;
     if (data.note.isEmpty())
         stream.writeRawData(kEmptyNote.constData(), kEmptyNote.size());
     else
         stream << data.note;
-    return stream.status() == QDataStream::Ok && WholeFile::Write(path, bytes);
+    return stream.status() == QDataStream::Ok ? bytes : QByteArray();
 }
 
 bool HoldsTrailerAt(const QByteArray &raw, int offset)
 {
+    QString note;
+    return TrailerNote(raw, offset, note);
+}
+
+bool TrailerNote(const QByteArray &raw, int offset, QString &note)
+{
+    note.clear();
     if (offset < 0 || offset >= raw.size())
         return false;
     QDataStream stream(raw);
@@ -145,7 +164,6 @@ bool HoldsTrailerAt(const QByteArray &raw, int offset)
         return false;
     if (raw.mid(int(stream.device()->pos())) == kEmptyNote)
         return true;
-    QString note;
     stream >> note;
     return stream.status() == QDataStream::Ok && stream.atEnd();
 }

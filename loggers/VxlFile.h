@@ -126,12 +126,18 @@ void KeepWholeRecording(VxlData &data);
 // Puts the whole recording's count, start and stop kept back into image.
 void PutWholeRecording(const VxlData &data, QByteArray &image);
 // Writes image, filler, samples and trailer; with the window on, the whole recording is written
-// from a copy of the image. Remembers path. False when the file cannot be written.
+// from a copy of the image. Remembers path, and the digest of what it wrote there. False when the
+// file cannot be written.
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path);
+// The bytes Write writes (empty when they cannot be made); trailerAt takes where the trailer
+// begins, after the samples.
+QByteArray Bytes(const VxlData &data, const VxlLayout &layout, int *trailerAt = nullptr);
 
 // True when raw holds from offset to its end the trailer that Write puts after the samples: a
 // download time and a note, nothing more. A file the logger keeps has no trailer.
 bool HoldsTrailerAt(const QByteArray &raw, int offset);
+// The same, taking the trailer's note (empty when it holds none, or no trailer is there).
+bool TrailerNote(const QByteArray &raw, int offset, QString &note);
 // Samples of unitBytes bytes present in raw from offset on.
 int UnitsPresent(const QByteArray &raw, int offset, int unitBytes);
 bool WindowOn(const QByteArray &image, const VxlLayout &layout);

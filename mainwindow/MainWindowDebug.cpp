@@ -44,10 +44,11 @@ void MainWindow::SyncShownLoggerClock()
     const LoggerRecord *record = FindAgain(*act);
     if (record == nullptr)
         return SayGone(*act);
-    AuditUserAction("Set clock: " + record->serial);
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
     debugTab->ShowInfo(command.trimmed());
-    if (!LoggerCommand::Send(record->filePath, command))
+    if (LoggerCommand::Send(record->filePath, command))
+        AuditUserAction("Set clock: " + record->serial);
+    else
         ShowStatus(tr("Could not write %1").arg(LoggerCommand::CommandFilePath(record->filePath)),
                    kStatusSeconds);
 }
@@ -85,12 +86,15 @@ void MainWindow::SaveWorkbenchPdf()
     LoggerRecord *record = FindAgain(*act);
     if (record == nullptr)
         return SayGone(*act);
-    AuditUserAction("Logger PDF: " + record->serial);
+    const QString serial = record->serial;
     const QString path = WorkbenchPdfPath(mainApp);
     VisitVxlModel(*record, [&](auto &model) {
         using Model = std::decay_t<decltype(model)>;
         const bool clockSet = model.SetClock(record);
-        if (!Model::CopyPdfToLogger(path, model.dataFilePath))
+        const bool copied = Model::CopyPdfToLogger(path, model.dataFilePath);
+        if (copied)
+            AuditUserAction("Logger PDF: " + serial);
+        if (!copied)
             ShowStatus(tr("Could not copy %1 to the logger.").arg(path), kStatusSeconds);
         else if (!clockSet)
             ShowStatus(tr("Could not set the logger's clock."), kStatusSeconds);

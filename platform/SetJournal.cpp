@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QUrl>
 
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,11 +54,12 @@ qint64 SizeIn(const QByteArray &field)
                                                              : SetJournal::kUnrecorded;
 }
 
-// A plain name in the folder: no path, no way out of the folder.
+// A plain name in the folder: no path, no way out of the folder, and one the file system takes
+// (a set whose target cannot be made could be finished only halfway).
 bool IsPlainName(const QString &name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains(QChar(0));
+           !name.contains(QChar(0)) && Native(name).size() <= NAME_MAX;
 }
 
 // The journal's text without its proof line, and whether it may be followed in a folder of

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace DiskCalls;
@@ -54,6 +55,10 @@ public:
     }
     // A journal with this installation's proof waits.
     void OwnWaits() { look->ownWaits = true; }
+    // Whether hashing bytes of a journal without this installation's proof is allowed at all;
+    // then Afford decides whether now.
+    bool StrangerMayCost(qint64 bytes) const { return bytes <= look->strangers; }
+    void StrangerCost(qint64 bytes) { look->strangers -= bytes; }
 
 private:
     bool Stopped() const { return look->stop != nullptr && look->stop->load(); }
@@ -109,7 +114,9 @@ struct Found
     State state = NotFollowed;
     bool parsed = false; // in the layout this code writes for the folder's targets
     bool proven = false;
-    bool known = false; // left alone by an earlier look, and not changed since
+    bool unread = false; // its files were not looked at: see WholeFile::Look::strangers
+    bool known = false;  // left alone by an earlier look, and not changed since
+    bool forward = true; // the way an own set is finished: to its new files, else back
     Stamp stamp;
     QVector<Entry> entries;
     SetJournal::Contents contents;
@@ -148,6 +155,47 @@ struct Found
             if ((IsFile(entry.Aside()) && CopyHolding(entry, true).isEmpty()) ||
                 (IsFile(entry.written) && CopyHolding(entry, false).isEmpty()) ||
                 HeldBy(entry) == Held::Other)
+                return false;
+        }
+        return true;
+    }
+
+    // Whether every target can be made to hold the set's earlier files (earlier) or its new
+    // ones, from what the target holds or a copy the set keeps: a target that the earlier
+    // version lacks goes back by its removal, the new file then being nowhere else.
+    bool CanFinish(bool earlier) const
+    {
+        for (const Entry &entry : entries) {
+            const Held held = HeldBy(entry);
+            if (held == (earlier ? Held::Earlier : Held::New) ||
+                (earlier && !entry.existed && held == Held::New && !IsFile(entry.written)))
+                continue;
+            if (held == Held::Other || CopyHolding(entry, earlier).isEmpty())
+                return false;
+        }
+        return true;
+    }
+
+    // The way that finishes the set whole, forward (its new files) or back: the way the journal
+    // was heading when it can, else the other; none when neither can, and nothing is moved.
+    std::optional<bool> WayOf(const QString &journal) const
+    {
+        const bool heading = !journal.endsWith(SetJournal::kUndoSuffix);
+        if (CanFinish(!heading))
+            return heading;
+        if (CanFinish(heading))
+            return !heading;
+        return std::nullopt;
+    }
+
+    // Whether each missing target has a copy of one version (earlier or new) to be put back from,
+    // every other target (but those changed since) holding that version already.
+    bool CanPutBack(bool earlier) const
+    {
+        for (const Entry &entry : entries) {
+            const Held held = HeldBy(entry);
+            if (held != Held::Other && held != (earlier ? Held::Earlier : Held::New) &&
+                (held != Held::Missing || CopyHolding(entry, earlier).isEmpty()))
                 return false;
         }
         return true;
@@ -205,19 +253,28 @@ Found ReadFound(const QString &path, const Stamp &stamp, const WholeFile::Target
     if (found.parsed && (found.proven || acting)) {
         found.contents = SetJournal::Contents(found.entries, targets.mostBytes);
         found.parsed = found.contents.Cost() <= SetJournal::MostCost(targets);
+        if (found.parsed && !found.proven && !looking.StrangerMayCost(found.contents.Cost())) {
+            found.unread = true;
+            found.state = Found::NotFollowed;
+            return found;
+        }
         if (found.parsed && !looking.Afford(found.contents.Cost())) {
             if (found.proven)
                 looking.OwnWaits();
             found.state = Found::Waiting;
             return found;
         }
+        if (found.parsed && !found.proven)
+            looking.StrangerCost(found.contents.Cost());
         if (found.parsed && !looking.Take(found.contents)) {
             found.state = Found::Waiting;
             return found;
         }
     }
-    found.state =
-        found.parsed && found.proven && found.HoldsOwnFiles() ? Found::Own : Found::NotFollowed;
+    const std::optional<bool> way =
+        found.parsed && found.proven && found.HoldsOwnFiles() ? found.WayOf(path) : std::nullopt;
+    found.forward = way.value_or(true);
+    found.state = way ? Found::Own : Found::NotFollowed;
     return found;
 }
 
@@ -239,28 +296,39 @@ Found LookAt(const QString &path, const WholeFile::Targets &targets, WholeFile::
 WholeFile::LeftAlone PutBackMissing(const QString &journal, Found &found)
 {
     using Kind = WholeFile::LeftAlone::Kind;
-    WholeFile::LeftAlone left{journal, found.proven ? Kind::Changed : Kind::Unproven, {}, {}, {}};
+    WholeFile::LeftAlone left{
+        journal, found.proven ? Kind::Changed : Kind::Unproven, {}, {}, {}, {}, false};
     const QVector<Entry> &entries = found.entries;
     QVector<Held> held;
     for (const Entry &entry : entries)
         held.append(found.HeldBy(entry));
+    // The copies put back are of the version the set's other targets hold, so that no mix of two
+    // writes is made: a missing target without a copy of that version stays missing. Where no
+    // other target holds either, the version the journal was heading for, unless only the other
+    // one has a copy of every missing target. Where the cut left both versions already, any copy
+    // fills a hole: the one the journal was heading for first.
     const bool anyNew = held.contains(Held::New);
     const bool anyEarlier = held.contains(Held::Earlier);
-    const bool earlierFirst =
-        anyNew == anyEarlier ? journal.endsWith(SetJournal::kUndoSuffix) : anyEarlier;
+    const bool heading = journal.endsWith(SetJournal::kUndoSuffix);
+    const bool earlier =
+        anyNew != anyEarlier
+            ? anyEarlier
+            : (found.CanPutBack(heading) || !found.CanPutBack(!heading) ? heading : !heading);
     for (int i = 0; i < entries.size(); ++i) {
         const Entry &entry = entries.at(i);
         if (held.at(i) == Held::Missing) {
-            bool earlier = earlierFirst;
-            QString copy = found.CopyHolding(entry, earlier);
-            if (copy.isEmpty())
-                copy = found.CopyHolding(entry, earlier = !earlier);
+            bool from = earlier;
+            QString copy = found.CopyHolding(entry, from);
+            if (copy.isEmpty() && anyNew && anyEarlier)
+                copy = found.CopyHolding(entry, from = !from);
             if (!copy.isEmpty() && !Exists(entry.target) && Rename(copy, entry.target)) {
                 found.contents.Moved(copy, entry.target);
-                left.putBack.append({copy, entry.target, earlier});
-                held[i] = earlier ? Held::Earlier : Held::New;
+                left.putBack.append({copy, entry.target, from});
+                held[i] = from ? Held::Earlier : Held::New;
             }
         }
+        if (held.at(i) == Held::Missing)
+            left.missing.append({found.CopyHolding(entry, false), entry.target, false});
         if (held.at(i) == Held::Other)
             left.changed.append({found.CopyHolding(entry, false), entry.target, false});
         if (held.at(i) != Held::Earlier && !found.CopyHolding(entry, true).isEmpty())
@@ -315,19 +383,13 @@ bool UndoEntries(const QVector<Entry> &entries, const DigestTaker &digestOf)
     return undone;
 }
 
-// Every temporary file still there takes its target's place; the earlier files go. A target
-// that neither its new file nor anything else took (its new file gone by other hands) gets its
-// earlier file back: nothing is left missing. Run again after a crash, it ends the same way.
+// Every temporary file still there takes its target's place (every target holds its new file
+// or has it there: see Found::CanFinish). Run again after a crash, it ends the same way.
 bool CompleteEntries(const QVector<Entry> &entries)
 {
     for (const Entry &entry : entries) {
-        if (IsFile(entry.written)) {
-            if (!Rename(entry.written, entry.target))
-                return false;
-        } else if (!Exists(entry.target) && IsFile(entry.Aside()) &&
-                   !Rename(entry.Aside(), entry.target)) {
+        if (IsFile(entry.written) && !Rename(entry.written, entry.target))
             return false;
-        }
     }
     return true;
 }
@@ -346,30 +408,45 @@ bool EndSet(const QString &journal, const QVector<Entry> &entries)
     return true;
 }
 
-// Finishes the set of the journal at path, forward or back as the journal's name says; the
-// journal goes last. False when the set could not be finished (the journal stays).
-bool FinishSet(const QString &journal, const QVector<Entry> &entries, const DigestTaker &digestOf)
+// The journal at path named for the way its set is finished (".set" forward, ".undo" back), on
+// the disk before any file of the set moves, so that a crash from then on goes the same way; its
+// path, empty when it cannot be renamed.
+QString Headed(const QString &journal, bool forward)
 {
-    const QString folder = FolderOf(journal);
-    if (journal.endsWith(SetJournal::kUndoSuffix)) {
-        if (!UndoEntries(entries, digestOf))
-            return false;
-        SyncFolder(folder);
-        return Remove(journal);
-    }
-    return CompleteEntries(entries) && EndSet(journal, entries);
+    const char *from = forward ? SetJournal::kUndoSuffix : SetJournal::kForwardSuffix;
+    const char *to = forward ? SetJournal::kForwardSuffix : SetJournal::kUndoSuffix;
+    if (!journal.endsWith(from))
+        return journal;
+    const QString renamed = journal.left(journal.size() - int(qstrlen(from))) + to;
+    if (Exists(renamed) || !Rename(journal, renamed))
+        return QString();
+    SyncFolder(FolderOf(journal));
+    return renamed;
 }
 
-// A replacement that failed halfway: the journal turns into an undo journal first, so that a
-// crash from here on undoes the set too.
+// Finishes the set of the journal at path forward or back, as decided for the whole set before
+// anything moves; the journal goes last. False when the set could not be finished (the journal
+// stays).
+bool FinishSet(const QString &journal, const QVector<Entry> &entries, bool forward,
+               const DigestTaker &digestOf)
+{
+    const QString headed = Headed(journal, forward);
+    if (headed.isEmpty())
+        return false;
+    if (!forward) {
+        if (!UndoEntries(entries, digestOf))
+            return false;
+        SyncFolder(FolderOf(headed));
+        return Remove(headed);
+    }
+    return CompleteEntries(entries) && EndSet(headed, entries);
+}
+
+// A replacement that failed halfway is undone; its journal turns into an undo journal first, so
+// that a crash from here on undoes the set too.
 void Undo(const QString &journal, const QVector<Entry> &entries)
 {
-    const QString undo = journal.left(journal.size() - qstrlen(SetJournal::kForwardSuffix)) +
-                         SetJournal::kUndoSuffix;
-    if (!Rename(journal, undo))
-        return;
-    SyncFolder(FolderOf(journal));
-    FinishSet(undo, entries,
+    FinishSet(journal, entries, false,
               [](const QString &path) { return SetJournal::DigestOf(path, kMaxSetFileBytes); });
 }
 
@@ -531,7 +608,7 @@ Survey LookAtSets(const QString &folder, const QStringList &names,
             const auto digestOf = [&found](const QString &file) {
                 return found.contents.DigestOf(file);
             };
-            if (finish && FinishSet(path, found.entries, digestOf)) {
+            if (finish && FinishSet(path, found.entries, found.forward, digestOf)) {
                 survey.completed = true;
                 continue;
             }
@@ -544,8 +621,15 @@ Survey LookAtSets(const QString &folder, const QStringList &names,
         if (found.known || leftAlone == nullptr)
             continue;
         Refuse({path, int(whose)}, found.stamp);
-        leftAlone->append(found.parsed ? PutBackMissing(path, found)
-                                       : WholeFile::LeftAlone{path, {}, {}, {}, {}});
+        if (found.parsed && !found.unread) {
+            leftAlone->append(PutBackMissing(path, found));
+            continue;
+        }
+        WholeFile::LeftAlone left{path, {}, {}, {}, {}, {}, false};
+        left.kind = found.unread ? WholeFile::LeftAlone::Kind::Unproven
+                                 : WholeFile::LeftAlone::Kind::Foreign;
+        left.unread = found.unread;
+        leftAlone->append(left);
     }
     return survey;
 }

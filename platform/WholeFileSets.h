@@ -50,6 +50,12 @@ struct Look
     bool unfinished = false; // journals wait for the next look: nothing there is decided yet
     bool ownWaits = false;   // among them one with this installation's proof
     const std::atomic_bool *stop = nullptr; // raised: the look ends as soon as it can
+    // What hashing the files of journals without this installation's proof may still spend, in
+    // a folder that others may fill with them (a logger volume, over all the looks at it): a
+    // journal whose files cost more is left alone unread (LeftAlone::unread), not waited for, so
+    // that such journals hold the folder's own files up no longer than this allows. A journal
+    // with the proof is looked at whatever this says.
+    qint64 strangers = std::numeric_limits<qint64>::max();
 
     // A look that affords the dearest journal of the folder's writer, and no more.
     static Look OfOneJournal(const Targets &targets);
@@ -67,13 +73,16 @@ struct SetCopy
 // A journal that is not followed, as CompleteSets found it, and what was done for its set. A
 // journal that is no regular file, is not in the layout this code writes or names what the
 // folder's writer does not write changes nothing. One in that layout without its proof (its key
-// lost, or another installation's), or whose files are no longer all the set's own, puts back
-// each target that is missing from a copy of the set with the digest it records for that copy
-// (the copy agreeing with the set's other targets: the earlier one when they all hold their
-// earlier files, the new one when they all hold their new files, otherwise the one the journal
-// was heading for), and changes nothing else: a target that holds anything but the set's earlier
-// or new content was changed since and is left as it is, and every temporary file of the folder
-// is kept.
+// lost, or another installation's), whose files are no longer all the set's own, or whose set can
+// no longer be made whole either way, puts back each target that is missing from a copy of the
+// set with the digest it records for that copy, and changes nothing else. The copy is of the
+// version the set's other targets hold (their earlier files, or their new ones), so that no mix
+// of two writes is made: a missing target without a copy of that version is left missing. Where
+// no other target holds either, it is the version the journal was heading for (or the other one
+// when only that one has a copy of every missing target); where the cut left targets of both
+// versions, any copy fills the hole, the one the journal was heading for first. A target that
+// holds anything but the set's earlier or new content was changed since and is left as it is,
+// and every temporary file of the folder is kept.
 struct LeftAlone
 {
     enum class Kind
@@ -89,14 +98,24 @@ struct LeftAlone
     // The targets changed since, each with the set's new file meant for it (the interrupted
     // write's copy; empty when none is there as the journal records it).
     QList<SetCopy> changed;
+    // The targets left missing, each with the set's new file meant for it (empty when none is
+    // there as the journal records it); where an earlier content is kept is in earlier.
+    QList<SetCopy> missing;
+    // Its files were not looked at: the journals of its folder without this installation's
+    // proof had spent what the folder allows them (Look::strangers). Nothing was put back.
+    bool unread = false;
 };
 // After a crash, before anything in folder is read: each set of files whose replacement was cut
 // short is completed (one whose replacement had failed is undone), so that it holds all its new
-// files or all its earlier ones; true when there was such a set. A journal is followed only when
+// files or all its earlier ones; true when there was such a set. Which way is decided for the
+// whole set before anything moves: the way its journal was heading when every target can be
+// made so, else the other way when every target can be made so; a set that neither way makes
+// whole is left as it is. A journal is followed only when
 // it is a regular file this code wrote (in an Outside folder: with its proof), naming targets
 // only, and every file it names is the set's own: each temporary file absent or the very file
 // the set wrote or kept, each target absent or holding the set's earlier or new content (by
-// their digests). Any other is left alone, with what it names, and added to leftAlone the first
+// their digests), and the set can be made whole. Any other is left alone, with what it names,
+// and added to leftAlone the first
 // time it is found (only a caller given leftAlone acts on such a journal; see LeftAlone). Any
 // entry bearing a journal's name is a journal, whatever its type. Given look, the journals
 // spend no more than it allows (see Look); without, they are bounded by targets alone.

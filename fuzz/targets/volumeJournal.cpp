@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QUrl>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -184,6 +185,46 @@ void Place(const QString &volume, const char *name, quint8 choice)
     }
 }
 
+// What a target holds of the set a journal's text records for it (its line: whether it was
+// there, the file written beside it, the target, the new digest, the earlier one): the earlier
+// content (nothing where it had none), the new one, or anything else (missing, changed, or a
+// line that tells the two apart by no digest).
+enum class Held
+{
+    Earlier,
+    New,
+    Other,
+};
+
+QMap<QString, Held> HeldOf(const QString &volume, const QByteArray &text)
+{
+    QMap<QString, Held> held;
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 5 || (fields.at(0) != "0" && fields.at(0) != "1"))
+            continue;
+        const QString target = QUrl::fromPercentEncoding(fields.at(2));
+        const bool existed = fields.at(0) == "1";
+        const QByteArray digest = DigestOf(volume + target);
+        Held holds = Held::Other;
+        if (fields.at(3) == fields.at(4) || held.contains(target))
+            holds = Held::Other;
+        else if (!digest.isEmpty() && digest == fields.at(3))
+            holds = Held::New;
+        else if (existed ? !digest.isEmpty() && digest == fields.at(4)
+                         : Describe(volume + target) == "absent")
+            holds = Held::Earlier;
+        held.insert(target, holds);
+    }
+    return held;
+}
+
+// Whether targets hold the earlier content of the set beside the new one: a pair of two writes.
+bool Mixed(const QMap<QString, Held> &held)
+{
+    return held.values().contains(Held::New) && held.values().contains(Held::Earlier);
+}
+
 // How many lines of the journal's text name a file.
 int EntryLines(const QByteArray &text)
 {
@@ -200,8 +241,9 @@ int EntryLines(const QByteArray &text)
 // file changed since, or one larger than the program writes there); a journal without the proof
 // changes nothing but a missing target put back from a copy of the set, which goes from its own
 // name. A look costs no more than its budget, and a journal naming more files than the program
-// writes together costs no more than its reading. Reading the versions of the sets afterwards
-// changes nothing at all.
+// writes together costs no more than its reading. The recovery leaves no target holding the
+// set's earlier content beside one holding its new content where the volume held no such pair
+// before. Reading the versions of the sets afterwards changes nothing at all.
 void Recover(const QByteArray &input, const QString &suffix, bool proven)
 {
     FuzzSupport &support = FuzzSupport::Get();
@@ -235,6 +277,7 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
             unrecorded.append(name);
     }
     const QByteArray outside = Describe(support.Path("outside.txt"));
+    const bool mixedBefore = Mixed(HeldOf(volume, text));
 
     const WholeFile::Targets targets = VolumeTargets();
     const qint64 budget = WholeFile::Look::OfOneJournal(targets).budget;
@@ -261,6 +304,9 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
             std::abort();
     }
     if (Describe(support.Path("outside.txt")) != outside)
+        std::abort();
+    // The recovery makes no pair of two writes: the set ends of one write, or as the cut left it.
+    if (Mixed(HeldOf(volume, text)) && !mixedBefore)
         std::abort();
     WholeFile::Look versionsLook = WholeFile::Look::OfOneJournal(targets);
     WholeFile::SetVersions(volume, targets, &versionsLook);
@@ -307,7 +353,7 @@ qint64 SizeOf(const char *name)
 // Every entry a regular file of the set, then the journal's head line and a line per file, in
 // the layout this version writes and in that of an earlier version (without sizes); its proof
 // follows. Then the same with a target changed since, with files of a size the journal records
-// and with too many files named.
+// and with too many files named, and a set cut between its two files, then tidied by hand.
 QList<QByteArray> Seeds()
 {
     const QByteArray regular(kNameCount, char(Small));
@@ -359,9 +405,36 @@ QList<QByteArray> Seeds()
         crowded += Line(written, target, zeros, kSizedBytes, zeros, kSizedBytes);
     QByteArray sizedTwice = sized;
     sizedTwice[kNameCount - 1] = char(0x80 | Small);
-    return {regular + set,      fifos + set,          regular + earlierLayout,  regular + user,
-            missing + asideSet, changed + set,        changedLinked + asideSet, sized + sizedSet,
-            sized + crowded,    sizedTwice + sizedSet};
+    // A set cut once the data file was replaced and before the PDF was: the data file holds its
+    // new content (its file written beside it gone into its place), its earlier content kept as
+    // ".talverin-0000000a~"; the PDF holds its earlier content, its new file beside it. Then one
+    // file tidied away by hand: the data file, its earlier copy, the PDF or the PDF's new file.
+    const QByteArray cutSet =
+        "talverin-set\n" +
+        Line(".talverin-0000000a", "LOG.VXL", Digest("LOG.VXL"), SizeOf("LOG.VXL"),
+             Digest(".talverin-0000000a~"), SizeOf(".talverin-0000000a~")) +
+        Line(".talverin-0000000b", "LOG.PDF", Digest(".talverin-0000000b"),
+             SizeOf(".talverin-0000000b"), Digest("LOG.PDF"), SizeOf("LOG.PDF"));
+    QByteArray cut = regular;
+    cut[0] = char(Absent);
+    cut[3] = char(Absent);
+    QList<QByteArray> seeds{regular + set,
+                            fifos + set,
+                            regular + earlierLayout,
+                            regular + user,
+                            missing + asideSet,
+                            changed + set,
+                            changedLinked + asideSet,
+                            sized + sizedSet,
+                            sized + crowded,
+                            sizedTwice + sizedSet,
+                            cut + cutSet};
+    for (const int tidied : {kDataFile, 2, kDataFile + 1, 1}) {
+        QByteArray deleted = cut;
+        deleted[tidied] = char(Absent);
+        seeds.append(deleted + cutSet);
+    }
+    return seeds;
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"volumeJournal", Run, Seeds});

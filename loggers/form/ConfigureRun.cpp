@@ -121,7 +121,6 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     tabWindow.ShowStatus(tr("Configure Logger: ") + configuredName, 4);
     window.SetProgressText(tr("Configure Logger: ") + configuredName);
     window.ResetProgress();
-    tabWindow.AuditUserAction("Configure: " + record.name);
 
     const QString privateFolder = LoggerVolume::TemporaryFolder();
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
@@ -135,6 +134,9 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     if (failure.isEmpty() && !referencePdf.isEmpty() && !KeepReference(path, referencePdf))
         failure = tr("keeping the logger PDF");
     mainApp->configuringLogger = false;
+    // The audit trail names the configuration once it is written, or says that it failed.
+    tabWindow.AuditUserAction((failure.isEmpty() ? "Configure: " : "Configure failed: ") +
+                              record.name);
     if (!failure.isEmpty()) {
         ShowFailure(failure);
         return false;

@@ -3373,6 +3373,18 @@ Enter old password and two times the new one.</source>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 另外还发现了不予执行的日志，均保持原样：%2。</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>未查看其文件：其資料夾中本安裝無法證明為自己所寫的日誌已用完該資料夾可用的全部時間。</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 遺失：沒有任何副本能使該次寫入的文件全部為先前內容或全部為新內容，因此未予放回。</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>%1 的新內容保存在 %2 中。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4126,6 +4138,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>無法為 %1 啓動 PDF 查看器</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 已保存此記錄：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>（%1 保存此記錄並帶有其自己的備註或設定，已予保留）</translation>
     </message>
 </context>
 <context>

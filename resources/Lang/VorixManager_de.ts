@@ -3380,6 +3380,18 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Weitere Journale, denen nicht gefolgt wird, wurden gefunden und unverändert gelassen: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>Seine Dateien wurden nicht angesehen: Die Journale seines Ordners, die diese Installation nicht als ihre eigenen nachweisen kann, haben die ganze Zeit beansprucht, die der Ordner dauern darf.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 fehlt: Keine Kopie davon würde die Dateien des Schreibvorgangs alle früher oder alle neu machen, daher wurde die Datei nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>Der neue Inhalt von %1 ist in %2 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4133,6 +4145,14 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 enthält diese Aufzeichnung bereits: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 enthält diese Aufzeichnung mit einer eigenen Notiz oder Konfiguration und wurde behalten)</translation>
     </message>
 </context>
 <context>

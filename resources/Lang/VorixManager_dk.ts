@@ -3380,6 +3380,18 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Flere journaler, som ikke følges, blev fundet og ladt urørt: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>Dens filer blev ikke undersøgt: de journaler i dens mappe, som denne installation ikke kan bevise er dens egne, brugte al den tid, mappen må tage.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 mangler: ingen kopi af den ville gøre skrivningens filer alle tidligere eller alle nye, så den blev ikke lagt tilbage.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>Det nye indhold af %1 er gemt i %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4133,6 +4145,14 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Der kunne ikke startes en PDF-fremviser til %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 indeholder allerede denne registrering: intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 indeholder denne registrering med sin egen note eller konfiguration og blev bevaret)</translation>
     </message>
 </context>
 <context>

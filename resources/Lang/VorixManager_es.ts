@@ -3380,6 +3380,18 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Se encontraron más diarios que no se siguen y se dejaron como estaban: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>Sus archivos no se examinaron: los diarios de su carpeta que esta instalación no puede probar como propios ocuparon todo el tiempo que puede llevar la carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>Falta %1: ninguna copia suya haría que los archivos de la escritura fueran todos anteriores o todos nuevos, así que no se ha repuesto.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>El contenido nuevo de %1 se conserva en %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4133,6 +4145,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>No se ha podido iniciar ningún visor de PDF para %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 ya contiene esta grabación: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 contiene esta grabación con una nota o una configuración propias y se ha conservado)</translation>
     </message>
 </context>
 <context>

@@ -3380,6 +3380,18 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 D&apos;autres journaux qui ne sont pas suivis ont été trouvés et laissés tels quels : %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>Ses fichiers n&apos;ont pas été examinés : les journaux de son dossier que cette installation ne peut pas prouver comme siens ont pris tout le temps que le dossier peut prendre.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 manque : aucune de ses copies ne rendrait les fichiers de l&apos;écriture tous précédents ou tous nouveaux, il n&apos;a donc pas été remis en place.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>Le nouveau contenu de %1 est conservé dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4133,6 +4145,14 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 contient déjà cet enregistrement : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 contient cet enregistrement avec une note ou une configuration qui lui sont propres et a été conservé)</translation>
     </message>
 </context>
 <context>

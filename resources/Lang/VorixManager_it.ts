@@ -3380,6 +3380,18 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Sono stati trovati altri giornali che non vengono seguiti, lasciati come sono: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>I suoi file non sono stati esaminati: i giornali della sua cartella che questa installazione non può provare come propri hanno occupato tutto il tempo che la cartella può richiedere.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 manca: nessuna sua copia renderebbe i file della scrittura tutti precedenti o tutti nuovi, quindi non è stato rimesso al suo posto.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>Il contenuto nuovo di %1 è conservato in %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4133,6 +4145,14 @@ Passare alla versione precedente?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Impossibile avviare un visualizzatore PDF per %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 contiene già questa registrazione: non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 contiene questa registrazione con una nota o una configurazione proprie ed è stato mantenuto)</translation>
     </message>
 </context>
 <context>

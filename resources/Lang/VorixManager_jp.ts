@@ -3373,6 +3373,18 @@ Enter old password and two times the new one.</source>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 ほかにも従わないジャーナルが見つかり、そのままにされました: %2。</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>そのファイルは調べられませんでした。このインストールが自分のものと証明できない、そのフォルダーのジャーナルが、フォルダーにかけられる時間をすべて使いました。</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 がありません。どのコピーでも書き込みのファイルをすべて以前の内容またはすべて新しい内容にできないため、元に戻しませんでした。</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>%1 の新しい内容は %2 に保管されています。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4126,6 +4138,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>%1 の PDF ビューアーを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 にはこの記録がすでに保存されています。何も書き込みませんでした。</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>（%1 にはこの記録が独自のメモまたは設定とともに保存されているため、残しました）</translation>
     </message>
 </context>
 <context>

@@ -3380,6 +3380,18 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Meer journalen die niet gevolgd worden, zijn gevonden en ongemoeid gelaten: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>De bestanden ervan zijn niet bekeken: de journalen van de map die deze installatie niet als de hare kan bewijzen, namen alle tijd die de map mag kosten.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 ontbreekt: geen kopie ervan zou de bestanden van de schrijfactie allemaal eerder of allemaal nieuw maken, dus het is niet teruggezet.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>De nieuwe inhoud van %1 is bewaard in %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4133,6 +4145,14 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Er kon geen PDF-viewer worden gestart voor %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 bevat deze opname al: er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 bevat deze opname met een eigen notitie of configuratie en is behouden)</translation>
     </message>
 </context>
 <context>

@@ -3387,6 +3387,18 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Znaleziono więcej dzienników, które nie są wykonywane, i pozostawiono je bez zmian: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>Jego pliki nie zostały sprawdzone: dzienniki jego folderu, których ta instalacja nie może uznać za własne, zajęły cały czas, jaki folder może zająć.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>Brakuje %1: żadna jego kopia nie sprawiłaby, że pliki zapisu będą wszystkie wcześniejsze albo wszystkie nowe, więc nie został przywrócony.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>Nowa zawartość %1 jest przechowywana w %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4140,6 +4152,14 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Nie udało się uruchomić przeglądarki PDF dla %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 zawiera już ten zapis: nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 zawiera ten zapis z własną notatką lub konfiguracją i został zachowany)</translation>
     </message>
 </context>
 <context>

@@ -3380,6 +3380,18 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Foram encontrados mais diários que não são seguidos, deixados como estavam: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>Os seus arquivos não foram examinados: os diários da sua pasta que esta instalação não pode provar como seus ocuparam todo o tempo que a pasta pode levar.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 está em falta: nenhuma cópia dele tornaria os arquivos da gravação todos anteriores ou todos novos, por isso não foi reposto.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>O conteúdo novo de %1 está guardado em %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4133,6 +4145,14 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 já contém esta gravação: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 contém esta gravação com uma nota ou uma configuração próprias e foi mantido)</translation>
     </message>
 </context>
 <context>

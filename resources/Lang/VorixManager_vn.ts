@@ -3373,6 +3373,18 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
         <translation>%1 Đã tìm thấy thêm các nhật ký không được thực hiện và đã giữ nguyên: %2.</translation>
     </message>
+    <message>
+        <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
+        <translation>Các tệp của nó không được xem xét: các nhật ký trong thư mục của nó mà bản cài đặt này không thể chứng minh là của mình đã dùng hết thời gian dành cho thư mục.</translation>
+    </message>
+    <message>
+        <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
+        <translation>%1 bị thiếu: không bản sao nào của nó làm cho các tệp của lần ghi đều là nội dung trước đó hoặc đều là nội dung mới, vì vậy nó không được đặt lại.</translation>
+    </message>
+    <message>
+        <source>The new content of %1 is kept in %2.</source>
+        <translation>Nội dung mới của %1 được giữ trong %2.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4126,6 +4138,14 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>No PDF viewer could be started for %1</source>
         <translation>Không thể khởi động trình xem PDF cho %1</translation>
+    </message>
+    <message>
+        <source>%1 holds this recording already: nothing was written.</source>
+        <translation>%1 đã chứa bản ghi này: không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
+        <translation>(%1 chứa bản ghi này cùng ghi chú hoặc cấu hình riêng của nó và được giữ lại)</translation>
     </message>
 </context>
 <context>

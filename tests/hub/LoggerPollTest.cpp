@@ -561,6 +561,53 @@ private slots:
         QCOMPARE(told, JournalKey::Fate(fate) != JournalKey::Fate::Kept);
     }
 
+    // A configuration cut short once the logger's data file was replaced and before its PDF was,
+    // then the data file deleted by hand (a user tidying the stick): the volume is read again by
+    // this installation, or by one without its key. The set goes back whole, the earlier data
+    // file beside the earlier PDF, and the logger shown is the earlier one: never the earlier
+    // data file beside the new PDF.
+    void dataFileDeletedAfterACutGoesBackWhole_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<int>("fate");
+        QTest::newRow("hard links, key kept") << true << int(JournalKey::Fate::Kept);
+        QTest::newRow("FAT, key kept") << false << int(JournalKey::Fate::Kept);
+        QTest::newRow("hard links, key replaced") << true << int(JournalKey::Fate::Replaced);
+        QTest::newRow("FAT, key deleted") << false << int(JournalKey::Fate::Deleted);
+    }
+    void dataFileDeletedAfterACutGoesBackWhole()
+    {
+        QFETCH(bool, links);
+        QFETCH(int, fate);
+        const QByteArray oldImage = OnVolume(LoggerFile(17, "LC000001"));
+        const QByteArray newImage = OnVolume(LoggerFile(17, "LC000002"));
+        QVERIFY(JournalKey::Store(JournalKey::Random()));
+        std::optional<FakeVolumes> volumes;
+        QString data;
+        QString report;
+        bool cutBetween = false;
+        for (int stop = 1; !cutBetween; ++stop) {
+            volumes.reset();
+            volumes.emplace();
+            data = volumes->Plug("TakLcd", "LOG.VXL", oldImage);
+            report = volumes->Plug("TakLcd", "LOG.PDF", "old report");
+            QVERIFY(ConfigureKilled(data, report, newImage, links, stop));
+            cutBetween = ReadWholeFile(data) == newImage && ReadWholeFile(report) == "old report";
+        }
+        QVERIFY(QFile::remove(data));
+        QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
+        const DiskFaults restarted(links);
+        const std::unique_ptr<MainWindow> window = PolledWindow();
+        CMainApp *shown = window->mainApp;
+        shown->Timer1Sec();
+
+        const QByteArray after = FilesIn(volumes->Root("TakLcd")).keys().join(", ").toUtf8();
+        QVERIFY2(shown->loggers.size() == 1, after);
+        QCOMPARE(shown->loggers.first().serial, QString("LC000001"));
+        QCOMPARE(ReadWholeFile(data), oldImage);
+        QCOMPARE(ReadWholeFile(report), QByteArray("old report"));
+    }
+
     // The same configuration cut short at any point, then the stick used elsewhere before this
     // installation reads it again: another installation configures the logger, or the logger
     // records a trip into its data file. The logger shown is the one the volume holds now, its
@@ -635,11 +682,12 @@ private slots:
 
     // A volume labelled for a logger carrying sixteen journals of no installation, each naming
     // its data file and a PDF of 1,000,000 bytes at their recorded sizes, so that each costs its
-    // hashing: one look at it (a volume of the program reads and hashes no more than 4.5 MB at a
-    // time, four data files and PDFs of the largest kind) leaves the rest for the next ticks. A
-    // sound logger of the same family beside it is read at the first tick, one of another family
-    // at the second; each journal is told once, and the logger on the crowded volume is read once
-    // its journals have been looked at.
+    // hashing: a look at it (a volume of the program reads and hashes no more than 4.5 MB at a
+    // time, four data files and PDFs of the largest kind) hashes four of them, and the others,
+    // beyond what the volume's journals without the proof may cost in all, are left alone
+    // unread. The logger on the crowded volume is read at the first tick, before a sound logger
+    // of its family on another volume (one logger of a family at a time), and one of another
+    // family at the second; each journal is told once.
     void crowdedJournalsHoldNoOtherLogger()
     {
         constexpr int kJournals = 16;
@@ -673,22 +721,67 @@ private slots:
         }
         for (const LoggerRecord &record : app->loggers)
             serials.append(record.serial);
-        QCOMPARE(serials, QStringList({"LC000002", "MU000003"}));
-
-        volumes.Unplug("TakLcd");
-        app->Timer1Sec();
-        int ticks = 0;
-        for (; app->loggers.size() < 2 && ticks < kJournals; ++ticks) {
-            app->Timer1Sec();
-            QVERIFY(WholeFile::TakeMostSpentInALook() <= kMostBytesOfALook);
-        }
-        QCOMPARE(app->loggers.size(), 2);
-        QCOMPARE(app->loggers.last().serial, QString("LC000009"));
-        QVERIFY(ticks > 1);
+        QCOMPARE(serials, QStringList({"LC000009", "MU000003"}));
         const QStringList told = JournalsTold(status, ".talverin-1", true);
         QCOMPARE(told.size(), kJournals);
         QCOMPARE(QSet<QString>(told.begin(), told.end()).size(), kJournals);
         QCOMPARE(ReadWholeFile(crowded), image);
+    }
+
+    // A logger's own volume carrying forty journals of no installation, each naming its data file
+    // and a PDF of 1,000,000 bytes at their recorded sizes (a look hashes four of them), and,
+    // newest of all, the journal of this installation's configuration cut short there: the
+    // journals without the proof spend one tick's hashing in all, the rest are left alone unread
+    // and told, the configuration is finished, and the logger is read by the second tick, as
+    // configured; no tick reads more than one tick's budget.
+    void ownVolumeJournalsCostOneTickInAll()
+    {
+        constexpr int kJournals = 40;
+        constexpr qint64 kMostBytesOfATick = 4500000;
+        QVERIFY(JournalKey::Store(JournalKey::Random()));
+        const QByteArray key = ReadWholeFile(JournalKey::File());
+        FakeVolumes volumes;
+        const QByteArray earlier = OnVolume(LoggerFile(17, "LC000009"));
+        const QByteArray later = OnVolume(LoggerFile(17, "LC000010"));
+        const QString data = volumes.Plug("TakLcd", "LOG.VXL", earlier);
+        const QString root = QFileInfo(data).path() + "/";
+        const QByteArray report(1000000, '\0');
+        volumes.Plug("TakLcd", "LOG.PDF", report);
+        const auto sha256 = [](const QByteArray &bytes) {
+            return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        };
+        const QByteArray digest = sha256("another image");
+        const QByteArray crafted =
+            "talverin-set\n1 .talverin-0000000a LOG.VXL " + digest + " " + digest + " " +
+            QByteArray::number(earlier.size()) + " " + QByteArray::number(earlier.size()) +
+            "\n1 .talverin-0000000b LOG.PDF " + digest + " " + digest + " 1000000 1000000\n";
+        for (int i = 0; i < kJournals; ++i) {
+            const QString name = QString(".talverin-1%1.set").arg(i, 7, 10, QChar('0'));
+            volumes.Plug("TakLcd", name, crafted);
+            QFile journal(root + name);
+            QVERIFY(journal.open(QIODevice::ReadWrite) &&
+                    journal.setFileTime(QDateTime::currentDateTime().addSecs(i - 3600),
+                                        QFileDevice::FileModificationTime));
+        }
+        volumes.Plug("TakLcd", ".talverin-0000000a", "later report");
+        volumes.Plug("TakLcd", ".talverin-0000000b", later);
+        volumes.Plug("TakLcd", ".talverin-0000000c.set",
+                     DocumentedJournal({{"LOG.PDF", report}, {"LOG.VXL", earlier}},
+                                       {{"LOG.PDF", "later report"}, {"LOG.VXL", later}}, key,
+                                       JournalLayout::WithSizes));
+        QSignalSpy status(app.get(), &CMainApp::ActionStatus);
+
+        WholeFile::TakeMostSpentInALook();
+        for (int tick = 0; tick < 2 && app->loggers.isEmpty(); ++tick) {
+            app->Timer1Sec();
+            QVERIFY(WholeFile::TakeMostSpentInALook() <= kMostBytesOfATick);
+        }
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(app->loggers.first().serial, QString("LC000010"));
+        QCOMPARE(ReadWholeFile(root + "LOG.PDF"), QByteArray("later report"));
+        const QStringList told = JournalsTold(status, ".talverin-1", true);
+        QCOMPARE(QSet<QString>(told.begin(), told.end()).size(), kJournals);
+        QCOMPARE(told.size(), kJournals);
     }
 
     // Volumes of every family, each carrying journals of no installation that cost all one look

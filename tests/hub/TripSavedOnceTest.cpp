@@ -1,4 +1,6 @@
+#include "common/AsAnyUser.h"
 #include "common/FakeVolumes.h"
+#include "common/FileSizeLimit.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UserFiles.h"
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -403,7 +406,8 @@ private slots:
 
     // File > Save writes over no other recording: where its name holds another recording of the
     // trip, this one goes beside it as the automatic save puts it; a file of this very recording
-    // is written again. Every other file stays as it was, byte for byte.
+    // read again is written again, and one that holds these very bytes (the automatic save wrote
+    // them) is not. Every other file stays as it was, byte for byte.
     void fileSaveKeepsAnotherRecording_data()
     {
         QTest::addColumn<int>("firstSamples");
@@ -412,12 +416,15 @@ private slots:
         QTest::addColumn<bool>("savedAutomatically");
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("toldKept");
+        QTest::addColumn<bool>("rewritten");
         QTest::newRow("a longer recording the automatic save put beside")
-            << 3 << 5 << true << "LM123456_0003 (2).vxl" << true;
+            << 3 << 5 << true << "LM123456_0003 (2).vxl" << true << false;
         QTest::newRow("a longer recording not saved automatically")
-            << 3 << 5 << false << "LM123456_0003 (2).vxl" << true;
-        QTest::newRow("a shorter recording") << 5 << 3 << false << "LM123456_0003 (2).vxl" << true;
-        QTest::newRow("the same recording") << 3 << 3 << true << "LM123456_0003.vxl" << false;
+            << 3 << 5 << false << "LM123456_0003 (2).vxl" << true << true;
+        QTest::newRow("a shorter recording")
+            << 5 << 3 << false << "LM123456_0003 (2).vxl" << true << true;
+        QTest::newRow("the same recording")
+            << 3 << 3 << true << "LM123456_0003.vxl" << false << true;
     }
     void fileSaveKeepsAnotherRecording()
     {
@@ -426,6 +433,7 @@ private slots:
         QFETCH(bool, savedAutomatically);
         QFETCH(QString, written);
         QFETCH(bool, toldKept);
+        QFETCH(bool, rewritten);
         Start("ann", "Secret1");
         volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(firstSamples));
         ReadLogger();
@@ -439,16 +447,125 @@ private slots:
         save->trigger();
 
         QMap<QString, FileState> after = TreeStates(output.path());
-        const FileState saved = after.take(written);
+        const QString status = window->statusBar()->currentMessage();
+        QCOMPARE(ImageBytes::U16(after.value(written).bytes, 64), quint16(samples));
+        if (!rewritten) {
+            QVERIFY(after == before);
+            QCOMPARE(SaveLines(), lines);
+            QCOMPARE(status, output.filePath(written) +
+                                 " holds this recording already: nothing was written.");
+            return;
+        }
+        after.remove(written);
         before.remove(written);
         QVERIFY(after == before);
-        QCOMPARE(ImageBytes::U16(saved.bytes, 64), quint16(samples));
         QCOMPARE(SaveLines().size(), lines.size() + 1);
         QVERIFY(SaveLines().contains("Save file: " + output.filePath(written)));
-        const QString status = window->statusBar()->currentMessage();
         QVERIFY2(status.startsWith("Saved:" + output.filePath(written)), qPrintable(status));
         QCOMPARE(status.contains("LM123456_0003.vxl holds another recording and was kept"),
                  toldKept);
+    }
+
+    // File > Save and Save As write their audit line once the file is written, and only then. A
+    // note put into a saved file is never written over (the save goes beside it), the same bytes
+    // are not written again, and a folder that may not be written or a full disk get a warning
+    // and no line. The audit lines are compared whole.
+    void fileSaveSaysOnlyWhatHappened_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QStringList>("saved"); // the files written, in the order of the lines
+        // The status line after the last save, %1 standing for the output folder.
+        QTest::addColumn<QString>("status");
+        const QString base = "LM123456_0003";
+        QTest::newRow("a note saved into the file")
+            << "note" << QStringList{base + ".vxl", base + " (2).vxl"}
+            << "Saved:%1" + base + " (2).vxl (" + base +
+                   ".vxl holds this recording with a note or a configuration of its own and was "
+                   "kept)";
+        QTest::newRow("pressed twice")
+            << "twice" << QStringList{base + ".vxl"}
+            << "%1" + base + ".vxl holds this recording already: nothing was written.";
+        QTest::newRow("read again")
+            << "again" << QStringList{base + ".vxl", base + ".vxl"} << "Saved:%1" + base + ".vxl";
+        QTest::newRow("read-only folder") << "read-only" << QStringList() << QString();
+        QTest::newRow("full disk") << "full" << QStringList() << QString();
+        QTest::newRow("Save As, read-only folder")
+            << "read-only, Save As" << QStringList() << QString();
+        QTest::newRow("Save As, full disk") << "full, Save As" << QStringList() << QString();
+        QTest::newRow("Save As") << "Save As" << QStringList{"Trip.vxl"} << "Saved:%1Trip.vxl";
+    }
+    void fileSaveSaysOnlyWhatHappened()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QStringList, saved);
+        QFETCH(QString, status);
+        // A recording larger than the audit day, so that a limit between them fills the disk for
+        // the save alone.
+        const QByteArray trip = TakLcdMuTripOf(8000);
+        TestSupport::StoreSetting("automtion", 0);
+        Start("ann", "Secret1");
+        volumes.Plug("TakLcdMu", "LOG.VXL", trip);
+        ReadLogger();
+        const QStringList before = SaveLines();
+        QAction *save = scene.contains("Save As") ? window->Form()->m_actionSave_As
+                                                  : window->Form()->m_actionSave;
+        const QString first = output.filePath("LM123456_0003.vxl");
+        if (scene == "note" || scene == "twice" || scene == "again") {
+            save->trigger();
+            QVERIFY(QFile::exists(first));
+        }
+        if (scene == "note") {
+            // The note under the graph in the file's trailer: after the download time, a QString
+            // (its byte count, then UTF-16 big-endian) where an empty note is 00 00 00 01 00.
+            QByteArray file = ReadWholeFile(first);
+            QVERIFY(file.endsWith(QByteArray("\0\0\0\1\0", 5)));
+            const QString note = "Checked by QA";
+            file.chop(5);
+            for (int shift = 24; shift >= 0; shift -= 8)
+                file.append(char((note.size() * 2) >> shift));
+            for (const QChar letter : note)
+                file.append(char(letter.unicode() >> 8)).append(char(letter.unicode()));
+            QVERIFY(WriteAll(first, file));
+        }
+        if (scene == "again")
+            Replug(trip);
+        const QMap<QString, FileState> kept = TreeStates(output.path());
+        std::optional<AsAnyUser> anyUser;
+        std::optional<FileSizeLimit> full;
+        if (scene.startsWith("read-only")) {
+            anyUser.emplace();
+            QVERIFY(QFile::setPermissions(output.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        if (scene.startsWith("full"))
+            QVERIFY(full.emplace(8192).active);
+        if (scene.contains("Save As"))
+            answerer.ChooseFile(output.filePath("Trip.vxl"));
+        answerer.texts.clear();
+        save->trigger();
+        full.reset();
+        QVERIFY(QFile::setPermissions(output.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        anyUser.reset();
+
+        QStringList lines = before;
+        for (const QString &name : saved)
+            lines << "Save file: " + output.filePath(name);
+        lines.sort();
+        QCOMPARE(SaveLines(), lines);
+        if (saved.isEmpty()) {
+            QCOMPARE(TreeStates(output.path()), kept);
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY2(answerer.texts.first().startsWith("Cannot write"),
+                     qPrintable(answerer.texts.first()));
+            return;
+        }
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(window->statusBar()->currentMessage(), status.arg(output.path() + "/"));
+        if (scene == "twice")
+            QCOMPARE(TreeStates(output.path()), kept);
+        if (scene == "note")
+            QCOMPARE(TreeStates(output.path()).value("LM123456_0003.vxl"),
+                     kept.value("LM123456_0003.vxl"));
     }
 };
 

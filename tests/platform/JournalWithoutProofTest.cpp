@@ -85,28 +85,8 @@ private slots:
     // holds its earlier or its new content, a file holding its new content has its earlier one
     // in a copy the user is told of, the set can still be read whole, old or new, from the
     // files its journal names, and the user's own file is untouched.
-    void crashAtAnyPointWithTheKeyLost_data()
-    {
-        QTest::addColumn<bool>("links");
-        QTest::addColumn<int>("fate");
-        QTest::addColumn<Files>("earlier");
-        QTest::addColumn<Files>("later");
-        const auto [volume, newVolume] = VolumeSet();
-        const auto [backup, newBackup] = BackupSet();
-        // The key kept: see WholeFileTest. A deleted key and another installation's fare alike:
-        // each is tried on one kind of folder.
-        for (const bool links : {false, true}) {
-            const char *folder = links ? "hard links" : "no hard links";
-            const JournalKey::Fate fate =
-                links ? JournalKey::Fate::Replaced : JournalKey::Fate::Deleted;
-            const JournalKey::Fate other =
-                links ? JournalKey::Fate::Deleted : JournalKey::Fate::Replaced;
-            QTest::addRow("logger volume, %s, %s", folder, JournalKey::Name(fate))
-                << links << int(fate) << volume << newVolume;
-            QTest::addRow("backup, %s, %s", folder, JournalKey::Name(other))
-                << links << int(other) << backup << newBackup;
-        }
-    }
+    // The key kept: see WholeFileTest.
+    void crashAtAnyPointWithTheKeyLost_data() { AddSetsReadWithoutTheKey(); }
     void crashAtAnyPointWithTheKeyLost()
     {
         QFETCH(bool, links);
@@ -122,14 +102,7 @@ private slots:
         for (int stop = 1; stopped; ++stop) {
             QTemporaryDir folder;
             QVERIFY(PlaceAll(folder, earlier) && PlaceAll(folder, {{"notes.txt", kNotes}}));
-            QList<WholeFile::Content> set;
-            for (auto file = later.cbegin(); file != later.cend(); ++file)
-                set.append({folder.filePath(file.key()), file.value()});
-            {
-                const DiskFaults killed(links, stop);
-                WholeFile::WriteAll(set);
-                stopped = killed.Stopped();
-            }
+            stopped = WriteSetKilled(folder.path(), later, links, stop);
             QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
             const DiskFaults restarted(links);
             QList<WholeFile::LeftAlone> leftAlone;
@@ -177,7 +150,9 @@ private slots:
 
     // Which copy takes a missing target's place: the one that agrees with the other files of the
     // set, else the one the journal was heading for; only a regular file with the digest the
-    // journal records for it, and nothing else is changed.
+    // journal records for it, and nothing else is changed. A missing target whose only copy
+    // disagrees with the other files stays missing, told with where its copies are: put back, it
+    // would make a pair of two writes.
     void missingTargetIsPutBackFromTheAgreeingCopy_data()
     {
         QTest::addColumn<QString>("journal");
@@ -192,10 +167,14 @@ private slots:
             << ".set" << QByteArray("another report") << "both" << QByteArray("later image");
         QTest::newRow("report changed, undoing")
             << ".undo" << QByteArray("another report") << "both" << QByteArray("earlier image");
-        QTest::newRow("earlier copy only")
-            << ".set" << QByteArray("later report") << "earlier" << QByteArray("earlier image");
-        QTest::newRow("new file only")
-            << ".set" << QByteArray("earlier report") << "new" << QByteArray("later image");
+        QTest::newRow("earlier copy only, report new")
+            << ".set" << QByteArray("later report") << "earlier" << QByteArray();
+        QTest::newRow("new file only, report earlier")
+            << ".set" << QByteArray("earlier report") << "new" << QByteArray();
+        QTest::newRow("earlier copy only, report earlier")
+            << ".set" << QByteArray("earlier report") << "earlier" << QByteArray("earlier image");
+        QTest::newRow("new file only, report new")
+            << ".undo" << QByteArray("later report") << "new" << QByteArray("later image");
         QTest::newRow("copies changed")
             << ".set" << QByteArray("earlier report") << "changed" << QByteArray();
         QTest::newRow("copies are links")
@@ -248,8 +227,13 @@ private slots:
             QCOMPARE(leftAlone.first().putBack.first().path, volume.filePath(copy));
             QCOMPARE(leftAlone.first().putBack.first().target, volume.filePath("LOG.VXL"));
             QCOMPARE(leftAlone.first().putBack.first().earlier, fromEarlier);
+            QVERIFY(leftAlone.first().missing.isEmpty());
         } else {
             QVERIFY(leftAlone.first().putBack.isEmpty());
+            QCOMPARE(leftAlone.first().missing.size(), 1);
+            QCOMPARE(leftAlone.first().missing.first().target, volume.filePath("LOG.VXL"));
+            QCOMPARE(leftAlone.first().missing.first().path,
+                     copies == "new" ? volume.filePath(".talverin-0000000b") : QString());
         }
         QCOMPARE(FilesIn(volume.path()), expected);
         QCOMPARE(ReadWholeFile(elsewhere.filePath("image")),

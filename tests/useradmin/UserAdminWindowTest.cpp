@@ -275,8 +275,17 @@ private slots:
             QFile::remove(home.filePath(name));
     }
 
+    // The audit line names a configuration once it is written, or says that it failed (the
+    // logger's data file read-only): never a configuration that did not happen.
+    void configuringALoggerIsAudited_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("written") << false;
+        QTest::newRow("data file read-only") << true;
+    }
     void configuringALoggerIsAudited()
     {
+        QFETCH(bool, readOnly);
         StoreUsers(
             {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
              MakeUser("carl", quint16(UserRecord::Viewer | UserRecord::Configure), "Secret1")});
@@ -295,13 +304,19 @@ private slots:
         Ui_MainWindow *ui = window->Form();
         ConfigOf(ui)->m_checkBoxConfStartTime->setChecked(false);
         ConfigOf(ui)->m_checkBoxConfStopTime->setChecked(false);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(volumes.Root("TakLcd") + "LOG.VXL",
+                                          QFile::ReadOwner | QFile::ReadUser));
 
         QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         const QStringList texts = AuditTexts(window->userAdmin);
         QCOMPARE(texts.first(), QString("Login"));
+        const QString name = app.loggers.first().name;
         QCOMPARE(texts.filter(QRegularExpression("^Configure: ")),
-                 QStringList{"Configure: " + app.loggers.first().name});
+                 readOnly ? QStringList() : QStringList{"Configure: " + name});
+        QCOMPARE(texts.filter(QRegularExpression("^Configure failed: ")),
+                 readOnly ? QStringList{"Configure failed: " + name} : QStringList());
     }
 
     void issuedDocumentsAreAudited_data()
