@@ -250,7 +250,7 @@ QMap<QString, Meddler::Files> Meddler::OtherVolumes() const
     const QDir root(volumes.Path());
     for (const QString &label : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (label != inHand && label != "away")
-            others.insert(label, FilesIn(volumes.Root(label)));
+            others.insert(label, FilesBelow(volumes.Root(label)));
     }
     return others;
 }
@@ -268,7 +268,7 @@ void Meddler::Plug(const QString &label, const QByteArray &file)
 {
     volumes.Plug(label, "LOG.VXL", file);
     QDir().mkpath(volumes.Root(label) + "SYSTEM");
-    untouched.insert(label, FilesIn(volumes.Root(label)));
+    untouched.insert(label, FilesBelow(volumes.Root(label)));
     done << "plugged " + label;
 }
 

@@ -241,18 +241,6 @@ void GiveLcdMenu(ActBench &bench)
     bench.Replug("TakLcdMu", file);
 }
 
-// Every file below folder, by path, with its bytes.
-QMap<QString, QByteArray> FilesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        files.insert(path, ReadWholeFile(path));
-    }
-    return files;
-}
-
 // The suffix of the first pattern of a file dialog's chosen filter ("Name (*.vxl)" gives
 // ".vxl"); empty when it names none.
 QString FilterSuffix(const QFileDialog *dialog)
