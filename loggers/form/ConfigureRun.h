@@ -70,4 +70,6 @@ private:
     ConfigureWindow &window;
     ConfigTab &configTab;
     QString configuredName;
+    // The logger of the run going on, as messages name it.
+    QString runningName;
 };

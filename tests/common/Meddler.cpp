@@ -425,8 +425,7 @@ void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
         break;
     case OwnDatesFollowUp:
         // The dates were sent; the certificate is asked for when the count ends.
-        window.calibrationActs->calDateRecord = RecordKey::Of(*own);
-        window.calibrationActs->calDateCountdown = 1;
+        window.calibrationActs->CountDatesUpdate(RecordKey::Of(*own), 1);
         window.Timer1s();
         break;
     default:

@@ -34,6 +34,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -704,7 +705,8 @@ private slots:
         QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
         const quint16 readings = ImageBytes::U16(ReadWholeFile(bench.dataFile), 64);
         QVERIFY(QTest::qWaitFor(
-            [&bench] { return bench.window.calibrationActs->calDateCountdown == 0; }, 10000));
+            [&bench] { return bench.window.calibrationActs->DatesUpdatesCounting().isEmpty(); },
+            10000));
         const bool asked = app.requests->IsOpen(CDownloader::Request::CalCertificate);
 
         if (meanwhile == "nothing") {
@@ -720,6 +722,111 @@ private slots:
         }
         QCOMPARE(ImageBytes::U16(ReadWholeFile(bench.dataFile), 64), quint16(readingsKept));
         QCOMPARE(FilesIn(bench.volumes.Root("TakMu")), other);
+    }
+
+    // One configuration run at a time: Program Logger or Configure asked while a run lets events
+    // through (for its own logger again, or for another logger clicked meanwhile) writes nothing
+    // and says so, naming the logger asked for and the one being configured; the run goes on.
+    void actAskedDuringARunIsToldByName_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("Program Logger for its own logger") << false;
+        QTest::newRow("Configure for another logger") << true;
+    }
+    void actAskedDuringARunIsToldByName()
+    {
+        QFETCH(bool, another);
+        ActBench bench(server);
+        Ui_MainWindow *ui = bench.ui;
+        QStringList shown;
+        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
+                [&shown](const QString &text) { shown << text; });
+        const QMap<QString, QByteArray> takMu = FilesBelow(bench.volumes.Root("TakMu"));
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            asked = bench.window.mainApp->configuringLogger;
+            if (!another) {
+                ui->m_actionProgramLogger->trigger();
+                return;
+            }
+            QTreeWidget *tree = ui->m_treeWidgetLogger;
+            const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
+                                tree->visualItemRect(tree->topLevelItem(1)).center().y());
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
+            bench.window.Timer();
+            QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
+        });
+
+        ui->m_actionProgramLogger->trigger();
+
+        QVERIFY(asked);
+        QCOMPARE(bench.Bar()->value(), 75);
+        const QString name = another ? "TakMu TMU00004" : "TakLcdMu CF000001";
+        QVERIFY2(shown.contains(name + " was not configured: the configuration of TakLcdMu "
+                                       "CF000001 is still running. Configure it again once "
+                                       "that has ended."),
+                 qPrintable(shown.join('\n')));
+        QCOMPARE(FilesBelow(bench.volumes.Root("TakMu")), takMu);
+    }
+
+    // Each dates update counts for its own logger: a second one asked within the two seconds, for
+    // another logger shown meanwhile, leaves the first its certificate. Both certificates are
+    // asked for; the logger shown when they arrive is configured, the other is named as not
+    // configured, its volume untouched. The same logger asked twice is asked for once.
+    void eachDatesUpdateFollowsItsOwnLogger_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("another logger") << true;
+        QTest::newRow("the same logger again") << false;
+    }
+    void eachDatesUpdateFollowsItsOwnLogger()
+    {
+        QFETCH(bool, another);
+        ActBench bench(server, true);
+        CMainApp &app = *bench.window.mainApp;
+        Ui_MainWindow *ui = bench.ui;
+        const QByteArray certificate =
+            "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n";
+        server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf", certificate);
+        server.Serve("/bramo/calCert/CalCert_TMU00004_Latest.pdf", certificate);
+        app.settings.modeCalDateUpdateEnable = 1;
+        app.settings.flagAutoUpgradeDisable = false;
+        app.settings.modeCalUpdateEnable = 1;
+        bench.window.RefreshUi();
+        QStringList shown;
+        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
+                [&shown](const QString &text) { shown << text; });
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const QMap<QString, QByteArray> first = FilesBelow(bench.volumes.Root("TakLcdMu"));
+        const int asked = server.targets.size();
+
+        ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
+        if (another) {
+            QTreeWidget *tree = ui->m_treeWidgetLogger;
+            const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
+                                tree->visualItemRect(tree->topLevelItem(1)).center().y());
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
+            bench.window.Timer();
+            QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
+        }
+        ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
+        QCOMPARE(bench.window.calibrationActs->DatesUpdatesCounting().size(), another ? 2 : 1);
+
+        QVERIFY(QTest::qWaitFor([&] { return bench.Bar()->value() == 75; }, 10000));
+        const auto certificatesOf = [&](const QString &serial) {
+            return server.targets.mid(asked).filter("/CalCert_" + serial + "_Latest.pdf").size();
+        };
+        QCOMPARE(certificatesOf("CF000001"), 1);
+        if (!another)
+            return;
+        const QString notConfigured =
+            "TakLcdMu CF000001 is not the logger shown: nothing was configured.";
+        QVERIFY2(QTest::qWaitFor([&] { return shown.contains(notConfigured); }, 10000),
+                 qPrintable(shown.join('\n')));
+        QCOMPARE(certificatesOf("TMU00004"), 1);
+        QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
+        QCOMPARE(FilesBelow(bench.volumes.Root("TakLcdMu")), first);
     }
 
     // Save As exports the selection of its click: when a unit with the same serial was read in
