@@ -190,6 +190,42 @@ private slots:
         for (LoggerRecord &record : app.loggers)
             QVERIFY(!ImageOf(record).contains(kTypedDescription));
     }
+
+    // A unit of the shown logger's serial waits on another volume of its family; File > Close of
+    // the logger lets the poll read that unit. What the window tells names the volumes, so that
+    // the two are told apart: first the unit's volume waits for the logger on its own, then the
+    // closed logger's volume waits for the unit read on the other.
+    void closedLoggersTwinIsToldApartByItsVolume()
+    {
+        ThreeLoggers bench;
+        CMainApp &app = *bench.window.mainApp;
+        QStringList told;
+        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
+                [&told](const QString &text) { told << text; });
+        const auto volume = [&bench](const char *label) {
+            return QDir::toNativeSeparators(QDir::cleanPath(bench.volumes.Root(label)));
+        };
+        bench.volumes.Plug("Qv7-ML", "LOG.VXL",
+                           OnVolume(LoggerFileBuilder(18, kTypedFor, {1900, 1910}).Bytes()));
+        app.Timer1Sec();
+        bench.window.Timer();
+        const QString waits = "The logger on %1 waits until TakLcdMu MID00002 on %2 is "
+                              "disconnected: one logger of a family is read at a time.";
+        QVERIFY2(told.contains(waits.arg(volume("Qv7-ML"), volume("TakLcdMu"))),
+                 qPrintable(told.join('\n')));
+
+        bench.ui->m_actionCloseCurrentFile->trigger();
+        for (int tick = 0; tick < 2; ++tick)
+            app.Timer1Sec();
+        bench.window.Timer();
+
+        const LoggerRecord *read = app.CurrentRecord();
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->serial, QString(kTypedFor));
+        QCOMPARE(QDir::toNativeSeparators(QFileInfo(read->filePath).path()), volume("Qv7-ML"));
+        QVERIFY2(told.contains(waits.arg(volume("TakLcdMu"), volume("Qv7-ML"))),
+                 qPrintable(told.join('\n')));
+    }
 };
 
 TALVERIN_TEST(ShownLoggerTest)
