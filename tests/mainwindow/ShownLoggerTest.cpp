@@ -191,6 +191,56 @@ private slots:
             QVERIFY(!ImageOf(record).contains(kTypedDescription));
     }
 
+    // Two loggers selected in the tree (the second Ctrl-clicked), then a record made current
+    // beside them: a file opened, a File > New record, a logger plugged and read. That record is
+    // shown, alone selected. The window shown afresh keeps the two selected and the one shown.
+    void recordMadeCurrentBesideASelectionIsShownAlone_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::newRow("file opened") << "file";
+        QTest::newRow("new record") << "new";
+        QTest::newRow("logger plugged") << "plugged";
+        QTest::newRow("nothing, the window shown afresh") << "";
+    }
+    void recordMadeCurrentBesideASelectionIsShownAlone()
+    {
+        QFETCH(QString, made);
+        ThreeLoggers bench;
+        CMainApp &app = *bench.window.mainApp;
+        Ui_MainWindow *ui = bench.ui;
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        const QPoint first(tree->header()->sectionViewportPosition(0) + 40,
+                           tree->visualItemRect(tree->topLevelItem(0)).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+        bench.window.Timer();
+        QCOMPARE(app.SelectedIndexes().size(), 2);
+        const RecordKey shownBefore = app.current;
+        const QString file = bench.home.filePath("trip.vxl");
+        QVERIFY(LoggerFileBuilder(16, "FILE0001").WriteTo(file));
+        DialogAnswerer answerer;
+        if (made == "file") {
+            answerer.ChooseFile(file);
+            ui->m_actionOpen->trigger();
+        } else if (made == "new") {
+            ui->m_actionNew_TakLcd->trigger();
+        } else if (made == "plugged") {
+            bench.Plug(kPluggedOTub);
+            app.Timer1Sec();
+        } else {
+            bench.window.RefreshUi();
+        }
+        bench.window.Timer();
+
+        if (made.isEmpty()) {
+            QCOMPARE(app.current, shownBefore);
+            QCOMPARE(app.SelectedIndexes().size(), 2);
+            return;
+        }
+        QCOMPARE(app.CurrentIndex(), app.loggers.size() - 1);
+        QCOMPARE(app.SelectedIndexes(), QList<int>{app.loggers.size() - 1});
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), app.loggers.last().serial);
+    }
+
     // A unit of the shown logger's serial waits on another volume of its family; File > Close of
     // the logger lets the poll read that unit. What the window tells names the volumes, so that
     // the two are told apart: first the unit's volume waits for the logger on its own, then the
