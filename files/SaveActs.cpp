@@ -129,6 +129,11 @@ bool SaveActs::RefusesOutput(const QString &path)
     return true;
 }
 
+void SaveActs::AuditSave(const QString &path)
+{
+    tabWindow.AuditUserAction("Save file: " + path);
+}
+
 bool SaveActs::SaveGraphNote(const QString &text)
 {
     if (mainApp->CurrentRecord() == nullptr || !tabWindow.Permits(Right::Save))
@@ -140,6 +145,7 @@ bool SaveActs::SaveGraphNote(const QString &text)
             continue;
         VisitVxlModel(record, [&](auto &model) {
             model.note = text;
+            AuditSave(record.filePath);
             model.WriteFile(record.filePath);
             tabWindow.ShowStatus(tr("Saved:") + record.filePath, statusSeconds);
         });
@@ -168,7 +174,7 @@ QString SaveActs::SaveCurrentVxl()
     const QString path = place + ".vxl";
     bool written = false;
     VisitVxlModel(*record, [&](auto &model) {
-        tabWindow.AuditUserAction("Save file: " + path);
+        AuditSave(path);
         written = model.WriteFile(path);
     });
     if (written && place != base)
@@ -191,7 +197,7 @@ void SaveActs::ExportText(const QString &suffix)
         return;
     const bool written = ExportSelection(path, mainApp->SelectedIndexes());
     if (written)
-        tabWindow.AuditUserAction("Save file: " + path);
+        AuditSave(path);
     ReportSaved(path, written);
 }
 
@@ -249,7 +255,7 @@ void SaveActs::SaveAs()
         // its own image, which is put back before any event can look at it.
         const QByteArray live = model.image;
         model.image = saveWindow.ApplyTabEdits(*act, live);
-        tabWindow.AuditUserAction("Save file: " + name);
+        AuditSave(name);
         attempted = lower.endsWith(".vxl") || text || pdf;
         if (lower.endsWith(".vxl"))
             written = model.WriteFile(name);
@@ -308,9 +314,10 @@ void SaveActs::ExportBatch(const QString &suffix)
         }
         const QString refusal = mainApp->OutputRefusal(path);
         const bool written = refusal.isEmpty() && write(index, path);
-        if (written)
+        if (written) {
+            AuditSave(path);
             tabWindow.ShowStatus(tr("Saved:") + path, statusSeconds);
-        else
+        } else
             failed.append(tr("Cannot write %1: %2")
                               .arg(QDir::toNativeSeparators(path),
                                    refusal.isEmpty() ? WriteFailure(path) : refusal));
@@ -350,7 +357,7 @@ bool SaveActs::SavePdfReport(const QString &folder)
     QString unprinted;
     const bool written = WritePdfReport(mainApp->CurrentIndex(), path, &unprinted);
     if (written)
-        tabWindow.AuditUserAction("Save file: " + path);
+        AuditSave(path);
     ReportSaved(path, written, QString(), unprinted);
     if (written && PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::OpenPdf))
         OpenPdfReport(path);

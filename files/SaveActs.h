@@ -67,6 +67,9 @@ public:
     bool RefusesOutput(const QString &path);
     // The note under the graph into the selected loggers' own files; false when refused.
     bool SaveGraphNote(const QString &text);
+    // The audit trail's line of a file saved at path: every route that writes a saved file
+    // tells it the same way.
+    void AuditSave(const QString &path);
     // A listed record known from now on by its file at path: the tab, the current record and the
     // selection follow it.
     void MoveRecordTo(LoggerRecord &record, const QString &path);

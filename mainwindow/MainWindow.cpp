@@ -345,7 +345,7 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
         products.openPdf = [this](const QString &path) { saveActs->OpenPdfReport(path); };
         const QStringList written = mainApp->AutoSave(record, permitted, products);
         for (const QString &path : written)
-            AuditUserAction("Save file: " + path);
+            saveActs->AuditSave(path);
         return;
     }
     // Where another folder is chosen and the download saved again, as the menus name them.
