@@ -158,6 +158,8 @@ struct ActBench : PluggedLogger
     // A TakMu "TMU00004" plugged beside the act's logger, which the shown window shows.
     void ShowBesideTakMu(TestHttpServer &server)
     {
+        QObject::connect(window.statusBar(), &QStatusBar::messageChanged,
+                         [this](const QString &text) { shown << text; });
         TestSupport::StoreSetting("serverUrl", server.BaseUrl());
         volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
         window.mainApp->Timer1Sec();
@@ -168,6 +170,20 @@ struct ActBench : PluggedLogger
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(0));
         QCOMPARE(window.mainApp->CurrentRecord()->serial, QString("CF000001"));
+    }
+
+    // What the status line showed since the window was shown, in order.
+    QStringList shown;
+
+    // The record of the device tree's row clicked in its name, as the user clicks it, and the
+    // window's timer served.
+    void ClickRow(int row)
+    {
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
+                            tree->visualItemRect(tree->topLevelItem(row)).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
+        window.Timer();
     }
 
     // The tab as the user leaves it: the stop time set alone when stopAlone, a description typed.
@@ -678,9 +694,7 @@ private slots:
         // A logger read asks for its certificate record, not for its certificate.
         app.settings.modeCalUpdateEnable = 1;
         bench.window.RefreshUi();
-        QStringList shown;
-        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
-                [&shown](const QString &text) { shown << text; });
+        QStringList &shown = bench.shown;
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         const QMap<QString, QByteArray> other = FilesIn(bench.volumes.Root("TakMu"));
@@ -736,9 +750,7 @@ private slots:
         QFETCH(bool, another);
         ActBench bench(server);
         Ui_MainWindow *ui = bench.ui;
-        QStringList shown;
-        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
-                [&shown](const QString &text) { shown << text; });
+        QStringList &shown = bench.shown;
         const QMap<QString, QByteArray> takMu = FilesBelow(bench.volumes.Root("TakMu"));
         bool asked = false;
         QTimer::singleShot(0, this, [&] {
@@ -747,11 +759,7 @@ private slots:
                 ui->m_actionProgramLogger->trigger();
                 return;
             }
-            QTreeWidget *tree = ui->m_treeWidgetLogger;
-            const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
-                                tree->visualItemRect(tree->topLevelItem(1)).center().y());
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
-            bench.window.Timer();
+            bench.ClickRow(1);
             QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
         });
 
@@ -791,9 +799,7 @@ private slots:
         app.settings.flagAutoUpgradeDisable = false;
         app.settings.modeCalUpdateEnable = 1;
         bench.window.RefreshUi();
-        QStringList shown;
-        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
-                [&shown](const QString &text) { shown << text; });
+        QStringList &shown = bench.shown;
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         const QMap<QString, QByteArray> first = FilesBelow(bench.volumes.Root("TakLcdMu"));
@@ -801,11 +807,7 @@ private slots:
 
         ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
         if (another) {
-            QTreeWidget *tree = ui->m_treeWidgetLogger;
-            const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
-                                tree->visualItemRect(tree->topLevelItem(1)).center().y());
-            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
-            bench.window.Timer();
+            bench.ClickRow(1);
             QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
         }
         ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
@@ -1273,12 +1275,9 @@ struct WalkBench
         app.settings.modeCalDateUpdateEnable = 1;
         app.settings.flagAutoUpgradeDisable = false;
         // The logger clicked, and the other selected beside it.
-        QTreeWidget *tree = bench->ui->m_treeWidgetLogger;
         const int shownRow = app.CurrentIndex();
-        const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
-                            tree->visualItemRect(tree->topLevelItem(shownRow)).center().y());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
-        tree->topLevelItem(1 - shownRow)->setSelected(true);
+        bench->ClickRow(shownRow);
+        bench->ui->m_treeWidgetLogger->topLevelItem(1 - shownRow)->setSelected(true);
         bench->window.Timer();
         QCOMPARE(app.SelectedIndexes().size(), 2);
         QCOMPARE(app.CurrentIndex(), shownRow);
@@ -1371,6 +1370,18 @@ struct WalkBench
         QVERIFY2(followed, qPrintable(act + " left a follow-up waiting"));
     }
 
+    // Every dialog the acts open gone through as a user who tries all of it (GoThrough), files
+    // saved into a folder of the output folder, the template opened.
+    void GoThroughEveryDialog(DialogAnswerer &answerer) const
+    {
+        const QString saved = bench->home.filePath("walk");
+        QVERIFY(QDir().mkpath(saved));
+        const QString opened = templatePath;
+        answerer.AnswerAlways([saved, opened](QDialog *dialog) {
+            GoThrough(dialog, saved, {{".vxl", opened}});
+        });
+    }
+
     // The subject clicked in the device tree again, while it is listed and another is shown.
     void ShowSubject()
     {
@@ -1379,13 +1390,8 @@ struct WalkBench
         int row = 0;
         while (row < app.loggers.size() && app.loggers.at(row).generation != own)
             ++row;
-        if (row == app.loggers.size() || row == app.CurrentIndex())
-            return;
-        QTreeWidget *tree = bench->ui->m_treeWidgetLogger;
-        const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
-                            tree->visualItemRect(tree->topLevelItem(row)).center().y());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
-        bench->window.Timer();
+        if (row < app.loggers.size() && row != app.CurrentIndex())
+            bench->ClickRow(row);
     }
 
     // The note under the graph, which a file takes, offered as the user opens it: from the
@@ -1484,11 +1490,8 @@ void WalkAct(TestHttpServer &server, WalkSubject subject, const QString &act)
         ActBench &bench = *walk.bench;
         CMainApp &app = *bench.window.mainApp;
         const QString output = bench.home.path();
-        QVERIFY(QDir().mkpath(output + "/walk"));
         DialogAnswerer answerer;
-        answerer.AnswerAlways([&](QDialog *dialog) {
-            GoThrough(dialog, output + "/walk", {{".vxl", walk.templatePath}});
-        });
+        walk.GoThroughEveryDialog(answerer);
         Meddler meddler(bench.window, bench.volumes, server, answerer);
         meddler.outputFolder = output;
         QStringList told;
@@ -1565,6 +1568,27 @@ const struct
 
 Q_DECLARE_METATYPE(WalkSubject)
 
+// What every walk of the window starts from: the test server, the offline store; and leaves: the
+// store as the other classes start from it, without the walk's template button, and no user
+// folder.
+class WalkTestBase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    TestHttpServer server;
+
+private slots:
+    void initTestCase() { QVERIFY(server.Start()); }
+    void init() { TestSupport::StoreOfflineSettings(); }
+    void cleanupTestCase()
+    {
+        RemoveUserFolder();
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
+};
+
 // Every act the window offers on the record it shows, taken from the window itself (each action
 // of the File and Logger menus and each button of the configuration, Graph and Template tabs
 // enabled while it is shown, a file dropped on the window, and each button of the dialogs they
@@ -1577,23 +1601,11 @@ Q_DECLARE_METATYPE(WalkSubject)
 // record takes what was typed or loaded; an act that writes for its logger tells the user, naming
 // it, when its logger has gone. An action or button added to the window is walked without a row
 // of its own.
-class ActWalkTest : public QObject
+class ActWalkTest : public WalkTestBase
 {
     Q_OBJECT
 
-    TestHttpServer server;
-
 private slots:
-    void initTestCase() { QVERIFY(server.Start()); }
-    void init() { TestSupport::StoreOfflineSettings(); }
-    // The store goes back to the offline one the other classes start from, without the walk's
-    // template button.
-    void cleanupTestCase()
-    {
-        TestSupport::ClearSettingsStore();
-        TestSupport::StoreOfflineSettings();
-    }
-
     void everyActReachesOnlyItsOwnLogger_data() { AddWalkRows(server, {WalkSubject::Connected}); }
     void everyActReachesOnlyItsOwnLogger()
     {
@@ -1608,21 +1620,11 @@ private slots:
 // connected logger. A file of the logger opened and a File > New record, all acts in one window,
 // another logger clicked in the tree at each nested event loop: no act of theirs writes to any
 // logger, and no logger's record takes what was typed or loaded for them.
-class SubjectWalkTest : public QObject
+class SubjectWalkTest : public WalkTestBase
 {
     Q_OBJECT
 
-    TestHttpServer server;
-
 private slots:
-    void initTestCase() { QVERIFY(server.Start()); }
-    void init() { TestSupport::StoreOfflineSettings(); }
-    void cleanupTestCase()
-    {
-        TestSupport::ClearSettingsStore();
-        TestSupport::StoreOfflineSettings();
-    }
-
     void everyActReachesOnlyItsOwnRecord_data()
     {
         AddWalkRows(server, {WalkSubject::FactorySerial});
@@ -1646,12 +1648,8 @@ private slots:
         QTemporaryDir folder;
         WalkBench walk(server, subject, folder.path());
         ActBench &bench = *walk.bench;
-        const QString output = bench.home.path();
-        QVERIFY(QDir().mkpath(output + "/walk"));
         DialogAnswerer answerer;
-        answerer.AnswerAlways([&](QDialog *dialog) {
-            GoThrough(dialog, output + "/walk", {{".vxl", walk.templatePath}});
-        });
+        walk.GoThroughEveryDialog(answerer);
         Meddler meddler(bench.window, bench.volumes, server, answerer);
         const QStringList acts = InOneWindow(walk.Acts(false));
         if (subject == WalkSubject::OpenedFile)
@@ -1678,22 +1676,11 @@ private slots:
 // alone logged in, all acts the window offers that user in one window: an act writes to a logger
 // only for a user who may configure, and whatever it writes (to a logger or to a file) is in the
 // audit trail, which is read back.
-class LevelWalkTest : public QObject
+class LevelWalkTest : public WalkTestBase
 {
     Q_OBJECT
 
-    TestHttpServer server;
-
 private slots:
-    void initTestCase() { QVERIFY(server.Start()); }
-    void init() { TestSupport::StoreOfflineSettings(); }
-    void cleanupTestCase()
-    {
-        RemoveUserFolder();
-        TestSupport::ClearSettingsStore();
-        TestSupport::StoreOfflineSettings();
-    }
-
     void everyActKeepsToItsUsersLevel_data()
     {
         QTest::addColumn<int>("levels");
@@ -1711,11 +1698,8 @@ private slots:
             *TurnOnUserAdmin(bench.window, {MakeUser("walker", quint16(levels), "Walk1234")}, 0);
         bench.window.RefreshUi();
         const QString output = bench.home.path();
-        QVERIFY(QDir().mkpath(output + "/walk"));
         DialogAnswerer answerer;
-        answerer.AnswerAlways([&](QDialog *dialog) {
-            GoThrough(dialog, output + "/walk", {{".vxl", walk.templatePath}});
-        });
+        walk.GoThroughEveryDialog(answerer);
         const bool configures = (levels & (UserRecord::Admin | UserRecord::Configure)) != 0;
         for (const QString &act : InOneWindow(walk.Acts(false))) {
             walk.ShowSubject();
