@@ -60,11 +60,6 @@ CFirmware::~CFirmware()
     app->awaitedRestart = earlierAwaited;
 }
 
-LoggerRecord *CFirmware::LiveRecord() const
-{
-    return bound.IsEmpty() ? nullptr : app->FindRecord(bound, AppState::Lookup::Connected);
-}
-
 void CFirmware::Bind(const LoggerRecord *logger)
 {
     bound = RecordKey::Of(*logger);
@@ -94,7 +89,7 @@ bool CFirmware::FileExists() const
 void CFirmware::RefreshUi()
 {
     updating = true;
-    LoggerRecord *bound = LiveRecord();
+    LoggerRecord *bound = ProvenUnit();
     const LoggerFamily *family = nullptr;
     if (bound != nullptr) {
         VisitVxlModel(*bound, [&](auto &model) {
@@ -126,13 +121,13 @@ void CFirmware::RefreshUi()
 void CFirmware::Timer1s()
 {
     ui->m_pushButtonUpgrade->setEnabled(UpgradeAllowed());
-    if (state == Step::Idle && !failureShown && !bound.IsEmpty() && LiveRecord() == nullptr)
+    if (state == Step::Idle && !failureShown && !bound.IsEmpty() && ProvenUnit() == nullptr)
         ShowStatus(GoneText());
 }
 
 bool CFirmware::UpgradeAllowed() const
 {
-    return FileExists() && state == Step::Idle && newVersion.minor != 0 && LiveRecord() != nullptr;
+    return FileExists() && state == Step::Idle && newVersion.minor != 0 && ProvenUnit() != nullptr;
 }
 
 QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
@@ -169,7 +164,7 @@ QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
 // version, so Upgrade stays disabled, and the status line says why.
 void CFirmware::ReadVersion()
 {
-    LoggerRecord *bound = LiveRecord();
+    LoggerRecord *bound = ProvenUnit();
     if (bound == nullptr)
         return;
     const FirmwareLayout *layout = FirmwareLayout::ForModel(bound->modelCode);

@@ -24,11 +24,13 @@ class CFirmware;
 // restart, then the backup written back with a fresh logger PDF. The sequence is a state machine
 // stepped by the 100 ms timer. The dialog stays with the record it was opened for; across the
 // logger's restarts it takes back only the unit that shows the mark the upgrade left: read from
-// the data file the upgrade wrote to, with its model and serial, holding the recording the
-// upgrade left on it, and the upgrade request where the upgrade wrote one or found one. Any
-// other unit, a twin of the same serial included, gets nothing. What is written back is the
-// backup as it was written, kept in memory: the file is the user's copy against a crash, and
-// goes at the end only while it still holds those bytes.
+// the data file the upgrade wrote to, with its model and serial, holding the recording and the
+// configuration (the description with it) the upgrade left on it, and the upgrade request where
+// the upgrade wrote one or found one. Every step and every wait asks that of its unit through one
+// function, ProvenUnit. Any other unit, a twin of the same serial included, gets nothing, and is
+// named. What is written back is the backup as it was written, kept in memory: the file is the
+// user's copy against a crash, and goes at the end only while it still holds those bytes and was
+// written back to the unit proven.
 class CFirmware : public QDialog
 {
     Q_OBJECT
@@ -90,21 +92,31 @@ private slots:
     void on_m_pushButtonUpgradeDebug_clicked();
 
 private:
-    // The bound logger, found by its record's key; null once its record was removed, its data
-    // file is gone or its volume was replaced (a unit read afresh in its place is another record).
-    LoggerRecord *LiveRecord() const;
+    // The one proof every step and every wait of the upgrade asks of the unit it may act on.
+    // While the upgrade waits for the logger back from a restart: the unit read again from the
+    // data file the upgrade wrote to, only while it carries the whole mark (CarriesMark). Else the
+    // bound logger, found by its record's key while it stays read: null once its record was
+    // removed, its data file is gone or its volume was replaced (a unit read afresh in its place
+    // is another record).
+    LoggerRecord *ProvenUnit() const;
+    // Whether the upgrade waits for its logger back from a restart (steps 7 and 30).
+    bool AwaitsReturn() const;
     void Bind(const LoggerRecord *logger);
     // The record the upgrade restarted, read again from the data file the upgrade wrote to;
-    // null while none is listed there. Whether it is the logger is CarriesMark's to say.
+    // null while none is listed there. Whether it is the logger is ProvenUnit's to say.
     LoggerRecord *ReturnedLogger() const;
-    // Whether logger is the upgraded unit back from its restart.
+    // Whether logger is the upgraded unit back from its restart: its model and serial, the
+    // upgrade request where one is expected, the recording and the configuration left on it.
     bool CarriesMark(LoggerRecord &logger) const;
     // Whether the logger is of the upgraded model and has its serial number.
     bool HasUpgradeSerial(const LoggerRecord &logger) const;
     // Whether logger holds the recording the upgrade left on the unit: in its upgrade mode
-    // exactly that, with the description written; after the new firmware that recording as its
-    // beginning (a logger left recording goes on).
+    // exactly that; after the new firmware that recording as its beginning (a logger left
+    // recording goes on).
     bool HoldsLeftRecording(LoggerRecord &logger) const;
+    // Whether the unit, as its data file was read, holds the configuration the upgrade left on
+    // it, its description and device name with it (SameConfiguration).
+    bool HoldsLeftConfiguration(LoggerRecord &logger) const;
     // The first name in the output folder, the serial's and then its copies', that holds
     // nothing; empty when all are taken.
     QString FreeBackupPath() const;
@@ -165,9 +177,10 @@ private:
     QString upgradeDataFile;
     bool requestExpected = false;
     bool requestWritten = false;
-    // The recording on the unit as the upgrade left it, and its description.
+    // The recording and the configuration image on the unit as the upgrade left it: the image it
+    // wrote with the request, else the unit's own as the upgrade started.
     SavedRecording leftRecording;
-    QString leftDescription;
+    QByteArray leftConfiguration;
     // The backup file's bytes as written.
     QByteArray backupBytes;
     // The status line tells why the last upgrade failed, until a file is chosen again.

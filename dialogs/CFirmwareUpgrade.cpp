@@ -214,6 +214,20 @@ bool CFirmware::WaitTimedOut()
     return true;
 }
 
+bool CFirmware::AwaitsReturn() const
+{
+    return state == Step::WaitForUpgradeMode || state == Step::RestoreBackup;
+}
+
+LoggerRecord *CFirmware::ProvenUnit() const
+{
+    if (AwaitsReturn()) {
+        LoggerRecord *returned = ReturnedLogger();
+        return returned != nullptr && CarriesMark(*returned) ? returned : nullptr;
+    }
+    return bound.IsEmpty() ? nullptr : app->FindRecord(bound, AppState::Lookup::Connected);
+}
+
 LoggerRecord *CFirmware::ReturnedLogger() const
 {
     for (LoggerRecord &listed : app->loggers)
@@ -236,7 +250,7 @@ bool CFirmware::CarriesMark(LoggerRecord &logger) const
     return image != nullptr &&
            (!requestExpected ||
             (ImageBytes::U8(*image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0) &&
-           HoldsLeftRecording(logger);
+           HoldsLeftRecording(logger) && HoldsLeftConfiguration(logger);
 }
 
 bool CFirmware::HoldsLeftRecording(LoggerRecord &logger) const
@@ -244,8 +258,19 @@ bool CFirmware::HoldsLeftRecording(LoggerRecord &logger) const
     if (!RecordingOf(logger, leftRecording.samples).SameReadingsAs(leftRecording))
         return false;
     return state != Step::WaitForUpgradeMode ||
-           (RecordingOf(logger).samples == leftRecording.samples &&
-            logger.description == leftDescription);
+           RecordingOf(logger).samples == leftRecording.samples;
+}
+
+// Compared with the image as the unit's data file was read: what the window put into the record
+// since (the user's edits, a server's reply) is not on the unit.
+bool CFirmware::HoldsLeftConfiguration(LoggerRecord &logger) const
+{
+    bool holds = false;
+    VisitVxlModel(logger, [&](auto &model) {
+        holds = SameConfiguration(model.rawFile.left(model.Description().imageSize),
+                                  leftConfiguration, TabFieldsOf(model));
+    });
+    return holds;
 }
 
 QString CFirmware::FreeBackupPath() const
@@ -311,7 +336,7 @@ bool CFirmware::TakeBackReturned()
             NameOtherUnit();
         return false;
     }
-    if (!CarriesMark(*returned)) {
+    if (ProvenUnit() != returned) {
         Fail(tr("The logger read from %1 is not %2 back from its restart: nothing was written to "
                 "it. The configuration of %2 is kept in %3.")
                  .arg(VolumeOf(upgradeDataFile), boundName, backupPath));
@@ -350,7 +375,7 @@ bool CFirmware::WriteUpgradeRequest(LoggerRecord &logger, bool on)
 
 void CFirmware::FailUpload(const QString &text)
 {
-    LoggerRecord *logger = LiveRecord();
+    LoggerRecord *logger = ProvenUnit();
     if (!requestWritten || logger == nullptr) {
         Fail(text);
         return;
@@ -371,7 +396,7 @@ void CFirmware::StartUpgrade()
     ui->m_progressBarUpgrade->setValue(Step::Idle);
     failureShown = false;
     RefreshUi();
-    LoggerRecord *logger = LiveRecord();
+    LoggerRecord *logger = ProvenUnit();
     if (logger == nullptr && !bound.IsEmpty()) {
         Fail(GoneText());
         return;
@@ -395,6 +420,14 @@ void CFirmware::StartUpgrade()
     upgradeSerial = logger->serial;
     upgradeDataFile = logger->filePath;
     requestWritten = false;
+    // What the unit holds as the upgrade starts, whatever the record holds since it was read.
+    QByteArray onUnit;
+    if (!WholeFile::ReadBounded(upgradeDataFile, Vxl::maxFileBytes, onUnit) ||
+        onUnit.size() < FamilyOf(upgradeModel)->imageSize) {
+        Fail(tr("The data file of %1 cannot be read: nothing was written to it.").arg(boundName));
+        return;
+    }
+    leftConfiguration = onUnit.left(FamilyOf(upgradeModel)->imageSize);
     backupPath = FreeBackupPath();
     if (backupPath.isEmpty()) {
         Fail(tr("The configuration backup cannot be written: every name for it in %1 is taken.")
@@ -428,7 +461,6 @@ void CFirmware::StartUpgrade()
         return;
     }
     leftRecording = RecordingOf(*logger);
-    leftDescription = logger->description;
     if (start.status != nullptr)
         ShowStatus(tr(start.status));
     MoveTo(start.requestMode ? Step::RequestUpgradeMode : Step::Upload);
@@ -438,20 +470,25 @@ void CFirmware::StartUpgrade()
 // mode.
 void CFirmware::RequestUpgradeMode()
 {
-    LoggerRecord *logger = LiveRecord();
-    if (logger == nullptr || !WriteUpgradeRequest(*logger, true)) {
+    LoggerRecord *logger = ProvenUnit();
+    if (logger == nullptr) {
+        Fail(GoneText());
+        return;
+    }
+    if (!WriteUpgradeRequest(*logger, true)) {
         Fail(tr("The upgrade request cannot be written to the logger."));
         return;
     }
     requestWritten = true;
     leftRecording = RecordingOf(*logger);
+    leftConfiguration = ModelImage(*logger)->left(FamilyOf(upgradeModel)->imageSize);
     MoveTo(Step::WaitUntilGone);
 }
 
 // Steps 6 and 15: the logger leaves the computer when it restarts.
 void CFirmware::WaitUntilGone(int next)
 {
-    if (LiveRecord() != nullptr) {
+    if (ProvenUnit() != nullptr) {
         WaitTimedOut();
         return;
     }
@@ -473,10 +510,10 @@ void CFirmware::WaitForUpgradeMode()
 // it.
 QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
 {
-    LoggerRecord *logger = LiveRecord();
+    LoggerRecord *logger = ProvenUnit();
     const FirmwareLayout *layout = FirmwareLayout::ForModel(upgradeModel);
     if (logger == nullptr || layout == nullptr) {
-        Fail(tr("The logger was disconnected before the upload."));
+        Fail(GoneText());
         return QString();
     }
     QString image = firmwareFile;
@@ -503,7 +540,7 @@ void CFirmware::Upload()
     const QString image = PrepareUpload(folder);
     if (image.isEmpty())
         return;
-    LoggerRecord *logger = LiveRecord();
+    LoggerRecord *logger = ProvenUnit();
     bool uploaded = false;
     VisitVxlModel(*logger, [&](auto &model) {
         uploaded =
@@ -529,7 +566,7 @@ void CFirmware::RestoreBackup()
 {
     if (!TakeBackReturned())
         return;
-    LoggerRecord *logger = LiveRecord();
+    LoggerRecord *logger = ProvenUnit();
     ShowProgress(Step::RestoreBackup, tr("Reconfigure the logger..."));
     bool restored = false;
     VisitVxlModel(*logger, [&](auto &model) { restored = ReadBackup(model); });
@@ -547,15 +584,15 @@ void CFirmware::RestoreBackup()
 // Step 40: once the window shows the restored configuration, it goes back into the logger.
 void CFirmware::Reconfigure()
 {
-    LoggerRecord *logger = LiveRecord();
+    LoggerRecord *logger = ProvenUnit();
     if (logger != nullptr && window->LoggerFollowUps().Waiting(*logger, FollowUps::Refresh)) {
         WaitTimedOut();
         return;
     }
     if (logger == nullptr) {
-        Fail(tr("The logger was disconnected before its configuration was written back. The "
-                "configuration is kept in %1.")
-                 .arg(backupPath));
+        Fail(tr("%1 was disconnected before its configuration was written back. The "
+                "configuration is kept in %2.")
+                 .arg(boundName, backupPath));
         return;
     }
     std::unique_ptr<QTemporaryDir> folder;

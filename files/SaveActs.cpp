@@ -325,6 +325,7 @@ void SaveActs::ExportBatch(const QString &suffix)
         const QString refusal = mainApp->OutputRefusal(path);
         QString unprinted;
         const bool written = refusal.isEmpty() && write(index, path, &unprinted);
+        AuditSaved(path, written);
         if (written && !unprinted.isEmpty())
             unprintedFiles << PrintedNotice(unprinted, tr("Saved:") + path);
         else if (written)

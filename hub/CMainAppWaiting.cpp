@@ -36,11 +36,14 @@ void CMainApp::TellWaitingLoggers()
                     volume == awaitedVolume)
                     continue;
                 waiting << volume;
+                // The volume of the logger read is named too: a unit of the same serial may
+                // be the one waiting.
                 if (!waitingTold.contains(volume))
                     emit ActionStatus(
-                        tr("The logger on %1 waits until %2 is disconnected: one "
-                           "logger of a family is read at a time.")
-                            .arg(QDir::toNativeSeparators(volume), LoggerName(*record)),
+                        tr("The logger on %1 waits until %2 on %3 is disconnected: one logger "
+                           "of a family is read at a time.")
+                            .arg(QDir::toNativeSeparators(volume), LoggerName(*record),
+                                 QDir::toNativeSeparators(QFileInfo(record->filePath).path())),
                         kWaitingSeconds);
             }
         }

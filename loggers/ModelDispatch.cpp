@@ -51,3 +51,23 @@ void DecodeSamplesAgain(LoggerRecord &record)
         model.Statistics(&record, !cut);
     });
 }
+
+bool SameConfiguration(QByteArray image, QByteArray other, const QVector<ImageField> &fields)
+{
+    constexpr quint8 loggersOwn =
+        Vxl::recording | Vxl::ready | Vxl::stopTimeFinal | Vxl::inStartDelay;
+    for (QByteArray *bytes : {&image, &other}) {
+        if (bytes->size() <= Vxl::layoutOffset)
+            return false;
+        ImageBytes::SetU8(*bytes, Vxl::statusFlagsOffset,
+                          ImageBytes::U8(*bytes, Vxl::statusFlagsOffset) & ~loggersOwn);
+        ImageBytes::SetU8(*bytes, Vxl::layoutOffset,
+                          ImageBytes::U8(*bytes, Vxl::layoutOffset) & ~Vxl::layoutUpgradeRequest);
+    }
+    for (const ImageField &field : fields) {
+        if (field.offset + field.size > qMin(image.size(), other.size()) ||
+            image.mid(field.offset, field.size) != other.mid(field.offset, field.size))
+            return false;
+    }
+    return true;
+}

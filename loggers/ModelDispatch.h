@@ -110,6 +110,12 @@ inline QVector<ImageField> TabFieldsOf(const CoTub &)
     return TabFields(OTubImage::tabFields, OTubImage::alarmBlocks);
 }
 
+// Whether two configuration images of one family hold the same configuration: every field of
+// fields (the tab's, TabFieldsOf) holds the same bytes, apart from the status bits the logger sets
+// itself as it records and the upgrade request, which is a mark of its own. False when either is
+// too short for a field.
+bool SameConfiguration(QByteArray image, QByteArray other, const QVector<ImageField> &fields);
+
 // Decodes the record's samples again from its model object, as they are shown (whole or through
 // the window its image is cut to), in the display unit now set; nothing for a record of no .vxl
 // family.

@@ -73,7 +73,7 @@ TreeRow RowOf(const LoggerRecord &record)
     return row;
 }
 
-void AddRecordRow(QTreeWidget *tree, const LoggerRecord &record)
+QTreeWidgetItem *AddRecordRow(QTreeWidget *tree, const LoggerRecord &record)
 {
     auto *top = new QTreeWidgetItem(tree);
     if (record.passwordPending) {
@@ -81,7 +81,7 @@ void AddRecordRow(QTreeWidget *tree, const LoggerRecord &record)
         // typed.
         top->setText(kSerialColumn, record.serial);
         top->setFlags(Qt::NoItemFlags);
-        return;
+        return top;
     }
     const TreeRow row = RowOf(record);
     top->setText(0, row.type);
@@ -99,6 +99,7 @@ void AddRecordRow(QTreeWidget *tree, const LoggerRecord &record)
             child->setData(kLedColumn, Qt::DecorationRole,
                            AppState::LedPicture(image.U8(channel.reachedOffset)));
     }
+    return top;
 }
 
 } // namespace
@@ -126,9 +127,14 @@ void DeviceTree::Fill()
     tree->setColumnCount(kTreeColumns);
     for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
         tree->setColumnWidth(column, kColumnWidths[column]);
+    // The rows selected stay selected while the record shown is one of them: a refresh never
+    // makes the tree tell another choice. A record made current beside them is shown alone.
+    const bool keepSelection = state.selected.contains(state.current);
     for (const LoggerRecord &record : state.loggers) {
-        AddRecordRow(tree, record);
+        QTreeWidgetItem *row = AddRecordRow(tree, record);
         rows << RecordKey::Of(record);
+        if (keepSelection && state.selected.contains(rows.last()))
+            row->setSelected(true);
     }
 }
 

@@ -40,8 +40,11 @@ void MainWindow::UpdateDeviceTree(int index)
         return;
     deviceTree->Fill();
     if (index != -1) {
+        // A record made current outside the selection (opened, new, read by the poll) is shown
+        // alone.
         const bool calReport = IsCalReportMode();
-        const bool single = mainApp->selected.size() <= 1;
+        const bool single =
+            mainApp->selected.size() <= 1 || !mainApp->selected.contains(mainApp->current);
         if (!calReport && single)
             deviceTree->MakeCurrentRow(index);
         if (calReport && single)

@@ -113,9 +113,12 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
         return;
     }
     configTab.ShowCertificateDates(calibrated, due, followUps & ServerRequests::ShowDates);
-    if (configure)
-        if (const std::optional<LoggerAct> act = window.TakeShownLogger())
-            window.ConfigureLogger(*act);
+    if (!configure)
+        return;
+    if (const std::optional<LoggerAct> act = window.TakeShownLogger())
+        window.ConfigureLogger(*act);
+    else
+        ShowNotConfigured(LoggerName(*record));
 }
 
 void CalibrationActs::ShowNotConfigured(const QString &name)
@@ -169,26 +172,51 @@ void CalibrationActs::UpdateCertificateDates()
     if (record == nullptr || !tabWindow.Permits(Right::Configure))
         return;
     mainApp->UpdateCalCertDates(*record, configTab.Form()->m_comboBoxCalDateUpdate->currentIndex());
-    calDateRecord = RecordKey::Of(*record);
-    calDateCountdown = kDatesUpdateSeconds;
+    CountDatesUpdate(RecordKey::Of(*record), kDatesUpdateSeconds);
 }
 
+void CalibrationActs::CountDatesUpdate(const RecordKey &record, int seconds)
+{
+    for (DatesUpdate &update : datesUpdates) {
+        if (update.record == record) {
+            update.secondsLeft = seconds;
+            return;
+        }
+    }
+    datesUpdates.append({record, seconds});
+}
+
+QList<RecordKey> CalibrationActs::DatesUpdatesCounting() const
+{
+    QList<RecordKey> counting;
+    for (const DatesUpdate &update : datesUpdates)
+        counting << update.record;
+    return counting;
+}
+
+// Each count ended is taken off before its certificate is asked for: what that lets happen
+// meets the list as it is.
 void CalibrationActs::CountSecond()
 {
-    if (calDateCountdown != 0 && --calDateCountdown == 0)
-        FollowDatesUpdate();
+    QList<RecordKey> ended;
+    for (int i = datesUpdates.size() - 1; i >= 0; --i) {
+        if (--datesUpdates[i].secondsLeft <= 0)
+            ended.prepend(datesUpdates.takeAt(i).record);
+    }
+    for (const RecordKey &record : ended)
+        FollowDatesUpdate(record);
 }
 
 // The certificate is asked for the record whose dates were sent, never for a unit read since in
 // its place: that one's readings stay as they are.
-void CalibrationActs::FollowDatesUpdate()
+void CalibrationActs::FollowDatesUpdate(const RecordKey &key)
 {
-    const LoggerRecord *record = window.FindAgain(calDateRecord);
+    const LoggerRecord *record = window.FindAgain(key);
     if (record == nullptr) {
         tabWindow.ShowStatus(
             tr("%1 was disconnected, closed or read afresh after its dates were sent: its "
                "certificate was not asked for and nothing was configured.")
-                .arg(calDateRecord.logger.serial),
+                .arg(key.logger.serial),
             kStatusSeconds);
         return;
     }

@@ -53,23 +53,23 @@ public:
     // nothing is configured, and the status line says so.
     void SetCalibrationDates(const RecordKey &key, const QDate &calibrated, const QDate &due,
                              ServerRequests::FollowUps followUps);
-    // One second of the dates update's count.
+    // One second of every dates update's count.
     void CountSecond();
-
-    int calDateCountdown = 0;
-    // The record of the logger whose certificate dates were sent: its certificate is asked for at
-    // the count's end, while that record is listed.
-    RecordKey calDateRecord;
+    // Counts the dates update of the record: its certificate is asked for once seconds have
+    // passed. Each record counts on its own; an update of a record already counting counts again.
+    void CountDatesUpdate(const RecordKey &record, int seconds);
+    // The records whose dates update is counting, in the order their counts began.
+    QList<RecordKey> DatesUpdatesCounting() const;
 
 private:
     void GetCalibrationDates();
     void GetCalibrationFromCloud();
     void OpenCalibrationFile();
     void UpdateCertificateDates();
-    // The end of the dates update's count: the certificate of its record is asked for, and the
-    // logger configured after its dates; nothing, and the status line says why, when the record
-    // has gone.
-    void FollowDatesUpdate();
+    // The end of a dates update's count: the certificate of its record is asked for, and the
+    // logger configured after its dates; nothing, and the status line says why, naming the logger,
+    // when the record has gone.
+    void FollowDatesUpdate(const RecordKey &record);
     // A configuration that was to follow for the logger so named was not run: another logger
     // is shown.
     void ShowNotConfigured(const QString &name);
@@ -80,4 +80,11 @@ private:
     ConfigTab &configTab;
     CalibrationTab &calibrationTab;
     QWidget *const dialogParent;
+    // A dates update counting: the record whose dates were sent, and the seconds left.
+    struct DatesUpdate
+    {
+        RecordKey record;
+        int secondsLeft;
+    };
+    QList<DatesUpdate> datesUpdates;
 };

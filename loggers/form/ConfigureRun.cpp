@@ -2,6 +2,7 @@
 #include "loggers/form/ConfigureRun.h"
 
 #include "app/AccessRights.h"
+#include "app/StatusSeconds.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
@@ -90,7 +91,15 @@ bool ConfigureRun::TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const Q
 
 bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
 {
-    if (mainApp->configuringLogger || !tabWindow.Permits(Right::Configure) ||
+    // Asked while a run lets events through: one run at a time, the one asked is told.
+    if (mainApp->configuringLogger) {
+        tabWindow.ShowStatus(tr("%1 was not configured: the configuration of %2 is still running. "
+                                "Configure it again once that has ended.")
+                                 .arg(act.name, runningName),
+                             kStatusSeconds);
+        return false;
+    }
+    if (!tabWindow.Permits(Right::Configure) ||
         TimerIsPast(act.startAt, configTab.Form()->m_dateTimeEditConfStartTime,
                     tr("The autostart timer is past.")) ||
         TimerIsPast(act.stopAt, configTab.Form()->m_dateTimeEditConfStopTime,
@@ -115,6 +124,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         return false;
     *image = window.ApplyTabEdits(act, *image);
     mainApp->configuringLogger = true;
+    runningName = act.name;
     // The progress names the logger as its record does, the name the tab gave it.
     configuredName = record.name.isEmpty() ? record.serial : record.name;
     configured = act.record;

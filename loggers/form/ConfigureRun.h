@@ -72,4 +72,6 @@ private:
     ConfigTab &configTab;
     QString configuredName;
     RecordKey configured;
+    // The logger of the run going on, as messages name it.
+    QString runningName;
 };

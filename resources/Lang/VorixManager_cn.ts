@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>無法將升級請求寫入記錄器。</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>記錄器在上傳前已斷開。</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>無法讀取韌體文件 %1。</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>無法讀取配置備份 %1；備份已保留。</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>記錄器在寫回配置之前已斷開。配置保存在 %1 中。</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>配置备份 %1 在升级期间被更改或删除：写回的配置是原先备份的配置，该文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>無法讀取 %1 的資料檔案：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 在寫回配置之前已斷開。配置保存在 %2 中。</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>請在 文件 &gt; 偏好設置... 的「常規」標籤頁「時區:」中選擇實驗室的時區。</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>%1 上的記錄器須等待 %2 中斷連接：同一系列的記錄器一次只讀取一個。</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>%1 上的記錄器須等待 %3 上的 %2 中斷連接：同一系列的記錄器一次只讀取一個。</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 不是已連接的記錄器；未寫入任何內容</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 未配置：%2 的配置仍在進行中。請在其結束後再次配置。</translation>
     </message>
 </context>
 <context>

@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>Die Upgrade-Anforderung kann nicht in den Logger geschrieben werden.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>Der Logger wurde vor dem Hochladen getrennt.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Die Firmware-Datei %1 kann nicht gelesen werden.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>Die Konfigurationssicherung %1 kann nicht gelesen werden; sie wird aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>Der Logger wurde getrennt, bevor seine Konfiguration zurückgeschrieben wurde. Die Konfiguration wird in %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>Die Konfigurationssicherung %1 wurde während des Upgrades geändert oder entfernt: Zurückgeschrieben wurde die gesicherte Konfiguration, und die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>Die Datendatei von %1 kann nicht gelesen werden: Es wurde nichts darauf geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 wurde getrennt, bevor seine Konfiguration zurückgeschrieben wurde. Die Konfiguration wird in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Wählen Sie die Zeitzone des Labors unter Datei &gt; Einstellungen..., Registerkarte Allgemein, „Zeitzone:“.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>Der Logger auf %1 wartet, bis %2 getrennt wird: Von einer Logger-Familie wird jeweils nur ein Logger gelesen.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Der Logger auf %1 wartet, bis %2 auf %3 getrennt wird: Von einer Logger-Familie wird jeweils nur ein Logger gelesen.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 ist kein angeschlossener Logger; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 wurde nicht konfiguriert: Die Konfiguration von %2 läuft noch. Konfigurieren Sie ihn erneut, sobald diese beendet ist.</translation>
     </message>
 </context>
 <context>

@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>Opgraderingsanmodningen kan ikke skrives til loggeren.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>Loggeren blev frakoblet før overførslen.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Firmwarefilen %1 kan ikke læses.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>Sikkerhedskopien af konfigurationen %1 kan ikke læses; den bevares.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>Loggeren blev frakoblet, før dens konfiguration blev skrevet tilbage. Konfigurationen er gemt i %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>Konfigurationssikkerhedskopien %1 blev ændret eller fjernet under opgraderingen: den konfiguration, der blev skrevet tilbage, er den sikkerhedskopierede, og filen blev ladt urørt.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>Datafilen for %1 kan ikke læses: der blev ikke skrevet noget til den.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 blev frakoblet, før dens konfiguration blev skrevet tilbage. Konfigurationen er gemt i %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Vælg laboratoriets tidszone under Fil &gt; Præferencer..., fanen Generelt, &quot;Tidszone:&quot;.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>Loggeren på %1 venter, indtil %2 er frakoblet: der læses én logger ad gangen fra hver familie.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Loggeren på %1 venter, indtil %2 på %3 er frakoblet: der læses én logger ad gangen fra hver familie.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 er ikke en tilsluttet logger; intet blev skrevet</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 blev ikke konfigureret: konfigurationen af %2 kører stadig. Konfigurer den igen, når den er afsluttet.</translation>
     </message>
 </context>
 <context>

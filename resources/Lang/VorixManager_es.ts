@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>No se puede escribir la solicitud de actualización en el registrador.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>El registrador se desconectó antes de la carga.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>No se puede leer el archivo de firmware %1.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>No se puede leer la copia de seguridad de la configuración %1; se conserva.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>El registrador se desconectó antes de que se volviera a escribir su configuración. La configuración se conserva en %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>La copia de seguridad de la configuración %1 se modificó o eliminó durante la actualización: la configuración escrita de nuevo es la respaldada y el archivo se dejó tal como está.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>No se puede leer el archivo de datos de %1: no se escribió nada en él.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 se desconectó antes de que se volviera a escribir su configuración. La configuración se conserva en %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Elija la zona horaria del laboratorio en Archivo &gt; Preferencias..., pestaña General, &quot;Zona horaria:&quot;.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>El registrador en %1 espera hasta que se desconecte %2: se lee un solo registrador de cada familia a la vez.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>El registrador en %1 espera hasta que se desconecte %2 en %3: se lee un solo registrador de cada familia a la vez.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 no es un registrador conectado; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 no se configuró: la configuración de %2 sigue en curso. Vuelva a configurarlo cuando haya terminado.</translation>
     </message>
 </context>
 <context>

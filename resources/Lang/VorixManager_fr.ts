@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>La demande de mise à jour ne peut pas être écrite dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>L&apos;enregistreur a été déconnecté avant le transfert.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Le fichier de micrologiciel %1 ne peut pas être lu.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>La sauvegarde de configuration %1 ne peut pas être lue ; elle est conservée.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>L&apos;enregistreur a été déconnecté avant la réécriture de sa configuration. La configuration est conservée dans %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>La sauvegarde de la configuration %1 a été modifiée ou supprimée pendant la mise à niveau : la configuration réécrite est celle sauvegardée, et le fichier a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>Le fichier de données de %1 ne peut pas être lu : rien n&apos;y a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 a été déconnecté avant la réécriture de sa configuration. La configuration est conservée dans %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Choisissez le fuseau horaire du laboratoire dans Fichier &gt; Préférences..., onglet Général, « Fuseau horaire : ».</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>L&apos;enregistreur sur %1 attend que %2 soit déconnecté : un seul enregistreur d&apos;une même famille est lu à la fois.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>L&apos;enregistreur sur %1 attend que %2 sur %3 soit déconnecté : un seul enregistreur d&apos;une même famille est lu à la fois.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 n&apos;est pas un enregistreur connecté ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 n&apos;a pas été configuré : la configuration de %2 est toujours en cours. Configurez-le à nouveau une fois celle-ci terminée.</translation>
     </message>
 </context>
 <context>

@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>Impossibile scrivere la richiesta di aggiornamento nel logger.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>Il logger è stato scollegato prima del caricamento.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Impossibile leggere il file firmware %1.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>Impossibile leggere il backup della configurazione %1; viene conservato.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>Il logger è stato scollegato prima che la sua configurazione venisse riscritta. La configurazione è conservata in %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>Il backup della configurazione %1 è stato modificato o rimosso durante l&apos;aggiornamento: la configurazione riscritta è quella salvata nel backup e il file è stato lasciato com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>Il file di dati di %1 non può essere letto: non vi è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 è stato scollegato prima che la sua configurazione venisse riscritta. La configurazione è conservata in %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Scegliere il fuso orario del laboratorio in File &gt; Preferenze..., scheda Generale, &quot;Fuso orario:&quot;.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>Il logger su %1 attende finché %2 non viene scollegato: si legge un solo logger per famiglia alla volta.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Il logger su %1 attende finché %2 su %3 non viene scollegato: si legge un solo logger per famiglia alla volta.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 non è un logger collegato; non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 non è stato configurato: la configurazione di %2 è ancora in corso. Configurarlo di nuovo al suo termine.</translation>
     </message>
 </context>
 <context>

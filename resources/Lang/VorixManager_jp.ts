@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>アップグレード要求をロガーに書き込めません。</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>アップロード前にロガーが取り外されました。</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>ファームウェアファイル %1 を読み込めません。</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>設定のバックアップ %1 を読み込めません。バックアップは保持されます。</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>設定を書き戻す前にロガーが取り外されました。設定は %1 に保存されています。</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>構成のバックアップ %1 はアップグレード中に変更または削除されました：書き戻された構成はバックアップした構成であり、ファイルはそのまま残されています。</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>%1 のデータファイルを読み込めません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>設定を書き戻す前に %1 が取り外されました。設定は %2 に保存されています。</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>ラボのタイムゾーンは ファイル &gt; 環境設定... の「一般」タブ、「タイムゾーン:」で選択してください。</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>%1 のロガーは %2 が取り外されるまで待機します。同じファミリーのロガーは一度に 1 台ずつ読み込まれます。</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>%1 のロガーは %3 の %2 が取り外されるまで待機します。同じファミリーのロガーは一度に 1 台ずつ読み込まれます。</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 は接続されたロガーではありません。何も書き込まれていません</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 は設定されませんでした。%2 の設定がまだ実行中です。終了してから再度設定してください。</translation>
     </message>
 </context>
 <context>

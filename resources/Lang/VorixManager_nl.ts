@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>Het upgradeverzoek kan niet naar de logger worden geschreven.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>De logger werd losgekoppeld vóór het uploaden.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Het firmwarebestand %1 kan niet worden gelezen.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>De configuratieback-up %1 kan niet worden gelezen; deze wordt bewaard.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>De logger werd losgekoppeld voordat de configuratie werd teruggeschreven. De configuratie wordt bewaard in %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>De configuratieback-up %1 is tijdens de upgrade gewijzigd of verwijderd: de teruggeschreven configuratie is de geback-upte, en het bestand is gelaten zoals het is.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>Het gegevensbestand van %1 kan niet worden gelezen: er is niets naar geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 werd losgekoppeld voordat de configuratie werd teruggeschreven. De configuratie wordt bewaard in %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kies de tijdzone van het laboratorium in Bestand &gt; Voorkeuren..., tabblad Algemeen, &quot;Tijdzone:&quot;.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>De logger op %1 wacht tot %2 is losgekoppeld: er wordt telkens één logger per familie gelezen.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>De logger op %1 wacht tot %2 op %3 is losgekoppeld: er wordt telkens één logger per familie gelezen.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 is geen aangesloten logger; er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 is niet geconfigureerd: de configuratie van %2 loopt nog. Configureer hem opnieuw zodra die is afgerond.</translation>
     </message>
 </context>
 <context>

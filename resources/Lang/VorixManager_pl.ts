@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>Nie można zapisać żądania aktualizacji w rejestratorze.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>Rejestrator został odłączony przed przesłaniem.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Nie można odczytać pliku firmware %1.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>Nie można odczytać kopii zapasowej konfiguracji %1; kopia zostaje zachowana.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>Rejestrator został odłączony przed ponownym zapisaniem jego konfiguracji. Konfiguracja jest zachowana w %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>Kopia zapasowa konfiguracji %1 została zmieniona lub usunięta podczas aktualizacji: zapisana z powrotem konfiguracja to ta z kopii zapasowej, a plik pozostawiono bez zmian.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>Nie można odczytać pliku danych %1: nic nie zostało w nim zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 został odłączony przed ponownym zapisaniem jego konfiguracji. Konfiguracja jest zachowana w %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Wybierz strefę czasową laboratorium w Plik &gt; Preferencje..., karta Ogólne, „Strefa czasowa:”.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>Rejestrator na %1 czeka, aż %2 zostanie odłączony: z jednej rodziny odczytywany jest naraz tylko jeden rejestrator.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Rejestrator na %1 czeka, aż %2 na %3 zostanie odłączony: z jednej rodziny odczytywany jest naraz tylko jeden rejestrator.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 nie jest podłączonym rejestratorem; nic nie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 nie został skonfigurowany: konfiguracja %2 nadal trwa. Skonfiguruj go ponownie po jej zakończeniu.</translation>
     </message>
 </context>
 <context>

@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>Não é possível gravar a solicitação de atualização no registrador.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>O registrador foi desconectado antes do envio.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Não é possível ler o arquivo de firmware %1.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>Não é possível ler o backup da configuração %1; ele é mantido.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>O registrador foi desconectado antes de a configuração ser gravada de volta. A configuração está guardada em %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>A cópia de segurança da configuração %1 foi alterada ou removida durante a atualização: a configuração regravada é a que foi salvaguardada, e o ficheiro foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>O arquivo de dados de %1 não pode ser lido: nada foi escrito nele.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 foi desconectado antes de a configuração ser gravada de volta. A configuração está guardada em %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Escolha o fuso horário do laboratório em Arquivo &gt; Preferências..., guia Geral, &quot;Fuso horário:&quot;.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>O registrador em %1 aguarda até que %2 seja desconectado: é lido um registrador de cada família por vez.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>O registrador em %1 aguarda até que %2 em %3 seja desconectado: é lido um registrador de cada família por vez.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 não é um registrador ligado; nada foi escrito</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 não foi configurado: a configuração de %2 ainda está em andamento. Configure-o novamente quando ela terminar.</translation>
     </message>
 </context>
 <context>

@@ -210,10 +210,6 @@ p, li { white-space: pre-wrap; }
         <translation>Không thể ghi yêu cầu nâng cấp vào bộ ghi.</translation>
     </message>
     <message>
-        <source>The logger was disconnected before the upload.</source>
-        <translation>Bộ ghi đã bị ngắt kết nối trước khi tải lên.</translation>
-    </message>
-    <message>
         <source>The firmware file %1 cannot be read.</source>
         <translation>Không thể đọc tệp firmware %1.</translation>
     </message>
@@ -252,10 +248,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 cannot be read; it is kept.</source>
         <translation>Không thể đọc bản sao lưu cấu hình %1; bản sao lưu vẫn được giữ lại.</translation>
-    </message>
-    <message>
-        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-        <translation>Bộ ghi đã bị ngắt kết nối trước khi cấu hình được ghi trở lại. Cấu hình được lưu trong %1.</translation>
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
@@ -300,6 +292,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
         <translation>Bản sao lưu cấu hình %1 đã bị thay đổi hoặc xóa trong khi nâng cấp: cấu hình được ghi lại là cấu hình đã sao lưu, và tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>The data file of %1 cannot be read: nothing was written to it.</source>
+        <translation>Không thể đọc tệp dữ liệu của %1: không có gì được ghi vào.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
+        <translation>%1 đã bị ngắt kết nối trước khi cấu hình được ghi trở lại. Cấu hình được lưu trong %2.</translation>
     </message>
 </context>
 <context>
@@ -488,8 +488,8 @@ p, li { white-space: pre-wrap; }
         <translation>Hãy chọn múi giờ của phòng thí nghiệm trong Tệp &gt; Tùy chọn..., thẻ Chung, &quot;Múi giờ:&quot;.</translation>
     </message>
     <message>
-        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
-        <translation>Bộ ghi trên %1 chờ đến khi %2 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
+        <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Bộ ghi trên %1 chờ đến khi %2 trên %3 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
     </message>
     <message>
         <source>The download was saved as %1.</source>
@@ -2992,6 +2992,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>%1 is not a connected logger; nothing was written</source>
         <translation>%1 không phải là bộ ghi đã kết nối; không có gì được ghi</translation>
+    </message>
+    <message>
+        <source>%1 was not configured: the configuration of %2 is still running. Configure it again once that has ended.</source>
+        <translation>%1 chưa được cấu hình: cấu hình của %2 vẫn đang chạy. Hãy cấu hình lại sau khi quá trình đó kết thúc.</translation>
     </message>
 </context>
 <context>

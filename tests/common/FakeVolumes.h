@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QString>
@@ -54,6 +55,21 @@ inline QMap<QString, QByteArray> FilesIn(const QString &folder)
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
         files.insert(name, ReadWholeFile(dir.filePath(name)));
+    return files;
+}
+
+// Every file below a folder, its sub-folders' too (a volume's SYSTEM folder), by its path from
+// the folder, with its bytes.
+inline QMap<QString, QByteArray> FilesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    QDirIterator found(folder, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files.insert(dir.relativeFilePath(path), ReadWholeFile(path));
+    }
     return files;
 }
 

@@ -170,6 +170,8 @@ void Meddler::Run(Meddling chosen, const QString &inHandLabel, const std::functi
     outsideDone = false;
     ownDone = false;
     replugged.clear();
+    repluggedVolume.clear();
+    outputBeforeSwap.clear();
     active = true;
     const int run = ++runs;
     QTimer::singleShot(0, this, [this, run] { Turn(run); });
@@ -232,8 +234,7 @@ void Meddler::Meddle()
     case CloseDuplicate:
     case CloseAllDuplicate:
     case SwapWithinTick:
-        if (!std::exchange(ownDone, true))
-            Replug();
+        Replug();
         break;
     }
     busy = false;
@@ -250,7 +251,7 @@ QMap<QString, Meddler::Files> Meddler::OtherVolumes() const
     const QDir root(volumes.Path());
     for (const QString &label : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (label != inHand && label != "away")
-            others.insert(label, FilesIn(volumes.Root(label)));
+            others.insert(label, FilesBelow(volumes.Root(label)));
     }
     return others;
 }
@@ -268,7 +269,7 @@ void Meddler::Plug(const QString &label, const QByteArray &file)
 {
     volumes.Plug(label, "LOG.VXL", file);
     QDir().mkpath(volumes.Root(label) + "SYSTEM");
-    untouched.insert(label, FilesIn(volumes.Root(label)));
+    untouched.insert(label, FilesBelow(volumes.Root(label)));
     done << "plugged " + label;
 }
 
@@ -310,6 +311,9 @@ int Meddler::OtherLogger()
 
 void Meddler::Click(int index)
 {
+    // The tree shows what the window's timer has served: a record listed since (a file opened)
+    // gets its row first.
+    window.Timer();
     auto *tree = window.findChild<QTreeWidget *>("m_treeWidgetLogger");
     if (index < 0 || index >= tree->topLevelItemCount())
         return;
@@ -425,8 +429,7 @@ void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
         break;
     case OwnDatesFollowUp:
         // The dates were sent; the certificate is asked for when the count ends.
-        window.calibrationActs->calDateRecord = RecordKey::Of(*own);
-        window.calibrationActs->calDateCountdown = 1;
+        window.calibrationActs->CountDatesUpdate(RecordKey::Of(*own), 1);
         window.Timer1s();
         break;
     default:
@@ -465,6 +468,8 @@ void Meddler::Replug()
     const quint16 model = own->modelCode;
     const QByteArray serial = own->serial.toLatin1();
     const quint64 generation = own->generation;
+    if (replugged.isEmpty() && !outputFolder.isEmpty())
+        outputBeforeSwap = FilesBelow(outputFolder);
     CloseInHand();
     volumes.Unplug(inHand);
     if (meddling != SwapWithinTick)
@@ -480,13 +485,14 @@ void Meddler::Replug()
     replugged = OnVolume(file.Bytes());
     volumes.Plug(inHand, "LOG.VXL", replugged);
     QDir().mkpath(volumes.Root(inHand) + "SYSTEM");
+    repluggedVolume = FilesBelow(volumes.Root(inHand));
     Poll();
     const LoggerRecord *fresh = InHand();
     done << (fresh != nullptr && fresh->generation != generation &&
                      fresh->recordCount == quint32(readings.size())
                  ? QString("replugged %1 with %2 readings").arg(inHand).arg(readings.size())
                  : "missed the unit plugged on " + inHand);
-    if (heldPath.isEmpty())
+    if (heldPath.isEmpty() || std::exchange(ownDone, true))
         return;
     AwaitReply({heldPath}, [this] { server.Release(heldPath); });
     done << "answered " + heldPath;

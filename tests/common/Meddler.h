@@ -19,10 +19,11 @@ class TestHttpServer;
 // chain tick) it does its meddling once more. A test then reads "act X under meddling Y writes
 // only logger X". The window must be shown, its poll stopped (the meddler runs it), and the
 // answerer must answer every dialog the act shows.
-// The logger's own side (kOwnSide) happens once, at the first of those turns: a request for the
-// act's own logger, sent before the act with its reply held by the server, is answered; or the
-// act's logger is pulled and a unit with the same serial plugged on its volume. A test then reads
-// "act X keeps what reached its own logger meanwhile, or writes nothing to a unit read afresh".
+// The logger's own side (kOwnSide): a request for the act's own logger, sent before the act with
+// its reply held by the server, is answered once, at the first of those turns; the act's logger
+// is pulled (or closed) and a unit with the same serial plugged on its volume at every one of
+// them, the held reply, if any, arriving after the first. A test then reads "act X keeps what
+// reached its own logger meanwhile, or writes nothing to a unit read afresh".
 class Meddler : public QObject
 {
 public:
@@ -81,8 +82,15 @@ public:
     // act (as they were before it, or as the meddler plugged them).
     QMap<QString, Files> OtherVolumes() const;
     QMap<QString, Files> untouched;
-    // The data file of the unit plugged in place of the act's logger; empty when none was.
+    // The data file of the last unit plugged in place of the act's logger, and every file of its
+    // volume as it was plugged; empty when none was.
     QByteArray replugged;
+    Files repluggedVolume;
+    // Where the act writes its files (the output folder): every file below it as it was just
+    // before the first unit was plugged in place of the act's logger. Nothing of the act may be
+    // written there once its logger has gone.
+    QString outputFolder;
+    Files outputBeforeSwap;
     // What it did, in order, for a failure's message; Missed() when any of it did not happen.
     QStringList done;
     // What the hub told on the status line meanwhile, in order.
@@ -124,7 +132,7 @@ private:
     bool busy = false;
     // The first event-loop turn outside a dialog has been meddled with since the last dialog.
     bool outsideDone = false;
-    // The own-side meddling has been done in this run; the path of its held reply.
+    // The own side's reply has been answered in this run; the path of its held reply.
     bool ownDone = false;
     QString heldPath;
 };

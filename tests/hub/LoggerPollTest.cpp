@@ -207,9 +207,10 @@ private slots:
         QCOMPARE(Codes(), (QList<quint16>{17, 18}));
         QCOMPARE(told.size(), 1);
         QCOMPARE(told.first().first().toString(),
-                 QString("The logger on %1 waits until TakLcd LC000001 is disconnected: one "
-                         "logger of a family is read at a time.")
-                     .arg(QDir::toNativeSeparators(QDir::cleanPath(volumes.Root(label)))));
+                 QString("The logger on %1 waits until TakLcd LC000001 on %2 is disconnected: "
+                         "one logger of a family is read at a time.")
+                     .arg(QDir::toNativeSeparators(QDir::cleanPath(volumes.Root(label))),
+                          QDir::toNativeSeparators(QDir::cleanPath(volumes.Root("TakLcd")))));
 
         volumes.Unplug("TakLcd");
         for (int tick = 0; tick < 2; ++tick)

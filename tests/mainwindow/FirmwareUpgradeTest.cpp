@@ -16,6 +16,7 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
+#include "report/LoggerName.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
@@ -138,9 +139,9 @@ QByteArray LoggerInUpgradeMode(const QByteArray &serial)
 
 // Plays the restarts of the logger on the volume "TakLcdMu" while the upgrade runs with its own
 // timers: a configuration holding the upgrade request (byte 11, bit 6) sends it into its upgrade
-// mode, the firmware beside its data file ("LOG.TXT") into the new firmware (1.16b, a blank
-// description, the request kept until a configuration clears it). Each time its volume leaves and
-// comes back: at once, or only once comeBack says so.
+// mode, the firmware beside its data file ("LOG.TXT") into the new firmware (1.16b, the
+// configuration written kept, the request with it until a configuration clears it). Each time its
+// volume leaves and comes back: at once, or only once comeBack says so.
 class RestartingLogger
 {
 public:
@@ -152,6 +153,8 @@ public:
     }
     // The restarts played: 1 in the upgrade mode, 2 with the new firmware.
     int restarts = 0;
+    // What else the new firmware's unit holds: another unit's configuration where set.
+    std::function<void(QByteArray &)> afterUpgrade;
 
 private:
     void Play()
@@ -168,12 +171,11 @@ private:
         if (restarts == 0 && data.size() > 11 && (data.at(11) & kUpgradeRequest) != 0) {
             back = data;
         } else if (restarts == 1 && QFile::exists(root + "LOG.TXT")) {
-            back = OnVolume(ReadyLogger(18, "DUP00001")
-                                .U8(3, 0x10)
-                                .U8(286, 'b')
-                                .U8(11, 0x01 | kUpgradeRequest)
-                                .Text(198, "Blank")
-                                .Bytes());
+            back = data;
+            back[3] = 0x10;
+            back[286] = 'b';
+            if (afterUpgrade)
+                afterUpgrade(back);
         } else {
             return;
         }
@@ -296,13 +298,14 @@ private slots:
         QCOMPARE(stepped.Info(), QString("Wait for Logger to reboot..."));
         QCOMPARE(stepped.Step(), 30);
 
-        // Back with the new firmware and a blank configuration.
-        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
-                                   .U8(3, 0x10)
-                                   .U8(286, 'b')
-                                   .U8(11, 0x01 | kUpgradeRequest)
-                                   .Text(164, "Blank")
-                                   .Bytes());
+        // Back with the new firmware, the configuration written with the request kept, and the
+        // new firmware's own LCD menu (word 148), which the backup gives back.
+        QByteArray returning = requested;
+        returning[3] = 0x10;
+        returning[286] = 'b';
+        returning[148] = 0;
+        returning[149] = 0;
+        bench.Plug("TakLcdMu", returning);
         QVERIFY(bench.app.loggers[0].takLcdMu->WriteFile(bench.home.filePath("returned.vxl")));
         QCOMPARE(stepped.Step(), 40);
         QCOMPARE(stepped.Progress(), 30);
@@ -318,6 +321,7 @@ private slots:
         QCOMPARE(reconfigured.mid(2, 2), QByteArray("\x01\x10"));
         QCOMPARE(reconfigured.at(11) & kUpgradeRequest, 0);
         QCOMPARE(reconfigured.mid(164, 9), original.mid(164, 9));
+        QCOMPARE(reconfigured.mid(148, 2), original.mid(148, 2));
         QCOMPARE(reconfigured.mid(181, 9), QByteArray("AB123456\0", 9));
         QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(dataFile, true)).startsWith("%PDF"));
         QVERIFY(ReadWholeFile(LoggerCommand::CommandFilePath(dataFile)).startsWith(".31"));
@@ -807,6 +811,132 @@ private slots:
         QCOMPARE(bench.app.loggers.first().description, QString("Other unit"));
     }
 
+    // At each wait for the logger back from a restart, a unit in its place that holds everything
+    // the upgrade left on the logger (serial, readings, the request) but one field of its
+    // configuration is another unit: it gets nothing, every file of its volume stays, it is
+    // named and the backup is kept. The unit as the upgrade left it (no field changed) is taken
+    // back. Offsets: the interval (u32 at 12), the HH alarm level of the temperature block (i16 at
+    // 64 + 22), a TakLcdMu's calibration and due dates (153: day, month, year - 2000, twice), the
+    // description of each family.
+    void twinDifferingOnlyInItsConfigurationGetsNothing_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("logger");
+        QTest::addColumn<int>("awayAt");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("changed");
+        const QByteArray mu = ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes();
+        const QByteArray requested = LoggerInUpgradeMode("DUP00001");
+        const QByteArray lcd = ReadyLogger(17, "DUP00001").U8(3, 0x0A).Bytes();
+        const QByteArray tub = ReadyLogger(33, "DUP00001").Text(478, "First unit").Bytes();
+        QTest::newRow("TakLcdMu in its upgrade mode, the same")
+            << "TakLcdMu" << mu << 6 << -1 << QByteArray();
+        QTest::newRow("TakLcdMu in its upgrade mode, another interval")
+            << "TakLcdMu" << mu << 6 << 12 << QByteArray::fromHex("2c010000");
+        QTest::newRow("TakLcdMu after the new firmware, the same")
+            << "TakLcdMu" << mu << 15 << -1 << QByteArray();
+        QTest::newRow("TakLcdMu after the new firmware, another description")
+            << "TakLcdMu" << mu << 15 << 198 << QByteArray("Other unit\0", 11);
+        QTest::newRow("TakLcdMu after the new firmware, another alarm level")
+            << "TakLcdMu" << mu << 15 << 86 << QByteArray::fromHex("3408");
+        QTest::newRow("TakLcdMu asked before, other calibration dates")
+            << "TakLcdMu" << requested << 15 << 153 << QByteArray::fromHex("0f06190f061a");
+        QTest::newRow("TakLcd 1.10, another interval")
+            << "TakLcd" << lcd << 15 << 12 << QByteArray::fromHex("2c010000");
+        QTest::newRow("oTub, the same") << "uJar" << tub << 15 << -1 << QByteArray();
+        QTest::newRow("oTub, another description")
+            << "uJar" << tub << 15 << 478 << QByteArray("Other unit\0", 11);
+    }
+
+    void twinDifferingOnlyInItsConfigurationGetsNothing()
+    {
+        QFETCH(QString, label);
+        QFETCH(QByteArray, logger);
+        QFETCH(int, awayAt);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, changed);
+        Bench bench;
+        const quint16 model = quint8(logger.at(1));
+        const QString dataFile = bench.Plug(label, logger);
+        const QString name = LoggerName(bench.app.loggers.first());
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(model)));
+        while (stepped.dialog.state != awayAt) {
+            // The logger restarts into its upgrade mode as it is, before the twin's wait.
+            if (stepped.dialog.state == 6) {
+                const QByteArray requested = ReadWholeFile(dataFile);
+                bench.Unplug(label);
+                QCOMPARE(stepped.Step(), 7);
+                bench.Plug(label, requested);
+            }
+            QVERIFY(stepped.Step() != 0);
+        }
+        QVERIFY(stepped.Step() == awayAt);
+        QByteArray twin = ReadWholeFile(dataFile);
+        bench.Unplug(label);
+        QCOMPARE(stepped.Step(), awayAt == 15 ? 30 : 7);
+        if (!changed.isEmpty()) {
+            QVERIFY(twin.mid(offset, changed.size()) != changed);
+            twin.replace(offset, changed.size(), changed);
+        }
+        bench.Plug(label, twin);
+        const QMap<QString, QByteArray> twinFiles = FilesBelow(bench.volumes.Root(label));
+
+        if (changed.isEmpty()) {
+            QCOMPARE(stepped.Step(), awayAt == 15 ? 40 : 10);
+            return;
+        }
+        QCOMPARE(stepped.Step(), 0);
+        QCOMPARE(stepped.Info(),
+                 "The logger read from " +
+                     QDir::toNativeSeparators(bench.volumes.Root(label)).chopped(1) + " is not " +
+                     name +
+                     " back from its restart: nothing was written to it. The configuration of " +
+                     name + " is kept in " + bench.Backup("DUP00001") + ".");
+        QCOMPARE(FilesBelow(bench.volumes.Root(label)), twinFiles);
+        QVERIFY(QFile::exists(bench.Backup("DUP00001")));
+        QVERIFY(!bench.window.followUps.Waiting(FollowUps::Refresh));
+    }
+
+    // With every timer running: the unit back on the logger's volume after the new firmware holds
+    // the logger's serial, readings and request, but another description. It gets nothing of the
+    // write-back, the dialog names it, and the backup stays.
+    void twinAfterTheNewFirmwareGetsNothingUnderTheTimers()
+    {
+        Bench bench;
+        const QString dataFile =
+            bench.Plug("TakLcdMu", ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes());
+        const QString firmware = WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex());
+        RestartingLogger logger(bench.volumes, [] { return true; });
+        logger.afterUpgrade = [](QByteArray &bytes) {
+            bytes.replace(198, 11, QByteArray("Other unit\0", 11));
+        };
+        bench.app.timer1Sec->start(20);
+        QString status;
+        QMap<QString, QByteArray> twin;
+        DialogAnswerer answers;
+        answers.Next<CFirmware>([&](CFirmware *dialog) {
+            TypeFirmwareFile(dialog, firmware);
+            QTest::mouseClick(dialog->findChild<QPushButton *>("m_pushButtonUpgrade"),
+                              Qt::LeftButton);
+            if (QTest::qWaitFor([&] { return dialog->state == CFirmware::Step::Idle; }, 60000))
+                status = StatusOf(dialog);
+            twin = FilesBelow(bench.volumes.Root("TakLcdMu"));
+            dialog->close();
+        });
+
+        bench.window.Form()->m_actionFirmware->trigger();
+
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(logger.restarts, 2);
+        QVERIFY2(status.startsWith("The logger read from "), qPrintable(status));
+        QVERIFY(status.contains("is not TakLcdMu DUP00001 back from its restart"));
+        QCOMPARE(twin.value("LOG.VXL").mid(198, 11), QByteArray("Other unit\0", 11));
+        QCOMPARE(FilesBelow(bench.volumes.Root("TakLcdMu")), twin);
+        QCOMPARE(ReadWholeFile(dataFile).mid(198, 11), QByteArray("Other unit\0", 11));
+        QVERIFY(QFile::exists(bench.Backup("DUP00001")));
+    }
+
     // The backup never takes the name of a file the user keeps in the output folder: it goes
     // beside it, as a copy " (2)", and only the backup goes when the upgrade is done.
     void backupGoesBesideTheUsersFile()
@@ -844,7 +974,10 @@ private slots:
         RunToReturn(bench, stepped);
         const QByteArray other = ReadyLogger(18, "CC000007").Text(198, "Other unit").Bytes();
         const QString backup = WriteFileIn(bench.home, "AB123456.vxl", other);
-        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
+                                   .U8(11, 0x01 | kUpgradeRequest)
+                                   .Text(198, "First unit")
+                                   .Bytes());
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
         QCOMPARE(stepped.Step(), 50);

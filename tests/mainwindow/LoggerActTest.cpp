@@ -7,6 +7,8 @@
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Widgets.h"
+#include "useradmin/UserAdminSupport.h"
 
 #include "dialogs/CLcdMenu.h"
 #include "dialogs/CSettings.h"
@@ -16,16 +18,21 @@
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -33,8 +40,12 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -147,6 +158,8 @@ struct ActBench : PluggedLogger
     // A TakMu "TMU00004" plugged beside the act's logger, which the shown window shows.
     void ShowBesideTakMu(TestHttpServer &server)
     {
+        QObject::connect(window.statusBar(), &QStatusBar::messageChanged,
+                         [this](const QString &text) { shown << text; });
         TestSupport::StoreSetting("serverUrl", server.BaseUrl());
         volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
         window.mainApp->Timer1Sec();
@@ -157,6 +170,20 @@ struct ActBench : PluggedLogger
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(0));
         QCOMPARE(window.mainApp->CurrentRecord()->serial, QString("CF000001"));
+    }
+
+    // What the status line showed since the window was shown, in order.
+    QStringList shown;
+
+    // The record of the device tree's row clicked in its name, as the user clicks it, and the
+    // window's timer served.
+    void ClickRow(int row)
+    {
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
+                            tree->visualItemRect(tree->topLevelItem(row)).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
+        window.Timer();
     }
 
     // The tab as the user leaves it: the stop time set alone when stopAlone, a description typed.
@@ -233,24 +260,13 @@ struct ActBench : PluggedLogger
     }
 };
 
-// The act's logger given firmware 1.24 (word 0x0118), whose tab offers the LCD menu as well.
-void GiveLcdMenu(ActBench &bench)
+// The act's logger given firmware 1.24 (word 0x0118), whose tab offers the LCD menu as well, and
+// serial.
+void GiveLcdMenu(ActBench &bench, const QByteArray &serial)
 {
-    VxlBuilder file = LoggerFileBuilder(18, "CF000001");
+    VxlBuilder file = LoggerFileBuilder(18, serial);
     file.U8(3, 0x18).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
     bench.Replug("TakLcdMu", file);
-}
-
-// Every file below folder, by path, with its bytes.
-QMap<QString, QByteArray> FilesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        files.insert(path, ReadWholeFile(path));
-    }
-    return files;
 }
 
 // The suffix of the first pattern of a file dialog's chosen filter ("Name (*.vxl)" gives
@@ -337,19 +353,6 @@ void GoThrough(QDialog *dialog, const QString &folder, const QMap<QString, QStri
         if (button->objectName().endsWith("Ok") && button->isEnabled())
             return button->click();
     dialog->accept();
-}
-
-// What the window told the user that names the logger CF000001, apart from the status line of
-// its record's removal, which the meddling brings.
-QStringList NamingTheActsLogger(const QStringList &texts)
-{
-    static const QRegularExpression removal(
-        "^(TakLcdMu )?CF000001 was disconnected or closed(: .* is shown now)?\\.$");
-    QStringList naming;
-    for (const QString &text : texts)
-        if (text.contains("CF000001") && !removal.match(text).hasMatch())
-            naming << text;
-    return naming;
 }
 
 } // namespace
@@ -691,9 +694,7 @@ private slots:
         // A logger read asks for its certificate record, not for its certificate.
         app.settings.modeCalUpdateEnable = 1;
         bench.window.RefreshUi();
-        QStringList shown;
-        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
-                [&shown](const QString &text) { shown << text; });
+        QStringList &shown = bench.shown;
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         const QMap<QString, QByteArray> other = FilesIn(bench.volumes.Root("TakMu"));
@@ -716,7 +717,8 @@ private slots:
         QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
         const quint16 readings = ImageBytes::U16(ReadWholeFile(bench.dataFile), 64);
         QVERIFY(QTest::qWaitFor(
-            [&bench] { return bench.window.calibrationActs->calDateCountdown == 0; }, 10000));
+            [&bench] { return bench.window.calibrationActs->DatesUpdatesCounting().isEmpty(); },
+            10000));
         const bool asked = app.requests->IsOpen(CDownloader::Request::CalCertificate);
 
         if (meanwhile == "nothing") {
@@ -732,6 +734,99 @@ private slots:
         }
         QCOMPARE(ImageBytes::U16(ReadWholeFile(bench.dataFile), 64), quint16(readingsKept));
         QCOMPARE(FilesIn(bench.volumes.Root("TakMu")), other);
+    }
+
+    // One configuration run at a time: Program Logger or Configure asked while a run lets events
+    // through (for its own logger again, or for another logger clicked meanwhile) writes nothing
+    // and says so, naming the logger asked for and the one being configured; the run goes on.
+    void actAskedDuringARunIsToldByName_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("Program Logger for its own logger") << false;
+        QTest::newRow("Configure for another logger") << true;
+    }
+    void actAskedDuringARunIsToldByName()
+    {
+        QFETCH(bool, another);
+        ActBench bench(server);
+        Ui_MainWindow *ui = bench.ui;
+        QStringList &shown = bench.shown;
+        const QMap<QString, QByteArray> takMu = FilesBelow(bench.volumes.Root("TakMu"));
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            asked = bench.window.mainApp->configuringLogger;
+            if (!another) {
+                ui->m_actionProgramLogger->trigger();
+                return;
+            }
+            bench.ClickRow(1);
+            QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
+        });
+
+        ui->m_actionProgramLogger->trigger();
+
+        QVERIFY(asked);
+        QCOMPARE(bench.Bar()->value(), 75);
+        const QString name = another ? "TakMu TMU00004" : "TakLcdMu CF000001";
+        QVERIFY2(shown.contains(name + " was not configured: the configuration of TakLcdMu "
+                                       "CF000001 is still running. Configure it again once "
+                                       "that has ended."),
+                 qPrintable(shown.join('\n')));
+        QCOMPARE(FilesBelow(bench.volumes.Root("TakMu")), takMu);
+    }
+
+    // Each dates update counts for its own logger: a second one asked within the two seconds, for
+    // another logger shown meanwhile, leaves the first its certificate. Both certificates are
+    // asked for; the logger shown when they arrive is configured, the other is named as not
+    // configured, its volume untouched. The same logger asked twice is asked for once.
+    void eachDatesUpdateFollowsItsOwnLogger_data()
+    {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("another logger") << true;
+        QTest::newRow("the same logger again") << false;
+    }
+    void eachDatesUpdateFollowsItsOwnLogger()
+    {
+        QFETCH(bool, another);
+        ActBench bench(server, true);
+        CMainApp &app = *bench.window.mainApp;
+        Ui_MainWindow *ui = bench.ui;
+        const QByteArray certificate =
+            "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n";
+        server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf", certificate);
+        server.Serve("/bramo/calCert/CalCert_TMU00004_Latest.pdf", certificate);
+        app.settings.modeCalDateUpdateEnable = 1;
+        app.settings.flagAutoUpgradeDisable = false;
+        app.settings.modeCalUpdateEnable = 1;
+        bench.window.RefreshUi();
+        QStringList &shown = bench.shown;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const QMap<QString, QByteArray> first = FilesBelow(bench.volumes.Root("TakLcdMu"));
+        const int asked = server.targets.size();
+
+        ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
+        if (another) {
+            bench.ClickRow(1);
+            QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
+        }
+        ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
+        QCOMPARE(bench.window.calibrationActs->DatesUpdatesCounting().size(), another ? 2 : 1);
+
+        QVERIFY(QTest::qWaitFor([&] { return bench.Bar()->value() == 75; }, 10000));
+        const auto certificatesOf = [&](const QString &serial) {
+            return server.targets.mid(asked).filter("/CalCert_" + serial + "_Latest.pdf").size();
+        };
+        QCOMPARE(certificatesOf("CF000001"), 1);
+        if (!another)
+            return;
+        const QString notConfigured =
+            "TakLcdMu CF000001 is not the logger shown: nothing was configured.";
+        QVERIFY2(QTest::qWaitFor([&] { return shown.contains(notConfigured); }, 10000),
+                 qPrintable(shown.join('\n')));
+        QCOMPARE(certificatesOf("TMU00004"), 1);
+        QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
+        QCOMPARE(FilesBelow(bench.volumes.Root("TakLcdMu")), first);
     }
 
     // Save As exports the selection of its click: when a unit with the same serial was read in
@@ -1140,128 +1235,503 @@ private slots:
     }
 };
 
-// Every act the window offers on the logger it shows, taken from the window itself (each action
-// of the File and Logger menus and each button of the configuration tab enabled while a logger
-// is shown, and each button of the dialogs they open), is walked with the configuration tab
-// edited: at each nested event loop of the act (a dialog, a box, a reply wait, a restart wait)
-// another logger of each family is plugged, or its logger is pulled and a unit with the same
-// serial plugged in its place, or its logger is closed and the same-serial unit read in its
-// place. Nothing of the act reaches another unit: the other volumes and the unit in its place
-// keep their files, no other unit's record takes what was typed or loaded; an act that writes
-// for its logger tells the user, naming it, when its logger has gone. An action or button added
-// to the window is walked without a row of its own.
-class ActWalkTest : public QObject
+namespace {
+
+// What the walk's acts are for: the TakLcdMu "CF000001" plugged (the TakMu "TMU00004" beside it,
+// both selected), the same logger under the serial of an unconfigured unit, a file of
+// "CF000001" opened beside the two loggers, or a File > New TakLcdMu record beside them.
+enum class WalkSubject
 {
-    Q_OBJECT
+    Connected,
+    FactorySerial,
+    OpenedFile,
+    NewRecord,
+};
 
-    TestHttpServer server;
-
-private slots:
-    void initTestCase() { QVERIFY(server.Start()); }
-    void init() { TestSupport::StoreOfflineSettings(); }
-
-    void everyActReachesOnlyItsOwnLogger_data()
+// The walk's window: its subject shown with a description typed, both loggers selected, Date
+// Update offered and talking to the test server, the template panel with one button for the
+// template of the subject's family.
+struct WalkBench
+{
+    WalkBench(TestHttpServer &server, WalkSubject subject, const QString &folder)
+        : templatePath(folder + "/template.vxl"), openedPath(folder + "/opened.vxl")
     {
-        QTest::addColumn<QString>("act");
+        // What an earlier act's dialogs kept in the store (the preferences saved whole, user
+        // administration with them) is not this walk's.
+        TestSupport::ClearSettingsStore();
         TestSupport::StoreOfflineSettings();
-        ActBench bench(server);
-        GiveLcdMenu(bench);
-        Ui_MainWindow *ui = bench.ui;
+        QVERIFY(LoggerFileBuilder(18, "LM000000")
+                    .Text(kDescription, kTemplateText)
+                    .WriteTo(templatePath));
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("modeTemplateEnable", 1);
+        TestSupport::StoreSetting("templateButtonEnable0", 1);
+        TestSupport::StoreSetting("templateButtonText0", "Walk");
+        TestSupport::StoreSetting("templateButtonFile0", templatePath);
+        TestSupport::StoreSetting("prodPath", folder);
+        bench = std::make_unique<ActBench>(server);
+        GiveLcdMenu(*bench, subject == WalkSubject::FactorySerial ? kFactorySerial : "CF000001");
+        CMainApp &app = *bench->window.mainApp;
+        app.settings.modeCalDateUpdateEnable = 1;
+        app.settings.flagAutoUpgradeDisable = false;
+        // The logger clicked, and the other selected beside it.
+        const int shownRow = app.CurrentIndex();
+        bench->ClickRow(shownRow);
+        bench->ui->m_treeWidgetLogger->topLevelItem(1 - shownRow)->setSelected(true);
+        bench->window.Timer();
+        QCOMPARE(app.SelectedIndexes().size(), 2);
+        QCOMPARE(app.CurrentIndex(), shownRow);
+        if (subject == WalkSubject::OpenedFile) {
+            // The logger's recording saved as the program saves it, its last save kept.
+            CTakLcdMu &model = *app.CurrentRecord()->takLcdMu;
+            const QString saved = model.filePath;
+            QVERIFY(model.WriteFile(openedPath));
+            model.filePath = saved;
+            DialogAnswerer answerer;
+            answerer.ChooseFile(openedPath);
+            bench->ui->m_actionOpen->trigger();
+        } else if (subject == WalkSubject::NewRecord) {
+            bench->ui->m_actionNew_TakLcdMu->trigger();
+        }
+        bench->window.Timer();
+        bench->window.RefreshUi();
+        if (subject == WalkSubject::OpenedFile)
+            OpenNoteEditor();
+        const LoggerRecord *shown = app.CurrentRecord();
+        QVERIFY(shown != nullptr);
+        own = shown->generation;
+        serial = shown->serial;
+        if (subject == WalkSubject::Connected || subject == WalkSubject::FactorySerial)
+            inHand = "TakLcdMu";
+        bench->Edit(false);
+        bench->window.StoreConfiguration();
+    }
+
+    // The acts the window offers now: every action of the File and Logger menus, every button of
+    // the configuration, Graph and Template tabs, enabled and shown, and a file dropped on the
+    // window. File > New takes nothing of the record shown: its actions are walked once, with
+    // the connected logger (withNew).
+    QStringList Acts(bool withNew) const
+    {
+        Ui_MainWindow *ui = bench->ui;
         QStringList acts;
         const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
             for (QAction *action : menu->actions()) {
+                if (action->menu() == ui->menuNew && !withNew)
+                    continue;
                 if (action->menu() != nullptr)
                     walk(action->menu());
-                // File > Quit ends the window the walk goes through.
+                // File > Quit ends the window the walk goes through, the logout the session.
                 else if (!action->isSeparator() && action->isVisible() && action->isEnabled() &&
-                         !action->objectName().isEmpty() && action != ui->m_actionQuit)
+                         !action->objectName().isEmpty() && action != ui->m_actionQuit &&
+                         action != ui->m_actionUserAdminLogout)
                     acts << action->objectName();
             }
         };
         walk(ui->menuFile);
         walk(ui->menuLogger);
-        for (QPushButton *button : ConfigPageOf(ui)->findChildren<QPushButton *>())
-            if (button->isVisibleTo(ConfigPageOf(ui)) && button->isEnabled() &&
-                !button->objectName().isEmpty())
-                acts << button->objectName();
+        for (QWidget *page : {ConfigPageOf(ui), GraphPageOf(ui), TemplatePageOf(ui)})
+            for (QPushButton *button : page->findChildren<QPushButton *>())
+                if (button->isVisibleTo(page) && button->isEnabled() &&
+                    !button->objectName().isEmpty())
+                    acts << button->objectName();
+        acts << kDrop;
         acts.removeDuplicates();
-        QVERIFY(acts.contains("m_pushButtonConfigureLogger"));
-        QVERIFY(acts.contains("m_pushButtonConfLcdMenu"));
-        for (const QString &act : acts)
-            QTest::newRow(qPrintable(act)) << act;
+        return acts;
     }
+
+    // The act, asked as the user asks it; then what it left to follow (a dates update's count and
+    // its certificate) is waited for.
+    void Perform(const QString &act)
+    {
+        MainWindow &window = bench->window;
+        if (act == kDrop) {
+            auto *data = new QMimeData;
+            data->setUrls({QUrl::fromLocalFile(templatePath)});
+            QDropEvent drop(QPointF(window.width() / 2, window.height() / 2), Qt::CopyAction, data,
+                            Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &drop);
+            delete data;
+        } else if (auto *action = window.findChild<QAction *>(act)) {
+            action->trigger();
+        } else {
+            QTest::mouseClick(window.findChild<QPushButton *>(act), Qt::LeftButton);
+        }
+        // The window's seconds, ticked at once: each turn of the event loop meanwhile is one at
+        // which the walk meddles.
+        for (int second = 0; !window.calibrationActs->DatesUpdatesCounting().isEmpty(); ++second) {
+            QVERIFY2(second < 10, qPrintable(act + " counts for ever"));
+            window.Timer1s();
+            QCoreApplication::processEvents();
+        }
+        const bool followed = QTest::qWaitFor(
+            [&] { return !window.mainApp->requests->IsOpen(CDownloader::Request::CalCertificate); },
+            10000);
+        QVERIFY2(followed, qPrintable(act + " left a follow-up waiting"));
+    }
+
+    // Every dialog the acts open gone through as a user who tries all of it (GoThrough), files
+    // saved into a folder of the output folder, the template opened.
+    void GoThroughEveryDialog(DialogAnswerer &answerer) const
+    {
+        const QString saved = bench->home.filePath("walk");
+        QVERIFY(QDir().mkpath(saved));
+        const QString opened = templatePath;
+        answerer.AnswerAlways([saved, opened](QDialog *dialog) {
+            GoThrough(dialog, saved, {{".vxl", opened}});
+        });
+    }
+
+    // The subject clicked in the device tree again, while it is listed and another is shown.
+    void ShowSubject()
+    {
+        CMainApp &app = *bench->window.mainApp;
+        bench->window.Timer();
+        int row = 0;
+        while (row < app.loggers.size() && app.loggers.at(row).generation != own)
+            ++row;
+        if (row < app.loggers.size() && row != app.CurrentIndex())
+            bench->ClickRow(row);
+    }
+
+    // The note under the graph, which a file takes, offered as the user opens it: from the
+    // graph's context menu.
+    void OpenNoteEditor()
+    {
+        emit GraphOf(bench->ui)->m_widgetGraph->customContextMenuRequested(QPoint(100, 100));
+        QMenu *menu = OpenMenu(&bench->window);
+        QVERIFY(menu != nullptr);
+        for (QAction *action : menu->actions())
+            if (action->text() == "Add / Edit Text")
+                action->trigger();
+        menu->close();
+    }
+
+    static constexpr const char *kDrop = "a file dropped on the window";
+    static constexpr const char *kFactorySerial = "00000000";
+    QString templatePath;
+    QString openedPath;
+    std::unique_ptr<ActBench> bench;
+    // The subject's record, its serial, and the volume it is on (none for a file or new record).
+    quint64 own = 0;
+    QString serial;
+    QString inHand;
+};
+
+// What the window told the user that names the logger serial, apart from the status line of its
+// record's removal, which the meddling brings.
+QStringList NamingTheLogger(const QStringList &texts, const QString &serial)
+{
+    const QRegularExpression removal("^(TakLcdMu )?" + serial +
+                                     " was disconnected or closed(: .* is shown now)?\\.$");
+    QStringList naming;
+    for (const QString &text : texts)
+        if (text.contains(serial) && !removal.match(text).hasMatch())
+            naming << text;
+    return naming;
+}
+
+// The meddlings each subject is walked under, a window for each act and meddling: the connected
+// logger with another logger of each family plugged, a same-serial unit plugged in its place and
+// the logger closed and that unit read in its place, at every nested event loop; the factory
+// serial with the unit in its place.
+QList<Meddler::Meddling> MeddlingsOf(WalkSubject subject)
+{
+    if (subject == WalkSubject::Connected)
+        return {Meddler::PlugOthers, Meddler::ReplugDuplicate, Meddler::CloseDuplicate};
+    return {Meddler::ReplugDuplicate};
+}
+
+const char *NameOf(WalkSubject subject)
+{
+    switch (subject) {
+    case WalkSubject::Connected:
+        return "connected";
+    case WalkSubject::FactorySerial:
+        return "factory serial";
+    case WalkSubject::OpenedFile:
+        return "opened file";
+    case WalkSubject::NewRecord:
+        return "new record";
+    }
+    return "";
+}
+
+// The rows of a walk: every act the window offers for each subject. What the walk must meet,
+// whatever else the window offers, is checked on the way.
+void AddWalkRows(TestHttpServer &server, const QList<WalkSubject> &subjects)
+{
+    QTest::addColumn<WalkSubject>("subject");
+    QTest::addColumn<QString>("act");
+    const QMap<WalkSubject, QStringList> offered = {
+        {WalkSubject::Connected,
+         {"m_pushButtonConfigureLogger", "m_pushButtonConfLcdMenu", "m_pushButtonCalDateUpdate",
+          "m_actionExportBatchPdf", "m_pushButtonTemplate_1", "m_actionFirmware"}},
+    };
+    QTemporaryDir folder;
+    for (WalkSubject subject : subjects) {
+        WalkBench bench(server, subject, folder.path());
+        const QStringList acts = bench.Acts(subject == WalkSubject::Connected);
+        for (const QString &act : offered.value(subject))
+            QVERIFY2(acts.contains(act), qPrintable(act));
+        for (const QString &act : acts)
+            QTest::addRow("%s: %s", NameOf(subject), qPrintable(act)) << subject << act;
+    }
+}
+
+// Walks act for subject under each of its meddlings (see ActWalkTest).
+void WalkAct(TestHttpServer &server, WalkSubject subject, const QString &act)
+{
+    // Whether the act, under a logger plugged beside, wrote anything for its own logger.
+    bool writes = false;
+    for (Meddler::Meddling meddling : MeddlingsOf(subject)) {
+        QTemporaryDir folder;
+        WalkBench walk(server, subject, folder.path());
+        ActBench &bench = *walk.bench;
+        CMainApp &app = *bench.window.mainApp;
+        const QString output = bench.home.path();
+        DialogAnswerer answerer;
+        walk.GoThroughEveryDialog(answerer);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        meddler.outputFolder = output;
+        QStringList told;
+        const QMetaObject::Connection telling =
+            QObject::connect(bench.window.statusBar(), &QStatusBar::messageChanged,
+                             [&told](const QString &text) { told << text; });
+        const QMap<QString, QByteArray> volumeBefore =
+            walk.inHand.isEmpty() ? QMap<QString, QByteArray>()
+                                  : FilesBelow(bench.volumes.Root(walk.inHand));
+        const QMap<QString, QByteArray> outputBefore = FilesBelow(output);
+        const QByteArray imageBefore = ActBench::ImageOf(*app.CurrentRecord());
+
+        meddler.Run(meddling, walk.inHand, [&] { walk.Perform(act); });
+
+        QObject::disconnect(telling);
+        const QString what = Meddler::Name(meddling) + ": " + meddler.done.join(", ");
+        QVERIFY2(meddler.OtherVolumes() == meddler.untouched, qPrintable(what));
+        const LoggerRecord *own = nullptr;
+        for (const LoggerRecord &record : app.loggers) {
+            if (record.generation == walk.own)
+                own = &record;
+            if (!record.dataValid || record.generation == walk.own)
+                continue;
+            const QByteArray image = ActBench::ImageOf(record);
+            QVERIFY2(!image.contains(kTyped) && !image.contains(kTemplateText),
+                     qPrintable(record.serial + " took the act's content; " + what));
+        }
+        if (meddling == Meddler::PlugOthers) {
+            writes = (!walk.inHand.isEmpty() &&
+                      FilesBelow(bench.volumes.Root(walk.inHand)) != volumeBefore) ||
+                     FilesBelow(output) != outputBefore ||
+                     (own != nullptr && ActBench::ImageOf(*own) != imageBefore);
+        }
+        // An act without a nested event loop is over before anything can meddle: the other
+        // meddlings would meet nothing either.
+        if (meddler.done.isEmpty())
+            return;
+        // A unit plugged while a configuration run writes is read once the run has ended.
+        if (meddler.replugged.isEmpty())
+            continue;
+        QVERIFY2(meddler.done.filter("missed clos").isEmpty(), qPrintable(what));
+        QVERIFY2(FilesBelow(bench.volumes.Root(walk.inHand)) == meddler.repluggedVolume,
+                 qPrintable("the unit in its place was written; " + what));
+        QVERIFY2(FilesBelow(output) == meddler.outputBeforeSwap,
+                 qPrintable("the output folder was written after its logger had gone; " + what));
+        told << answerer.texts << meddler.told << bench.Bar()->format();
+        QVERIFY2(!writes || !NamingTheLogger(told, walk.serial).isEmpty(),
+                 qPrintable("nothing said of " + walk.serial + "; " + what +
+                            "; told: " + told.join(" | ")));
+    }
+}
+
+// The acts of a walk in one window, in the order the window offers them, the closing ones last:
+// each leaves its subject there for the next.
+QStringList InOneWindow(QStringList acts)
+{
+    for (const char *closing : {"m_actionCloseCurrentFile", "m_actionCloseAllFiles"})
+        if (acts.removeAll(closing) > 0)
+            acts << closing;
+    return acts;
+}
+
+// The access levels a user may hold, each alone.
+const struct
+{
+    const char *name;
+    quint16 levels;
+} kWalkLevels[] = {{"administrator", UserRecord::Admin},
+                   {"configure", UserRecord::Configure},
+                   {"download", UserRecord::Download},
+                   {"viewer", UserRecord::Viewer}};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WalkSubject)
+
+// What every walk of the window starts from: the test server, the offline store; and leaves: the
+// store as the other classes start from it, without the walk's template button, and no user
+// folder.
+class WalkTestBase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    TestHttpServer server;
+
+private slots:
+    void initTestCase() { QVERIFY(server.Start()); }
+    void init() { TestSupport::StoreOfflineSettings(); }
+    void cleanupTestCase()
+    {
+        RemoveUserFolder();
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
+};
+
+// Every act the window offers on the record it shows, taken from the window itself (each action
+// of the File and Logger menus and each button of the configuration, Graph and Template tabs
+// enabled while it is shown, a file dropped on the window, and each button of the dialogs they
+// open), is walked with the configuration tab edited, here for a connected logger. At each nested
+// event loop of the act (a dialog, a box, a reply wait, a dates update's count) another logger of
+// each family is plugged, or its logger is pulled and a unit with the same serial plugged in its
+// place, or its logger is closed and the same-serial unit read in its place, each time again.
+// Nothing of the act reaches another unit: every file of the other volumes and of the unit in its
+// place stays, nothing is written to the output folder once its logger has gone, no other unit's
+// record takes what was typed or loaded; an act that writes for its logger tells the user, naming
+// it, when its logger has gone. An action or button added to the window is walked without a row
+// of its own.
+class ActWalkTest : public WalkTestBase
+{
+    Q_OBJECT
+
+private slots:
+    void everyActReachesOnlyItsOwnLogger_data() { AddWalkRows(server, {WalkSubject::Connected}); }
     void everyActReachesOnlyItsOwnLogger()
     {
+        QFETCH(WalkSubject, subject);
         QFETCH(QString, act);
-        // Whether the act, under a logger plugged beside, wrote anything for its own logger.
-        bool writes = false;
-        for (Meddler::Meddling meddling :
-             {Meddler::PlugOthers, Meddler::ReplugDuplicate, Meddler::CloseDuplicate}) {
-            // What the act's dialogs changed in the preferences is not the next run's.
-            TestSupport::StoreOfflineSettings();
-            ActBench bench(server);
-            GiveLcdMenu(bench);
-            CMainApp &app = *bench.window.mainApp;
-            const QString folder = bench.home.filePath("walk");
-            QVERIFY(QDir().mkpath(folder));
-            const QString templatePath = bench.home.filePath("template.vxl");
-            QVERIFY(LoggerFileBuilder(18, "LM000000")
-                        .Text(kDescription, kTemplateText)
-                        .WriteTo(templatePath));
-            DialogAnswerer answerer;
-            answerer.AnswerAlways([&](QDialog *dialog) {
-                GoThrough(dialog, folder, {{".vxl", templatePath}});
-            });
-            Meddler meddler(bench.window, bench.volumes, server, answerer);
-            QStringList told;
-            connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
-                    [&told](const QString &text) { told << text; });
-            bench.Edit(false);
-            // What was typed is the record's already: storing it later changes nothing.
-            bench.window.StoreConfiguration();
-            const quint64 own = bench.ActLogger()->generation;
-            const QMap<QString, QByteArray> volumeBefore = FilesIn(bench.volumes.Root("TakLcdMu"));
-            const QMap<QString, QByteArray> homeBefore = FilesBelow(bench.home.path());
-            const QByteArray imageBefore = ActBench::ImageOf(*bench.ActLogger());
+        WalkAct(server, subject, act);
+    }
+};
 
-            meddler.Run(meddling, "TakLcdMu", [&] {
-                if (auto *action = bench.window.findChild<QAction *>(act))
-                    action->trigger();
-                else
-                    QTest::mouseClick(bench.window.findChild<QPushButton *>(act), Qt::LeftButton);
-            });
+// The same walk for the other subjects an act may have. A logger under the serial of an
+// unconfigured unit, a same-serial unit put in its place at each nested event loop, as the
+// connected logger. A file of the logger opened and a File > New record, all acts in one window,
+// another logger clicked in the tree at each nested event loop: no act of theirs writes to any
+// logger, and no logger's record takes what was typed or loaded for them.
+class SubjectWalkTest : public WalkTestBase
+{
+    Q_OBJECT
 
-            disconnect(bench.window.statusBar(), nullptr, this, nullptr);
-            const QString what = Meddler::Name(meddling) + ": " + meddler.done.join(", ");
+private slots:
+    void everyActReachesOnlyItsOwnRecord_data()
+    {
+        AddWalkRows(server, {WalkSubject::FactorySerial});
+    }
+    void everyActReachesOnlyItsOwnRecord()
+    {
+        QFETCH(WalkSubject, subject);
+        QFETCH(QString, act);
+        WalkAct(server, subject, act);
+    }
+
+    void everyActOfAFileReachesNoLogger_data()
+    {
+        QTest::addColumn<WalkSubject>("subject");
+        QTest::newRow("opened file") << WalkSubject::OpenedFile;
+        QTest::newRow("new record") << WalkSubject::NewRecord;
+    }
+    void everyActOfAFileReachesNoLogger()
+    {
+        QFETCH(WalkSubject, subject);
+        QTemporaryDir folder;
+        WalkBench walk(server, subject, folder.path());
+        ActBench &bench = *walk.bench;
+        DialogAnswerer answerer;
+        walk.GoThroughEveryDialog(answerer);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        const QStringList acts = InOneWindow(walk.Acts(false));
+        if (subject == WalkSubject::OpenedFile)
+            for (const char *offered : {"m_pushButtonAddEditText2Graph", "m_actionSave"})
+                QVERIFY2(acts.contains(offered), offered);
+        for (const QString &act : acts) {
+            walk.ShowSubject();
+            meddler.Run(Meddler::ClickOther, walk.inHand, [&] { walk.Perform(act); });
+            const QString what =
+                act + ", " + Meddler::Name(Meddler::ClickOther) + ": " + meddler.done.join(", ");
             QVERIFY2(meddler.OtherVolumes() == meddler.untouched, qPrintable(what));
-            for (const LoggerRecord &record : app.loggers) {
-                if (!record.dataValid || record.generation == own)
+            for (const LoggerRecord &record : bench.window.mainApp->loggers) {
+                if (!record.dataValid || record.generation == walk.own)
                     continue;
                 const QByteArray image = ActBench::ImageOf(record);
                 QVERIFY2(!image.contains(kTyped) && !image.contains(kTemplateText),
                          qPrintable(record.serial + " took the act's content; " + what));
             }
-            if (meddling == Meddler::PlugOthers) {
-                const LoggerRecord *logger = bench.ActLogger();
-                writes = FilesIn(bench.volumes.Root("TakLcdMu")) != volumeBefore ||
-                         FilesBelow(bench.home.path()) != homeBefore ||
-                         (logger != nullptr && ActBench::ImageOf(*logger) != imageBefore);
-                continue;
+        }
+    }
+};
+
+// The walk of the connected logger with user administration on, a user of each access level
+// alone logged in, all acts the window offers that user in one window: an act writes to a logger
+// only for a user who may configure, and whatever it writes (to a logger or to a file) is in the
+// audit trail, which is read back.
+class LevelWalkTest : public WalkTestBase
+{
+    Q_OBJECT
+
+private slots:
+    void everyActKeepsToItsUsersLevel_data()
+    {
+        QTest::addColumn<int>("levels");
+        for (const auto &level : kWalkLevels)
+            QTest::newRow(level.name) << int(level.levels);
+    }
+    void everyActKeepsToItsUsersLevel()
+    {
+        QFETCH(int, levels);
+        RemoveUserFolder();
+        QTemporaryDir folder;
+        WalkBench walk(server, WalkSubject::Connected, folder.path());
+        ActBench &bench = *walk.bench;
+        CUserAdmin &admin =
+            *TurnOnUserAdmin(bench.window, {MakeUser("walker", quint16(levels), "Walk1234")}, 0);
+        bench.window.RefreshUi();
+        const QString output = bench.home.path();
+        DialogAnswerer answerer;
+        walk.GoThroughEveryDialog(answerer);
+        const bool configures = (levels & (UserRecord::Admin | UserRecord::Configure)) != 0;
+        for (const QString &act : InOneWindow(walk.Acts(false))) {
+            walk.ShowSubject();
+            const QMap<QString, QByteArray> volumesBefore = FilesBelow(bench.volumes.Path());
+            const QMap<QString, QByteArray> outputBefore = FilesBelow(output);
+            const QString trailBefore = admin.ReadAuditTrail(QDate::currentDate());
+
+            walk.Perform(act);
+
+            const QString trail = admin.ReadAuditTrail(QDate::currentDate());
+            QVERIFY2(trail.startsWith(trailBefore), qPrintable(act + ": " + trail));
+            const QString added = trail.mid(trailBefore.size());
+            const bool loggerWritten = FilesBelow(bench.volumes.Path()) != volumesBefore;
+            QVERIFY2(configures || !loggerWritten,
+                     qPrintable(act + " wrote to a logger for a user who may not configure"));
+            QVERIFY2(!loggerWritten || !added.isEmpty(),
+                     qPrintable(act + " wrote to a logger without an audit line"));
+            const QMap<QString, QByteArray> outputAfter = FilesBelow(output);
+            for (auto file = outputAfter.cbegin(); file != outputAfter.cend(); ++file) {
+                if (outputBefore.contains(file.key()) &&
+                    outputBefore.value(file.key()) == file.value())
+                    continue;
+                QVERIFY2(
+                    added.contains(QFileInfo(file.key()).fileName()),
+                    qPrintable(act + " wrote " + file.key() + " without its audit line: " + added));
             }
-            // An act without a nested event loop is over before anything can meddle. A unit
-            // plugged while a configuration run writes is read once the run has ended.
-            if (meddler.replugged.isEmpty())
-                continue;
-            QVERIFY2(meddler.done.filter("missed clos").isEmpty(), qPrintable(what));
-            QVERIFY2(ReadWholeFile(bench.dataFile) == meddler.replugged, qPrintable(what));
-            told << answerer.texts << meddler.told << bench.Bar()->format();
-            QVERIFY2(
-                !writes || !NamingTheActsLogger(told).isEmpty(),
-                qPrintable("nothing said of CF000001; " + what + "; told: " + told.join(" | ")));
         }
     }
 };
 
 TALVERIN_TEST(LoggerActTest)
 TALVERIN_TEST(ActWalkTest)
+TALVERIN_TEST(SubjectWalkTest)
+TALVERIN_TEST(LevelWalkTest)
 #include "LoggerActTest.moc"

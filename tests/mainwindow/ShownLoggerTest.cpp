@@ -190,6 +190,92 @@ private slots:
         for (LoggerRecord &record : app.loggers)
             QVERIFY(!ImageOf(record).contains(kTypedDescription));
     }
+
+    // Two loggers selected in the tree (the second Ctrl-clicked), then a record made current
+    // beside them: a file opened, a File > New record, a logger plugged and read. That record is
+    // shown, alone selected. The window shown afresh keeps the two selected and the one shown.
+    void recordMadeCurrentBesideASelectionIsShownAlone_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::newRow("file opened") << "file";
+        QTest::newRow("new record") << "new";
+        QTest::newRow("logger plugged") << "plugged";
+        QTest::newRow("nothing, the window shown afresh") << "";
+    }
+    void recordMadeCurrentBesideASelectionIsShownAlone()
+    {
+        QFETCH(QString, made);
+        ThreeLoggers bench;
+        CMainApp &app = *bench.window.mainApp;
+        Ui_MainWindow *ui = bench.ui;
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        const QPoint first(tree->header()->sectionViewportPosition(0) + 40,
+                           tree->visualItemRect(tree->topLevelItem(0)).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+        bench.window.Timer();
+        QCOMPARE(app.SelectedIndexes().size(), 2);
+        const RecordKey shownBefore = app.current;
+        const QString file = bench.home.filePath("trip.vxl");
+        QVERIFY(LoggerFileBuilder(16, "FILE0001").WriteTo(file));
+        DialogAnswerer answerer;
+        if (made == "file") {
+            answerer.ChooseFile(file);
+            ui->m_actionOpen->trigger();
+        } else if (made == "new") {
+            ui->m_actionNew_TakLcd->trigger();
+        } else if (made == "plugged") {
+            bench.Plug(kPluggedOTub);
+            app.Timer1Sec();
+        } else {
+            bench.window.RefreshUi();
+        }
+        bench.window.Timer();
+
+        if (made.isEmpty()) {
+            QCOMPARE(app.current, shownBefore);
+            QCOMPARE(app.SelectedIndexes().size(), 2);
+            return;
+        }
+        QCOMPARE(app.CurrentIndex(), app.loggers.size() - 1);
+        QCOMPARE(app.SelectedIndexes(), QList<int>{app.loggers.size() - 1});
+        QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), app.loggers.last().serial);
+    }
+
+    // A unit of the shown logger's serial waits on another volume of its family; File > Close of
+    // the logger lets the poll read that unit. What the window tells names the volumes, so that
+    // the two are told apart: first the unit's volume waits for the logger on its own, then the
+    // closed logger's volume waits for the unit read on the other.
+    void closedLoggersTwinIsToldApartByItsVolume()
+    {
+        ThreeLoggers bench;
+        CMainApp &app = *bench.window.mainApp;
+        QStringList told;
+        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
+                [&told](const QString &text) { told << text; });
+        const auto volume = [&bench](const char *label) {
+            return QDir::toNativeSeparators(QDir::cleanPath(bench.volumes.Root(label)));
+        };
+        bench.volumes.Plug("Qv7-ML", "LOG.VXL",
+                           OnVolume(LoggerFileBuilder(18, kTypedFor, {1900, 1910}).Bytes()));
+        app.Timer1Sec();
+        bench.window.Timer();
+        const QString waits = "The logger on %1 waits until TakLcdMu MID00002 on %2 is "
+                              "disconnected: one logger of a family is read at a time.";
+        QVERIFY2(told.contains(waits.arg(volume("Qv7-ML"), volume("TakLcdMu"))),
+                 qPrintable(told.join('\n')));
+
+        bench.ui->m_actionCloseCurrentFile->trigger();
+        for (int tick = 0; tick < 2; ++tick)
+            app.Timer1Sec();
+        bench.window.Timer();
+
+        const LoggerRecord *read = app.CurrentRecord();
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->serial, QString(kTypedFor));
+        QCOMPARE(QDir::toNativeSeparators(QFileInfo(read->filePath).path()), volume("Qv7-ML"));
+        QVERIFY2(told.contains(waits.arg(volume("TakLcdMu"), volume("Qv7-ML"))),
+                 qPrintable(told.join('\n')));
+    }
 };
 
 TALVERIN_TEST(ShownLoggerTest)

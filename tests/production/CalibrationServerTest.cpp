@@ -463,8 +463,8 @@ private slots:
     void certificateCountdownAsksForTheLatestCertificate()
     {
         CalibrationBench bench(server, 18, "LM/1");
-        bench.window->calibrationActs->calDateRecord = RecordKey::Of(*bench.app->CurrentRecord());
-        bench.window->calibrationActs->calDateCountdown = 2;
+        bench.window->calibrationActs->CountDatesUpdate(RecordKey::Of(*bench.app->CurrentRecord()),
+                                                        2);
         bench.window->Timer1s();
         QVERIFY(server.targets.isEmpty() || !server.targets.last().contains("CalCert_"));
         ReplyCounter replies(bench.app->downloader);
