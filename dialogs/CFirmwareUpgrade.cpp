@@ -422,12 +422,13 @@ void CFirmware::StartUpgrade()
     requestWritten = false;
     // What the unit holds as the upgrade starts, whatever the record holds since it was read.
     QByteArray onUnit;
+    const int imageSize = FamilyOf(upgradeModel)->imageSize;
     if (!WholeFile::ReadBounded(upgradeDataFile, Vxl::maxFileBytes, onUnit) ||
-        onUnit.size() < FamilyOf(upgradeModel)->imageSize) {
+        onUnit.size() < imageSize) {
         Fail(tr("The data file of %1 cannot be read: nothing was written to it.").arg(boundName));
         return;
     }
-    leftConfiguration = onUnit.left(FamilyOf(upgradeModel)->imageSize);
+    leftConfiguration = onUnit.left(imageSize);
     backupPath = FreeBackupPath();
     if (backupPath.isEmpty()) {
         Fail(tr("The configuration backup cannot be written: every name for it in %1 is taken.")
