@@ -17,7 +17,7 @@
 #include <functional>
 #include <hpdf.h>
 
-class CMainApp;
+class AppState;
 class RecordImage;
 struct LoggerFamily;
 struct TextField;
@@ -25,13 +25,14 @@ struct VxlData;
 struct LoggerRecord;
 
 // Writes the PDF reports; its formatters also serve the report table. One object
-// serves one report: each writer creates its document, draws, saves and frees it.
+// serves one report: each writer creates its document, draws, saves and frees it. It draws from
+// the core's state: the settings, the CJK label table and the user logged in.
 class CPdf : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CPdf(CMainApp *parent);
+    explicit CPdf(const AppState *state);
 
     // "Today" and "now" of the reports (due dates, creation times); tests replace it.
     static QDateTime (*now)();
@@ -178,7 +179,7 @@ public:
         "Technology. Device:");
     static QString TraceabilityText();
 
-    CMainApp *mainApp;
+    const AppState &state;
     HPDF_Doc pdf = nullptr;
     HPDF_Page page = nullptr;
     HPDF_Page firstPage = nullptr;
@@ -569,7 +570,7 @@ private:
     // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
     // table does not hold the whole translation.
     QString LoggerBoxText(const char *source) const;
-    // The name of the user logged in, who configures the logger.
+    // The name of the user logged in, who configures the logger; none without a user store.
     QString ConfiguringUser() const;
     // Whether the logger PDF of the layout's family prints who configured it (its first page):
     // the user's texts it prints, and so tells when it cannot, hold that name only then.

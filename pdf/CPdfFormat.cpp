@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 #include "report/DurationText.h"
 #include "report/RecordImage.h"
 #include "report/RowTimeText.h"
@@ -19,15 +19,14 @@ qint64 DurationSeconds(const QDateTime &duration)
 
 } // namespace
 
-CPdf::CPdf(CMainApp *parent)
-    : QObject(parent), mainApp(parent),
-      unit(parent->settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F"))
+CPdf::CPdf(const AppState *state)
+    : state(*state), unit(state->settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F"))
 {
 }
 
 bool CPdf::YearFirst() const
 {
-    return mainApp->settings.language == kLanguageJapanese;
+    return state.settings.language == kLanguageJapanese;
 }
 
 QString CPdf::ShortDatePattern() const

@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/UserStore.h"
-#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/Families.h"
@@ -107,7 +107,7 @@ QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) co
         return Row({LoggerLabel("Hum. Range:"),
                     RangeText(LoggerLabel("%1 to %2"), low, high, QStringLiteral(" %RH"))});
     }
-    const bool celsius = mainApp->settings.modeCelsius;
+    const bool celsius = state.settings.modeCelsius;
     int low = ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow);
     int high = ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh);
     if (!celsius) {
@@ -122,7 +122,7 @@ QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) co
 QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const
 {
     using namespace ImageBytes;
-    const bool celsius = mainApp->settings.modeCelsius;
+    const bool celsius = state.settings.modeCelsius;
     const LoggerFamily &family = *layout.family;
     const quint8 zone = U8(image, family.utcOffsetCode);
     auto programmed = [&](int bit, int at) {
@@ -185,7 +185,7 @@ QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &
         rows << Row(
             {LoggerLabel(levels[level]),
              humidity ? HundredthsText(I16(image, limit)) + "%"
-                      : TemperatureText(I16(image, limit), mainApp->settings.modeCelsius) + unit,
+                      : TemperatureText(I16(image, limit), state.settings.modeCelsius) + unit,
              PaddedSeconds(I16(image, limit + kConsecutiveDelayAfterLimit) * interval),
              PaddedSeconds(I16(image, limit + kTotalDelayAfterLimit) * interval), kBattery});
     }
@@ -243,14 +243,14 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
 
 QString CPdf::ConfiguringUser() const
 {
-    return mainApp->userStore->GetCurrentUserName();
+    return state.userStore != nullptr ? state.userStore->GetCurrentUserName() : QString();
 }
 
 // The smart logger's summary names its sensor instead; the other families' first page names the
 // user with user administration on.
 bool CPdf::NamesConfiguringUser(const TemplateLayout &layout) const
 {
-    return !layout.sensorSummary && mainApp->settings.modeUAEnable != 0;
+    return !layout.sensorSummary && state.settings.modeUAEnable != 0;
 }
 
 QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout)
@@ -287,7 +287,7 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
 void CPdf::StartLoggerTemplate(int modelCode)
 {
     NewDocument();
-    latinOnly = !LoggerPdfPatch::ChinesePath(modelCode, mainApp->settings.language);
+    latinOnly = !LoggerPdfPatch::ChinesePath(modelCode, state.settings.language);
     if (!latinOnly)
         UseReportFonts();
     LoadTemplateFonts();

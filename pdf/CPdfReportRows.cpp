@@ -1,6 +1,6 @@
 #include "pdf/CPdf.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
@@ -63,7 +63,7 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
     const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
     const QString multiple =
         layout.translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
-    const bool celsius = mainApp->settings.modeCelsius;
+    const bool celsius = state.settings.modeCelsius;
     int low = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeLow);
     int high = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeHigh);
     if (!celsius) {
@@ -118,7 +118,7 @@ QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout
         const qint16 threshold = image.I16(block + thresholds + 2 * level);
         rows << Row({tr(levels[level]),
                      humidity ? HundredthsText(threshold) + "%"
-                              : TemperatureText(threshold, mainApp->settings.modeCelsius) + unit,
+                              : TemperatureText(threshold, state.settings.modeCelsius) + unit,
                      PaddedSeconds(image.I16(block + consecutiveDelays + 2 * level) * interval),
                      PaddedSeconds(image.I16(block + totalDelays + 2 * level) * interval),
                      PaddedSeconds(image.U16(block + levelCounters + 2 * level) * interval)});
@@ -133,7 +133,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
     const TripCells trip = TripCellsOf(image, layout.trip, layout.family->modelCode, YearFirst());
     auto temperature = [&](int field) {
         const auto value = StatisticOf(layout.trip, image, block, field);
-        return value ? TemperatureText(*value, mainApp->settings.modeCelsius) + unit : QString();
+        return value ? TemperatureText(*value, state.settings.modeCelsius) + unit : QString();
     };
     QStringList rows{
         Row({tr("Maximum Temperature:"), temperature(maximum), tr("Status:"), trip.status}),

@@ -1,8 +1,8 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/ServerText.h"
 #include "app/SettingsBits.h"
-#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
@@ -245,7 +245,7 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(TakLcdSentence(calibrated, image.Text(TakLcdImage::deviceName)),
                      image.Text(TakLcdImage::serial), calibrated ? TraceabilityText() : QString());
-    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
+    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesTakLcd(record, rows);
     page = firstPage;
     AddDefaultLogo(35, pageHeight - 40);
@@ -268,7 +268,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
            "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C "
            "(°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber."),
         image.Text(OTubImage::serial), TraceabilityText());
-    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
+    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesoTub(record, internal, external);
     page = firstPage;
     AddDefaultLogo(35, pageHeight - 40);
@@ -295,7 +295,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
         AddSummaryPage(record, image, layout);
         AddAccuracyLines(sentence(1), serial, traceability);
     }
-    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData)) {
+    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData)) {
         if (layout.family->modelCode == CTakLcdMu::modelCode)
             AddTablePagesTakLcdMu(record, table);
         else

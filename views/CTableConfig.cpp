@@ -1,6 +1,6 @@
 #include "views/CTable.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
