@@ -4,6 +4,7 @@
 #include "loggers/TakLcdImage.h"
 #include "report/LoggerFigures.h"
 #include "report/MarkPlacement.h"
+#include "report/SpecificationRows.h"
 #include "report/TableRecords.h"
 
 #include <QDateTime>
@@ -437,7 +438,10 @@ private:
                            const int *widths, int wordsPerSample);
     // The summary page of a data report: page, boxes, graph and alarm indicator.
     void AddSummaryPage(LoggerRecord *record, const RecordImage &image, const ReportLayout &layout);
-    QStringList SpecificationRows(const RecordImage &image, const ReportLayout &layout) const;
+    // The specification box of a data report, row by row of SpecificationRows, and a row's value.
+    QStringList SpecificationLines(const RecordImage &image, const ReportLayout &layout) const;
+    QString SpecificationValue(SpecificationRows::Row row, const RecordImage &image,
+                               const ReportLayout &layout) const;
     QStringList AlarmRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList SummaryRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const;
@@ -543,10 +547,12 @@ private:
     // A Latin-1 text field of a template's image, and its description in the field's encoding.
     QString TemplateText(const QByteArray &image, const TextField &field) const;
     QString TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const;
-    // The range row: the temperature range in the display unit, or the humidity range of a
-    // humidity page that shows it.
-    QString RangeRow(const QByteArray &image, const TemplateLayout &layout) const;
+    // The specification box of a template page, row by row of SpecificationRows, and a row's
+    // value (the range row's: the temperature range in the display unit, or the humidity range of
+    // a humidity page that shows it).
     QStringList TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const;
+    QString TemplateValue(SpecificationRows::Row row, const QByteArray &image,
+                          const TemplateLayout &layout) const;
     QStringList TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const;
     // A template document of the model: CJK fonts on the Chinese path, else the Latin path

@@ -121,7 +121,7 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
     const int W = pageWidth;
     const int H = pageHeight;
     AddSectionBox(170, H - 40, 200, 142, tr("Specification & Configuration"),
-                  SpecificationRows(image, layout), 90, 0, 0, 0, layout.family->modelCode);
+                  SpecificationLines(image, layout), 90, 0, 0, 0, layout.family->modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, layout.alarmTitle, AlarmRows(image, layout), 30, 45, 65,
                   65, layout.family->modelCode);
     AddSummaryBox(tr("Summary / Statistics         File Created at:"),
@@ -358,7 +358,7 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     const int W = pageWidth;
     const int H = pageHeight;
     AddSectionBox(135, H - 40, 215, 142, tr("Specification & Configuration"),
-                  family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
+                  family ? SpecificationLines(image, layout) : QStringList(), 100, 0, 0, 0,
                   CTakLcdMu::modelCode);
     AddSectionBox(W - 435, H - 40, 400, 142, title, rows, widths[0], widths[1], widths[2],
                   widths[3], CTakLcdMu::modelCode);
