@@ -2128,10 +2128,6 @@ er forkert: %2sek.</translation>
         <translation>Ny fil...</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
         <source>Memory Used:</source>
         <translation>Hukommelse brugt:</translation>
     </message>
@@ -2157,10 +2153,6 @@ er forkert: %2sek.</translation>
     <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -2189,10 +2181,6 @@ er forkert: %2sek.</translation>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
     <message>
         <source>Memory Used:</source>
         <translation>Hukommelse brugt:</translation>
@@ -2878,6 +2866,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Kalibreringsrapport</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
