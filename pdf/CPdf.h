@@ -174,6 +174,9 @@ public:
     // A sensor range in the translated pattern "%1 to %2": the low limit, then the high one
     // signed, each whole, the unit after the high one.
     static QString RangeText(const QString &pattern, int low, int high, const QString &unit);
+    // The temperature range of a sensor, its limits in whole degrees Celsius, as RangeText gives
+    // it in the display unit.
+    QString TemperatureRangeText(const QString &pattern, int low, int high) const;
     // The reference-equipment sentence of the traceability line, and its translation.
     static constexpr const char *kTraceability = QT_TR_NOOP(
         "The reference equipment used is traceable to National Institute of Standards and "

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/LanguageSetting.h"
+#include "loggers/Fahrenheit.h"
 #include "report/DurationText.h"
 #include "report/RecordImage.h"
 #include "report/RowTimeText.h"
@@ -37,6 +38,14 @@ QString CPdf::ShortDatePattern() const
 QString CPdf::RangeText(const QString &pattern, int low, int high, const QString &unit)
 {
     return pattern.arg(low).arg(QString::asprintf(high < 0 ? "%d" : "+%d", high) + unit);
+}
+
+QString CPdf::TemperatureRangeText(const QString &pattern, int low, int high) const
+{
+    if (state.settings.modeCelsius)
+        return RangeText(pattern, low, high, QStringLiteral("°C"));
+    return RangeText(pattern, WholeFahrenheitOf(low), WholeFahrenheitOf(high),
+                     QStringLiteral("°F"));
 }
 
 QString CPdf::DurationToString(const QDateTime &duration)

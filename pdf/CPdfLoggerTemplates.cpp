@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "app/UserStore.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/Fahrenheit.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
@@ -116,7 +115,6 @@ QString CPdf::TemplateValue(SpecificationRows::Row row, const QByteArray &image,
 {
     using namespace ImageBytes;
     using SpecificationRows::Row;
-    const bool celsius = state.settings.modeCelsius;
     const LoggerFamily &family = *layout.family;
     auto programmed = [&](int bit, int at) {
         return (U8(image, Vxl::statusFlagsOffset) & bit)
@@ -151,19 +149,14 @@ QString CPdf::TemplateValue(SpecificationRows::Row row, const QByteArray &image,
         return layout.tripPlaceholders ? kCount : QString::number(int(allowed) - int(used));
     }
     case Row::TemperatureUnit:
-        return celsius ? LoggerLabel("Celsius") : LoggerLabel("Fahrenheit");
+        return state.settings.modeCelsius ? LoggerLabel("Celsius") : LoggerLabel("Fahrenheit");
     case Row::TemperatureRange: {
         if (layout.humidityRange)
             return RangeText(LoggerLabel("%1 to %2"), I16(image, layout.rangeOffset),
                              I16(image, layout.rangeOffset + 2), QStringLiteral(" %RH"));
-        int low = I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow);
-        int high = I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh);
-        if (!celsius) {
-            low = WholeFahrenheitOf(low);
-            high = WholeFahrenheitOf(high);
-        }
-        return RangeText(LoggerLabel("%1 to %2"), low, high,
-                         celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
+        return TemperatureRangeText(LoggerLabel("%1 to %2"),
+                                    I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow),
+                                    I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh));
     }
     case Row::Battery:
         return kBattery;

@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
@@ -71,7 +70,6 @@ QString CPdf::SpecificationValue(SpecificationRows::Row row, const RecordImage &
 {
     using SpecificationRows::Row;
     const quint16 used = image.U16(Vxl::tripsUsedOffset);
-    const bool celsius = state.settings.modeCelsius;
     switch (row) {
     case Row::DeviceName:
         return image.Text(layout.deviceNameOffset);
@@ -96,17 +94,11 @@ QString CPdf::SpecificationValue(SpecificationRows::Row row, const RecordImage &
         return layout.translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
     }
     case Row::TemperatureUnit:
-        return TemperatureUnitText(celsius, Surface::Paper);
-    case Row::TemperatureRange: {
-        int low = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeLow);
-        int high = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeHigh);
-        if (!celsius) {
-            low = WholeFahrenheitOf(low);
-            high = WholeFahrenheitOf(high);
-        }
-        return RangeText(tr("%1 to %2"), low, high,
-                         celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
-    }
+        return TemperatureUnitText(state.settings.modeCelsius, Surface::Paper);
+    case Row::TemperatureRange:
+        return TemperatureRangeText(tr("%1 to %2"),
+                                    image.I16(Vxl::temperatureBlock + ChannelBlock::rangeLow),
+                                    image.I16(Vxl::temperatureBlock + ChannelBlock::rangeHigh));
     case Row::Battery:
         return BatteryText(image);
     case Row::TotalRecords:
