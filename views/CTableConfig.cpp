@@ -195,7 +195,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
                                    ? SpecificationRows::Shown(Surface::Screen, *layout.family)
                                    : QVector<Row>();
     for (const Row shownRow : shown) {
-        // A calibration due date is shown where the last logger is calibrated and its image holds one.
+        // A due date is shown where the last logger is calibrated and its image holds one.
         if (shownRow == Row::CalibrationDue && !ShowsDueDate(*records.last()))
             continue;
         RowValues values = ValuesOf(shownRow, celsius, unit);
