@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/LoggerFigures.h"
+#include "report/Surface.h"
 
 #include <QString>
 #include <QVector>
