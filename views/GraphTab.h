@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointF>
 
+class AppState;
 class CPlot;
 class CTable;
 class QMenu;
@@ -37,7 +38,8 @@ class GraphTab : public TabBase
     Q_OBJECT
 
 public:
-    GraphTab(CMainApp *hub, CTable &statistics, TabWindow &routes, GraphWindow &graphRoutes,
+    // The tab shows the core's state alone: it asks nothing of the hub.
+    GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphWindow &graphRoutes,
              QWidget *parent);
     ~GraphTab() override;
 
@@ -98,6 +100,7 @@ private:
     void DrawNewPlot(bool rescale);
     void UpdateRangeStatistics();
 
+    AppState &state;
     CTable &statistics;
     GraphWindow &graphWindow;
     Ui_GraphTab *ui;

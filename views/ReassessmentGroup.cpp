@@ -1,9 +1,9 @@
 #include "views/ReassessmentGroup.h"
 
 #include "app/AccessRights.h"
+#include "app/AppState.h"
 #include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
-#include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
@@ -93,10 +93,10 @@ bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolu
 
 } // namespace
 
-ReassessmentGroup::ReassessmentGroup(CMainApp &hub, GraphTab &graph, DataTab &data,
+ReassessmentGroup::ReassessmentGroup(AppState &appState, GraphTab &graph, DataTab &data,
                                      QTabWidget &tabWidget, QAction &reassessment,
                                      TabWindow &routesOfWindow, ReassessmentRoutes &windowRoutes)
-    : QObject(&graph), mainApp(hub), graphTab(graph), dataTab(data), tabs(tabWidget),
+    : QObject(&graph), state(appState), graphTab(graph), dataTab(data), tabs(tabWidget),
       action(reassessment), tabWindow(routesOfWindow), routes(windowRoutes)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
@@ -121,13 +121,13 @@ ReassessmentGroup::ReassessmentGroup(CMainApp &hub, GraphTab &graph, DataTab &da
 
 void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> &step)
 {
-    const QList<RecordKey> selection = mainApp.selected;
+    const QList<RecordKey> selection = state.selected;
     for (const RecordKey &key : selection) {
-        LoggerRecord *record = mainApp.FindRecord(key);
+        LoggerRecord *record = state.FindRecord(key);
         if (record == nullptr)
             continue;
         if (selection.size() > 1)
-            mainApp.current = key;
+            state.current = key;
         if (Reassessable(*record) && !step(*record))
             return;
     }
@@ -175,7 +175,7 @@ bool ReassessmentGroup::HoldsOwnRecording(LoggerRecord &record, const QString &p
 {
     LoggerRecord read;
     read.modelCode = record.modelCode;
-    if (!CreateModel(read, record.modelCode, &mainApp))
+    if (!CreateModel(read, record.modelCode, &state))
         return false;
     bool same = false;
     VisitVxlModel(read, [&](auto &model) {
@@ -189,10 +189,10 @@ bool ReassessmentGroup::HoldsOwnRecording(LoggerRecord &record, const QString &p
 
 void ReassessmentGroup::Toggle()
 {
-    LoggerRecord *record = mainApp.CurrentRecord();
+    LoggerRecord *record = state.CurrentRecord();
     if (!record || !Reassessable(*record))
         return;
-    const int current = mainApp.CurrentIndex();
+    const int current = state.CurrentIndex();
     if (action.isChecked()) {
         ReloadRecording(*record, true);
         tabWindow.RefreshUi();
@@ -203,7 +203,7 @@ void ReassessmentGroup::Toggle()
     }
     ReloadRecording(*record, false);
     tabWindow.RefreshUi();
-    dataTab.FillFor(mainApp.SelectedIndexes());
+    dataTab.FillFor(state.SelectedIndexes());
     graphTab.PlotSelected(true);
 }
 
@@ -215,7 +215,7 @@ bool ReassessmentGroup::Shown() const
 void ReassessmentGroup::SetEnd(bool start)
 {
     Ui_GraphTab *ui = graphTab.Form();
-    if (!mainApp.CurrentRecord())
+    if (!state.CurrentRecord())
         return;
     WalkSelection([&](LoggerRecord &record) {
         const int picked = CPlot::IndexAt(graphTab.mousePos, ui->m_widgetGraph, &record);
@@ -290,7 +290,7 @@ bool ReassessmentGroup::WindowBoxChecked() const
 // removes that end, its edit then showing the first or the last sample.
 void ReassessmentGroup::BoxClicked(bool start)
 {
-    if (showing || !mainApp.CurrentRecord())
+    if (showing || !state.CurrentRecord())
         return;
     QCheckBox *box = Box(start);
     QDateTimeEdit *edit = Edit(start);
@@ -317,7 +317,7 @@ void ReassessmentGroup::BoxClicked(bool start)
 // end really lies when the time was outside it.
 void ReassessmentGroup::TimeChanged(bool start, const QDateTime &dateTime)
 {
-    if (showing || !mainApp.CurrentRecord())
+    if (showing || !state.CurrentRecord())
         return;
     QCheckBox *box = Box(start);
     QDateTimeEdit *edit = Edit(start);
@@ -349,26 +349,26 @@ void ReassessmentGroup::Close()
 
 void ReassessmentGroup::Save()
 {
-    if (!mainApp.CurrentRecord() || !tabWindow.Permits(Right::Save))
+    if (!state.CurrentRecord() || !tabWindow.Permits(Right::Save))
         return;
     WalkSelection([&](LoggerRecord &walked) {
         const RecordKey key = RecordKey::Of(walked);
         if (Box(true)->isChecked() && !Box(false)->isChecked()) {
             Box(false)->setChecked(true);
             BoxClicked(false);
-            mainApp.current = key;
+            state.current = key;
         }
-        LoggerRecord *record = mainApp.CurrentRecord();
+        LoggerRecord *record = state.CurrentRecord();
         routes.ShowCurrentRecord(record);
         const QString saved = routes.SaveCurrentVxl();
-        record = mainApp.CurrentRecord();
+        record = state.CurrentRecord();
         if (saved.isEmpty() || record == nullptr)
             return false; // the Save action has shown why
         if (!record->dataValid)
             routes.MoveRecordTo(*record, saved);
         action.setChecked(false);
         Toggle();
-        record = mainApp.CurrentRecord();
+        record = state.CurrentRecord();
         if (record == nullptr)
             return false;
         routes.StoreConfiguration();

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class CMainApp;
+class AppState;
 class DataTab;
 class GraphTab;
 class QAction;
@@ -47,7 +47,7 @@ class ReassessmentGroup : public QObject
     Q_OBJECT
 
 public:
-    ReassessmentGroup(CMainApp &hub, GraphTab &graph, DataTab &data, QTabWidget &tabs,
+    ReassessmentGroup(AppState &appState, GraphTab &graph, DataTab &data, QTabWidget &tabs,
                       QAction &reassessment, TabWindow &window, ReassessmentRoutes &routes);
 
     // Whether the window is being edited.
@@ -82,7 +82,7 @@ private:
     void ShowTime(QDateTimeEdit *edit, const QDateTime &time);
     bool WindowBoxChecked() const;
 
-    CMainApp &mainApp;
+    AppState &state;
     GraphTab &graphTab;
     DataTab &dataTab;
     QTabWidget &tabs;

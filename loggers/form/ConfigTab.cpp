@@ -287,8 +287,9 @@ void ConfigTab::IntervalChanged(const QDateTime &dateTime)
     const int interval =
         static_cast<int>(DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
     const bool known = VisitTakModel(*record, [&](auto &model) {
-        ui->m_labelConfDurationMax->setText(
-            model.MaxDurationText(interval, static_cast<int>(record->wordsPerSample)));
+        ui->m_labelConfDurationMax->setText(ConfigPage::MaxDurationText(
+            model.image, interval, static_cast<int>(record->wordsPerSample),
+            mainApp->settings.language));
     });
     if (!known)
         return;
