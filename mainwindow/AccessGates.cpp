@@ -1,8 +1,8 @@
 #include "mainwindow/AccessGates.h"
 
 #include "app/AccessRights.h"
+#include "configtab/ConfigTab.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"

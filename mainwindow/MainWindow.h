@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/ServerRequests.h"
+#include "configtab/ConfigWindow.h"
+#include "configtab/ConfigureRun.h"
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
 #include "files/OpenActsWindow.h"
 #include "files/SaveActs.h"
-#include "loggers/form/ConfigWindow.h"
-#include "loggers/form/ConfigureRun.h"
 #include "mainwindow/HeldNotices.h"
 #include "platform/SettingsStore.h"
 #include "production/CalibrationWindow.h"

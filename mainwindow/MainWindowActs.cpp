@@ -4,11 +4,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "report/LoggerName.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
+#include "configtab/ConfigTab.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/DeviceTree.h"
 #include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"

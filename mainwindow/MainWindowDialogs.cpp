@@ -2,6 +2,7 @@
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"
+#include "configtab/ConfigPage.h"
 #include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/CLcdMenu.h"
@@ -12,7 +13,6 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/DataTab.h"

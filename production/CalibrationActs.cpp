@@ -2,11 +2,11 @@
 
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "production/CalibrationTab.h"
 #include "production/CalibrationWindow.h"
 #include "report/LoggerName.h"

@@ -2,9 +2,9 @@
 
 #include "app/CFile.h"
 #include "app/ReadingText.h"
+#include "configtab/FieldTextValidator.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "loggers/form/FieldTextValidator.h"
 #include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 

@@ -1,15 +1,15 @@
 // The configuration run: the checks before it, its steps per model and what it shows of them.
-#include "loggers/form/ConfigureRun.h"
+#include "configtab/ConfigureRun.h"
 
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
-#include "loggers/form/ConfigTab.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "tabs/TabBase.h"
