@@ -42,6 +42,10 @@ ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWi
     alarmFields = new AlarmFields(
         ui, [this] { return Filling(); }, this);
     connect(alarmFields, &AlarmFields::Edited, this, &ConfigTab::Store);
+    connect(ui->m_pushButtonCalDateUpdate, &QPushButton::clicked, this,
+            &ConfigTab::CalDateUpdateAsked);
+    connect(ui->m_pushButtonConfigureLogger, &QPushButton::clicked, this,
+            &ConfigTab::ConfigureAsked);
     connect(alarmFields, &AlarmFields::BoxClicked, this, [this] {
         Update();
         tabWindow.RefreshUi();
@@ -208,6 +212,8 @@ void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
     mainApp->Rekey(before, after);
     if (formRecord == before)
         formRecord = after;
+    if (passwordRecord == before)
+        passwordRecord = after;
     emit RecordRekeyed(before, after);
 }
 

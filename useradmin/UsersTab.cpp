@@ -628,3 +628,8 @@ void UsersTab::ShowAuditTrail(const QDate &date)
     view->setCenterOnScroll(true);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 10);
 }
+
+QList<GatedWidget> UsersTab::GatedWidgets()
+{
+    return {{Right::Administer, this, GatedWidget::Gating::OwnedByRight}};
+}
