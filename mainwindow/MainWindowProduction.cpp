@@ -3,10 +3,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/CFirmware.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 bool MainWindow::CheckProdVersion() const
@@ -16,17 +16,17 @@ bool MainWindow::CheckProdVersion() const
 
 QString MainWindow::ShownFirmwareVersion() const
 {
-    return configUi->m_lineEditConfFirmwareVersion->text();
+    return configTab->FirmwareText();
 }
 
 void MainWindow::SetConfPassword(const QString &text)
 {
-    configUi->m_lineEditConfPassword->setText(text);
+    configTab->SetTypedPassword(text);
 }
 
 void MainWindow::SetConfDeviceSerial(const QString &text)
 {
-    configUi->m_lineEditConfDeviceSerial->setText(text);
+    configTab->SetSerialText(text);
 }
 
 void MainWindow::ShowProdCheckTime(const QString &text)

@@ -296,3 +296,12 @@ void CalibrationTab::SaySequenceGone()
     if (sequenceAct)
         window.TellGone(sequenceAct->name);
 }
+
+QList<GatedWidget> CalibrationTab::GatedWidgets()
+{
+    QList<GatedWidget> gated;
+    for (QWidget *button : {ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
+                            ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear})
+        gated.append({Right::Configure, button, GatedWidget::Gating::OwnedByRight});
+    return gated;
+}

@@ -183,9 +183,10 @@ bool ProductionTab::Armed() const
     return ui->m_checkBoxProdStressTestEnable->isChecked();
 }
 
-QWidget *ProductionTab::RunSwitch() const
+QList<GatedWidget> ProductionTab::GatedWidgets()
 {
-    return ui->m_checkBoxProdStressTestEnable;
+    return {
+        {Right::Configure, ui->m_checkBoxProdStressTestEnable, GatedWidget::Gating::OwnedByRight}};
 }
 
 void ProductionTab::OptionClicked(Bit option, bool checked, bool refresh)

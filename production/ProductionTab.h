@@ -36,7 +36,7 @@ public:
     // Whether the run switch is on.
     bool Armed() const;
     // The switch that arms the chain, which the right to configure gates.
-    QWidget *RunSwitch() const;
+    QList<GatedWidget> GatedWidgets() override;
 
 private slots:
     void on_m_checkBoxProdStressTestEnable_clicked(bool checked);

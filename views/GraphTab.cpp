@@ -378,3 +378,28 @@ void GraphTab::on_m_pushButtonAddEditText2Graph_clicked()
     ShowRows();
     UpdateGraphs();
 }
+
+QList<GatedWidget> GraphTab::GatedWidgets()
+{
+    using Gating = GatedWidget::Gating;
+    return {
+        {Right::Save, ui->m_pushButtonReassessmentUpdateData, Gating::OwnedByRight},
+        {Right::Save, ui->m_pushButtonAddEditText2Graph, Gating::OwnedByRight},
+    };
+}
+
+ReassessmentWidgets GraphTab::ReassessmentGroupWidgets() const
+{
+    return {ui->m_groupBoxReassessment,
+            ui->m_checkBoxReassessmentStart,
+            ui->m_checkBoxReassessmentStop,
+            ui->m_dateTimeEditReassessmentStart,
+            ui->m_dateTimeEditReassessmentStop,
+            ui->m_pushButtonReassessmentOK,
+            ui->m_pushButtonReassessmentUpdateData};
+}
+
+int GraphTab::SampleAtPointer(LoggerRecord *record) const
+{
+    return CPlot::IndexAt(mousePos, ui->m_widgetGraph, record);
+}

@@ -10,7 +10,10 @@
 class AppState;
 class CPlot;
 class CTable;
+class QCheckBox;
+class QDateTimeEdit;
 class QMenu;
+class QPushButton;
 class QMouseEvent;
 class Ui_GraphTab;
 struct LoggerRecord;
@@ -30,6 +33,18 @@ protected:
     ~GraphWindow() = default;
 };
 
+// The report window's group on the Graph tab's page, whose acts ReassessmentGroup serves.
+struct ReassessmentWidgets
+{
+    QWidget *group;
+    QCheckBox *startBox;
+    QCheckBox *stopBox;
+    QDateTimeEdit *startEdit;
+    QDateTimeEdit *stopEdit;
+    QPushButton *close;
+    QPushButton *save;
+};
+
 // The Graph tab: the plot of the selected loggers with its tracer, legend drag, zoom and context
 // menu, the statistics table beside it, the row that edits the note under the graph, and the
 // report window's group, whose acts the window routes.
@@ -45,6 +60,11 @@ public:
 
     // The form; include "ui_GraphTab.h" only in .cpp files.
     Ui_GraphTab *Form() const { return ui; }
+    // The widgets the access table gates, each with the right it needs.
+    QList<GatedWidget> GatedWidgets() override;
+    ReassessmentWidgets ReassessmentGroupWidgets() const;
+    // The sample of record under the pointer's last place on the graph.
+    int SampleAtPointer(LoggerRecord *record) const;
 
     // The graph of the selection drawn anew.
     void PlotSelected(bool rescale);

@@ -4,19 +4,18 @@
 #include "app/AppState.h"
 #include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
 #include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
-#include "ui_GraphTab.h"
-#include "views/CPlot.h"
 #include "views/DataTab.h"
 #include "views/GraphTab.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -96,27 +95,24 @@ bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolu
 ReassessmentGroup::ReassessmentGroup(AppState &appState, GraphTab &graph, DataTab &data,
                                      QTabWidget &tabWidget, QAction &reassessment,
                                      TabWindow &routesOfWindow, ReassessmentRoutes &windowRoutes)
-    : QObject(&graph), state(appState), graphTab(graph), dataTab(data), tabs(tabWidget),
-      action(reassessment), tabWindow(routesOfWindow), routes(windowRoutes)
+    : QObject(&graph), state(appState), graphTab(graph), widgets(graph.ReassessmentGroupWidgets()),
+      dataTab(data), tabs(tabWidget), action(reassessment), tabWindow(routesOfWindow),
+      routes(windowRoutes)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
     // record's window is shown they show the figures of Qt's first day, not those shifted by the
     // computer's zone.
     for (const bool start : {true, false})
         Edit(start)->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
-    Ui_GraphTab *ui = graphTab.Form();
     connect(&action, &QAction::triggered, this, &ReassessmentGroup::Toggle);
-    connect(ui->m_checkBoxReassessmentStart, &QCheckBox::clicked, this,
-            [this] { BoxClicked(true); });
-    connect(ui->m_checkBoxReassessmentStop, &QCheckBox::clicked, this,
-            [this] { BoxClicked(false); });
-    connect(ui->m_dateTimeEditReassessmentStart, &QDateTimeEdit::dateTimeChanged, this,
+    connect(widgets.startBox, &QCheckBox::clicked, this, [this] { BoxClicked(true); });
+    connect(widgets.stopBox, &QCheckBox::clicked, this, [this] { BoxClicked(false); });
+    connect(widgets.startEdit, &QDateTimeEdit::dateTimeChanged, this,
             [this](const QDateTime &dateTime) { TimeChanged(true, dateTime); });
-    connect(ui->m_dateTimeEditReassessmentStop, &QDateTimeEdit::dateTimeChanged, this,
+    connect(widgets.stopEdit, &QDateTimeEdit::dateTimeChanged, this,
             [this](const QDateTime &dateTime) { TimeChanged(false, dateTime); });
-    connect(ui->m_pushButtonReassessmentOK, &QPushButton::clicked, this, &ReassessmentGroup::Close);
-    connect(ui->m_pushButtonReassessmentUpdateData, &QPushButton::clicked, this,
-            &ReassessmentGroup::Save);
+    connect(widgets.close, &QPushButton::clicked, this, &ReassessmentGroup::Close);
+    connect(widgets.save, &QPushButton::clicked, this, &ReassessmentGroup::Save);
 }
 
 void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> &step)
@@ -214,11 +210,10 @@ bool ReassessmentGroup::Shown() const
 
 void ReassessmentGroup::SetEnd(bool start)
 {
-    Ui_GraphTab *ui = graphTab.Form();
     if (!state.CurrentRecord())
         return;
     WalkSelection([&](LoggerRecord &record) {
-        const int picked = CPlot::IndexAt(graphTab.mousePos, ui->m_widgetGraph, &record);
+        const int picked = graphTab.SampleAtPointer(&record);
         ReassessmentWindow window = ReassessmentWindowOf(record);
         window.enabled = true;
         if (start)
@@ -239,21 +234,20 @@ void ReassessmentGroup::SetEnd(bool start)
 
 void ReassessmentGroup::ShowGroup()
 {
-    graphTab.Form()->m_groupBoxReassessment->setVisible(action.isChecked());
+    widgets.group->setVisible(action.isChecked());
 }
 
 void ReassessmentGroup::Show(const ConfigPage::ReassessmentShown &shown)
 {
-    Ui_GraphTab *ui = graphTab.Form();
-    ui->m_checkBoxReassessmentStart->setChecked(shown.start);
-    ui->m_checkBoxReassessmentStop->setChecked(shown.stop);
+    widgets.startBox->setChecked(shown.start);
+    widgets.stopBox->setChecked(shown.stop);
     if (!shown.times)
         return;
     // Times shown, not edited: the edits' slots do not hear them.
-    const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
-    const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
-    ui->m_dateTimeEditReassessmentStart->setDateTime(shown.times->first);
-    ui->m_dateTimeEditReassessmentStop->setDateTime(shown.times->second);
+    const QSignalBlocker startBlocker(widgets.startEdit);
+    const QSignalBlocker stopBlocker(widgets.stopEdit);
+    widgets.startEdit->setDateTime(shown.times->first);
+    widgets.stopEdit->setDateTime(shown.times->second);
 }
 
 void ReassessmentGroup::FollowBoxes()
@@ -264,14 +258,12 @@ void ReassessmentGroup::FollowBoxes()
 
 QCheckBox *ReassessmentGroup::Box(bool start) const
 {
-    const Ui_GraphTab *ui = graphTab.Form();
-    return start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+    return start ? widgets.startBox : widgets.stopBox;
 }
 
 QDateTimeEdit *ReassessmentGroup::Edit(bool start) const
 {
-    const Ui_GraphTab *ui = graphTab.Form();
-    return start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
+    return start ? widgets.startEdit : widgets.stopEdit;
 }
 
 void ReassessmentGroup::ShowTime(QDateTimeEdit *edit, const QDateTime &time)

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "views/GraphTab.h"
+
 #include <functional>
 
 #include <QObject>
 
 class AppState;
 class DataTab;
-class GraphTab;
 class QAction;
-class QCheckBox;
-class QDateTimeEdit;
 class QTabWidget;
 class TabWindow;
 struct LoggerRecord;
@@ -84,6 +83,7 @@ private:
 
     AppState &state;
     GraphTab &graphTab;
+    const ReassessmentWidgets widgets;
     DataTab &dataTab;
     QTabWidget &tabs;
     QAction &action;

@@ -3,10 +3,10 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "configtab/ConfigPage.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"

@@ -1,11 +1,11 @@
 #include "loggers/CTakLcd.h"
 
 #include "app/AppState.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/TakLcdImage.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 using namespace ConfigPage;

@@ -1,12 +1,12 @@
 #include "loggers/CTakLcdMu.h"
 
 #include "app/AppState.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
