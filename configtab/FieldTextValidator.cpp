@@ -118,7 +118,13 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
 {
     if (showing)
         return Acceptable;
-    const QString composed = input.normalized(QString::NormalizationForm_C);
+    // What is typed where a letter was refused is composed apart from the letter kept before it:
+    // a mark typed there is the refused letter's, never the kept one's.
+    const int rawAt = CommonHead(shown, input);
+    const bool afterRefusal = joinAt >= 0 && shown == refusedText && rawAt == joinAt;
+    const QString composed =
+        afterRefusal ? shown.left(rawAt) + input.mid(rawAt).normalized(QString::NormalizationForm_C)
+                     : input.normalized(QString::NormalizationForm_C);
     // The edit checks again the text a refusal left it.
     if (shown == refusedFrom && composed == refusedText)
         return Acceptable;
@@ -140,7 +146,11 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     const int end = WholeLetters::LetterEnd(composed, typedEnd);
     const int tail = composed.size() - end;
     const QString inserted = composed.mid(head, end - head);
-    const QString kept = shown.left(head) + shown.right(tail);
+    // The text the change leaves when it takes letters: what is counted against the limit, the
+    // letters before and after it included (a mark typed before the first letter is one more).
+    const auto leaving = [&](const QString &letters) {
+        return shown.left(head) + letters + shown.right(tail);
+    };
     QString taken;
     Refusal refusal = Refusal::None;
     QString refused;
@@ -156,7 +166,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
             // (the word then misses no letter), else refused whole.
             const QString whole = (lastLetter + letter).normalized(QString::NormalizationForm_C);
             refusal = lastRefusal == Refusal::Word ? Refusal::Word : Takes(whole);
-            if (refusal == Refusal::None && Size(kept + whole) > limit)
+            if (refusal == Refusal::None && Size(leaving(taken + whole)) > limit)
                 refusal = Refusal::Full;
             if (refusal == Refusal::None) {
                 refusedAt = -1;
@@ -173,7 +183,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
             break;
         }
         refusal = Takes(letter);
-        if (refusal == Refusal::None && Size(kept + taken + letter) > limit)
+        if (refusal == Refusal::None && Size(leaving(taken + letter)) > limit)
             refusal = Refusal::Full;
         if (refusal == Refusal::None && refusedAt >= 0 && !endsWord)
             refusal = Refusal::Word;
@@ -193,8 +203,7 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
                            shown == typedText && head >= typedStart && replacedEnd <= typedStop;
     if (refusal == Refusal::None) {
         // A letter joined to a refused one stands in the text in place of what was typed.
-        const QString accepted =
-            taken == inserted ? composed : shown.left(head) + taken + shown.right(tail);
+        const QString accepted = taken == inserted ? composed : leaving(taken);
         if (accepted != input) {
             input = accepted;
             position = head + taken.size();
@@ -212,10 +221,10 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     }
     // A change that takes nothing leaves the text and the cursor as they were.
     if (typedBase) {
-        input = kept;
+        input = leaving(QString());
         position = head;
     } else {
-        input = taken.isEmpty() ? shown : shown.left(head) + taken + shown.right(tail);
+        input = taken.isEmpty() ? shown : leaving(taken);
         position = taken.isEmpty() ? shown.size() - tail : head + taken.size();
     }
     typedText = input;

@@ -302,8 +302,10 @@ void SaveActs::ExportBatch(const QString &suffix)
                                  settings.csvDecIndex);
     };
     QStringList failed;
-    // The files whose report lacks letters are told together once the batch is written.
-    QStringList unprintedFiles;
+    // The batch is told once it is written, by the one rule of an act that writes a PDF: every
+    // logger's unprinted letters first, each named by its logger's serial, then the files saved.
+    QStringList unprinted;
+    QStringList saved;
     for (int index : mainApp->SelectedIndexes()) {
         LoggerRecord &record = mainApp->loggers[index];
         if (!IsVxlFamily(record))
@@ -320,21 +322,21 @@ void SaveActs::ExportBatch(const QString &suffix)
             path = SavedFileBase(record) + TimeStamp() + suffix;
         }
         const QString refusal = mainApp->OutputRefusal(path);
-        QString unprinted;
-        const bool written = refusal.isEmpty() && write(index, path, &unprinted);
+        QString note;
+        const bool written = refusal.isEmpty() && write(index, path, &note);
         AuditSaved(path, written);
-        if (written && !unprinted.isEmpty())
-            unprintedFiles << PrintedNotice(unprinted, tr("Saved:") + path);
-        else if (written)
-            tabWindow.ShowStatus(tr("Saved:") + path, statusSeconds);
+        if (written && !note.isEmpty())
+            unprinted << ImageSerial(record) + ": " + note;
+        if (written)
+            saved << tr("Saved:") + path;
         else
             failed.append(tr("Cannot write %1: %2")
                               .arg(QDir::toNativeSeparators(path),
                                    refusal.isEmpty() ? WriteFailure(path) : refusal));
     }
     dataTab.Fill();
-    if (!unprintedFiles.isEmpty())
-        tabWindow.ShowStatus(unprintedFiles.join(' '), statusSeconds);
+    if (!saved.isEmpty())
+        tabWindow.ShowStatus(PrintedNotice(unprinted.join(' '), saved.join(' ')), statusSeconds);
     if (!failed.isEmpty())
         QMessageBox::warning(saveWindow.DialogParent(), DialogTitle(), failed.join("\n"));
 }

@@ -62,8 +62,9 @@ public:
     static quint32 WordsPerSample(quint8 recordLayout);
 
     // Report graph of channel 0 (temperature) or 1 (humidity): y scale, time ticks, column
-    // and threshold heights, reading histogram (CTakLcdMuGraph.cpp).
-    void GraphScale(int channel);
+    // and threshold heights, reading histogram (CTakLcdMuGraph.cpp). The scale holds the record's
+    // drawn readings when given it, else it is the image's own.
+    void GraphScale(int channel, const LoggerRecord *record = nullptr);
     QDateTime TripTimeAt(int k, int channel = 0) const;
     void GraphPixel(const LoggerRecord *record, int k, int channel, int *minPixel,
                     int *maxPixel) const;

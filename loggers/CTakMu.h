@@ -71,8 +71,9 @@ public:
     int WordsPerSample() const;
 
     // Report graph of channel 0 (temperature) or 1 (humidity): y scale, time ticks, column
-    // and threshold heights, reading histogram (CTakMuGraph.cpp).
-    void GraphScale(int channel);
+    // and threshold heights, reading histogram (CTakMuGraph.cpp). The scale holds the record's
+    // drawn readings when given it, else it is the image's own.
+    void GraphScale(int channel, const LoggerRecord *record = nullptr);
     QDateTime TripTimeAt(int k) const;
     int GraphPixel(const LoggerRecord *record, int k, int channel, int *low, int *high) const;
     int BarScale(int value) const;

@@ -17,8 +17,9 @@ constexpr int kBarLengthOffset = Field::pdfSlotsTemperature + LoggerPdfPatch::Pa
 
 } // namespace
 
-void CTakMu::GraphScale(int channel)
+void CTakMu::GraphScale(int channel, const LoggerRecord *record)
 {
+    const int words = record != nullptr ? qMax(1, int(record->wordsPerSample)) : 1;
     const int block = channel == 0 ? Vxl::temperatureBlock : Field::humidityBlock;
     const bool manual = channel == 0 ? pdfRange1Set : pdfRange2Set;
     const double range[2] = {channel == 0 ? pdfRangeMaxY1 : pdfRangeMaxY2,
@@ -30,7 +31,8 @@ void CTakMu::GraphScale(int channel)
                (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
                    ImageBytes::U16(image, Vxl::countOffset) == 0,
                manual ? range : nullptr, channel == 0 && !owner->settings.modeCelsius,
-               channel == 0 ? 12 : 10, channel != 0});
+               channel == 0 ? 12 : 10, channel != 0,
+               DrawnOf(record, channel, 0, ImageBytes::U16(image, Vxl::countOffset) / words)});
 }
 
 QDateTime CTakMu::TripTimeAt(int k) const

@@ -55,8 +55,9 @@ public:
 
     static const VxlLayout layout;
 
-    // Report graph: y scale, column and threshold heights, reading histogram (ReportGraph).
-    void GraphScale();
+    // Report graph: y scale, column and threshold heights, reading histogram (ReportGraph). The
+    // scale holds the record's drawn readings when given it, else it is the image's own.
+    void GraphScale(const LoggerRecord *record = nullptr);
     QDateTime TripTimeAt(int k) const;
     int GraphPixel(const LoggerRecord *record, int k, int channel) const;
     int BarScale(int value) const;

@@ -8,15 +8,17 @@
 namespace Field = OTubImage;
 
 // One scale for both channels.
-void CoTub::GraphScale()
+void CoTub::GraphScale(const LoggerRecord *record)
 {
+    const int count = ImageBytes::U16(image, Vxl::countOffset);
     const int lowest =
         qMin(ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::minimum),
              ImageBytes::I16(image, Field::secondTemperatureBlock + ChannelBlock::minimum));
     const int highest =
         qMax(ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::maximum),
              ImageBytes::I16(image, Field::secondTemperatureBlock + ChannelBlock::maximum));
-    ScaleFrom(image, lowest, highest, owner->settings.modeCelsius, *this);
+    ScaleFrom(image, lowest, highest, owner->settings.modeCelsius, *this,
+              DrawnOf(record, 0, 0, count) + DrawnOf(record, 1, 0, count));
 }
 
 QDateTime CoTub::TripTimeAt(int k) const

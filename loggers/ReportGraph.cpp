@@ -3,6 +3,7 @@
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
 #include "platform/LocalTime.h"
 
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr int kTripDivisions = 12;
+// A reading drawn keeps at least this share of the plot's height from its frame: the curve's
+// stroke stays off the frame's rule.
+constexpr qint64 kRoomShare = 100;
+// Bounds a scale's widening to its readings: each widening moves a bound out by the room the
+// span asks, so a few suffice for any span of 16-bit readings.
+constexpr int kMostWidenings = 64;
 
 // Whole units per division for a span: a span of up to one division per unit takes 1, each
 // further division's worth one more, at most 5.
@@ -74,7 +81,7 @@ QString ReportGraph::UnitText(bool celsius)
 }
 
 void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius,
-                            const ReportGraphRange &range)
+                            const ReportGraphRange &range, const QList<Drawn> &drawn)
 {
     const double manual[] = {range.pdfRangeMaxY1, range.pdfRangeMinY1};
     ScaleFrom({lowest, highest,
@@ -82,12 +89,11 @@ void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bo
                ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh),
                (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
                    ImageBytes::U16(image, Vxl::countOffset) == 0,
-               range.pdfRange1Set ? manual : nullptr, !celsius, 12, false});
+               range.pdfRange1Set ? manual : nullptr, !celsius, 12, false, drawn});
 }
 
 void ReportGraph::ScaleFrom(const ScaleSource &source)
 {
-    const int divisions = source.divisions;
     int lower = int(std::floor(source.lowest / 100.0));
     int upper = int(std::ceil(source.highest / 100.0));
     if (source.manual != nullptr) {
@@ -97,6 +103,14 @@ void ReportGraph::ScaleFrom(const ScaleSource &source)
         lower = FahrenheitBoundOf(lower, false);
         upper = FahrenheitBoundOf(upper, true);
     }
+    Divide(lower, upper, source);
+    if (source.manual == nullptr)
+        HoldDrawn(source);
+}
+
+void ReportGraph::Divide(int lower, int upper, const ScaleSource &source)
+{
+    const int divisions = source.divisions;
     const int span = upper - lower;
     const bool wide = span > WidestStepSpan(divisions);
     if (source.sensorRange || (wide && source.wideShowsSensorRange)) {
@@ -126,19 +140,85 @@ void ReportGraph::ScaleFrom(const ScaleSource &source)
     }
 }
 
+qint64 ReportGraph::Room() const
+{
+    return (qint64(graphMax - graphMin) * 100 + kRoomShare - 1) / kRoomShare;
+}
+
+bool ReportGraph::Holds(qint64 low, qint64 high) const
+{
+    return low >= qint64(graphMin) * 100 + Room() && high <= qint64(graphMax) * 100 - Room();
+}
+
+void ReportGraph::HoldDrawn(const ScaleSource &source)
+{
+    bool any = false;
+    qint64 low = 0;
+    qint64 high = 0;
+    for (const Drawn &curve : source.drawn) {
+        const QList<double> &values = *curve.values;
+        if (curve.first < 0 || curve.first >= values.size())
+            continue;
+        for (int k = 0; k < columns; ++k) {
+            const Samples samples = SamplesOf(values.size(), curve.first, curve.count, k);
+            for (int j = samples.start; j <= samples.last; ++j) {
+                if (!std::isfinite(values.at(j)))
+                    continue;
+                const qint64 value = qint64(std::trunc(100 * values.at(j)));
+                low = any ? qMin(low, value) : value;
+                high = any ? qMax(high, value) : value;
+                any = true;
+            }
+        }
+    }
+    if (!any || Holds(low, high))
+        return;
+    // Built from the readings alone, in the unit they are drawn in, with no sensor range: each
+    // bound that lacks room moves out by at least the room the span asks.
+    ScaleSource readings = source;
+    readings.sensorRange = false;
+    readings.wideShowsSensorRange = false;
+    qint64 lower = FloorDiv(low, 100);
+    qint64 upper = -FloorDiv(-high, 100);
+    for (int widening = 0; widening < kMostWidenings; ++widening) {
+        Divide(int(lower), int(upper), readings);
+        if (Holds(low, high))
+            return;
+        const qint64 push = qMax<qint64>(1, (Room() + 99) / 100);
+        if (high > qint64(graphMax) * 100 - Room())
+            upper += push;
+        if (low < qint64(graphMin) * 100 + Room())
+            lower -= push;
+    }
+}
+
+QList<ReportGraph::Drawn> ReportGraph::DrawnOf(const LoggerRecord *record, int channel, int first,
+                                               int count)
+{
+    if (record == nullptr || channel < 0 || channel >= record->channelValues.size())
+        return {};
+    return {Drawn{&record->channelValues.at(channel), first, count}};
+}
+
+ReportGraph::Samples ReportGraph::SamplesOf(int size, int first, int count, int k)
+{
+    const int n = qBound(1, count, size - first);
+    const int bucket = n > columns ? n / columns : 0;
+    const int start = first + int(qint64(n) * k / columns);
+    return {start, qMin(start + bucket, size - 1)};
+}
+
 ReportGraph::Column ReportGraph::ColumnOf(const QList<double> &values, int first, int count, int k,
                                           int height, bool clamp) const
 {
     if (first < 0 || first >= values.size())
         return {};
-    const int n = qBound(1, count, values.size() - first);
-    const int bucket = n > columns ? n / columns : 0;
-    const int start = first + int(qint64(n) * k / columns);
-    qint64 low = qint64(std::trunc(100 * values.at(start)));
+    const Samples samples = SamplesOf(values.size(), first, count, k);
+    qint64 low = qint64(std::trunc(100 * values.at(samples.start)));
     qint64 high = low;
     const qint64 bottom = qint64(graphMin) * 100;
     const qint64 top = qint64(graphMax) * 100;
-    for (int j = start + 1; j <= start + bucket && j < values.size(); ++j) {
+    for (int j = samples.start + 1; j <= samples.last; ++j) {
         const qint64 v = qint64(std::trunc(100 * values.at(j)));
         low = qMin(low, v);
         high = qMax(high, v);

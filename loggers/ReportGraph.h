@@ -49,6 +49,19 @@ struct ReportGraph
     };
 
 protected:
+    // The readings of one curve a graph draws: samples first .. first + count - 1 of values (in
+    // the display unit), as ColumnOf takes them.
+    struct Drawn
+    {
+        const QList<double> *values;
+        int first;
+        int count;
+    };
+
+    // The curve of a channel of the record a graph draws, samples first .. first + count - 1;
+    // none without a record or with no such channel.
+    static QList<Drawn> DrawnOf(const LoggerRecord *record, int channel, int first, int count);
+
     // What one channel's scale is built from.
     struct ScaleSource
     {
@@ -61,15 +74,25 @@ protected:
         bool fahrenheit;           // degC converted for display
         int divisions;             // 12 for temperature, 10 for humidity
         bool wideShowsSensorRange; // a span too wide for the step table shows the sensor range
+        QList<Drawn> drawn;        // the curves the scale is to hold; none for the image's own
     };
 
     // Scale from the readings' lowest and highest value, from the manual range, or from the
-    // sensor range; the step is at least 1 and the span at least one division.
+    // sensor range; the step is at least 1 and the span at least one division. Unless a manual
+    // range sets it, the scale then holds every drawn reading with room: where the image's
+    // figures (stale, zero, or a reading on the frame) do not, it is built from the readings.
     void ScaleFrom(const ScaleSource &source);
     // Scale of a temperature channel with image bit 9.1, the word count at 64 and the sensor
     // range at 74/76 (12 divisions); the manual range of graph 1 replaces the readings when set.
     void ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius,
-                   const ReportGraphRange &range);
+                   const ReportGraphRange &range, const QList<Drawn> &drawn);
+    // The samples column k draws of a list of size values, from start to last.
+    struct Samples
+    {
+        int start;
+        int last;
+    };
+    static Samples SamplesOf(int size, int first, int count, int k);
     // Samples first .. first + count - 1 in columns: column k starts at first + count * k /
     // columns and, with more samples than columns, takes the count / columns samples after it.
     Column ColumnOf(const QList<double> &values, int first, int count, int k, int height,
@@ -83,4 +106,14 @@ protected:
     void Histogram(const QList<double> &values, int first, int count, int barLength,
                    const QString &unit);
     static QString UnitText(bool celsius);
+
+private:
+    // The divisions of the span from lower to upper whole units, as the step table gives them.
+    void Divide(int lower, int upper, const ScaleSource &source);
+    // The room a reading keeps from the scale's frame, in hundredths.
+    qint64 Room() const;
+    // Whether the scale holds low to high (hundredths) with room from its frame.
+    bool Holds(qint64 low, qint64 high) const;
+    // Widens the scale to the drawn readings when it does not hold them with room.
+    void HoldDrawn(const ScaleSource &source);
 };

@@ -81,7 +81,7 @@ void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
                           const QString &descriptionLine, int *heights, int columns)
 {
     CTakLcd &model = *record->takLcd;
-    model.GraphScale();
+    model.GraphScale(record);
     model.AlarmLabels(record);
     const SettingsRecord &settings = state.settings;
     GraphSource source(CTakLcd::modelCode, model.image, model);
@@ -104,7 +104,7 @@ void CPdf::AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
                         const QString &descriptionLine, int *heights, int columns)
 {
     CoTub &model = *record->oTub;
-    model.GraphScale();
+    model.GraphScale(record);
     model.AlarmLabels(record);
     const SettingsRecord &settings = state.settings;
     GraphSource source(CoTub::modelCode, model.image, model);
@@ -148,7 +148,7 @@ void CPdf::AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
                             const QString &descriptionLine, int columns, int channel)
 {
     CTakLcdMu &model = *record->takLcdMu;
-    model.GraphScale(channel);
+    model.GraphScale(channel, record);
     model.AlarmLabels(record, channel);
     const bool humidity = channel != 0;
     const int height = humidity ? kHumidityHeight : kTemperatureHeight;
@@ -182,7 +182,7 @@ void CPdf::AddGraphTakMu(LoggerRecord *record, int x, int y, int w, int h,
                          const QString &descriptionLine, int columns, int channel)
 {
     CTakMu &model = *record->takMu;
-    model.GraphScale(channel);
+    model.GraphScale(channel, record);
     model.AlarmLabels(record, channel);
     const bool humidity = channel != 0;
     using namespace TakMuImage;

@@ -112,6 +112,16 @@ bool Within(const QPair<int, int> &span, const QPair<int, int> &other)
            other.second - other.first > span.second - span.first;
 }
 
+// A letter quoted and named by its code points, "ไ" (U+0E44), so that it is known where no font
+// of the computer shows it.
+QString LetterWithCodePoints(const QString &letter)
+{
+    QStringList codes;
+    for (const uint code : letter.toUcs4())
+        codes << QString("U+%1").arg(code, 4, 16, QChar('0')).toUpper();
+    return '"' + letter + "\" (" + codes.join(' ') + ')';
+}
+
 } // namespace
 
 void CPdf::SetUserTexts(const QList<UserText> &texts)
@@ -162,7 +172,10 @@ QString CPdf::UnprintedNote() const
                               : field == UserField::Serial      ? tr("Serial Number:")
                               : field == UserField::Description ? tr("Description:")
                                                                 : tr("Configured by:");
-        told << label + " \"" + letters.value(int(field)).join("\", \"") + '"';
+        QStringList named;
+        for (const QString &letter : letters.value(int(field)))
+            named << LetterWithCodePoints(letter);
+        told << label + ' ' + named.join(", ");
     }
     const QString mark = PaperFonts::Drawable(PaperFonts::kReplacementMark)
                              ? QString(QChar(PaperFonts::kReplacementMark))

@@ -52,19 +52,19 @@ void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &win
 const ReportGraph *ReportScaleOf(LoggerRecord &record, int graph)
 {
     if (record.takLcd && graph == 1) {
-        record.takLcd->GraphScale();
+        record.takLcd->GraphScale(&record);
         return record.takLcd.get();
     }
     if (record.oTub && graph == 1) {
-        record.oTub->GraphScale();
+        record.oTub->GraphScale(&record);
         return record.oTub.get();
     }
     if (record.takLcdMu) {
-        record.takLcdMu->GraphScale(graph - 1);
+        record.takLcdMu->GraphScale(graph - 1, &record);
         return record.takLcdMu.get();
     }
     if (record.takMu) {
-        record.takMu->GraphScale(graph - 1);
+        record.takMu->GraphScale(graph - 1, &record);
         return record.takMu.get();
     }
     return nullptr;

@@ -274,9 +274,10 @@ private slots:
         QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
         QCOMPARE(logger.Bar()->value(), 75);
         const QString message = logger.ui->statusBar->currentMessage();
-        QVERIFY2(message.startsWith(
-                     QString::fromUtf8(u8"Description: \"\u0E44\", \"\u0E17\", \"\u0E22\":")),
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QString::fromUtf8(
+                u8"Description: \"\u0E44\" (U+0E44), \"\u0E17\" (U+0E17), \"\u0E22\" (U+0E22):")),
+            qPrintable(message));
         QVERIFY(PdfText(LoggerPdfFile::ReportPath(logger.dataFile, true)).contains(description));
     }
 

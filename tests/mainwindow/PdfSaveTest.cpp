@@ -127,10 +127,12 @@ private slots:
         QCOMPARE(saved.size(), 1);
         const QString path = app.settings.HomePath + "/" + saved.first();
         const QString message = window.statusBar()->currentMessage();
-        QVERIFY2(message.startsWith(QString::fromUtf8(
-                     u8"Description: \"\u0E44\", \"\u0E17\", \"\u0E22\", \"\U0001F600\"")) &&
-                     message.endsWith("Saved:" + path) && message.count("Description:") == 1,
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QString::fromUtf8(
+                u8"Description: \"\u0E44\" (U+0E44), \"\u0E17\" (U+0E17), \"\u0E22\" (U+0E22), "
+                u8"\"\U0001F600\" (U+1F600)")) &&
+                message.endsWith("Saved:" + path) && message.count("Description:") == 1,
+            qPrintable(message));
         QVERIFY(PdfText(path).contains(QString::fromUtf8(u8"Kho \u0E44\u0E17\u0E22 \U0001F600")));
     }
 

@@ -7,6 +7,7 @@
 
 #include "app/SettingsBits.h"
 #include "dialogs/WindowFit.h"
+#include "files/OpenActs.h"
 #include "mainwindow/NoticeBar.h"
 #include "tabs/FollowUps.h"
 #include "ui_ConfigForm.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -22,8 +24,9 @@ namespace {
 
 // Thai, which no font of this computer prints, as the user's texts hold it: "ไทย".
 const char kThai[] = u8"\u0E44\u0E17\u0E22";
-// How a note names the letters it could not print, each once, in the order of the text.
-const char kThaiLetters[] = u8"\"\u0E44\", \"\u0E17\", \"\u0E22\"";
+// How a note names the letters it could not print, each once, in the order of the text, each
+// also by its code points, which a computer without a font for them still shows.
+const char kThaiLetters[] = u8"\"\u0E44\" (U+0E44), \"\u0E17\" (U+0E17), \"\u0E22\" (U+0E22)";
 
 // The act that writes a PDF, done on the window of the plugged logger.
 using PdfAct = std::function<void(PluggedLogger &)>;
@@ -95,19 +98,27 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<PdfAct>("act");
         QTest::addColumn<QString>("told");
+        // A batch names the logger whose letters it tells by its serial.
+        QTest::addColumn<QString>("namedBy");
         const QString description = "Description: " + QString::fromUtf8(kThaiLetters);
         const QString user = "Configured by: " + QString::fromUtf8(kThaiLetters);
-        QTest::newRow("File > Save PDF") << "TakMu" << 16 << PdfAct(SavePdf) << description;
-        QTest::newRow("Save As a PDF") << "TakMu" << 16 << PdfAct(SaveAsPdf) << description;
+        QTest::newRow("File > Save PDF")
+            << "TakMu" << 16 << PdfAct(SavePdf) << description << QString();
+        QTest::newRow("Save As a PDF")
+            << "TakMu" << 16 << PdfAct(SaveAsPdf) << description << QString();
         QTest::newRow("automatic save")
-            << "TakMu" << 16 << PdfAct(SaveAutomatically) << description;
-        QTest::newRow("batch PDF export") << "TakMu" << 16 << PdfAct(ExportBatch) << description;
-        QTest::newRow("Configure TakLcd") << "TakLcd" << 17 << PdfAct(Configure) << user;
-        QTest::newRow("Configure TakLcdMu") << "TakLcdMu" << 18 << PdfAct(Configure) << user;
+            << "TakMu" << 16 << PdfAct(SaveAutomatically) << description << QString();
+        QTest::newRow("batch PDF export")
+            << "TakMu" << 16 << PdfAct(ExportBatch) << description << "UP000001: ";
+        QTest::newRow("Configure TakLcd")
+            << "TakLcd" << 17 << PdfAct(Configure) << user << QString();
+        QTest::newRow("Configure TakLcdMu")
+            << "TakLcdMu" << 18 << PdfAct(Configure) << user << QString();
         QTest::newRow("Configure TakMu")
-            << "TakMu" << 16 << PdfAct(Configure) << description + "; " + user;
+            << "TakMu" << 16 << PdfAct(Configure) << description + "; " + user << QString();
         // The smart logger's PDF names its sensor, not who configured it.
-        QTest::newRow("Configure oTub") << "oTub" << 33 << PdfAct(Configure) << QString();
+        QTest::newRow("Configure oTub")
+            << "oTub" << 33 << PdfAct(Configure) << QString() << QString();
     }
     void toldOnceLettersFirst()
     {
@@ -115,6 +126,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(PdfAct, act);
         QFETCH(QString, told);
+        QFETCH(QString, namedBy);
         PluggedLogger logger(label, FileHoldingThai(quint16(model)));
         MainWindow &window = logger.window;
         window.show();
@@ -144,11 +156,67 @@ private slots:
             return;
         }
         QVERIFY2(telling.size() == 1, qPrintable(shown.join('\n')));
-        QVERIFY2(telling.first().startsWith(told + ':'), qPrintable(telling.first()));
+        const QRegularExpression start('^' + namedBy + QRegularExpression::escape(told));
+        QVERIFY2(start.match(telling.first()).hasMatch() && telling.first().contains(told + ':'),
+                 qPrintable(telling.first()));
         auto *bar = qobject_cast<NoticeBar *>(logger.ui->statusBar);
         QCOMPARE(bar->currentMessage(), telling.first());
-        QVERIFY2(bar->ShownText().startsWith(told), qPrintable(bar->ShownText()));
+        // What the line shows begins as the notice does and holds every letter, the code
+        // points of the last perhaps cut.
+        const QString visible = bar->ShownText();
+        QVERIFY2(visible.startsWith(telling.first().section('"', 0, 0)), qPrintable(visible));
+        for (const char *letter : {u8"\"\u0E44\"", u8"\"\u0E17\"", u8"\"\u0E22\""})
+            QVERIFY2(visible.contains(QString::fromUtf8(letter)), qPrintable(visible));
         QCOMPARE(bar->toolTip(), telling.first());
+    }
+
+    // A batch of loggers is told once, when every file is written: each logger's unprinted
+    // letters first, named by its serial, then the files saved; no notice of one file before.
+    void batchToldOnceEveryLoggersLettersFirst()
+    {
+        QTemporaryDir folder;
+        const QStringList names{"THAI", "HINDI", "LATIN"};
+        const QList<QByteArray> descriptions{QByteArray("Kho ") + kThai, u8"Kho \u0939\u093F",
+                                             "Kho 2"};
+        QStringList files;
+        for (int i = 0; i < names.size(); ++i) {
+            files << folder.filePath(names.at(i) + ".VXL");
+            QVERIFY(LoggerFileBuilder(16, "UP00000" + QByteArray::number(i + 1))
+                        .U16(330, 300)
+                        .Text(278, descriptions.at(i))
+                        .WriteTo(files.last()));
+        }
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = folder.filePath("out");
+        window.openActs->OpenLoggerFiles(files);
+        window.Timer();
+        QCOMPARE(app.loggers.size(), 3);
+        app.SelectIndexes({0, 1, 2});
+        QStringList shown;
+        connect(window.Form()->statusBar, &QStatusBar::messageChanged, this,
+                [&shown](const QString &message) {
+                    if (!message.isEmpty())
+                        shown << message;
+                });
+        window.Form()->m_actionExportBatchPdf->trigger();
+
+        QVERIFY2(shown.size() == 1, qPrintable(shown.join('\n')));
+        const QString &told = shown.first();
+        const QString thai = "UP000001: Description: " + QString::fromUtf8(kThaiLetters) + ':';
+        const QString hindi =
+            QString::fromUtf8(u8"UP000002: Description: \"\u0939\u093F\" (U+0939 U+093F):");
+        const int saved = told.indexOf("Saved:");
+        QVERIFY2(told.startsWith(thai) && told.indexOf(hindi) > 0 && told.indexOf(hindi) < saved &&
+                     !told.contains("UP000003:"),
+                 qPrintable(told));
+        QStringList pdfs;
+        for (const QString &name : names)
+            pdfs << "Saved:" + folder.filePath(name + ".pdf");
+        QVERIFY2(told.mid(saved) == pdfs.join(' '), qPrintable(told));
+        for (const QString &name : names)
+            QVERIFY(QFile::exists(folder.filePath(name + ".pdf")));
     }
 };
 

@@ -302,7 +302,8 @@ private slots:
                      qPrintable(QString::fromUtf8(word) + " not in:\n" + text));
         for (const QString &note : document.notes)
             QVERIFY2(
-                note.contains(QString::fromUtf8(u8"Description: \"ไ\", \"ท\", \"ย\", \"😀\"")) &&
+                note.contains(QString::fromUtf8(u8"Description: \"ไ\" (U+0E44), \"ท\" (U+0E17), "
+                                                u8"\"ย\" (U+0E22), \"😀\" (U+1F600)")) &&
                     note.contains(QString::fromUtf8(u8"\"\uFFFD\"")) && !note.contains("Kho"),
                 qPrintable(note));
     }

@@ -169,7 +169,8 @@ private slots:
         CPdf pdf(fixture.app.get());
         QVERIFY(pdf.CreatePdfTakMu(&record, &fixture.Rows(), path));
         const QString note = pdf.UnprintedNote();
-        QVERIFY2(note.contains(QString::fromUtf8(u8"Description: \"\uFFFD\"")), qPrintable(note));
+        QVERIFY2(note.contains(QString::fromUtf8(u8"Description: \"\uFFFD\" (U+FFFD)")),
+                 qPrintable(note));
         QVERIFY(PdfFixture::Text(path, 1).contains(QString::fromUtf8(u8"Lager \u00E4")));
     }
 

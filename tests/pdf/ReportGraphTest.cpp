@@ -233,22 +233,29 @@ private slots:
         QVERIFY(counted > 0);
     }
 
-    // Every reading stands inside the plot of its data report, in either unit, in every family:
-    // a fridge whose warmest reading lies just below a whole degree, a freezer whose coldest
-    // does, where the scale's bounds in Fahrenheit are the whole degrees Celsius converted.
+    // Every reading stands inside the plot of its data report with room from its frame, in
+    // either unit, in every family: a fridge whose warmest reading lies just below a whole
+    // degree, a freezer whose coldest does, where the scale's bounds in Fahrenheit are the whole
+    // degrees Celsius converted; readings at the sensor's limits (-40 to 80 degC); and a file
+    // whose stored lowest and highest reading (offsets 78 and 82, hundredths of a degree) are 0,
+    // as a logger read mid-trip or a stale image leaves them, while the readings lie near 23.
     void readingsInsideTheFrame_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
+        QTest::addColumn<bool>("storedZero");
         for (const int model : {16, 17, 18, 33})
             for (const bool celsius : {true, false})
-                for (const auto &[trip, lowest, highest] :
-                     {std::tuple{"fridge", 17.01, 22.99}, std::tuple{"freezer", -28.99, -23.98}})
+                for (const auto &[trip, lowest, highest, storedZero] :
+                     {std::tuple{"fridge", 17.01, 22.99, false},
+                      std::tuple{"freezer", -28.99, -23.98, false},
+                      std::tuple{"sensor limits", -39.99, 79.99, false},
+                      std::tuple{"stored extremes 0", 22.51, 23.49, true}})
                     QTest::addRow("%s of model %d in %s", trip, model,
                                   celsius ? "Celsius" : "Fahrenheit")
-                        << model << celsius << lowest << highest;
+                        << model << celsius << lowest << highest << storedZero;
     }
     void readingsInsideTheFrame()
     {
@@ -256,6 +263,7 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(double, lowest);
         QFETCH(double, highest);
+        QFETCH(bool, storedZero);
         QList<double> readings;
         for (int i = 0; i <= 40; ++i)
             readings << std::round((lowest + (highest - lowest) * i / 40) * 100) / 100;
@@ -270,6 +278,9 @@ private slots:
             ImageBytes::SetU16(PdfFixture::Image(record), 258, quint16(qint16(lowest * 100)));
             ImageBytes::SetU16(PdfFixture::Image(record), 262, quint16(qint16(highest * 100)));
         }
+        for (const int stored : {78, 82, 258, 262})
+            if (storedZero && (model == 33 || stored < 100))
+                ImageBytes::SetU16(PdfFixture::Image(record), stored, 0);
         // The record's temperatures are kept in the display unit, the image's in Celsius.
         for (int channel = 0; channel < (model == 33 ? 2 : 1) && !celsius; ++channel)
             for (double &reading : record.channelValues[channel])
@@ -281,8 +292,9 @@ private slots:
         const QList<double> heights = CurveHeights(qdf.bytes);
         QVERIFY(heights.size() >= 600);
         const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-        // The plot stands from 92 to 404 on the page.
-        QVERIFY2(*low >= 92 && *high <= 404,
+        // The plot stands from 92 to 404 on the page; the curve keeps room for the default
+        // stroke (2 points) off its rules.
+        QVERIFY2(*low >= 92 + 2 && *high <= 404 - 2,
                  qPrintable(QString("the curve runs from %1 to %2").arg(*low).arg(*high)));
     }
 

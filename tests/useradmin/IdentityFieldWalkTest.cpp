@@ -136,7 +136,10 @@ class IdentityFieldWalkTest : public QObject
     std::unique_ptr<MainWindow> window;
     Ui_MainWindow *ui = nullptr;
 
-    // Each walked field at its limit with each letter: room for the letter, and one unit less.
+    // Each walked field at its limit with each letter: room for the letter, and one unit less;
+    // filled with a letter that takes no mark into one ("x") and with one that does ("a"), so
+    // that a mark typed after a refused letter could only join the field's last letter wrongly.
+    // Then full, a mark typed before its first letter: no letter of its own, refused.
     QStringList WalkFields(const WalkedField *fields, int count, QWidget *root)
     {
         QStringList faults;
@@ -147,31 +150,47 @@ class IdentityFieldWalkTest : public QObject
                 faults << QString("%1 cannot be typed in").arg(walked.name);
                 continue;
             }
-            for (const TypedLetter &letter : kTypedLetters) {
-                const QString kept = QString::fromUtf8(letter.kept);
-                const int size = RoomOf(walked.counted, kept);
-                // A letter no field keeps is typed with room for any letter and for one unit.
-                for (const bool enough : {true, false}) {
-                    const int left = size < 0 ? (enough ? 8 : 1) : enough ? size : size - 1;
-                    const QString filler(walked.room - left, 'x');
-                    ClearField(field);
-                    TypeLetters(field, filler);
-                    ui->statusBar->clearMessage();
-                    TypeLetters(field, QString::fromUtf8(letter.typed));
-                    const bool taken = size >= 0 && enough;
-                    const QString expected = taken ? filler + kept : filler;
-                    const QString message = ui->statusBar->currentMessage();
-                    const QString where =
-                        QString("%1, %2 with %3 left: ").arg(walked.name, letter.name).arg(left);
-                    if (field->text() != expected || HoldsBrokenLetter(field->text()))
-                        faults << where + "holds \"" + field->text().mid(filler.size()) + "\"";
-                    const QString told = kept.isEmpty() ? QString::fromUtf8(u8"\U0001F600") : kept;
-                    if (!taken && !message.contains('"' + told))
-                        faults << where + "told \"" + message + "\"";
-                    if (taken && !message.isEmpty())
-                        faults << where + "told \"" + message + "\" of a letter it took";
+            for (const char fill : {'x', 'a'})
+                for (const TypedLetter &letter : kTypedLetters) {
+                    const QString kept = QString::fromUtf8(letter.kept);
+                    const int size = RoomOf(walked.counted, kept);
+                    // A letter no field keeps is typed with room for any letter and for one unit.
+                    for (const bool enough : {true, false}) {
+                        const int left = size < 0 ? (enough ? 8 : 1) : enough ? size : size - 1;
+                        const QString filler(walked.room - left, fill);
+                        ClearField(field);
+                        TypeLetters(field, filler);
+                        ui->statusBar->clearMessage();
+                        TypeLetters(field, QString::fromUtf8(letter.typed));
+                        const bool taken = size >= 0 && enough;
+                        const QString expected = taken ? filler + kept : filler;
+                        const QString message = ui->statusBar->currentMessage();
+                        const QString where = QString("%1, %2 after \"%3\" with %4 left: ")
+                                                  .arg(walked.name, letter.name, QString(fill))
+                                                  .arg(left);
+                        if (field->text() != expected || HoldsBrokenLetter(field->text()))
+                            faults << where + "holds \"" + field->text().mid(filler.size()) + "\"";
+                        const QString told =
+                            kept.isEmpty() ? QString::fromUtf8(u8"\U0001F600") : kept;
+                        if (!taken && !message.contains('"' + told))
+                            faults << where + "told \"" + message + "\"";
+                        if (taken && !message.isEmpty())
+                            faults << where + "told \"" + message + "\" of a letter it took";
+                    }
                 }
-            }
+            const QString full = QString(walked.room - 1, 'a') + 'x';
+            ClearField(field);
+            TypeLetters(field, full);
+            QTest::keyClick(field, Qt::Key_Home);
+            ui->statusBar->clearMessage();
+            const QString mark = QString::fromUtf8(u8"\u0301");
+            TypeLetters(field, mark);
+            if (field->text() != full)
+                faults << QString("%1, a mark before the first letter: holds \"%2\"")
+                              .arg(walked.name, field->text());
+            if (!ui->statusBar->currentMessage().contains('"' + mark))
+                faults << QString("%1, a mark before the first letter: told \"%2\"")
+                              .arg(walked.name, ui->statusBar->currentMessage());
         }
         return faults;
     }
