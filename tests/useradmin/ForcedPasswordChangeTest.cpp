@@ -119,6 +119,54 @@ private slots:
                 headers << entry.section('\n', 0, 0).section(" - ", 1);
         QCOMPARE(headers, QStringList({"User: annFirst annLast", "User: annFirst annLast"}));
     }
+
+    // A wrong old password is called wrong when OK is clicked, whatever the new entries hold. (The
+    // notice asked to type the old password and the new one twice, as if nothing had been typed.)
+    void wrongOldPasswordIsCalledWrong_data()
+    {
+        QTest::addColumn<bool>("newEntriesTyped");
+        QTest::newRow("new entries left empty") << false;
+        QTest::newRow("new entries typed, then the old password changed") << true;
+    }
+    void wrongOldPasswordIsCalledWrong()
+    {
+        QFETCH(bool, newEntriesTyped);
+        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
+        ann.passwordDate = QDate::currentDate();
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        AnswerLogin(answerer, "ann", "Secret1");
+        QString refusal;
+        bool keptOpen = false;
+        answerer.Next<CUserAdminNewPass>([&](CUserAdminNewPass *dialog) {
+            dialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(dialog))
+                return;
+            if (newEntriesTyped) {
+                ClickAndType(dialog, "m_lineEditOldPassword", "Secret1");
+                ClickAndType(dialog, "m_lineEditNewPassword", "Better22");
+                ClickAndType(dialog, "m_lineEditNewPassword_2", "Better22");
+            }
+            ClickAndType(dialog, "m_lineEditOldPassword", "Secret9");
+            auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            keptOpen = dialog->isVisible();
+            const auto *label = dialog->findChild<QLabel *>("m_labelRefusal");
+            refusal = label->isVisible() ? label->text() : QString();
+            // The change is then made, so that the window opens.
+            dialog->findChild<QLineEdit *>("m_lineEditOldPassword")->setText("Secret1");
+            dialog->findChild<QLineEdit *>("m_lineEditNewPassword")->setText("Better22");
+            dialog->findChild<QLineEdit *>("m_lineEditNewPassword_2")->setText("Better22");
+            dialog->accept();
+        });
+        auto window = OpenWindow();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(keptOpen);
+        QCOMPARE(refusal,
+                 QString("The old password is not right: type it first, then the new one."));
+    }
 };
 
 TALVERIN_TEST(ForcedPasswordChangeTest)
