@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>La réponse du serveur %1 pour l&apos;enregistreur %2 est arrivée après l&apos;abandon de sa requête et a été écartée.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être mis à jour.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être lu.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Les dates d&apos;étalonnage de %1 reçues du serveur ne peuvent pas être lues.</translation>
     </message>
@@ -432,20 +424,12 @@ p, li { white-space: pre-wrap; }
         <translation>Le serveur n&apos;a aucun fichier d&apos;étalonnage pour %1.</translation>
     </message>
     <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Réponse %1 : %2</translation>
     </message>
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Enregistreur %1, réponse %2 : %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Les coefficients d&apos;étalonnage de %1 n&apos;ont pas pu être téléchargés.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +484,24 @@ p, li { white-space: pre-wrap; }
         <translation>La vérification des mises à jour a échoué : le texte de version %1 du serveur n&apos;indique aucune version.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>La vérification des mises à jour a échoué : le serveur %1 a répondu avec le statut HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être mis à jour : %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>La vérification des mises à jour auprès du serveur %1 a échoué : %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Les coefficients d&apos;étalonnage de %1 n&apos;ont pas pu être téléchargés : %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé : %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé : %2.</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ incorrectes : %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Production de %1 terminée : %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Récupération des dates d&apos;étalonnage : ERREUR</translation>
     </message>
 </context>
 <context>
@@ -4172,6 +4176,45 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>aucune réponse</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>statut HTTP %1, mais pas ce qui était demandé</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>pas une réponse HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>réponse interrompue</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>réponse de plus de %1 Ko</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>réponse illisible</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>réponse arrivée trop tard</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>La risposta del server %1 per il logger %2 è arrivata dopo che la richiesta era stata abbandonata ed è stata scartata.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Impossibile aggiornare il certificato di taratura di %1.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Impossibile leggere il file di taratura di %1.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>ERRORE di taratura per %1: %2 punti, un logger ne contiene al massimo %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Impossibile scaricare il certificato di taratura di %1.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Impossibile leggere le date di taratura di %1 dal server.</translation>
     </message>
@@ -432,20 +424,12 @@ p, li { white-space: pre-wrap; }
         <translation>Il server non ha alcun file di taratura per %1.</translation>
     </message>
     <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Impossibile scaricare il file di taratura di %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Risposta %1: %2</translation>
     </message>
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Logger %1, risposta %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Impossibile scaricare i coefficienti di taratura di %1.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +484,24 @@ p, li { white-space: pre-wrap; }
         <translation>Il controllo degli aggiornamenti non è riuscito: il testo di versione %1 del server non indica alcuna versione.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>Il controllo degli aggiornamenti non è riuscito: il server %1 ha risposto con lo stato HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Impossibile aggiornare il certificato di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>Il controllo degli aggiornamenti sul server %1 non è riuscito: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Impossibile scaricare i coefficienti di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Impossibile scaricare il certificato di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Impossibile scaricare il file di taratura di %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ errate: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Produzione di %1 terminata: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Recupero delle date di taratura: ERRORE</translation>
     </message>
 </context>
 <context>
@@ -4172,6 +4176,45 @@ Passare alla versione precedente?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>stato HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>stato HTTP %1, ma non ciò che era stato chiesto</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>non è una risposta HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>risposta interrotta</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>risposta più grande di %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>risposta illeggibile</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>risposta non arrivata in tempo</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>A resposta do servidor %1 para o registrador %2 chegou depois de o pedido ter sido abandonado e foi descartada.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Não foi possível atualizar o certificado de calibração de %1.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Não foi possível ler o arquivo de calibração de %1.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Não foi possível baixar o certificado de calibração de %1.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Não é possível ler as datas de calibração de %1 do servidor.</translation>
     </message>
@@ -432,20 +424,12 @@ p, li { white-space: pre-wrap; }
         <translation>O servidor não tem arquivo de calibração para %1.</translation>
     </message>
     <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Não foi possível baixar o arquivo de calibração de %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Resposta %1: %2</translation>
     </message>
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Registrador %1, resposta %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Não foi possível baixar os coeficientes de calibração de %1.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +484,24 @@ p, li { white-space: pre-wrap; }
         <translation>A verificação de atualizações falhou: o texto de versão %1 do servidor não indica nenhuma versão.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>A verificação de atualizações falhou: o servidor %1 respondeu com o status HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Não foi possível atualizar o certificado de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>A verificação de atualizações no servidor %1 falhou: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Não foi possível baixar os coeficientes de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Não foi possível baixar o certificado de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Não foi possível baixar o arquivo de calibração de %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ incorretas: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Produção de %1 encerrada: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Obter as datas de calibração: ERRO</translation>
     </message>
 </context>
 <context>
@@ -4172,6 +4176,45 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexão recusada</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>status HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>status HTTP %1, mas não o que foi pedido</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>não é uma resposta HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>resposta interrompida</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>resposta maior que %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>resposta ilegível</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>a resposta não chegou a tempo</translation>
     </message>
 </context>
 <context>
