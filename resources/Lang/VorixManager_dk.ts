@@ -2775,7 +2775,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Manuel start med forsinkelse</translation>
+        <translation>Forsinket manuel start</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2787,7 +2787,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation>Registreringsvarighed</translation>
+        <translation>Logningsvarighed</translation>
     </message>
     <message>
         <source>Max</source>
@@ -2807,7 +2807,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Stopknap aktiveret</translation>
+        <translation>Stopknap aktiv</translation>
     </message>
     <message>
         <source>Turn OFF</source>

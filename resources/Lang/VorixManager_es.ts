@@ -2763,7 +2763,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Hora de inicio automático</translation>
+        <translation>Hora de inicio auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2771,11 +2771,11 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Hora de parada automática</translation>
+        <translation>Hora de parada auto.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Inicio manual con retardo</translation>
+        <translation>Inicio manual diferido</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2795,7 +2795,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Inicio automático por temp.</translation>
+        <translation>Inicio auto. por temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2807,7 +2807,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Activar botón de parada</translation>
+        <translation>Botón de parada</translation>
     </message>
     <message>
         <source>Turn OFF</source>

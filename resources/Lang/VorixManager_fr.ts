@@ -2755,7 +2755,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation>Intervalle d&apos;échantillonnage</translation>
+        <translation>Intervalle de mesure</translation>
     </message>
     <message>
         <source>Logging interval: at most one day (01d 00h00m00s)</source>
@@ -2763,7 +2763,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Heure de démarrage auto.</translation>
+        <translation>Heure de départ auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2775,7 +2775,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Démarrage manuel avec délai</translation>
+        <translation>Départ manuel différé</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2795,7 +2795,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Démarrage auto. sur temp.</translation>
+        <translation>Départ auto. sur temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2807,7 +2807,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Activer le bouton d&apos;arrêt</translation>
+        <translation>Bouton d&apos;arrêt</translation>
     </message>
     <message>
         <source>Turn OFF</source>

@@ -2755,7 +2755,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation>Intervallo di campionamento</translation>
+        <translation>Intervallo di misura</translation>
     </message>
     <message>
         <source>Logging interval: at most one day (01d 00h00m00s)</source>
@@ -2763,7 +2763,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Ora di avvio automatico</translation>
+        <translation>Ora di avvio auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2771,11 +2771,11 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Ora di arresto automatico</translation>
+        <translation>Ora di arresto auto.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Avvio manuale con ritardo</translation>
+        <translation>Avvio man. ritardato</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2795,7 +2795,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Avvio automatico a temp.</translation>
+        <translation>Avvio auto. a temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2807,7 +2807,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Abilita pulsante di arresto</translation>
+        <translation>Tasto di arresto</translation>
     </message>
     <message>
         <source>Turn OFF</source>

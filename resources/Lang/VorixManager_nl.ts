@@ -2775,7 +2775,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Handmatige start met vertraging</translation>
+        <translation>Vertraagde handstart</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2807,7 +2807,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Stopknop inschakelen</translation>
+        <translation>Stopknop actief</translation>
     </message>
     <message>
         <source>Turn OFF</source>

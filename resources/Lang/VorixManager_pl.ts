@@ -2807,7 +2807,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Przycisk stop aktywny</translation>
+        <translation>Przycisk stop</translation>
     </message>
     <message>
         <source>Turn OFF</source>

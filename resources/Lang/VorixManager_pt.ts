@@ -2763,7 +2763,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Hora de início automático</translation>
+        <translation>Hora de início auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2771,11 +2771,11 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Hora de parada automática</translation>
+        <translation>Hora de parada auto.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Início manual com atraso</translation>
+        <translation>Início manual adiado</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2795,7 +2795,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Início automático por temp.</translation>
+        <translation>Início auto. por temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2807,7 +2807,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Ativar botão de parada</translation>
+        <translation>Botão de parada</translation>
     </message>
     <message>
         <source>Turn OFF</source>

@@ -2795,7 +2795,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Tự động bắt đầu theo nhiệt độ</translation>
+        <translation>Tự bắt đầu theo nhiệt độ</translation>
     </message>
     <message>
         <source>with delay</source>
