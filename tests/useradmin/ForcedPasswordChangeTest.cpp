@@ -77,6 +77,16 @@ class ForcedPasswordChangeTest : public QObject
         });
     }
 
+    // Stores ann, whose password "Secret1" is due today, and answers the login as ann.
+    static void LogInWithPasswordDue(DialogAnswerer &answerer)
+    {
+        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
+        ann.passwordDate = QDate::currentDate();
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
+        answerer.PressAlways(QMessageBox::Ok);
+        AnswerLogin(answerer, "ann", "Secret1");
+    }
+
 private slots:
     void initTestCase() { StoreUserAdminSettings(home.path()); }
     void init() { RemoveUserFolder(); }
@@ -90,12 +100,8 @@ private slots:
     void changeIsTypedByMouseAndKeys()
     {
         QFETCH(QString, firstOld);
-        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
-        ann.passwordDate = QDate::currentDate();
-        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
         DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        AnswerLogin(answerer, "ann", "Secret1");
+        LogInWithPasswordDue(answerer);
         Seen seen;
         AnswerByMouseAndKeys(answerer, firstOld, seen);
         auto window = OpenWindow();
@@ -131,12 +137,8 @@ private slots:
     void wrongOldPasswordIsCalledWrong()
     {
         QFETCH(bool, newEntriesTyped);
-        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
-        ann.passwordDate = QDate::currentDate();
-        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
         DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        AnswerLogin(answerer, "ann", "Secret1");
+        LogInWithPasswordDue(answerer);
         QString refusal;
         bool keptOpen = false;
         answerer.Next<CUserAdminNewPass>([&](CUserAdminNewPass *dialog) {
