@@ -299,8 +299,8 @@ void CMainApp::ReceivedCalFile(const CDownloader::Reply &reply, LoggerRecord &re
     const bool isText = ServerText::ToPlainText(reply.body, text);
     if (status == kHttpNotFound || (status == kHttpOk && text.contains("404 Not Found"))) {
         requests->Settle(request, ServerRequests::Outcome::NotFound, reply.answer);
-        ShowServerStatus(
-            tr("The server holds no calibration file for %1.").arg(LoggerName(record)));
+        ShowServerStatus(tr("Calibration file not found on the server: %1 (%2).")
+                             .arg(LoggerName(record), reply.answer.Text()));
         return;
     }
     CalibrationRecord calibration;

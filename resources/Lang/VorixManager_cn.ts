@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>無法讀取服務器上 %1 的校準日期。</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>服務器上未找到 %1 的校準文件。</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>回覆 %1:%2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>無法下載 %1 的校準文件：%2。</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>伺服器上找不到校準文件：%1（%2）。</translation>
     </message>
 </context>
 <context>

@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>Die Kalibriertermine von %1 vom Server können nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Der Server hat keine Kalibrierdatei für %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Antwort %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Die Kalibrierdatei für %1 konnte nicht heruntergeladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Kalibrierdatei auf dem Server nicht gefunden: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibreringsdatoerne for %1 fra serveren kan ikke læses.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Serveren har ingen kalibreringsfil til %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Svar %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Kalibreringsfilen til %1 kunne ikke hentes: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Kalibreringsfilen blev ikke fundet på serveren: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>No se pueden leer las fechas de calibración de %1 del servidor.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>El servidor no tiene ningún archivo de calibración para %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Respuesta %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>No se ha podido descargar el archivo de calibración de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>No se encontró el archivo de calibración en el servidor: %1 (%2).</translation>
     </message>
 </context>
 <context>

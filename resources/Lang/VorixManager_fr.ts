@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>Les dates d&apos;étalonnage de %1 reçues du serveur ne peuvent pas être lues.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Le serveur n&apos;a aucun fichier d&apos;étalonnage pour %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Réponse %1 : %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé : %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Fichier d&apos;étalonnage introuvable sur le serveur : %1 (%2).</translation>
     </message>
 </context>
 <context>

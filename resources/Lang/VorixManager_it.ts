@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>Impossibile leggere le date di taratura di %1 dal server.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Il server non ha alcun file di taratura per %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Risposta %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Impossibile scaricare il file di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>File di taratura non trovato sul server: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>サーバーの %1 の校正日を読み込めません。</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>サーバー上に %1 の校正ファイルがありません。</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>応答 %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>%1 の校正ファイルをダウンロードできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>サーバーに校正ファイルが見つかりません：%1（%2）。</translation>
     </message>
 </context>
 <context>

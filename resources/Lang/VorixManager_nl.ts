@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>De kalibratiedata van %1 van de server kunnen niet worden gelezen.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>De server heeft geen kalibratiebestand voor %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Antwoord %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Het kalibratiebestand voor %1 kon niet worden gedownload: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Kalibratiebestand niet gevonden op de server: %1 (%2).</translation>
     </message>
 </context>
 <context>

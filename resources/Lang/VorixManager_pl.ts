@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>Nie można odczytać dat kalibracji rejestratora %1 z serwera.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Na serwerze nie ma pliku kalibracji rejestratora %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Odpowiedź %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Nie udało się pobrać pliku kalibracji rejestratora %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Nie znaleziono pliku kalibracji na serwerze: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>Não é possível ler as datas de calibração de %1 do servidor.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>O servidor não tem arquivo de calibração para %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Resposta %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Não foi possível baixar o arquivo de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Arquivo de calibração não encontrado no servidor: %1 (%2).</translation>
     </message>
 </context>
 <context>

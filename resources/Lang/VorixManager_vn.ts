@@ -420,10 +420,6 @@ p, li { white-space: pre-wrap; }
         <translation>Không thể đọc ngày hiệu chuẩn của %1 từ máy chủ.</translation>
     </message>
     <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Máy chủ không có tệp hiệu chuẩn cho %1.</translation>
-    </message>
-    <message>
         <source>Reply %1: %2</source>
         <translation>Phản hồi %1: %2</translation>
     </message>
@@ -502,6 +498,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
         <translation>Không thể tải xuống tệp hiệu chuẩn của %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ: %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -275,14 +275,15 @@ private slots:
         const QString notDownloaded =
             "The calibration file for TK2A0042 could not be downloaded: %1.";
         const QString notRead = "The calibration file for TK2A0042 could not be read.";
-        const QString absent = "The server holds no calibration file for TK2A0042.";
+        const QString absent =
+            "Calibration file not found on the server: TK2A0042 (HTTP status %1).";
         QTest::newRow("file") << "good"
                               << QByteArray("[Settings]\nsensorId=TK2A0042\ncalNbPoint=0\n") << 200
                               << found << QString();
-        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << missing << absent;
+        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << missing << absent.arg(404);
         QTest::newRow("page saying 404")
             << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << missing
-            << absent;
+            << absent.arg(200);
         QTest::newRow("garbage") << "garbage" << QByteArray("sensorId=\x01\xff\xfe", 12) << 200
                                  << failed
                                  << notDownloaded.arg("HTTP status 200, not what was asked for");

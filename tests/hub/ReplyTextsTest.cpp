@@ -64,7 +64,7 @@ const QByteArray kCoefficientFile = "[Settings]\nsensorId=0000ABCD12345678\ncalD
 
 const ReplyCase kCases[] = {
     {"no calibration file", false, kCalibrationFile, "", 404, AskCalibrationFile, false,
-     "The server holds no calibration file for %1."},
+     "Calibration file not found on the server: %1 (HTTP status 404)."},
     {"calibration file not downloaded", false, kCalibrationFile, "error", 500, AskCalibrationFile,
      false, "The calibration file for %1 could not be downloaded: HTTP status 500."},
     {"calibration file unread", false, kCalibrationFile, "[Settings]\ncalNbPoint=3\n", 200,
