@@ -64,14 +64,15 @@ bool CUserAdminNewPass::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// A refused password is cleared from both entries, the reason shown above the buttons; a wrong
-// old password is named as the reason, whatever the new entries hold.
+// A refused password is cleared from both entries, the reason shown above the buttons. Where
+// new passwords are refused, a wrong old password is the reason named, whatever the new entries
+// hold.
 void CUserAdminNewPass::accept()
 {
     CheckOldPassword();
-    const QString refusal = !oldPasswordMatches ? OldPasswordWrong()
-                            : refusalOf         ? refusalOf(newPassword)
-                                                : QString();
+    const QString refusal = !refusalOf            ? QString()
+                            : !oldPasswordMatches ? OldPasswordWrong()
+                                                  : refusalOf(newPassword);
     if (refusal.isEmpty()) {
         QDialog::accept();
         return;
