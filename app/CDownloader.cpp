@@ -1,36 +1,9 @@
 #include "app/CDownloader.h"
 
 #include "app/HttpGet.h"
+#include "app/ServerAnswer.h"
 
 #include <QUrlQuery>
-
-namespace {
-
-constexpr qint64 kBytesPerKb = 1024;
-
-// Why a reply that came was dropped; empty for a complete reply, or when nothing answered.
-QString DropReason(const HttpGet &get, qint64 limit)
-{
-    if (get.IsLate())
-        return CDownloader::tr("The server's reply did not arrive in time and was dropped.");
-    switch (get.Refused()) {
-    case ReplyBody::Refusal::TooLarge:
-        return CDownloader::tr("The server's reply was larger than %1 KB and was dropped.")
-            .arg(limit / kBytesPerKb);
-    case ReplyBody::Refusal::Unreadable:
-        return CDownloader::tr("The server's reply came in a form that cannot be read and was "
-                               "dropped.");
-    case ReplyBody::Refusal::NotHttp:
-        return CDownloader::tr("The server's answer was no HTTP reply and was dropped.");
-    case ReplyBody::Refusal::None:
-        break;
-    }
-    if (get.Status() == 0 && get.Answered())
-        return CDownloader::tr("The server's reply broke off before its end and was dropped.");
-    return QString();
-}
-
-} // namespace
 
 CDownloader::CDownloader(QObject *parent) : QObject(parent) {}
 
@@ -94,8 +67,9 @@ CDownloader::Request CDownloader::RequestOf(const QUrl &url)
 void CDownloader::Hand(HttpGet *get, Reply reply)
 {
     get->deleteLater();
-    reply.dropReason = DropReason(*get, ReplyLimit(reply.request));
-    reply.status = reply.dropReason.isEmpty() ? get->Status() : 0;
+    reply.answer = ServerAnswer::Of(*get, ReplyLimit(reply.request));
+    reply.dropReason = reply.answer.DropReason();
+    reply.status = reply.answer.Status();
     if (reply.status != 0)
         reply.body = get->TakeBody();
     emit ReplyArrived(reply);

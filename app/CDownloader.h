@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ServerAnswer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -43,6 +45,9 @@ public:
         int status = 0;
         // What the server sent; empty unless status is set.
         QByteArray body;
+        // What the server answered: the status of a complete reply, else how the reply came or
+        // why none did.
+        ServerAnswer answer;
         // Why a reply that came was dropped (too large, unreadable, broken off, late); empty for
         // a complete reply, and when nothing answered (see Unanswered).
         QString dropReason;

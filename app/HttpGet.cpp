@@ -51,6 +51,7 @@ void HttpGet::Connect()
         pump.start();
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        refused = error == QAbstractSocket::ConnectionRefusedError;
         if (error != QAbstractSocket::RemoteHostClosedError)
             End();
     });

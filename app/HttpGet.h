@@ -33,6 +33,8 @@ public:
     bool IsLate() const { return late; }
     // Some byte of a reply came: the server answered, whatever became of its reply.
     bool Answered() const { return reader.Started(); }
+    // The server refused the connection.
+    bool ConnectionRefused() const { return refused; }
 
 signals:
     void Ended();
@@ -52,5 +54,6 @@ private:
     QTimer deadline;
     bool closed = false;
     bool late = false;
+    bool refused = false;
     bool ended = false;
 };

@@ -36,37 +36,42 @@ bool ServerRequests::Take(CDownloader::Request kind, quint64 ticket, Request *re
     *request = *found;
     open.erase(found);
     if (request->followUps & Awaited)
-        settled.append({ticket, request->record, Outcome::Open, CalibrationRecord()});
+        settled.append(
+            {ticket, request->record, Outcome::Open, ServerAnswer(), CalibrationRecord()});
     return true;
 }
 
-void ServerRequests::Settle(const Request &request, Outcome outcome,
+void ServerRequests::Settle(const Request &request, Outcome outcome, const ServerAnswer &answer,
                             const CalibrationRecord &calibration)
 {
-    for (Settled &answer : settled) {
-        if (answer.ticket == request.ticket) {
-            answer.outcome = outcome;
-            answer.calibration = calibration;
+    for (Settled &kept : settled) {
+        if (kept.ticket == request.ticket) {
+            kept.outcome = outcome;
+            kept.answer = answer;
+            kept.calibration = calibration;
         }
     }
 }
 
-ServerRequests::Outcome ServerRequests::TakeOutcome(quint64 ticket, CalibrationRecord *calibration)
+ServerRequests::Outcome ServerRequests::TakeOutcome(quint64 ticket, CalibrationRecord *calibration,
+                                                    ServerAnswer *answer)
 {
     if (std::any_of(open.cbegin(), open.cend(),
                     [ticket](const Request &request) { return request.ticket == ticket; }))
         return Outcome::Open;
-    const auto answer = std::find_if(settled.begin(), settled.end(), [ticket](const Settled &kept) {
-        return kept.ticket == ticket;
+    const auto kept = std::find_if(settled.begin(), settled.end(), [ticket](const Settled &settle) {
+        return settle.ticket == ticket;
     });
-    if (answer == settled.end())
+    if (kept == settled.end())
         return Outcome::GivenUp;
-    const Outcome outcome = answer->outcome;
+    const Outcome outcome = kept->outcome;
     if (outcome == Outcome::Open)
         return outcome;
     if (calibration != nullptr)
-        *calibration = answer->calibration;
-    settled.erase(answer);
+        *calibration = kept->calibration;
+    if (answer != nullptr)
+        *answer = kept->answer;
+    settled.erase(kept);
     return outcome;
 }
 

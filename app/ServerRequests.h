@@ -65,12 +65,13 @@ public:
     // Takes the open request of kind that the reply with ticket answers; false, with request
     // untouched, when there is none.
     bool Take(CDownloader::Request kind, quint64 ticket, Request *request);
-    // The outcome of a request taken, kept while it is awaited.
-    void Settle(const Request &request, Outcome outcome,
+    // The outcome of a request taken, with the answer it came of, kept while it is awaited.
+    void Settle(const Request &request, Outcome outcome, const ServerAnswer &answer,
                 const CalibrationRecord &calibration = CalibrationRecord());
-    // The outcome of the request sent with ticket, with the calibration it brought when found;
-    // an outcome other than Open is handed over once.
-    Outcome TakeOutcome(quint64 ticket, CalibrationRecord *calibration = nullptr);
+    // The outcome of the request sent with ticket, with the calibration it brought when found
+    // and the server's answer; an outcome other than Open is handed over once.
+    Outcome TakeOutcome(quint64 ticket, CalibrationRecord *calibration = nullptr,
+                        ServerAnswer *answer = nullptr);
     // Nobody awaits the request sent with ticket any more: given up when it is open.
     void Forget(quint64 ticket);
     bool IsOpen(CDownloader::Request kind) const;
@@ -88,6 +89,7 @@ private:
         quint64 ticket;
         RecordKey record;
         Outcome outcome;
+        ServerAnswer answer;
         CalibrationRecord calibration;
     };
     struct Removed

@@ -176,13 +176,13 @@ private:
                               CalibrationRecord *calibration);
     void ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerRecord &record,
                          const ServerRequests::Request &request);
-    void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
+    void ReceivedCalCertificate(const CDownloader::Reply &reply, bool ok, LoggerRecord &record,
                                 const ServerRequests::Request &request);
-    void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record,
+    void ReceivedCalFile(const CDownloader::Reply &reply, LoggerRecord &record,
                          const ServerRequests::Request &request);
     void ReceivedCalCertRecord(const CDownloader::Reply &reply, bool ok,
                                const LoggerRecord &record);
-    void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
+    void ReceivedCalCertUpdate(const CDownloader::Reply &reply, bool ok, const LoggerRecord &record,
                                const ServerRequests::Request &request);
     void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
                            ServerRequests::FollowUps sent);

@@ -95,14 +95,15 @@ void CMainApp::ReceivedCalCertRecord(const CDownloader::Reply &reply, bool ok,
         UpdateCalCertDescription(record);
 }
 
-void CMainApp::ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
+void CMainApp::ReceivedCalCertUpdate(const CDownloader::Reply &reply, bool ok,
+                                     const LoggerRecord &record,
                                      const ServerRequests::Request &request)
 {
     const bool datesSent = request.followUps & ServerRequests::DatesSent;
     if (!ok) {
         if (datesSent)
-            ShowServerStatus(tr("The calibration certificate of %1 could not be updated.")
-                                 .arg(LoggerName(record)));
+            ShowServerStatus(tr("The calibration certificate of %1 could not be updated: %2.")
+                                 .arg(LoggerName(record), reply.answer.Text()));
         return;
     }
     if (request.followUps & ServerRequests::DescriptionSent)

@@ -122,22 +122,20 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
         else if (reply.Unanswered())
             TellServerUnreachable();
         else if (reply.dropReason.isEmpty())
-            ShowServerStatus(tr("The update check failed: the server %1 answered with the HTTP "
-                                "status %2.")
-                                 .arg(ServerAddress::Get())
-                                 .arg(status));
+            ShowServerStatus(tr("The update check at the server %1 failed: %2.")
+                                 .arg(ServerAddress::Get(), reply.answer.Text()));
         return;
     }
     LoggerRecord *record = FindRecord(asked.record);
     if (record == nullptr) {
-        requests->Settle(asked, ServerRequests::Outcome::GivenUp);
+        requests->Settle(asked, ServerRequests::Outcome::GivenUp, reply.answer);
         return DropReply(reply, &asked.record);
     }
     // A reply dropped is told by its reason alone (ShowDropReason); a request the logger sent by
     // itself that nothing answered, as the server out of reach.
     const bool unreachable = reply.Unanswered() && SentByItself(asked);
     if (!reply.dropReason.isEmpty() || unreachable) {
-        requests->Settle(asked, ServerRequests::Outcome::Failed);
+        requests->Settle(asked, ServerRequests::Outcome::Failed, reply.answer);
         if (unreachable)
             TellServerUnreachable();
         return;
@@ -146,13 +144,13 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
     case Request::CalCoef:
         return ReceivedCalCoef(reply, ok, *record, asked);
     case Request::CalCertificate:
-        return ReceivedCalCertificate(reply.body, ok, *record, asked);
+        return ReceivedCalCertificate(reply, ok, *record, asked);
     case Request::CalCertRecord:
         return ReceivedCalCertRecord(reply, ok, *record);
     case Request::CalCertUpdate:
-        return ReceivedCalCertUpdate(ok, *record, asked);
+        return ReceivedCalCertUpdate(reply, ok, *record, asked);
     case Request::CalFile:
-        return ReceivedCalFile(reply.body, status, *record, asked);
+        return ReceivedCalFile(reply, *record, asked);
     default:
         return;
     }
@@ -239,75 +237,85 @@ void CMainApp::ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerR
     QString text;
     CalibrationRecord calibration;
     if (!ok) {
-        requests->Settle(request, ServerRequests::Outcome::Failed);
-        ShowServerStatus(tr("The calibration coefficients for %1 could not be downloaded.")
-                             .arg(LoggerName(record)));
+        requests->Settle(request, ServerRequests::Outcome::Failed, reply.answer);
+        ShowServerStatus(tr("The calibration coefficients for %1 could not be downloaded: %2.")
+                             .arg(LoggerName(record), reply.answer.Text()));
         return;
     }
+    const ServerAnswer unusable(ServerAnswer::Kind::Unusable, reply.status);
     if (!reply.body.startsWith("[Settings]") || !ServerText::ToPlainText(reply.body, text)) {
-        requests->Settle(request, ServerRequests::Outcome::Failed);
+        requests->Settle(request, ServerRequests::Outcome::Failed, unusable);
         ShowServerStatus(tr("The server's reply %1 for %2 is no calibration file (plain text "
                             "starting with [Settings]) and was dropped.")
                              .arg(reply.url.fileName(), LoggerName(record)));
         return;
     }
     if (!ReadCalibrationReply(text, record, &calibration)) {
-        requests->Settle(request, ServerRequests::Outcome::Failed);
+        requests->Settle(request, ServerRequests::Outcome::Failed, unusable);
         return;
     }
-    requests->Settle(request, ServerRequests::Outcome::Found, calibration);
+    requests->Settle(request, ServerRequests::Outcome::Found, reply.answer, calibration);
     if (request.followUps & ServerRequests::ApplyCalibration)
         emit CoefficientsArrived(RecordKey::Of(record), calibration);
 }
 
 // The certificate's dates go into its logger's image; the window shows them, and runs a
-// configuration asked to follow them, while it shows that logger.
-void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
-                                      const ServerRequests::Request &request)
+// configuration asked to follow them, while it shows that logger. Dates that cannot be read are
+// told in a box, but to a step that awaits them: it tells them on its own line.
+void CMainApp::ReceivedCalCertificate(const CDownloader::Reply &reply, bool ok,
+                                      LoggerRecord &record, const ServerRequests::Request &request)
 {
     QDate calibrated;
     QDate due;
     if (!ok) {
-        requests->Settle(request, ServerRequests::Outcome::Failed);
-        ShowServerStatus(tr("The calibration certificate of %1 could not be downloaded.")
-                             .arg(LoggerName(record)));
+        requests->Settle(request, ServerRequests::Outcome::Failed, reply.answer);
+        ShowServerStatus(tr("The calibration certificate of %1 could not be downloaded: %2.")
+                             .arg(LoggerName(record), reply.answer.Text()));
         return;
     }
-    if (!ServerText::CalibrationDates(QString::fromUtf8(body), &calibrated, &due)) {
-        requests->Settle(request, ServerRequests::Outcome::Failed);
-        emit Warning(tr("The calibration dates of %1 from the server cannot be read.")
-                         .arg(LoggerName(record)));
+    if (!ServerText::CalibrationDates(QString::fromUtf8(reply.body), &calibrated, &due)) {
+        requests->Settle(request, ServerRequests::Outcome::Failed,
+                         ServerAnswer(ServerAnswer::Kind::Unusable, reply.status));
+        const QString unread = tr("The calibration dates of %1 from the server cannot be read.")
+                                   .arg(LoggerName(record));
+        if (request.followUps & ServerRequests::Awaited)
+            ShowServerStatus(unread);
+        else
+            emit Warning(unread);
         return;
     }
     if (QByteArray *image = ModelImage(record))
         CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
-    requests->Settle(request, ServerRequests::Outcome::Found);
+    requests->Settle(request, ServerRequests::Outcome::Found, reply.answer);
     emit CertificateDatesArrived(RecordKey::Of(record), calibrated, due, request.followUps);
 }
 
 // Any failure is the request's outcome, so that nothing goes on with another calibration.
-void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record,
+void CMainApp::ReceivedCalFile(const CDownloader::Reply &reply, LoggerRecord &record,
                                const ServerRequests::Request &request)
 {
     QString text;
-    const bool isText = ServerText::ToPlainText(body, text);
+    const int status = reply.status;
+    const bool isText = ServerText::ToPlainText(reply.body, text);
     if (status == kHttpNotFound || (status == kHttpOk && text.contains("404 Not Found"))) {
-        requests->Settle(request, ServerRequests::Outcome::NotFound);
-        ShowServerStatus(
-            tr("The server holds no calibration file for %1.").arg(LoggerName(record)));
+        requests->Settle(request, ServerRequests::Outcome::NotFound, reply.answer);
+        ShowServerStatus(tr("Calibration file not found on the server: %1 (%2).")
+                             .arg(LoggerName(record), reply.answer.Text()));
         return;
     }
     CalibrationRecord calibration;
+    const ServerAnswer answer =
+        status == kHttpOk ? ServerAnswer(ServerAnswer::Kind::Unusable, status) : reply.answer;
     if (status != kHttpOk || !isText) {
-        requests->Settle(request, ServerRequests::Outcome::Failed);
-        ShowServerStatus(
-            tr("The calibration file for %1 could not be downloaded.").arg(LoggerName(record)));
+        requests->Settle(request, ServerRequests::Outcome::Failed, answer);
+        ShowServerStatus(tr("The calibration file for %1 could not be downloaded: %2.")
+                             .arg(LoggerName(record), answer.Text()));
         return;
     }
     if (!ReadCalibrationReply(text, record, &calibration)) {
-        requests->Settle(request, ServerRequests::Outcome::Failed);
+        requests->Settle(request, ServerRequests::Outcome::Failed, answer);
         return;
     }
-    requests->Settle(request, ServerRequests::Outcome::Found, calibration);
+    requests->Settle(request, ServerRequests::Outcome::Found, reply.answer, calibration);
     emit CalibrationFileArrived(RecordKey::Of(record), calibration, request.followUps);
 }

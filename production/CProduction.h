@@ -17,6 +17,7 @@
 
 class CMainApp;
 class ProductionWindow;
+class ServerAnswer;
 class QTimer;
 
 // The production-line sequencer: serial numbers, the yearly production log and the
@@ -108,7 +109,8 @@ public:
     // Not a number until the sensor of the logger in hand has been read.
     double lastTemperature;
     double lastHumidity;
-    // Why the chain went to the error state, when it is not one of the results above.
+    // Why the chain went to the error state, when it is not one of the results above, and the
+    // failed steps it went on after.
     ChainText failure;
 
 signals:
@@ -130,6 +132,9 @@ private:
     // Shows a warning box; the chain is parked at Idle while it is open.
     void Warn(const ChainText &text);
     void Fail(const ChainText &reason);
+    void AddFailure(const ChainText &reason);
+    // What the server answered, as a failure names it: " (HTTP status 403)".
+    static ChainText AnswerInBrackets(const ServerAnswer &answer);
     bool WaitTimedOut();
     // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
     QString FilePath(const QString &infix, const QString &extension) const;

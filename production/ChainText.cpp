@@ -1,5 +1,7 @@
 #include "production/ChainText.h"
 
+#include "app/ServerAnswer.h"
+
 #include <QCoreApplication>
 #include <utility>
 
@@ -16,6 +18,11 @@ ChainText::ChainText(QString english, QString shown)
 ChainText ChainText::Plain(const QString &text)
 {
     return ChainText(text, text);
+}
+
+ChainText ChainText::Answer(const ServerAnswer &answer)
+{
+    return ChainText(answer.English(), answer.Text());
 }
 
 ChainText ChainText::Arg(const QString &value) const

@@ -3,6 +3,7 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
+#include "app/ServerAnswer.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Families.h"
@@ -105,11 +106,13 @@ void CProduction::GetCalibration(LoggerRecord *record)
     state = ProductionState::WaitForCalibrationFile;
 }
 
-// The chain goes on with the calibration its own request brought, and with nothing else.
+// The chain goes on with the calibration its own request brought, and with nothing else. A
+// failure names what the server answered.
 void CProduction::WaitForCalibrationFile(LoggerRecord *record)
 {
     CalibrationRecord calibration;
-    switch (owner->requests->TakeOutcome(awaited, &calibration)) {
+    ServerAnswer answer;
+    switch (owner->requests->TakeOutcome(awaited, &calibration, &answer)) {
     case ServerRequests::Outcome::Open:
         if (WaitTimedOut()) {
             owner->requests->Forget(awaited);
@@ -117,11 +120,13 @@ void CProduction::WaitForCalibrationFile(LoggerRecord *record)
         }
         return;
     case ServerRequests::Outcome::NotFound:
-        return Fail(QT_TR_NOOP("ERROR: Calibration file not found..."));
+        return Fail(ChainText(QT_TR_NOOP("ERROR: Calibration file not found...")) +
+                    AnswerInBrackets(answer));
     case ServerRequests::Outcome::Found:
         break;
     default:
-        return Fail(QT_TR_NOOP("ERROR: Calibration file could not be downloaded..."));
+        return Fail(ChainText(QT_TR_NOOP("ERROR: Calibration file could not be downloaded...")) +
+                    AnswerInBrackets(answer));
     }
     Show(QT_TR_NOOP("Get Calibration Dates"));
     if (!window->SetCalibrationToLogger(*record, calibration))
@@ -131,14 +136,31 @@ void CProduction::WaitForCalibrationFile(LoggerRecord *record)
     state = ProductionState::WaitForCalibrationDates;
 }
 
+// Dates that did not come fail the certificate, not the chain: the logger is configured with the
+// calibration, and its result and row name the failure, as a failed double check's do.
 void CProduction::WaitForCalibrationDates()
 {
-    if (owner->requests->TakeOutcome(awaited) != ServerRequests::Outcome::Open) {
-        state = ProductionState::Configure;
-    } else if (WaitTimedOut()) {
-        owner->requests->Forget(awaited);
-        Fail(QT_TR_NOOP("Get Calibration Dates: ERROR (time-out)"));
+    ServerAnswer answer;
+    const ServerRequests::Outcome outcome = owner->requests->TakeOutcome(awaited, nullptr, &answer);
+    if (outcome == ServerRequests::Outcome::Open) {
+        if (WaitTimedOut()) {
+            owner->requests->Forget(awaited);
+            Fail(QT_TR_NOOP("Get Calibration Dates: ERROR (time-out)"));
+        }
+        return;
     }
+    state = ProductionState::Configure;
+    if (outcome == ServerRequests::Outcome::Found)
+        return;
+    const ChainText failed =
+        ChainText(QT_TR_NOOP("Get Calibration Dates: ERROR")) + AnswerInBrackets(answer);
+    AddFailure(failed);
+    Show(failed);
+}
+
+ChainText CProduction::AnswerInBrackets(const ServerAnswer &answer)
+{
+    return ChainText::Plain(" (") + ChainText::Answer(answer) + ChainText::Plain(")");
 }
 
 void CProduction::WriteConfiguration(LoggerRecord *record)
@@ -319,8 +341,7 @@ ChainText CProduction::ResultText(LoggerRecord *record)
 void CProduction::Abandon(const ChainText &reason)
 {
     productionError = true;
-    // A check that failed before stays named beside the reason.
-    failure = failure.IsEmpty() ? reason : failure + ChainText::Plain(" ") + reason;
+    AddFailure(reason);
     Complete(InHand());
     clearStatusPending = false;
 }

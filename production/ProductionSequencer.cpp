@@ -320,9 +320,15 @@ QString CProduction::Stop(StopCause cause)
 
 void CProduction::Fail(const ChainText &reason)
 {
-    failure = reason;
+    AddFailure(reason);
     Show(reason);
     state = ProductionState::Failed;
+}
+
+// A check that failed before stays named beside the reason.
+void CProduction::AddFailure(const ChainText &reason)
+{
+    failure = failure.IsEmpty() ? reason : failure + ChainText::Plain(" ") + reason;
 }
 
 bool CProduction::WaitTimedOut()

@@ -59,17 +59,20 @@ bool CUserAdminNewPass::eventFilter(QObject *watched, QEvent *event)
         if (oldPasswordMatches)
             entry->setFocus(Qt::MouseFocusReason);
         else
-            Refuse(tr("The old password is not right: type it first, then the new one."),
-                   ui->m_lineEditOldPassword);
+            Refuse(OldPasswordWrong(), ui->m_lineEditOldPassword);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-// A refused password is cleared from both entries, the reason shown above the buttons.
+// A refused password is cleared from both entries, the reason shown above the buttons. Where
+// new passwords are refused, a wrong old password is the reason named, whatever the new entries
+// hold.
 void CUserAdminNewPass::accept()
 {
     CheckOldPassword();
-    const QString refusal = refusalOf ? refusalOf(newPassword) : QString();
+    const QString refusal = !refusalOf            ? QString()
+                            : !oldPasswordMatches ? OldPasswordWrong()
+                                                  : refusalOf(newPassword);
     if (refusal.isEmpty()) {
         QDialog::accept();
         return;
@@ -77,6 +80,11 @@ void CUserAdminNewPass::accept()
     ui->m_lineEditNewPassword->clear();
     ui->m_lineEditNewPassword_2->clear();
     Refuse(refusal, oldPasswordMatches ? ui->m_lineEditNewPassword : ui->m_lineEditOldPassword);
+}
+
+QString CUserAdminNewPass::OldPasswordWrong()
+{
+    return tr("The old password is not right: type it first, then the new one.");
 }
 
 void CUserAdminNewPass::Refuse(const QString &reason, QWidget *field)

@@ -44,6 +44,7 @@ private slots:
 private:
     void UpdateUi();
     void CheckOldPassword();
+    static QString OldPasswordWrong();
     // The reason above the buttons; the focus goes to field.
     void Refuse(const QString &reason, QWidget *field);
 

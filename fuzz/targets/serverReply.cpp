@@ -38,6 +38,7 @@ void Answer(CMainApp &app, Request kind, const QByteArray &body, int status)
                      "/update.php?set=PATH=/var/www/html/Talverin/calCert/ SERIAL=F1000001 GET");
     reply.logger = app.loggers.first().serial;
     reply.status = status;
+    reply.answer = ServerAnswer(ServerAnswer::Kind::Status, status);
     reply.body = body;
     app.requests->Opened(kind, reply.ticket, RecordKey::Of(app.loggers.first()));
     app.ReceivedData(reply);

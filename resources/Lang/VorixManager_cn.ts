@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>伺服器對記錄器 %2 的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>無法更新 %1 的校準證書。</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>無法讀取 %1 的校準文件。</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>無法下載 %1 的校準證書。</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>無法讀取服務器上 %1 的校準日期。</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>服務器上未找到 %1 的校準文件。</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>無法下載 %1 的校準文件。</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>記錄器 %1,回覆 %2:%3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>無法下載 %1 的校準係數。</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>更新檢查失敗：伺服器的版本文字 %1 未註明版本。</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>更新檢查失敗：伺服器 %1 以 HTTP 狀態 %2 回應。</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>無法更新 %1 的校準證書：%2。</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>伺服器 %1 的更新檢查失敗：%2。</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>無法下載 %1 的校準係數：%2。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>無法下載 %1 的校準證書：%2。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>無法下載 %1 的校準文件：%2。</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>伺服器上找不到校準文件：%1（%2）。</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>%1 的生產已結束：%2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>取得校準日期：錯誤</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4161,45 @@ Do you want to change to the older version?</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>沒有回應</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>連線被拒絕</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP 狀態 %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>HTTP 狀態 %1，但不是所要求的內容</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>不是 HTTP 回覆</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>回覆中途中斷</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>回覆大於 %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>回覆無法讀取</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>回覆未及時送達</translation>
     </message>
 </context>
 <context>

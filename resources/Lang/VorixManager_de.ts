@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>Die Antwort des Servers %1 für den Logger %2 kam, nachdem die Anfrage aufgegeben worden war, und wurde verworfen.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Das Kalibrierzertifikat von %1 konnte nicht aktualisiert werden.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Die Kalibrierdatei für %1 konnte nicht gelesen werden.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibrierungsfehler bei %1: %2 Punkte, ein Logger fasst höchstens %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Das Kalibrierzertifikat von %1 konnte nicht heruntergeladen werden.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Die Kalibriertermine von %1 vom Server können nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Der Server hat keine Kalibrierdatei für %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Die Kalibrierdatei für %1 konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Logger %1, Antwort %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Die Kalibrierkoeffizienten für %1 konnten nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>Die Update-Prüfung schlug fehl: Der Versionstext %1 des Servers nennt keine Version.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>Die Update-Prüfung schlug fehl: Der Server %1 antwortete mit dem HTTP-Status %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Das Kalibrierzertifikat von %1 konnte nicht aktualisiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>Die Update-Prüfung beim Server %1 schlug fehl: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Die Kalibrierkoeffizienten für %1 konnten nicht heruntergeladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Das Kalibrierzertifikat von %1 konnte nicht heruntergeladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Die Kalibrierdatei für %1 konnte nicht heruntergeladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Kalibrierdatei auf dem Server nicht gefunden: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ sind falsch: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Produktion von %1 beendet: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Kalibriertermine abrufen: FEHLER</translation>
     </message>
 </context>
 <context>
@@ -4164,6 +4168,45 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>HTTP-Status %1, aber nicht das Angeforderte</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>keine HTTP-Antwort</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>Antwort abgebrochen</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>Antwort größer als %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>Antwort unlesbar</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>Antwort nicht rechtzeitig</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>Serverens svar %1 til logger %2 kom, efter at anmodningen var opgivet, og blev kasseret.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Kalibreringscertifikatet for %1 kunne ikke opdateres.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Kalibreringsfilen til %1 kunne ikke læses.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibreringsfejl for %1: %2 punkter, en logger kan højst rumme %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Kalibreringscertifikatet for %1 kunne ikke hentes.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Kalibreringsdatoerne for %1 fra serveren kan ikke læses.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Serveren har ingen kalibreringsfil til %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Kalibreringsfilen til %1 kunne ikke hentes.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Logger %1, svar %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Kalibreringskoefficienterne til %1 kunne ikke hentes.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>Opdateringskontrollen mislykkedes: serverens versionstekst %1 angiver ingen version.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>Opdateringskontrollen mislykkedes: serveren %1 svarede med HTTP-status %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Kalibreringscertifikatet for %1 kunne ikke opdateres: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>Opdateringskontrollen hos serveren %1 mislykkedes: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Kalibreringskoefficienterne til %1 kunne ikke hentes: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Kalibreringscertifikatet for %1 kunne ikke hentes: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Kalibreringsfilen til %1 kunne ikke hentes: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Kalibreringsfilen blev ikke fundet på serveren: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ er forkert: %2sek.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Produktion af %1 afsluttet: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Hent kalibreringsdatoer: FEJL</translation>
     </message>
 </context>
 <context>
@@ -2759,7 +2763,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Manuel start med forsinkelse</translation>
+        <translation>Forsinket manuel start</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2771,7 +2775,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation>Registreringsvarighed</translation>
+        <translation>Logningsvarighed</translation>
     </message>
     <message>
         <source>Max</source>
@@ -2791,7 +2795,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Stopknap aktiveret</translation>
+        <translation>Stopknap aktiv</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -4164,6 +4168,45 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>intet svar</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>forbindelsen blev afvist</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-status %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>HTTP-status %1, men ikke det, der blev bedt om</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>intet HTTP-svar</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>svaret blev afbrudt</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>svaret er større end %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>svaret kan ikke læses</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>svaret kom ikke i tide</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>La respuesta del servidor %1 para el registrador %2 llegó después de abandonarse su solicitud y se ha descartado.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>No se ha podido actualizar el certificado de calibración de %1.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>No se ha podido leer el archivo de calibración de %1.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>ERROR de calibración de %1: %2 puntos; un registrador admite como máximo %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>No se ha podido descargar el certificado de calibración de %1.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>No se pueden leer las fechas de calibración de %1 del servidor.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>El servidor no tiene ningún archivo de calibración para %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>No se ha podido descargar el archivo de calibración de %1.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Registrador %1, respuesta %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>No se han podido descargar los coeficientes de calibración de %1.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>La comprobación de actualizaciones ha fallado: el texto de versión %1 del servidor no indica ninguna versión.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>La comprobación de actualizaciones ha fallado: el servidor %1 respondió con el estado HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>No se ha podido actualizar el certificado de calibración de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>La comprobación de actualizaciones en el servidor %1 ha fallado: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>No se han podido descargar los coeficientes de calibración de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>No se ha podido descargar el certificado de calibración de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>No se ha podido descargar el archivo de calibración de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>No se encontró el archivo de calibración en el servidor: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ incorrectas: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Producción de %1 terminada: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Obtener las fechas de calibración: ERROR</translation>
     </message>
 </context>
 <context>
@@ -2747,7 +2751,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Hora de inicio automático</translation>
+        <translation>Hora de inicio auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2755,11 +2759,11 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Hora de parada automática</translation>
+        <translation>Hora de parada auto.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Inicio manual con retardo</translation>
+        <translation>Inicio manual diferido</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2779,7 +2783,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Inicio automático por temp.</translation>
+        <translation>Inicio auto. por temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2791,7 +2795,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Activar botón de parada</translation>
+        <translation>Botón de parada</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -4164,6 +4168,45 @@ Do you want to change to the older version?</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>estado HTTP %1, pero no lo que se pidió</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>no es una respuesta HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>respuesta interrumpida</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>respuesta mayor que %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>respuesta ilegible</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>la respuesta no llegó a tiempo</translation>
     </message>
 </context>
 <context>

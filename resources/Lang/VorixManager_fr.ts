@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>La réponse du serveur %1 pour l&apos;enregistreur %2 est arrivée après l&apos;abandon de sa requête et a été écartée.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être mis à jour.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être lu.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Les dates d&apos;étalonnage de %1 reçues du serveur ne peuvent pas être lues.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Le serveur n&apos;a aucun fichier d&apos;étalonnage pour %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Enregistreur %1, réponse %2 : %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Les coefficients d&apos;étalonnage de %1 n&apos;ont pas pu être téléchargés.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>La vérification des mises à jour a échoué : le texte de version %1 du serveur n&apos;indique aucune version.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>La vérification des mises à jour a échoué : le serveur %1 a répondu avec le statut HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être mis à jour : %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>La vérification des mises à jour auprès du serveur %1 a échoué : %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Les coefficients d&apos;étalonnage de %1 n&apos;ont pas pu être téléchargés : %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé : %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé : %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Fichier d&apos;étalonnage introuvable sur le serveur : %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ incorrectes : %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Production de %1 terminée : %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Récupération des dates d&apos;étalonnage : ERREUR</translation>
     </message>
 </context>
 <context>
@@ -2739,7 +2743,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation>Intervalle d&apos;échantillonnage</translation>
+        <translation>Intervalle de mesure</translation>
     </message>
     <message>
         <source>Logging interval: at most one day (01d 00h00m00s)</source>
@@ -2747,7 +2751,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Heure de démarrage auto.</translation>
+        <translation>Heure de départ auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2759,7 +2763,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Démarrage manuel avec délai</translation>
+        <translation>Départ manuel différé</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2779,7 +2783,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Démarrage auto. sur temp.</translation>
+        <translation>Départ auto. sur temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2791,7 +2795,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Activer le bouton d&apos;arrêt</translation>
+        <translation>Bouton d&apos;arrêt</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -4164,6 +4168,45 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>aucune réponse</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>statut HTTP %1, mais pas ce qui était demandé</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>pas une réponse HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>réponse interrompue</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>réponse de plus de %1 Ko</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>réponse illisible</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>réponse arrivée trop tard</translation>
     </message>
 </context>
 <context>

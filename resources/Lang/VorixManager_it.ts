@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>La risposta del server %1 per il logger %2 è arrivata dopo che la richiesta era stata abbandonata ed è stata scartata.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Impossibile aggiornare il certificato di taratura di %1.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Impossibile leggere il file di taratura di %1.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>ERRORE di taratura per %1: %2 punti, un logger ne contiene al massimo %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Impossibile scaricare il certificato di taratura di %1.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Impossibile leggere le date di taratura di %1 dal server.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Il server non ha alcun file di taratura per %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Impossibile scaricare il file di taratura di %1.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Logger %1, risposta %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Impossibile scaricare i coefficienti di taratura di %1.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>Il controllo degli aggiornamenti non è riuscito: il testo di versione %1 del server non indica alcuna versione.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>Il controllo degli aggiornamenti non è riuscito: il server %1 ha risposto con lo stato HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Impossibile aggiornare il certificato di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>Il controllo degli aggiornamenti sul server %1 non è riuscito: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Impossibile scaricare i coefficienti di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Impossibile scaricare il certificato di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Impossibile scaricare il file di taratura di %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>File di taratura non trovato sul server: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ errate: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Produzione di %1 terminata: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Recupero delle date di taratura: ERRORE</translation>
     </message>
 </context>
 <context>
@@ -2739,7 +2743,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation>Intervallo di campionamento</translation>
+        <translation>Intervallo di misura</translation>
     </message>
     <message>
         <source>Logging interval: at most one day (01d 00h00m00s)</source>
@@ -2747,7 +2751,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Ora di avvio automatico</translation>
+        <translation>Ora di avvio auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2755,11 +2759,11 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Ora di arresto automatico</translation>
+        <translation>Ora di arresto auto.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Avvio manuale con ritardo</translation>
+        <translation>Avvio man. ritardato</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2779,7 +2783,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Avvio automatico a temp.</translation>
+        <translation>Avvio auto. a temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2791,7 +2795,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Abilita pulsante di arresto</translation>
+        <translation>Tasto di arresto</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -4164,6 +4168,45 @@ Passare alla versione precedente?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>nessuna risposta</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>stato HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>stato HTTP %1, ma non ciò che era stato chiesto</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>non è una risposta HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>risposta interrotta</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>risposta più grande di %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>risposta illeggibile</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>risposta non arrivata in tempo</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>ロガー %2 に対するサーバーの応答 %1 は要求の取り消し後に届いたため破棄しました。</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>%1 の校正証明書を更新できませんでした。</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>%1 の校正ファイルを読み込めませんでした。</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 の校正エラー: %2 ポイントありますが、ロガーが保持できるのは最大 %3 ポイントです。</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>%1 の校正証明書をダウンロードできませんでした。</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>サーバーの %1 の校正日を読み込めません。</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>サーバー上に %1 の校正ファイルがありません。</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>%1 の校正ファイルをダウンロードできませんでした。</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>ロガー %1、応答 %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>%1 の校正係数をダウンロードできませんでした。</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>更新の確認に失敗しました：サーバーのバージョンテキスト %1 にバージョンがありません。</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>更新の確認に失敗しました：サーバー %1 が HTTP ステータス %2 を返しました。</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>%1 の校正証明書を更新できませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>サーバー %1 での更新の確認に失敗しました：%2。</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>%1 の校正係数をダウンロードできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>%1 の校正証明書をダウンロードできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>%1 の校正ファイルをダウンロードできませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>サーバーに校正ファイルが見つかりません：%1（%2）。</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>%1 の生産が終了しました：%2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>校正日の取得：エラー</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4161,45 @@ Do you want to change to the older version?</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>応答なし</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>接続が拒否されました</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP ステータス %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>HTTP ステータス %1、要求した内容ではありません</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>HTTP の応答ではありません</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>応答が途切れました</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>応答が %1 KB を超えています</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>応答を読み取れません</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>応答が時間内に届きませんでした</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>Het antwoord van de server %1 voor logger %2 kwam nadat het verzoek was opgegeven en is verworpen.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Het kalibratiecertificaat van %1 kon niet worden bijgewerkt.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Het kalibratiebestand voor %1 kon niet worden gelezen.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibratiefout voor %1: %2 punten, een logger bevat maximaal %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Het kalibratiecertificaat van %1 kon niet worden gedownload.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>De kalibratiedata van %1 van de server kunnen niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>De server heeft geen kalibratiebestand voor %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Het kalibratiebestand voor %1 kon niet worden gedownload.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Logger %1, antwoord %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>De kalibratiecoëfficiënten voor %1 konden niet worden gedownload.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>De updatecontrole is mislukt: de versietekst %1 van de server noemt geen versie.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>De updatecontrole is mislukt: de server %1 antwoordde met de HTTP-status %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Het kalibratiecertificaat van %1 kon niet worden bijgewerkt: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>De updatecontrole bij de server %1 is mislukt: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>De kalibratiecoëfficiënten voor %1 konden niet worden gedownload: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Het kalibratiecertificaat van %1 kon niet worden gedownload: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Het kalibratiebestand voor %1 kon niet worden gedownload: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Kalibratiebestand niet gevonden op de server: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ zijn onjuist: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Productie van %1 beëindigd: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Kalibratiedata ophalen: FOUT</translation>
     </message>
 </context>
 <context>
@@ -2759,7 +2763,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Handmatige start met vertraging</translation>
+        <translation>Vertraagde handstart</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2791,7 +2795,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Stopknop inschakelen</translation>
+        <translation>Stopknop actief</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -4164,6 +4168,45 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>geen antwoord</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-status %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>HTTP-status %1, maar niet wat gevraagd was</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>geen HTTP-antwoord</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>antwoord afgebroken</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>antwoord groter dan %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>antwoord onleesbaar</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>antwoord niet op tijd</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>Odpowiedź serwera %1 dla rejestratora %2 nadeszła po rezygnacji z żądania i została odrzucona.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Nie udało się zaktualizować certyfikatu kalibracji rejestratora %1.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Nie udało się odczytać pliku kalibracji rejestratora %1.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>BŁĄD kalibracji rejestratora %1: %2 punktów, rejestrator mieści najwyżej %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Nie udało się pobrać certyfikatu kalibracji rejestratora %1.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Nie można odczytać dat kalibracji rejestratora %1 z serwera.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Na serwerze nie ma pliku kalibracji rejestratora %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Nie udało się pobrać pliku kalibracji rejestratora %1.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Rejestrator %1, odpowiedź %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Nie udało się pobrać współczynników kalibracji rejestratora %1.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>Sprawdzanie aktualizacji nie powiodło się: tekst wersji %1 na serwerze nie podaje wersji.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>Sprawdzanie aktualizacji nie powiodło się: serwer %1 odpowiedział statusem HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Nie udało się zaktualizować certyfikatu kalibracji rejestratora %1: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>Sprawdzanie aktualizacji na serwerze %1 nie powiodło się: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Nie udało się pobrać współczynników kalibracji rejestratora %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Nie udało się pobrać certyfikatu kalibracji rejestratora %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Nie udało się pobrać pliku kalibracji rejestratora %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Nie znaleziono pliku kalibracji na serwerze: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ są błędne: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Produkcja %1 zakończona: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Pobieranie dat kalibracji: BŁĄD</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2795,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Przycisk stop aktywny</translation>
+        <translation>Przycisk stop</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -4171,6 +4175,45 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>status HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>status HTTP %1, ale nie to, o co proszono</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>to nie jest odpowiedź HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>odpowiedź urwana</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>odpowiedź większa niż %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>odpowiedź nieczytelna</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>odpowiedź nie nadeszła na czas</translation>
     </message>
 </context>
 <context>

@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>A resposta do servidor %1 para o registrador %2 chegou depois de o pedido ter sido abandonado e foi descartada.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Não foi possível atualizar o certificado de calibração de %1.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Não foi possível ler o arquivo de calibração de %1.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Não foi possível baixar o certificado de calibração de %1.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Não é possível ler as datas de calibração de %1 do servidor.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>O servidor não tem arquivo de calibração para %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Não foi possível baixar o arquivo de calibração de %1.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Registrador %1, resposta %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Não foi possível baixar os coeficientes de calibração de %1.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>A verificação de atualizações falhou: o texto de versão %1 do servidor não indica nenhuma versão.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>A verificação de atualizações falhou: o servidor %1 respondeu com o status HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Não foi possível atualizar o certificado de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>A verificação de atualizações no servidor %1 falhou: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Não foi possível baixar os coeficientes de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Não foi possível baixar o certificado de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Não foi possível baixar o arquivo de calibração de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Arquivo de calibração não encontrado no servidor: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ incorretas: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Produção de %1 encerrada: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Obter as datas de calibração: ERRO</translation>
     </message>
 </context>
 <context>
@@ -2747,7 +2751,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation>Hora de início automático</translation>
+        <translation>Hora de início auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -2755,11 +2759,11 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation>Hora de parada automática</translation>
+        <translation>Hora de parada auto.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Início manual com atraso</translation>
+        <translation>Início manual adiado</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
@@ -2779,7 +2783,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Início automático por temp.</translation>
+        <translation>Início auto. por temp.</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2791,7 +2795,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>Ativar botão de parada</translation>
+        <translation>Botão de parada</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -4164,6 +4168,45 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>sem resposta</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexão recusada</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>status HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>status HTTP %1, mas não o que foi pedido</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>não é uma resposta HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>resposta interrompida</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>resposta maior que %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>resposta ilegível</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>a resposta não chegou a tempo</translation>
     </message>
 </context>
 <context>

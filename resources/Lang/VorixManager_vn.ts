@@ -404,10 +404,6 @@ p, li { white-space: pre-wrap; }
         <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đến sau khi yêu cầu đã bị hủy bỏ và đã bị loại bỏ.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be updated.</source>
-        <translation>Không thể cập nhật giấy chứng nhận hiệu chuẩn của %1.</translation>
-    </message>
-    <message>
         <source>The calibration file for %1 could not be read.</source>
         <translation>Không thể đọc tệp hiệu chuẩn của %1.</translation>
     </message>
@@ -420,20 +416,8 @@ p, li { white-space: pre-wrap; }
         <translation>LỖI hiệu chuẩn của %1: %2 điểm, một bộ ghi chỉ chứa tối đa %3 điểm.</translation>
     </message>
     <message>
-        <source>The calibration certificate of %1 could not be downloaded.</source>
-        <translation>Không thể tải xuống giấy chứng nhận hiệu chuẩn của %1.</translation>
-    </message>
-    <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
         <translation>Không thể đọc ngày hiệu chuẩn của %1 từ máy chủ.</translation>
-    </message>
-    <message>
-        <source>The server holds no calibration file for %1.</source>
-        <translation>Máy chủ không có tệp hiệu chuẩn cho %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file for %1 could not be downloaded.</source>
-        <translation>Không thể tải xuống tệp hiệu chuẩn của %1.</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -442,10 +426,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger %1, reply %2: %3</source>
         <translation>Thiết bị ghi %1, phản hồi %2: %3</translation>
-    </message>
-    <message>
-        <source>The calibration coefficients for %1 could not be downloaded.</source>
-        <translation>Không thể tải xuống các hệ số hiệu chuẩn của %1.</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
@@ -500,8 +480,28 @@ p, li { white-space: pre-wrap; }
         <translation>Kiểm tra cập nhật thất bại: văn bản phiên bản %1 của máy chủ không nêu phiên bản nào.</translation>
     </message>
     <message>
-        <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
-        <translation>Kiểm tra cập nhật thất bại: máy chủ %1 trả lời với trạng thái HTTP %2.</translation>
+        <source>The calibration certificate of %1 could not be updated: %2.</source>
+        <translation>Không thể cập nhật giấy chứng nhận hiệu chuẩn của %1: %2.</translation>
+    </message>
+    <message>
+        <source>The update check at the server %1 failed: %2.</source>
+        <translation>Kiểm tra cập nhật tại máy chủ %1 thất bại: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded: %2.</source>
+        <translation>Không thể tải xuống các hệ số hiệu chuẩn của %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded: %2.</source>
+        <translation>Không thể tải xuống giấy chứng nhận hiệu chuẩn của %1: %2.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded: %2.</source>
+        <translation>Không thể tải xuống tệp hiệu chuẩn của %1: %2.</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server: %1 (%2).</source>
+        <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ: %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -1381,6 +1381,10 @@ bị sai: %2s.</translation>
     <message>
         <source>Production of %1 ended: %2</source>
         <translation>Sản xuất %1 đã kết thúc: %2</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR</source>
+        <translation>Lấy ngày hiệu chuẩn: LỖI</translation>
     </message>
 </context>
 <context>
@@ -2779,7 +2783,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>Tự động bắt đầu theo nhiệt độ</translation>
+        <translation>Tự bắt đầu theo nhiệt độ</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -4157,6 +4161,45 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAnswer</name>
+    <message>
+        <source>no answer</source>
+        <translation>không có phản hồi</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>kết nối bị từ chối</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>trạng thái HTTP %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1, not what was asked for</source>
+        <translation>trạng thái HTTP %1, nhưng không phải nội dung được yêu cầu</translation>
+    </message>
+    <message>
+        <source>no HTTP reply</source>
+        <translation>không phải phản hồi HTTP</translation>
+    </message>
+    <message>
+        <source>reply broken off</source>
+        <translation>phản hồi bị ngắt giữa chừng</translation>
+    </message>
+    <message>
+        <source>reply larger than %1 KB</source>
+        <translation>phản hồi lớn hơn %1 KB</translation>
+    </message>
+    <message>
+        <source>reply unreadable</source>
+        <translation>không đọc được phản hồi</translation>
+    </message>
+    <message>
+        <source>reply not in time</source>
+        <translation>phản hồi không đến kịp</translation>
     </message>
 </context>
 <context>

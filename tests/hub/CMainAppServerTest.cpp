@@ -127,8 +127,7 @@ private slots:
             "The server %1 cannot be reached: neither updates nor the calibration certificates of "
             "the loggers plugged can be fetched. To work without the server, tick File > "
             "Preferences... > General > Auto. Upgrade Disable.";
-        const QString status = "The update check failed: the server %1 answered with the HTTP "
-                               "status ";
+        const QString status = "The update check at the server %1 failed: HTTP status ";
         QTest::newRow("nothing answered") << "silent" << unreachable;
         QTest::newRow("connection refused") << "refused" << unreachable;
         QTest::newRow("403") << "403" << status + "403.";
@@ -273,18 +272,21 @@ private slots:
         const int found = int(ServerRequests::Outcome::Found);
         const int missing = int(ServerRequests::Outcome::NotFound);
         const int failed = int(ServerRequests::Outcome::Failed);
-        const QString notDownloaded = "The calibration file for TK2A0042 could not be downloaded.";
+        const QString notDownloaded =
+            "The calibration file for TK2A0042 could not be downloaded: %1.";
         const QString notRead = "The calibration file for TK2A0042 could not be read.";
-        const QString absent = "The server holds no calibration file for TK2A0042.";
+        const QString absent =
+            "Calibration file not found on the server: TK2A0042 (HTTP status %1).";
         QTest::newRow("file") << "good"
                               << QByteArray("[Settings]\nsensorId=TK2A0042\ncalNbPoint=0\n") << 200
                               << found << QString();
-        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << missing << absent;
+        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << missing << absent.arg(404);
         QTest::newRow("page saying 404")
             << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << missing
-            << absent;
+            << absent.arg(200);
         QTest::newRow("garbage") << "garbage" << QByteArray("sensorId=\x01\xff\xfe", 12) << 200
-                                 << failed << notDownloaded;
+                                 << failed
+                                 << notDownloaded.arg("HTTP status 200, not what was asked for");
         QTest::newRow("no sensor id")
             << "nosensor" << QByteArray("[Settings]\ncalNbPoint=3\n") << 200 << failed << notRead;
         QTest::newRow("unsafe sensor id")
@@ -293,9 +295,14 @@ private slots:
         QTest::newRow("eight points")
             << "eight" << QByteArray("[Settings]\nsensorId=S8\ncalNbPoint=8\n") << 200 << failed
             << "Calibration ERROR for TK2A0042: 8 points, a logger holds at most 7.";
-        QTest::newRow("server error")
-            << "error" << QByteArray("sensorId=A") << 500 << failed << notDownloaded;
-        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << failed << notDownloaded;
+        QTest::newRow("server error") << "error" << QByteArray("sensorId=A") << 500 << failed
+                                      << notDownloaded.arg("HTTP status 500");
+        QTest::newRow("forbidden") << "forbidden" << QByteArray("Forbidden") << 403 << failed
+                                   << notDownloaded.arg("HTTP status 403");
+        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << failed
+                                 << notDownloaded.arg("no answer");
+        QTest::newRow("connection refused")
+            << "refused" << QByteArray() << 0 << failed << notDownloaded.arg("connection refused");
     }
     void calibrationFileReplies()
     {
@@ -315,8 +322,15 @@ private slots:
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         const CalibrationRecord before = app->settings.cal;
         const RecordKey logger = AddLogger(*app, "TK2A0042");
+        // A port that was listened on and closed again refuses the connection.
+        QString address = server.BaseUrl();
+        if (name == "refused") {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            address = QString("http://127.0.0.1:%1").arg(closed.serverPort());
+        }
         const quint64 ticket =
-            app->requests->Send(server.BaseUrl() + path, Request::CalFile, logger,
+            app->requests->Send(address + path, Request::CalFile, logger,
                                 ServerRequests::ShowCalibration | ServerRequests::Awaited);
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
@@ -559,7 +573,8 @@ private slots:
         QTest::addColumn<QString>("statusText");
         QTest::newRow("found") << "CalCert_TK1_Latest.pdf" << QString();
         QTest::newRow("missing") << "CalCert_TK2_Latest.pdf"
-                                 << "The calibration certificate of TK1 could not be downloaded.";
+                                 << "The calibration certificate of TK1 could not be downloaded: "
+                                    "HTTP status 404.";
     }
     void certificateReplies()
     {

@@ -150,8 +150,10 @@ private slots:
         QVERIFY(replies.WaitFor(1));
         server.Serve("/update.php", "OK");
         QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
-        QCOMPARE(StatusText(*window),
-                 QString("The calibration certificate of TK2A0042 could not be updated."));
+        QCOMPARE(
+            StatusText(*window),
+            QString("The calibration certificate of TK2A0042 could not be updated: HTTP status "
+                    "503."));
     }
 
     // A dates update for one logger and a description update for another, answered together:

@@ -21,7 +21,7 @@ QByteArray TakLcdMuTripNumbered(quint16 trip)
 const QString kKept =
     "The saved files AB123456_0003 were kept; this download was saved as AB123456_0003 (2).";
 const QString kNoCertificate =
-    "The calibration certificate of TakLcdMu AB123456 could not be downloaded.";
+    "The calibration certificate of TakLcdMu AB123456 could not be downloaded: HTTP status 404.";
 
 } // namespace
 

@@ -275,8 +275,10 @@ private slots:
         QCOMPARE(TakCoefficients(desk.Image("TKB00006")), QList<float>({7, 8, 9}));
         QVERIFY(desk.Shown("Set Calibration to the logger: TKB00006"));
         QCOMPARE(desk.Shown("Set Calibration to the logger: TKA00006"), !firstMissing);
-        QCOMPARE(desk.Shown("The server holds no calibration file for TakLcd TKA00006."),
-                 firstMissing);
+        QCOMPARE(
+            desk.Shown(
+                "Calibration file not found on the server: TakLcd TKA00006 (HTTP status 404)."),
+            firstMissing);
     }
 
     // A calibration asked for one logger and answered while another is shown goes into the

@@ -273,6 +273,17 @@ private slots:
                                     << "LMG30041";
         QTest::newRow("the production folder gone") << "folder gone" << lost << ""
                                                     << "LMG30041";
+        // A certificate whose dates did not come: the logger is configured all the same and ends
+        // in ERROR, naming why, without a box to stand in the logout's way.
+        QTest::newRow("certificate forbidden") << "certificate forbidden"
+                                               << "Get Calibration Dates: ERROR (HTTP status 403)"
+                                               << "ERROR"
+                                               << "LMG30041";
+        QTest::newRow("certificate without dates")
+            << "certificate without dates"
+            << "Get Calibration Dates: ERROR (HTTP status 200, not what was asked for)"
+            << "ERROR"
+            << "LMG30041";
         QTest::newRow("a second logger plugged") << "second"
                                                  << "Done..."
                                                  << "YES"
@@ -316,6 +327,13 @@ private slots:
             line.ui->m_actionCloseCurrentFile->trigger();
         } else if (meanwhile == "folder gone") {
             QVERIFY(QDir(line.folder.path()).removeRecursively());
+        } else if (meanwhile.startsWith("certificate")) {
+            const QString certificate =
+                "/bramo/calCert/CalCert_" + line.loggerSerial + "_Latest.pdf";
+            if (meanwhile.endsWith("forbidden"))
+                server.Serve(certificate, "Forbidden", 403);
+            else
+                server.Serve(certificate, "%PDF-1.4\n");
         }
         line.Release(calibration);
         const auto loggedOut = [&] { return admin->currentUser < 0 || !seen.notes.isEmpty(); };

@@ -783,8 +783,9 @@ private slots:
         if (ownFound)
             QCOMPARE(TakCoefficients(line.Image()), QList<float>({0.5, 1.25, -0.75}));
         else
-            QVERIFY2(row.value(11).endsWith("ERROR: Calibration file not found..."),
-                     qPrintable(row.value(11)));
+            QVERIFY2(
+                row.value(11).endsWith("ERROR: Calibration file not found... (HTTP status 404)"),
+                qPrintable(row.value(11)));
         QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
         if (other == "calibration file")
             QCOMPARE(TakCoefficients(BystanderImage(line)), QList<float>({9, 8, 7}));

@@ -45,6 +45,12 @@ enum Failure
     TurnOffFails,
     LogUnwritable,
     SerialsUsedUp,
+    CalibrationForbidden,
+    CalibrationNotHttp,
+    CalibrationBrokenOff,
+    CalibrationClosed,
+    CertificateForbidden,
+    CertificateWithoutDates,
 };
 
 } // namespace
@@ -308,12 +314,39 @@ private slots:
             << int(TemplateOfOtherFamily) << "Logger Type Error. Template=TakLcdMu"
             << "Logger Type Error. Template=TakLcdMu"
             << "ERROR";
-        QTest::newRow("calibration not on the server") << int(CalibrationMissing) << ""
-                                                       << "ERROR: Calibration file not found..."
-                                                       << "ERROR";
+        QTest::newRow("calibration not on the server")
+            << int(CalibrationMissing) << ""
+            << "ERROR: Calibration file not found... (HTTP status 404)"
+            << "ERROR";
         QTest::newRow("calibration server times out")
             << int(CalibrationTimesOut) << ""
-            << "ERROR: Calibration file could not be downloaded..."
+            << "ERROR: Calibration file could not be downloaded... (no answer)"
+            << "ERROR";
+        // Each answer of the server is named for what it is.
+        QTest::newRow("calibration file forbidden")
+            << int(CalibrationForbidden) << ""
+            << "ERROR: Calibration file could not be downloaded... (HTTP status 403)"
+            << "ERROR";
+        QTest::newRow("calibration answer no HTTP")
+            << int(CalibrationNotHttp) << ""
+            << "ERROR: Calibration file could not be downloaded... (no HTTP reply)"
+            << "ERROR";
+        QTest::newRow("calibration reply broken off")
+            << int(CalibrationBrokenOff) << ""
+            << "ERROR: Calibration file could not be downloaded... (reply broken off)"
+            << "ERROR";
+        QTest::newRow("calibration connection closed unanswered")
+            << int(CalibrationClosed) << ""
+            << "ERROR: Calibration file could not be downloaded... (no answer)"
+            << "ERROR";
+        // A certificate whose dates did not come is configured all the same, and ends in ERROR
+        // naming why, without a box.
+        QTest::newRow("certificate forbidden") << int(CertificateForbidden) << ""
+                                               << "Get Calibration Dates: ERROR (HTTP status 403)"
+                                               << "ERROR";
+        QTest::newRow("certificate without dates")
+            << int(CertificateWithoutDates) << ""
+            << "Get Calibration Dates: ERROR (HTTP status 200, not what was asked for)"
             << "ERROR";
         QTest::newRow("calibration server silent") << int(CalibrationSilent) << ""
                                                    << "Get Calibration: ERROR (time-out)"
@@ -356,6 +389,8 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         const QString calibrationPath = "/bramo/calCert/" + line.loggerSerial + ".ini";
+        const QString certificatePath =
+            "/bramo/calCert/CalCert_" + line.loggerSerial + "_Latest.pdf";
         switch (failure) {
         case WrongVersion:
             settings.prodVersion = "1.21";
@@ -387,6 +422,25 @@ private slots:
             break;
         case SerialsUsedUp:
             settings.prodSerial = "LSG39999";
+            break;
+        case CalibrationForbidden:
+            server.Serve(calibrationPath, "Forbidden", 403);
+            break;
+        case CalibrationNotHttp:
+            server.ServeRaw(calibrationPath, "[Settings]\nsensorId=LSF3\n");
+            break;
+        case CalibrationBrokenOff:
+            server.ServeRaw(calibrationPath, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"
+                                             "[Settings]\n");
+            break;
+        case CalibrationClosed:
+            server.ServeRaw(calibrationPath, QByteArray());
+            break;
+        case CertificateForbidden:
+            server.Serve(certificatePath, "Forbidden", 403);
+            break;
+        case CertificateWithoutDates:
+            server.Serve(certificatePath, "%PDF-1.4\n");
             break;
         }
         line.Plug(QDateTime::currentDateTimeUtc().addSecs(failure == ClockWrong ? -600 : 0));
@@ -429,13 +483,16 @@ private slots:
                      qPrintable(rows.first().value(11)));
         }
         // A log that cannot be written starts no chain: the logger is left as it is.
-        const bool configured =
-            QList<int>{OtherConfiguration, OtherReport, TurnOffFails, SerialsUsedUp}.contains(
-                failure);
+        const QList<int> configuredAfterAll = {OtherConfiguration,   OtherReport,
+                                               TurnOffFails,         SerialsUsedUp,
+                                               CertificateForbidden, CertificateWithoutDates};
+        const bool configured = configuredAfterAll.contains(failure);
         if (!configured && failure != NeverRestarts && failure != ResetIgnored)
             QCOMPARE(ReadWholeFile(line.dataFile), before);
         const QString serial = failure == NoSerial ? "" : "LSG30041";
-        const QString next = QList<int>{OtherConfiguration, OtherReport}.contains(failure)
+        const QString next = QList<int>{OtherConfiguration, OtherReport, CertificateForbidden,
+                                        CertificateWithoutDates}
+                                     .contains(failure)
                                  ? "LSG30042"
                              : failure == SerialsUsedUp ? ""
                                                         : serial;

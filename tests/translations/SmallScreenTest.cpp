@@ -319,13 +319,17 @@ private slots:
     }
 
     // The Configure tab of every family on a 1,366-pixel screen, beside the list of loggers, in
-    // English and German: the page does not scroll sideways. (The German tab was wider than the
-    // window.)
+    // every language: the page does not scroll sideways. (The German tab was wider than the
+    // window, and then the Danish, French, Dutch, Italian, Polish, Portuguese, Spanish and
+    // Vietnamese ones, by up to 139 pixels.)
     void configureTabFitsTheLaptopScreen_data()
     {
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << int(kLanguageEnglish);
-        QTest::newRow("German") << int(kLanguageGerman);
+        const char *const names[kLanguageCount] = {
+            "Chinese", "Danish", "German",     "English",  "French",  "Dutch",
+            "Italian", "Polish", "Portuguese", "Japanese", "Spanish", "Vietnamese"};
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::newRow(names[language]) << language;
     }
     void configureTabFitsTheLaptopScreen()
     {

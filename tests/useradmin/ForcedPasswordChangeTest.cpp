@@ -77,6 +77,16 @@ class ForcedPasswordChangeTest : public QObject
         });
     }
 
+    // Stores ann, whose password "Secret1" is due today, and answers the login as ann.
+    static void LogInWithPasswordDue(DialogAnswerer &answerer)
+    {
+        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
+        ann.passwordDate = QDate::currentDate();
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
+        answerer.PressAlways(QMessageBox::Ok);
+        AnswerLogin(answerer, "ann", "Secret1");
+    }
+
 private slots:
     void initTestCase() { StoreUserAdminSettings(home.path()); }
     void init() { RemoveUserFolder(); }
@@ -90,12 +100,8 @@ private slots:
     void changeIsTypedByMouseAndKeys()
     {
         QFETCH(QString, firstOld);
-        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
-        ann.passwordDate = QDate::currentDate();
-        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
         DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        AnswerLogin(answerer, "ann", "Secret1");
+        LogInWithPasswordDue(answerer);
         Seen seen;
         AnswerByMouseAndKeys(answerer, firstOld, seen);
         auto window = OpenWindow();
@@ -118,6 +124,50 @@ private slots:
                 entry.endsWith("\nLogin"))
                 headers << entry.section('\n', 0, 0).section(" - ", 1);
         QCOMPARE(headers, QStringList({"User: annFirst annLast", "User: annFirst annLast"}));
+    }
+
+    // A wrong old password is called wrong when OK is clicked, whatever the new entries hold. (The
+    // notice asked to type the old password and the new one twice, as if nothing had been typed.)
+    void wrongOldPasswordIsCalledWrong_data()
+    {
+        QTest::addColumn<bool>("newEntriesTyped");
+        QTest::newRow("new entries left empty") << false;
+        QTest::newRow("new entries typed, then the old password changed") << true;
+    }
+    void wrongOldPasswordIsCalledWrong()
+    {
+        QFETCH(bool, newEntriesTyped);
+        DialogAnswerer answerer;
+        LogInWithPasswordDue(answerer);
+        QString refusal;
+        bool keptOpen = false;
+        answerer.Next<CUserAdminNewPass>([&](CUserAdminNewPass *dialog) {
+            dialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(dialog))
+                return;
+            if (newEntriesTyped) {
+                ClickAndType(dialog, "m_lineEditOldPassword", "Secret1");
+                ClickAndType(dialog, "m_lineEditNewPassword", "Better22");
+                ClickAndType(dialog, "m_lineEditNewPassword_2", "Better22");
+            }
+            ClickAndType(dialog, "m_lineEditOldPassword", "Secret9");
+            auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            keptOpen = dialog->isVisible();
+            const auto *label = dialog->findChild<QLabel *>("m_labelRefusal");
+            refusal = label->isVisible() ? label->text() : QString();
+            // The change is then made, so that the window opens.
+            dialog->findChild<QLineEdit *>("m_lineEditOldPassword")->setText("Secret1");
+            dialog->findChild<QLineEdit *>("m_lineEditNewPassword")->setText("Better22");
+            dialog->findChild<QLineEdit *>("m_lineEditNewPassword_2")->setText("Better22");
+            dialog->accept();
+        });
+        auto window = OpenWindow();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY(keptOpen);
+        QCOMPARE(refusal,
+                 QString("The old password is not right: type it first, then the new one."));
     }
 };
 
