@@ -105,14 +105,17 @@ void Enable(const Gate &gate, bool enabled)
 
 } // namespace
 
-// Configure and Program Logger write the tab into a connected logger: an opened file or a new
-// record has no volume to take it.
+// Configure, Program Logger, the firmware upgrade and the dates update act on a connected logger:
+// an opened file or a new record has no volume to take what they write, and no unit whose
+// certificate the dates would belong to.
 void MainWindow::GateRoutes()
 {
     const LoggerRecord *shown = FormRecord();
     if (shown == nullptr || !shown->dataValid) {
         ui->m_actionProgramLogger->setEnabled(false);
+        ui->m_actionFirmware->setEnabled(false);
         configUi->m_pushButtonConfigureLogger->setEnabled(false);
+        configUi->m_pushButtonCalDateUpdate->setEnabled(false);
     }
     ApplyAccessRights(ui, Tabs(), CurrentAccess());
 }
