@@ -91,8 +91,8 @@ public:
     QString FirmwareText() const;
     // The general and alarm groups locked while the window shows a record being read.
     void LockGroups();
-    // Configure refused: the shown record has no logger to take it.
-    void DisableConfigureButton();
+    // Configure and the certificate dates update refused: the shown record is no connected logger.
+    void DisableLoggerOnlyButtons();
     // Statement of accuracy unticked (a calibration written into the shown logger).
     void ClearStatementOfAccuracy();
     // Which certificate dates the update asks for (the choice's index).

@@ -103,9 +103,10 @@ void ConfigTab::LockGroups()
     ui->m_gridLayoutConfiguration->setEnabled(false);
 }
 
-void ConfigTab::DisableConfigureButton()
+void ConfigTab::DisableLoggerOnlyButtons()
 {
     ui->m_pushButtonConfigureLogger->setEnabled(false);
+    ui->m_pushButtonCalDateUpdate->setEnabled(false);
 }
 
 void ConfigTab::ClearStatementOfAccuracy()

@@ -125,9 +125,12 @@ void CFirmware::Timer1s()
         ShowStatus(GoneText());
 }
 
+// An opened file or a new record bound has no unit to take the firmware.
 bool CFirmware::UpgradeAllowed() const
 {
-    return FileExists() && state == Step::Idle && newVersion.minor != 0 && ProvenUnit() != nullptr;
+    const LoggerRecord *unit = ProvenUnit();
+    return FileExists() && state == Step::Idle && newVersion.minor != 0 && unit != nullptr &&
+           unit->dataValid;
 }
 
 QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
@@ -229,8 +232,18 @@ void CFirmware::on_m_pushButtonUpgrade_clicked()
 
 void CFirmware::on_m_pushButtonUpgradeDebug_clicked()
 {
+    AuditEnd("stopped by the user");
     state = Step::Idle;
     RefreshUi();
+}
+
+void CFirmware::done(int result)
+{
+    if (state != Step::Idle) {
+        AuditEnd("the dialog was closed before the upgrade ended");
+        state = Step::Idle;
+    }
+    QDialog::done(result);
 }
 
 void CFirmware::Timer()

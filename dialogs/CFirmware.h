@@ -24,13 +24,13 @@ class CFirmware;
 // restart, then the backup written back with a fresh logger PDF. The sequence is a state machine
 // stepped by the 100 ms timer. The dialog stays with the record it was opened for; across the
 // logger's restarts it takes back only the unit that shows the mark the upgrade left: read from
-// the data file the upgrade wrote to, with its model and serial, holding the recording and the
-// configuration (the description with it) the upgrade left on it, and the upgrade request where
-// the upgrade wrote one or found one. Every step and every wait asks that of its unit through one
-// function, ProvenUnit. Any other unit, a twin of the same serial included, gets nothing, and is
-// named. What is written back is the backup as it was written, kept in memory: the file is the
-// user's copy against a crash, and goes at the end only while it still holds those bytes and was
-// written back to the unit proven.
+// the data file the upgrade wrote to, with its model and serial, holding the recording, the
+// configuration (the description with it) and the calibration the upgrade left on it, and the
+// upgrade request where the upgrade wrote one or found one. Every step and every wait asks that of
+// its unit through one function, ProvenUnit. Any other unit, a twin of the same serial included,
+// gets nothing, and is named. What is written back is the backup as it was written, kept in memory:
+// the file is the user's copy against a crash, and goes at the end only while it still holds those
+// bytes and was written back to the unit proven.
 class CFirmware : public QDialog
 {
     Q_OBJECT
@@ -80,6 +80,8 @@ public:
     qint64 waitTimeoutMs = 120000;
 
 protected:
+    // Closed while the upgrade runs: the upgrade ends there, failed.
+    void done(int result) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -114,8 +116,9 @@ private:
     // exactly that; after the new firmware that recording as its beginning (a logger left
     // recording goes on).
     bool HoldsLeftRecording(LoggerRecord &logger) const;
-    // Whether the unit, as its data file was read, holds the configuration the upgrade left on
-    // it, its description and device name with it (SameConfiguration).
+    // Whether the unit, as its data file was read, holds what the upgrade left on it of every
+    // field it does not change itself: the configuration, its description and device name with
+    // it, and the unit's own calibration and sensor identifier (UnitFieldsOf).
     bool HoldsLeftConfiguration(LoggerRecord &logger) const;
     // The first name in the output folder, the serial's and then its copies', that holds
     // nothing; empty when all are taken.
@@ -137,7 +140,7 @@ private:
     // written with the request bit; the record keeps its image when the write fails.
     bool WriteUpgradeRequest(LoggerRecord &logger, bool on);
     // Ends a failed upload; the request the upgrade wrote is taken back.
-    void FailUpload(const QString &text);
+    void FailUpload(const QString &text, const char *cause);
     QString GoneText() const;
     void ReadVersion();
     bool UpgradeAllowed() const;
@@ -146,8 +149,12 @@ private:
     bool FileExists() const;
     void ShowStatus(const QString &text);
     void ShowProgress(int value, const QString &text);
-    // Ends the upgrade with an error; the backup stays.
-    void Fail(const QString &text);
+    // Ends the upgrade with an error, text shown and cause (English) in the audit trail; the
+    // backup stays.
+    void Fail(const QString &text, const char *cause);
+    // Once an upgrade has begun to act (its backup is being written), the one line of the audit
+    // trail that tells how it ended: done (cause null) or failed and why.
+    void AuditEnd(const char *cause);
     void MoveTo(int next);
     // True, after ending the upgrade, when the current wait has lasted too long.
     bool WaitTimedOut();
@@ -183,6 +190,9 @@ private:
     QByteArray leftConfiguration;
     // The backup file's bytes as written.
     QByteArray backupBytes;
+    // The logger's serial and the firmware file's name, for the audit line the upgrade owes.
+    QString auditSubject;
+    bool auditPending = false;
     // The status line tells why the last upgrade failed, until a file is chosen again.
     bool failureShown = false;
     // What the poll was told of awaited restarts before the dialog opened.

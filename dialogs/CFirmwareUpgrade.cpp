@@ -26,6 +26,11 @@
 namespace {
 
 constexpr quint16 kUpgradeModeFirmware = 0x010F;
+
+// Why an upgrade failed, as the audit trail says it (in English, as every line of the trail).
+constexpr const char *kGone = "the logger was disconnected or closed";
+constexpr const char *kFileProblem = "the firmware file cannot be used";
+constexpr const char *kBackupUnwritten = "the configuration backup cannot be written";
 constexpr const char *kReboot = QT_TRANSLATE_NOOP("CFirmware", "Reboot Logger");
 
 // How a logger of each family comes to take new firmware: restarted into its upgrade mode by the
@@ -189,12 +194,23 @@ void CFirmware::ShowProgress(int value, const QString &text)
     ShowStatus(text);
 }
 
-void CFirmware::Fail(const QString &text)
+void CFirmware::Fail(const QString &text, const char *cause)
 {
+    AuditEnd(cause);
     ShowStatus(text);
     failureShown = true;
     state = Step::Idle;
     RefreshUi();
+}
+
+void CFirmware::AuditEnd(const char *cause)
+{
+    if (!auditPending)
+        return;
+    auditPending = false;
+    window->AuditUserAction(cause == nullptr
+                                ? "Firmware upgrade: " + auditSubject
+                                : "Firmware upgrade failed: " + auditSubject + ": " + cause);
 }
 
 void CFirmware::MoveTo(int next)
@@ -210,7 +226,7 @@ bool CFirmware::WaitTimedOut()
     QString text = tr("The logger did not answer within %1 s.").arg(waitTimeoutMs / 1000);
     if (QFile::exists(backupPath))
         text += " " + tr("Its configuration is kept in %1.").arg(backupPath);
-    Fail(text);
+    Fail(text, "the logger did not answer in time");
     return true;
 }
 
@@ -268,7 +284,7 @@ bool CFirmware::HoldsLeftConfiguration(LoggerRecord &logger) const
     bool holds = false;
     VisitVxlModel(logger, [&](auto &model) {
         holds = SameConfiguration(model.rawFile.left(model.Description().imageSize),
-                                  leftConfiguration, TabFieldsOf(model));
+                                  leftConfiguration, UnitFieldsOf(model));
     });
     return holds;
 }
@@ -339,7 +355,8 @@ bool CFirmware::TakeBackReturned()
     if (ProvenUnit() != returned) {
         Fail(tr("The logger read from %1 is not %2 back from its restart: nothing was written to "
                 "it. The configuration of %2 is kept in %3.")
-                 .arg(VolumeOf(upgradeDataFile), boundName, backupPath));
+                 .arg(VolumeOf(upgradeDataFile), boundName, backupPath),
+             "the unit read back from its restart is another unit");
         return false;
     }
     bound = RecordKey::Of(*returned);
@@ -373,18 +390,19 @@ bool CFirmware::WriteUpgradeRequest(LoggerRecord &logger, bool on)
     return written;
 }
 
-void CFirmware::FailUpload(const QString &text)
+void CFirmware::FailUpload(const QString &text, const char *cause)
 {
     LoggerRecord *logger = ProvenUnit();
     if (!requestWritten || logger == nullptr) {
-        Fail(text);
+        Fail(text, cause);
         return;
     }
     requestWritten = !WriteUpgradeRequest(*logger, false);
     Fail(text + " " +
-         (requestWritten ? tr("The upgrade request could not be taken back from %1.")
-                         : tr("The upgrade request was taken back from %1."))
-             .arg(boundName));
+             (requestWritten ? tr("The upgrade request could not be taken back from %1.")
+                             : tr("The upgrade request was taken back from %1."))
+                 .arg(boundName),
+         cause);
 }
 
 // Step 1: the configuration, carrying the new version, is saved as the backup; the logger keeps
@@ -398,18 +416,18 @@ void CFirmware::StartUpgrade()
     RefreshUi();
     LoggerRecord *logger = ProvenUnit();
     if (logger == nullptr && !bound.IsEmpty()) {
-        Fail(GoneText());
+        Fail(GoneText(), kGone);
         return;
     }
     if (logger == nullptr || !logger->dataValid || logger->fromFile) {
-        Fail(tr("No logger is connected."));
+        Fail(tr("No logger is connected."), "no logger is connected");
         return;
     }
     const FirmwareLayout *layout = FirmwareLayout::ForModel(logger->modelCode);
     if (layout == nullptr)
         return;
     if (FirmwareFile::Examine(firmwareFile, *layout) != FirmwareProblem::None) {
-        Fail(FileProblemText(*layout));
+        Fail(FileProblemText(*layout), kFileProblem);
         return;
     }
     // The configuration tab's content, when it shows this logger, goes into the backup now.
@@ -425,23 +443,26 @@ void CFirmware::StartUpgrade()
     const int imageSize = FamilyOf(upgradeModel)->imageSize;
     if (!WholeFile::ReadBounded(upgradeDataFile, Vxl::maxFileBytes, onUnit) ||
         onUnit.size() < imageSize) {
-        Fail(tr("The data file of %1 cannot be read: nothing was written to it.").arg(boundName));
+        Fail(tr("The data file of %1 cannot be read: nothing was written to it.").arg(boundName),
+             "the logger's data file cannot be read");
         return;
     }
     leftConfiguration = onUnit.left(imageSize);
     backupPath = FreeBackupPath();
     if (backupPath.isEmpty()) {
         Fail(tr("The configuration backup cannot be written: every name for it in %1 is taken.")
-                 .arg(QDir::toNativeSeparators(app->OutputFolder())));
+                 .arg(QDir::toNativeSeparators(app->OutputFolder())),
+             kBackupUnwritten);
         return;
     }
     const QString refusal = app->OutputRefusal(backupPath);
     if (!refusal.isEmpty()) {
-        Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath) + " " + refusal);
+        Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath) + " " + refusal,
+             kBackupUnwritten);
         return;
     }
-    window->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
-                            QFileInfo(firmwareFile).fileName());
+    auditSubject = upgradeSerial + " " + QFileInfo(firmwareFile).fileName();
+    auditPending = true;
     bool saved = false;
     UpgradeStart start{};
     VisitVxlModel(*logger, [&](auto &model) {
@@ -458,7 +479,8 @@ void CFirmware::StartUpgrade()
         saved = WriteBackup(model, backup);
     });
     if (!saved) {
-        Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath));
+        Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath),
+             kBackupUnwritten);
         return;
     }
     leftRecording = RecordingOf(*logger);
@@ -473,11 +495,12 @@ void CFirmware::RequestUpgradeMode()
 {
     LoggerRecord *logger = ProvenUnit();
     if (logger == nullptr) {
-        Fail(GoneText());
+        Fail(GoneText(), kGone);
         return;
     }
     if (!WriteUpgradeRequest(*logger, true)) {
-        Fail(tr("The upgrade request cannot be written to the logger."));
+        Fail(tr("The upgrade request cannot be written to the logger."),
+             "the upgrade request cannot be written to the logger");
         return;
     }
     requestWritten = true;
@@ -514,7 +537,7 @@ QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
     LoggerRecord *logger = ProvenUnit();
     const FirmwareLayout *layout = FirmwareLayout::ForModel(upgradeModel);
     if (logger == nullptr || layout == nullptr) {
-        Fail(GoneText());
+        Fail(GoneText(), kGone);
         return QString();
     }
     QString image = firmwareFile;
@@ -527,7 +550,7 @@ QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
     }
     FirmwareVersion checked;
     if (image.isEmpty() || !FirmwareFile::ReadImage(image, *layout, &checked)) {
-        FailUpload(FileProblemText(*layout));
+        FailUpload(FileProblemText(*layout), kFileProblem);
         return QString();
     }
     return image;
@@ -548,7 +571,8 @@ void CFirmware::Upload()
             (!model.Description().tak || model.SetClock(logger)) && model.UpgradeFirmware(image);
     });
     if (!uploaded) {
-        FailUpload(tr("The firmware cannot be written to the logger."));
+        FailUpload(tr("The firmware cannot be written to the logger."),
+                   "the firmware cannot be written to the logger");
         return;
     }
     MoveTo(Step::WaitForRestart);
@@ -572,7 +596,8 @@ void CFirmware::RestoreBackup()
     bool restored = false;
     VisitVxlModel(*logger, [&](auto &model) { restored = ReadBackup(model); });
     if (!restored) {
-        Fail(tr("The configuration backup %1 cannot be read; it is kept.").arg(backupPath));
+        Fail(tr("The configuration backup %1 cannot be read; it is kept.").arg(backupPath),
+             "the configuration backup cannot be read");
         return;
     }
     logger->modelCode = upgradeModel;
@@ -593,7 +618,8 @@ void CFirmware::Reconfigure()
     if (logger == nullptr) {
         Fail(tr("%1 was disconnected before its configuration was written back. The "
                 "configuration is kept in %2.")
-                 .arg(boundName, backupPath));
+                 .arg(boundName, backupPath),
+             kGone);
         return;
     }
     std::unique_ptr<QTemporaryDir> folder;
@@ -604,7 +630,8 @@ void CFirmware::Reconfigure()
     });
     if (!written) {
         Fail(tr("The configuration cannot be written back to the logger. It is kept in %1.")
-                 .arg(backupPath));
+                 .arg(backupPath),
+             "the configuration cannot be written back to the logger");
         return;
     }
     MoveTo(Step::Finish);
@@ -623,6 +650,7 @@ void CFirmware::Finish()
                          "the configuration written back is the one backed up, and the file was "
                          "left as it is.")
                           .arg(QDir::toNativeSeparators(backupPath));
+    AuditEnd(nullptr);
     ShowProgress(Step::Finish, PrintedNotice(unprintedNote, text));
     state = Step::Idle;
     RefreshUi();

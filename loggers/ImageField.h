@@ -2,9 +2,10 @@
 
 #include <QtGlobal>
 
-// A field of a configuration image that the configuration tab writes: where it starts, how many
-// bytes it holds and what the tab calls it (a text of the context "ImageField", translated where
-// it is told), with the alarm level it belongs to, if any ("HH", "H", "L", "LL").
+// A field of a configuration image: where it starts, how many bytes it holds and, for a field the
+// configuration tab writes, what the tab calls it (a text of the context "ImageField", translated
+// where it is told; null for the unit's own fields, which the tab never names), with the alarm
+// level it belongs to, if any ("HH", "H", "L", "LL").
 struct ImageField
 {
     int offset;

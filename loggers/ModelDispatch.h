@@ -110,10 +110,35 @@ inline QVector<ImageField> TabFieldsOf(const CoTub &)
     return TabFields(OTubImage::tabFields, OTubImage::alarmBlocks);
 }
 
-// Whether two configuration images of one family hold the same configuration: every field of
-// fields (the tab's, TabFieldsOf) holds the same bytes, apart from the status bits the logger sets
-// itself as it records and the upgrade request, which is a mark of its own. False when either is
-// too short for a field.
+// The fields of a unit of a .vxl family that a firmware upgrade leaves as they are on the unit:
+// the tab's and the unit's own (its calibration, an oTub's sensor identifier). The firmware
+// version, the recording and the status bits the logger sets itself are not among them.
+template <typename Model, std::size_t Own>
+QVector<ImageField> UnitFields(const Model &model, const ImageField (&own)[Own])
+{
+    return TabFieldsOf(model) + QVector<ImageField>(std::begin(own), std::end(own));
+}
+inline QVector<ImageField> UnitFieldsOf(const CTakLcd &model)
+{
+    return UnitFields(model, TakLcdImage::unitFields);
+}
+inline QVector<ImageField> UnitFieldsOf(const CTakLcdMu &model)
+{
+    return UnitFields(model, TakLcdMuImage::unitFields);
+}
+inline QVector<ImageField> UnitFieldsOf(const CTakMu &model)
+{
+    return UnitFields(model, TakMuImage::unitFields);
+}
+inline QVector<ImageField> UnitFieldsOf(const CoTub &model)
+{
+    return UnitFields(model, OTubImage::unitFields);
+}
+
+// Whether two configuration images of one family hold the same content in every field of fields
+// (the tab's, TabFieldsOf, or a unit's, UnitFieldsOf): the same bytes, apart from the status bits
+// the logger sets itself as it records and the upgrade request, which is a mark of its own. False
+// when either is too short for a field.
 bool SameConfiguration(QByteArray image, QByteArray other, const QVector<ImageField> &fields);
 
 // Decodes the record's samples again from its model object, as they are shown (whole or through

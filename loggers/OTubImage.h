@@ -62,4 +62,13 @@ constexpr ImageField tabFields[] = {
 };
 constexpr int alarmBlocks[] = {Vxl::temperatureBlock, secondTemperatureBlock};
 
+// The unit's own fields, beyond the tab's: what tells one unit from another of its serial beside
+// its configuration (its calibration with its points and dates, and its sensor's
+// hardware identifier).
+constexpr ImageField unitFields[] = {
+    {calPoints, 1, nullptr},        {calDate, 3, nullptr},          {calDue, 3, nullptr},
+    {sensorId, 8, nullptr},         {calCoefficients, 28, nullptr}, {calReferences, 28, nullptr},
+    {calLoggerValues, 28, nullptr}, {calErrors, 28, nullptr},
+};
+
 } // namespace OTubImage

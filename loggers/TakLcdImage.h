@@ -63,4 +63,10 @@ constexpr ImageField tabFields[] = {
 };
 constexpr int alarmBlocks[] = {Vxl::temperatureBlock};
 
+// The unit's own fields, beyond the tab's: what tells one unit from another of its serial beside
+// its configuration (its calibration).
+constexpr ImageField unitFields[] = {
+    {calCoefficients, 28, nullptr},
+};
+
 } // namespace TakLcdImage

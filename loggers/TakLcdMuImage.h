@@ -78,4 +78,13 @@ constexpr ImageField tabFields[] = {
 };
 constexpr int alarmBlocks[] = {Vxl::temperatureBlock, humidityBlock};
 
+// The unit's own fields, beyond the tab's: what tells one unit from another of its serial beside
+// its configuration (its calibration, both channels', and the calibration table
+// an "EL" unit keeps).
+constexpr ImageField unitFields[] = {
+    {calCoefficients, 28, nullptr},
+    {humidityCalibration, 8, nullptr},
+    {calTableCount, calTableEnd - calTableCount, nullptr},
+};
+
 } // namespace TakLcdMuImage

@@ -70,4 +70,11 @@ constexpr ImageField tabFields[] = {
 };
 constexpr int alarmBlocks[] = {Vxl::temperatureBlock, humidityBlock};
 
+// The unit's own fields, beyond the tab's: what tells one unit from another of its serial beside
+// its configuration (its calibration, both channels').
+constexpr ImageField unitFields[] = {
+    {calCoefficients, 28, nullptr},
+    {humidityCalibration, 8, nullptr},
+};
+
 } // namespace TakMuImage

@@ -64,14 +64,16 @@ QList<TabBase *> EveryTab(const WindowTabs &tabs)
 
 } // namespace
 
-// Configure and Program Logger write the tab into a connected logger: an opened file or a new
-// record has no volume to take it.
+// Configure, Program Logger, the firmware upgrade and the dates update act on a connected logger:
+// an opened file or a new record has no volume to take what they write, and no unit whose
+// certificate the dates would belong to.
 void MainWindow::GateRoutes()
 {
     const LoggerRecord *shown = FormRecord();
     if (shown == nullptr || !shown->dataValid) {
         ui->m_actionProgramLogger->setEnabled(false);
-        configTab->DisableConfigureButton();
+        ui->m_actionFirmware->setEnabled(false);
+        configTab->DisableLoggerOnlyButtons();
     }
     ApplyAccessRights(ui, Tabs(), CurrentAccess());
 }

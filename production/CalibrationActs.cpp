@@ -165,11 +165,19 @@ void CalibrationActs::OpenCalibrationFile()
                              QMessageBox::Ok);
 }
 
+// The dates belong to the certificate of a connected unit: an opened file or a new record sends
+// none, even under a serial a unit has.
 void CalibrationActs::UpdateCertificateDates()
 {
     const LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !tabWindow.Permits(Right::Configure))
         return;
+    if (!record->dataValid) {
+        tabWindow.ShowStatus(
+            tr("%1 is not a connected logger; no dates were sent").arg(LoggerName(*record)),
+            kStatusSeconds);
+        return;
+    }
     mainApp->UpdateCalCertDates(*record, configTab.CalDateUpdateChoice());
     CountDatesUpdate(RecordKey::Of(*record), kDatesUpdateSeconds);
 }

@@ -2468,6 +2468,10 @@ Enter old password and two times the new one.</source>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 不是已連接的記錄器；未傳送任何日期</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

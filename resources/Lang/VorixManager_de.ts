@@ -2468,6 +2468,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 wurde getrennt, geschlossen oder neu eingelesen, nachdem seine Datumsangaben gesendet worden waren: Sein Kalibrierzertifikat wurde nicht angefordert, und es wurde nichts konfiguriert.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 ist kein angeschlossener Logger; es wurden keine Datumsangaben gesendet</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

@@ -2468,6 +2468,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 blev frakoblet, lukket eller læst på ny, efter at dens datoer var sendt: dens kalibreringscertifikat blev ikke hentet, og intet blev konfigureret.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 er ikke en tilsluttet logger; ingen datoer blev sendt</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

@@ -2468,6 +2468,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 se desconectó, se cerró o se volvió a leer después de enviarse sus fechas: no se solicitó su certificado de calibración y no se ha configurado nada.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 no es un registrador conectado; no se envió ninguna fecha</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

@@ -2468,6 +2468,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 a été déconnecté, fermé ou relu après l&apos;envoi de ses dates : son certificat d&apos;étalonnage n&apos;a pas été demandé et rien n&apos;a été configuré.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 n&apos;est pas un enregistreur connecté ; aucune date n&apos;a été envoyée</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

@@ -2468,6 +2468,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 è stato scollegato, chiuso o riletto dopo l&apos;invio delle sue date: il suo certificato di taratura non è stato richiesto e non è stato configurato nulla.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 non è un logger collegato; non è stata inviata alcuna data</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

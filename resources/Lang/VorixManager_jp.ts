@@ -2468,6 +2468,10 @@ Enter old password and two times the new one.</source>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 は日付の送信後に取り外されたか、閉じられたか、読み込み直されました: 校正証明書は要求されず、何も設定されませんでした。</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 は接続されたロガーではありません。日付は送信されていません</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

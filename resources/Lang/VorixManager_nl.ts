@@ -2468,6 +2468,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 is losgekoppeld, gesloten of opnieuw ingelezen nadat de datums waren verzonden: het kalibratiecertificaat is niet opgevraagd en er is niets geconfigureerd.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 is geen aangesloten logger; er zijn geen datums verzonden</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

@@ -2468,6 +2468,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 został odłączony, zamknięty lub ponownie odczytany po wysłaniu jego dat: nie zażądano jego certyfikatu kalibracji i niczego nie skonfigurowano.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 nie jest podłączonym rejestratorem; nie wysłano żadnych dat</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

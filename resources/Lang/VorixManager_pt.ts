@@ -2468,6 +2468,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 foi desconectado, fechado ou lido novamente depois de suas datas serem enviadas: seu certificado de calibração não foi pedido e nada foi configurado.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 não é um registrador ligado; nenhuma data foi enviada</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

@@ -2468,6 +2468,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại sau khi các ngày của nó được gửi: giấy chứng nhận hiệu chuẩn của nó không được yêu cầu và không có gì được cấu hình.</translation>
     </message>
+    <message>
+        <source>%1 is not a connected logger; no dates were sent</source>
+        <translation>%1 không phải là bộ ghi đã kết nối; không có ngày nào được gửi</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationTab</name>

@@ -445,6 +445,60 @@ private slots:
         QVERIFY(!admin->logoutRequest && !admin->logoutPostponed);
     }
 
+    // The audit trail tells how an upgrade ended, once it has ended, in one line: done, or failed
+    // and why (a unit of another description back from the restart, the dialog closed during the
+    // wait).
+    void auditTrailTellsHowTheUpgradeEnded_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("done") << "done"
+                              << "Firmware upgrade: AB123456 FW.vxf";
+        QTest::newRow("another unit back")
+            << "another unit"
+            << "Firmware upgrade failed: AB123456 FW.vxf: the unit read back from its restart is "
+               "another unit";
+        QTest::newRow("dialog closed")
+            << "closed"
+            << "Firmware upgrade failed: AB123456 FW.vxf: the dialog was closed before the "
+               "upgrade ended";
+    }
+    void auditTrailTellsHowTheUpgradeEnded()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, line);
+        RemoveUserFolder();
+        Bench bench;
+        CUserAdmin *admin =
+            TurnOnUserAdmin(bench.window, {MakeUser("admin", UserRecord::Admin, "Admin12")}, 0);
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.dialog.show();
+        TypeFirmwareFile(&stepped.dialog, WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
+        QTest::mouseClick(stepped.Upgrade(), Qt::LeftButton);
+        QCOMPARE(stepped.Step(), 15);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 30);
+        const auto firmwareLines = [admin] { return AuditTexts(admin).filter("Firmware upgrade"); };
+        QCOMPARE(firmwareLines(), QStringList());
+
+        if (ending == "closed") {
+            stepped.dialog.close();
+        } else {
+            QByteArray back = LoggerInUpgradeMode("AB123456");
+            if (ending == "another unit")
+                back.replace(198, 11, QByteArray("Other unit\0", 11));
+            bench.Plug("TakLcdMu", back);
+            while (stepped.Step() != 0) {
+                QCOMPARE(firmwareLines(), QStringList());
+                bench.window.Timer();
+            }
+        }
+
+        QCOMPARE(firmwareLines(), QStringList{line});
+        QCOMPARE(QFile::exists(bench.Backup("AB123456")), ending != "done");
+    }
+
     void choosingTheFile()
     {
         Bench bench;
@@ -817,7 +871,9 @@ private slots:
     // named and the backup is kept. The unit as the upgrade left it (no field changed) is taken
     // back. Offsets: the interval (u32 at 12), the HH alarm level of the temperature block (i16 at
     // 64 + 22), a TakLcdMu's calibration and due dates (153: day, month, year - 2000, twice), the
-    // description of each family.
+    // description of each family; the unit's own: the first calibration coefficient of the Tak
+    // families (f32 at 120) and of an oTub (at 136), the humidity coefficients (f32 at 564 in a
+    // TakLcdMu, 200 in a TakMu), an oTub's sensor identifier (2 x u32 at 128).
     void twinDifferingOnlyInItsConfigurationGetsNothing_data()
     {
         QTest::addColumn<QString>("label");
@@ -846,6 +902,26 @@ private slots:
         QTest::newRow("oTub, the same") << "uJar" << tub << 15 << -1 << QByteArray();
         QTest::newRow("oTub, another description")
             << "uJar" << tub << 15 << 478 << QByteArray("Other unit\0", 11);
+        QTest::newRow("TakLcdMu in its upgrade mode, another description")
+            << "TakLcdMu" << mu << 6 << 198 << QByteArray("Other unit\0", 11);
+        const QByteArray oneAndAHalf = QByteArray::fromHex("0000c03f");
+        const QByteArray takMu = ReadyLogger(16, "DUP00001").Bytes();
+        for (const int awayAt : {6, 15}) {
+            const char *wait = awayAt == 6 ? "in its upgrade mode" : "after the new firmware";
+            QTest::addRow("TakLcdMu %s, another calibration", wait)
+                << "TakLcdMu" << mu << awayAt << 120 << oneAndAHalf;
+            QTest::addRow("TakLcdMu %s, other humidity coefficients", wait)
+                << "TakLcdMu" << mu << awayAt << 568 << oneAndAHalf;
+            QTest::addRow("TakMu %s, the same", wait)
+                << "TakMu" << takMu << awayAt << -1 << QByteArray();
+            QTest::addRow("TakMu %s, other humidity coefficients", wait)
+                << "TakMu" << takMu << awayAt << 200 << oneAndAHalf;
+        }
+        QTest::newRow("TakLcd 1.10, another calibration")
+            << "TakLcd" << lcd << 15 << 120 << oneAndAHalf;
+        QTest::newRow("oTub, another calibration") << "uJar" << tub << 15 << 136 << oneAndAHalf;
+        QTest::newRow("oTub, another sensor identifier")
+            << "uJar" << tub << 15 << 128 << QByteArray::fromHex("0102030405060708");
     }
 
     void twinDifferingOnlyInItsConfigurationGetsNothing()

@@ -3,6 +3,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/Meddler.h"
+#include "common/ServerTestSupport.h"
 #include "common/TabPages.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
@@ -827,6 +828,52 @@ private slots:
         QCOMPARE(certificatesOf("TMU00004"), 1);
         QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
         QCOMPARE(FilesBelow(bench.volumes.Root("TakLcdMu")), first);
+    }
+
+    // The dates update belongs to a connected unit's certificate. For an opened file of the logger
+    // or a File > New record (the factory serial 00000000), whatever enabled its button, it
+    // sends nothing to the server, counts nothing, and says why, naming the record.
+    void datesUpdateOfAFileSendsNothing_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("opened file") << true << "TakLcdMu CF000001";
+        QTest::newRow("new record") << false << "TakLcdMu 00000000";
+    }
+    void datesUpdateOfAFileSendsNothing()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, name);
+        ActBench bench(server, true);
+        CMainApp &app = *bench.window.mainApp;
+        app.settings.modeCalDateUpdateEnable = 1;
+        app.settings.flagAutoUpgradeDisable = false;
+        QTemporaryDir folder;
+        DialogAnswerer answerer;
+        if (opened) {
+            const QString path = folder.filePath("saved.vxl");
+            QVERIFY(WriteAll(path, ReadWholeFile(bench.dataFile)));
+            answerer.ChooseFile(path);
+            bench.ui->m_actionOpen->trigger();
+        } else {
+            bench.ui->m_actionNew_TakLcdMu->trigger();
+        }
+        bench.window.Timer();
+        QVERIFY(!app.CurrentRecord()->dataValid);
+        QPushButton *update = ConfigOf(bench.ui)->m_pushButtonCalDateUpdate;
+        QVERIFY(!update->isEnabled());
+        // What reading the record asked of the server is over before the click.
+        QVERIFY(QTest::qWaitFor([&app] { return !HasRequestInFlight(app); }, 10000));
+        const int asked = server.targets.size();
+
+        update->setEnabled(true);
+        QTest::mouseClick(update, Qt::LeftButton);
+
+        QVERIFY2(bench.shown.contains(name + " is not a connected logger; no dates were sent"),
+                 qPrintable(bench.shown.join('\n')));
+        QVERIFY(bench.window.calibrationActs->DatesUpdatesCounting().isEmpty());
+        QVERIFY(!HasRequestInFlight(app));
+        QCOMPARE(server.targets.mid(asked), QStringList());
     }
 
     // Save As exports the selection of its click: when a unit with the same serial was read in

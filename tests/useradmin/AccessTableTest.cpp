@@ -368,7 +368,8 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           },
           none, [](Desk &desk) { Trigger(desk, "m_actionFirmware"); },
           [](Desk &desk) { return QFile::exists(desk.home.filePath(QString(kSerial) + ".vxl")); },
-          "Firmware upgrade: " + QString(kSerial) + " firmware.hex"}},
+          "Firmware upgrade failed: " + QString(kSerial) +
+              " firmware.hex: the dialog was closed before the upgrade ended"}},
         {"Reassessment > Save and Update Data",
          {ButtonOffered("m_pushButtonReassessmentUpdateData"), nothing,
           [](Desk &desk) {
@@ -639,10 +640,11 @@ private slots:
 
     // Every path that enables the routes of a right ends at the one gate: after each, in every
     // state of the user administration, the window offers exactly the routes the rights allow
-    // (the logger connected, without a password, ready to configure; Configure and Program Logger
-    // for a connected logger alone), whether the path refreshes the whole window or only shows
-    // the logger again (a save that failed), and whatever the window offered before it (after a
-    // logout it is left as the last user had it).
+    // (the logger connected, without a password, ready to configure, the dates update on;
+    // Configure, Program Logger, Firmware Upgrade and Date Update for a connected logger alone, not
+    // for an opened file nor a new record), whether the path refreshes the whole window or only
+    // shows the logger again (a save that failed), and whatever the window offered before it (after
+    // a logout it is left as the last user had it).
     void everyEnablingPathEndsAtTheGate_data()
     {
         QTest::addColumn<int>("state");
@@ -664,15 +666,16 @@ private slots:
         QFETCH(bool, configure);
         QFETCH(bool, save);
         QFETCH(bool, exports);
-        // The routes that write the tab into a connected logger come first.
-        const int connectedOnly = 2;
+        // The routes that act on a connected logger alone come first.
+        const int connectedOnly = 4;
         const QList<std::pair<const char *, bool>> gated = {
             {"m_actionProgramLogger", configure},
             {"m_pushButtonConfigureLogger", configure},
+            {"m_actionFirmware", configure},
+            {"m_pushButtonCalDateUpdate", configure},
             {"m_pushButtonConfPassword", configure},
             {"m_pushButtonConfLcdMenu", configure},
             {"m_actionLoadTemplate", configure},
-            {"m_actionFirmware", configure},
             {"m_actionSave_As", save},
             {"m_pushButtonReassessmentUpdateData", save},
             {"m_actionSavePdfFile", exports},
@@ -683,13 +686,24 @@ private slots:
         ready.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300).Text(198, "Cold room");
         const QString templatePath = desk.files.filePath("ready.vxl");
         QVERIFY(ready.WriteTo(templatePath));
+        // A file of another unit, as the user keeps one.
+        const QString savedPath = desk.files.filePath("saved.vxl");
+        QVERIFY(LoggerFileBuilder(18, "LM5A0002").WriteTo(savedPath));
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
         desk.Ready();
+        desk.app->settings.flagAutoUpgradeDisable = false;
         desk.Show(GraphPageOf(desk.ui));
         const bool loggedIn = state >= Viewer;
         // Whether the record shown is the connected logger.
         bool connected = true;
+        const auto pickLogger = [&] {
+            desk.ui->m_treeWidgetLogger->setCurrentItem(
+                desk.ui->m_treeWidgetLogger->findItems(kSerial, Qt::MatchExactly, 1).value(0));
+            desk.window->Timer();
+            QCOMPARE(desk.app->CurrentRecord(), &desk.app->loggers[0]);
+            connected = true;
+        };
         const QList<std::pair<QString, std::function<void()>>> paths = {
             {"Logger > Reassessment entered",
              [&] {
@@ -716,21 +730,26 @@ private slots:
                  desk.window->Timer();
                  QVERIFY(desk.Image().contains("Cold room"));
              }},
-            {"File > New TakLcdMu shown",
+            {"File > Open of a saved file shown",
              [&] {
-                 Trigger(desk, "m_actionNew_TakLcdMu");
+                 if (!desk.ui->m_actionOpen->isEnabled())
+                     return;
+                 answers.ChooseFile(savedPath);
+                 Trigger(desk, "m_actionOpen");
                  desk.window->Timer();
-                 QCOMPARE(desk.app->loggers.size(), 2);
+                 QCOMPARE(desk.app->CurrentRecord()->serial, QString("LM5A0002"));
                  connected = false;
              }},
-            {"the logger picked in the device list",
+            {"the logger picked in the device list", pickLogger},
+            {"File > New TakLcdMu shown",
              [&] {
-                 desk.ui->m_treeWidgetLogger->setCurrentItem(
-                     desk.ui->m_treeWidgetLogger->findItems(kSerial, Qt::MatchExactly, 1).value(0));
+                 const int listed = desk.app->loggers.size();
+                 Trigger(desk, "m_actionNew_TakLcdMu");
                  desk.window->Timer();
-                 QCOMPARE(desk.app->CurrentRecord(), &desk.app->loggers[0]);
-                 connected = true;
+                 QCOMPARE(desk.app->loggers.size(), listed + 1);
+                 connected = false;
              }},
+            {"the logger picked in the device list again", pickLogger},
             {"a logout, the same user's login and the logger read again",
              [&] {
                  if (!loggedIn)
