@@ -109,7 +109,7 @@ void Enable(const Gate &gate, bool enabled)
 // record has no volume to take it.
 void MainWindow::GateRoutes()
 {
-    const LoggerRecord *shown = FormRecord();
+    const LoggerRecord *shown = configTab->ShownRecord();
     if (shown == nullptr || !shown->dataValid) {
         ui->m_actionProgramLogger->setEnabled(false);
         configUi->m_pushButtonConfigureLogger->setEnabled(false);

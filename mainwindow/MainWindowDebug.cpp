@@ -2,15 +2,18 @@
 
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
+#include "dialogs/DialogTitle.h"
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
 #include "pdf/CPdf.h"
 #include "production/DebugTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
+#include <QMessageBox>
 #include <QtDebug>
 
 namespace {
@@ -33,6 +36,8 @@ void MainWindow::ConnectDebugTab()
     connect(debugTab, &DebugTab::createLoggerPdfAsked, this, &MainWindow::CreateWorkbenchPdf);
     connect(debugTab, &DebugTab::saveLoggerPdfAsked, this, &MainWindow::SaveWorkbenchPdf);
     connect(debugTab, &DebugTab::saveAllFilesAsked, this, &MainWindow::SaveAllFiles);
+    connect(ui->m_actionDebug, &QAction::triggered, openActs,
+            [this] { openActs->OpenLoggerFiles(QStringList()); });
 }
 
 // Sets the current logger's clock to the computer's local time, whatever the chosen zone.
@@ -41,9 +46,11 @@ void MainWindow::SyncShownLoggerClock()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Configure))
         return;
-    const LoggerRecord *record = FindAgain(*act);
-    if (record == nullptr)
-        return SayGone(*act);
+    const LoggerRecord *record = FindAgain(act->record);
+    if (record == nullptr) {
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        return;
+    }
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
     debugTab->ShowInfo(command.trimmed());
     if (LoggerCommand::Send(record->filePath, command))
@@ -61,7 +68,7 @@ void MainWindow::CreateWorkbenchPdf()
     const QString path = WorkbenchPdfPath(mainApp);
     if (debugTab->RefusesFile(path))
         return;
-    StoreConfiguration();
+    configTab->Store();
     VisitVxlModel(*record, [&](auto &model) {
         model.PrepareConfiguration();
         CPdf pdf(mainApp);
@@ -83,9 +90,11 @@ void MainWindow::SaveWorkbenchPdf()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Configure))
         return;
-    LoggerRecord *record = FindAgain(*act);
-    if (record == nullptr)
-        return SayGone(*act);
+    LoggerRecord *record = FindAgain(act->record);
+    if (record == nullptr) {
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        return;
+    }
     const QString serial = record->serial;
     const QString path = WorkbenchPdfPath(mainApp);
     VisitVxlModel(*record, [&](auto &model) {
@@ -110,9 +119,4 @@ void MainWindow::SaveAllFiles()
         qDebug("Save: %d", i);
         saveActs->SaveCurrentVxl();
     }
-}
-
-void MainWindow::on_m_actionDebug_triggered()
-{
-    openActs->OpenLoggerFiles(QStringList());
 }

@@ -29,11 +29,6 @@ void MainWindow::SetConfDeviceSerial(const QString &text)
     configUi->m_lineEditConfDeviceSerial->setText(text);
 }
 
-void MainWindow::ShowProdCheckTime(const QString &text)
-{
-    productionTab->ShowCheckTime(text);
-}
-
 // The dialog runs the upgrade while the logger restarts.
 void MainWindow::RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile)
 {
@@ -58,9 +53,4 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
         ShowStatus(text, kStatusSeconds);
     else if (!text.isEmpty())
         ShowRoutineStatus(text, kStatusSeconds);
-}
-
-void MainWindow::UpdateTemplateButtons(int n)
-{
-    templateTab->UpdateTemplateButtons(n);
 }

@@ -7,8 +7,8 @@
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigTab.h"
+#include "loggers/form/ConfigureRun.h"
 #include "production/CalibrationTab.h"
-#include "production/CalibrationWindow.h"
 #include "report/LoggerName.h"
 #include "tabs/TabBase.h"
 #include "ui_ConfigForm.h"
@@ -23,11 +23,12 @@ constexpr int kDatesUpdateSeconds = 2;
 
 } // namespace
 
-CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, CalibrationWindow &window,
-                                 ConfigTab &configTab, CalibrationTab &calibrationTab,
-                                 const Actions &actions, QWidget *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configTab(configTab),
-      calibrationTab(calibrationTab), dialogParent(parent)
+CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+                                 ConfigureRun &configureRun, ConfigTab &configTab,
+                                 CalibrationTab &calibrationTab, const Actions &actions,
+                                 QWidget *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configureRun(configureRun),
+      configTab(configTab), calibrationTab(calibrationTab), dialogParent(parent)
 {
     connect(actions.getDates, &QAction::triggered, this, &CalibrationActs::GetCalibrationDates);
     connect(actions.getFromCloud, &QAction::triggered, this,
@@ -67,8 +68,10 @@ void CalibrationActs::TakeCalibrationFile(const RecordKey &key,
                                           ServerRequests::FollowUps followUps)
 {
     LoggerRecord *record = mainApp->FindRecord(key);
-    if (record == nullptr)
-        return window.TellGone(key.logger.serial);
+    if (record == nullptr) {
+        tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
+        return;
+    }
     if (!(followUps & ServerRequests::ApplyCalibration) ||
         !SetCalibrationToLogger(*record, calibration))
         return;
@@ -82,8 +85,10 @@ void CalibrationActs::TakeCalibrationFile(const RecordKey &key,
 void CalibrationActs::TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration)
 {
     LoggerRecord *record = mainApp->FindRecord(key);
-    if (record == nullptr)
-        return window.TellGone(key.logger.serial);
+    if (record == nullptr) {
+        tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
+        return;
+    }
     if (!SetCalibrationToLogger(*record, calibration))
         return;
     QMessageBox::information(
@@ -104,7 +109,7 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
         if (configure)
-            window.TellGone(key.logger.serial);
+            tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
         return;
     }
     if (record != configTab.ShownRecord()) {
@@ -116,7 +121,7 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
     if (!configure)
         return;
     if (const std::optional<LoggerAct> act = window.TakeShownLogger())
-        window.ConfigureLogger(*act);
+        configureRun.Run(*act);
     else
         ShowNotConfigured(LoggerName(*record));
 }

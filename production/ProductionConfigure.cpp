@@ -9,6 +9,8 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigureRun.h"
+#include "production/CalibrationActs.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
@@ -124,7 +126,7 @@ void CProduction::WaitForCalibrationFile(LoggerRecord *record)
         return Fail(QT_TR_NOOP("ERROR: Calibration file could not be downloaded..."));
     }
     Show(QT_TR_NOOP("Get Calibration Dates"));
-    if (!window->SetCalibrationToLogger(*record, calibration))
+    if (!parts.calibration->SetCalibrationToLogger(*record, calibration))
         return Fail(QT_TR_NOOP("Set Calibration: ERROR"));
     awaited =
         owner->RequestCalCertificate(*record, ServerRequests::Awaited | ServerRequests::ShowDates);
@@ -168,7 +170,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         std::make_unique<QTemporaryDir>(LoggerVolume::TemporaryFolder() + "/production-XXXXXX");
     // The run lets events through: the copy keeps the model object whatever the poll does.
     LoggerRecord held = *record;
-    if (!act || !reference->isValid() || !window->ConfigureLogger(*act, ReferencePdf()))
+    if (!act || !reference->isValid() || !parts.configure->Run(*act, ReferencePdf()))
         return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
@@ -254,7 +256,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
 bool CProduction::ConfigureAgain()
 {
     const std::optional<LoggerAct> act = window->TakeShownLogger();
-    return act && IsInHand(act->record) && window->ConfigureLogger(*act);
+    return act && IsInHand(act->record) && parts.configure->Run(*act);
 }
 
 // The image written in the configuration step is the reference (the template with the

@@ -9,35 +9,33 @@
 
 class CPlot;
 class CTable;
+class GraphNoteSaver;
 class QMenu;
 class QMouseEvent;
 class Ui_GraphTab;
 struct LoggerRecord;
 
-// What the graph tab asks of the window beyond TabWindow: whether the report window is being
-// edited, its ends set at the pointer, and the note under the graph written into the selected
-// loggers' files (a route that writes to the store).
-class GraphWindow
+// The report window's ends as the graph tab edits them (ReassessmentGroup): whether the window
+// is being edited, and its start or stop set at the graph's pointer.
+class ReportWindowEnds
 {
 public:
-    virtual bool ReassessmentShown() const = 0;
-    virtual void SetReassessmentEnd(bool start) = 0;
-    // False when the note was refused and nothing was written.
-    virtual bool SaveGraphNote(const QString &text) = 0;
+    virtual bool Shown() const = 0;
+    virtual void SetEnd(bool start) = 0;
 
 protected:
-    ~GraphWindow() = default;
+    ~ReportWindowEnds() = default;
 };
 
 // The Graph tab: the plot of the selected loggers with its tracer, legend drag, zoom and context
-// menu, the statistics table beside it, the row that edits the note under the graph, and the
-// report window's group, whose acts the window routes.
+// menu, the statistics table beside it, the row that edits the note under the graph (saved through
+// notes), and the report window's ends it edits.
 class GraphTab : public TabBase
 {
     Q_OBJECT
 
 public:
-    GraphTab(CMainApp *hub, CTable &statistics, TabWindow &routes, GraphWindow &graphRoutes,
+    GraphTab(CMainApp *hub, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
              QWidget *parent);
     ~GraphTab() override;
 
@@ -66,6 +64,9 @@ public:
     void ForgetNote();
     // The plot takes the pointer and the wheel only while a logger is selected.
     void EnableGraph(bool enabled);
+    // The report window's group, which edits on this tab and is made after it; handed once,
+    // before the tab is shown.
+    void EditReportWindowWith(ReportWindowEnds &ends);
 
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
@@ -99,7 +100,8 @@ private:
     void UpdateRangeStatistics();
 
     CTable &statistics;
-    GraphWindow &graphWindow;
+    GraphNoteSaver &notes;
+    ReportWindowEnds *reportWindow = nullptr;
     Ui_GraphTab *ui;
     QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
     bool legendDragged = false;

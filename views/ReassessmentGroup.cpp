@@ -3,11 +3,13 @@
 #include "app/AccessRights.h"
 #include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
+#include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
+#include "loggers/form/ConfigTab.h"
 #include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_GraphTab.h"
@@ -93,11 +95,11 @@ bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolu
 
 } // namespace
 
-ReassessmentGroup::ReassessmentGroup(CMainApp &hub, GraphTab &graph, DataTab &data,
-                                     QTabWidget &tabWidget, QAction &reassessment,
-                                     TabWindow &routesOfWindow, ReassessmentRoutes &windowRoutes)
-    : QObject(&graph), mainApp(hub), graphTab(graph), dataTab(data), tabs(tabWidget),
-      action(reassessment), tabWindow(routesOfWindow), routes(windowRoutes)
+ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, TabWindow &routesOfWindow,
+                                     ReassessmentRoutes &windowRoutes)
+    : QObject(&parts.graph), mainApp(parts.hub), graphTab(parts.graph), dataTab(parts.data),
+      tabs(parts.tabs), action(parts.reassessment), tabWindow(routesOfWindow), routes(windowRoutes),
+      saveActs(parts.save), configTab(parts.config)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
     // record's window is shown they show the figures of Qt's first day, not those shifted by the
@@ -360,21 +362,21 @@ void ReassessmentGroup::Save()
         }
         LoggerRecord *record = mainApp.CurrentRecord();
         routes.ShowCurrentRecord(record);
-        const QString saved = routes.SaveCurrentVxl();
+        const QString saved = saveActs.SaveCurrentVxl();
         record = mainApp.CurrentRecord();
         if (saved.isEmpty() || record == nullptr)
             return false; // the Save action has shown why
         if (!record->dataValid)
-            routes.MoveRecordTo(*record, saved);
+            saveActs.MoveRecordTo(*record, saved);
         action.setChecked(false);
         Toggle();
         record = mainApp.CurrentRecord();
         if (record == nullptr)
             return false;
-        routes.StoreConfiguration();
+        configTab.Store();
         bool written = false;
         VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(saved); });
-        routes.ReportSaved(saved, written);
+        saveActs.ReportSaved(saved, written);
         return written;
     });
 }

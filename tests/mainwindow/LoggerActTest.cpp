@@ -15,6 +15,8 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigTab.h"
+#include "mainwindow/AccessGates.h"
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
@@ -1304,7 +1306,7 @@ struct WalkBench
         if (subject == WalkSubject::Connected || subject == WalkSubject::FactorySerial)
             inHand = "TakLcdMu";
         bench->Edit(false);
-        bench->window.StoreConfiguration();
+        bench->window.Tabs().config->Store();
     }
 
     // The acts the window offers now: every action of the File and Logger menus, every button of
