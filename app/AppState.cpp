@@ -19,7 +19,7 @@ const char *const kFallbackZone = "Europe/Paris";
 
 } // namespace
 
-AppState::AppState() = default;
+AppState::AppState(UserStore *userStore) : userStore(userStore) {}
 
 AppState::~AppState() = default;
 

@@ -13,13 +13,15 @@
 #include <QString>
 #include <memory>
 
+class UserStore;
+
 // The state the widget-free core shares with the window: the settings, the logger records, the
-// server requests awaiting their replies and the CJK label table, with the conversions the logger
-// families use. The application object of the window is one.
+// server requests awaiting their replies, the CJK label table and the user store, with the
+// conversions the logger families use. The application object of the window is one.
 class AppState
 {
 public:
-    AppState();
+    explicit AppState(UserStore *userStore = nullptr);
     ~AppState();
     AppState(const AppState &) = delete;
     AppState &operator=(const AppState &) = delete;
@@ -110,6 +112,9 @@ public:
     RecordKey current;
     QList<RecordKey> selected;
     QList<CjkLabel> cjkLabels;
+    // The users, who is logged in and the audit trail: given by whoever builds the state, who
+    // keeps it until the state has gone; null for none.
+    UserStore *userStore;
 
 private:
     const CjkLabel *MatchCjkLabel(const QString &text) const;

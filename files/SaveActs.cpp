@@ -6,16 +6,15 @@
 #include "app/SavedRecording.h"
 #include "app/SavedSets.h"
 #include "app/SettingsBits.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "pdf/CPdf.h"
 #include "report/PrintedNotice.h"
 #include "tabs/TabBase.h"
-#include "ui_ConfigForm.h"
 #include "views/CTable.h"
 #include "views/DataTab.h"
 
@@ -218,10 +217,8 @@ void SaveActs::SaveAs()
     if (!act || !tabWindow.Permits(Right::Save))
         return;
     const QList<RecordKey> selection = mainApp->selected;
-    const QString offered =
-        mainApp->OutputFolder() + "/" +
-        SafeFileNameComponent(configTab.Form()->m_lineEditConfDeviceSerial->text()) + TimeStamp() +
-        ".vxl";
+    const QString offered = mainApp->OutputFolder() + "/" +
+                            SafeFileNameComponent(configTab.SerialText()) + TimeStamp() + ".vxl";
     const QString filter =
         tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
             .arg(kApplicationName, ".vxl");

@@ -64,7 +64,7 @@ bool SameRect(const QRectF &a, const QRectF &b)
 
 } // namespace
 
-CMainApp::CMainApp(QObject *parent, UserStore *userStore) : QObject(parent), userStore(userStore)
+CMainApp::CMainApp(QObject *parent, UserStore *userStore) : QObject(parent), AppState(userStore)
 {
     SetStartValues();
     SettingsRecord defaults = settings;

@@ -20,7 +20,6 @@ class CCipher;
 class CFile;
 class QTimer;
 class SoundPlayer;
-class UserStore;
 
 // The application object: the state every window shares and the long-lived
 // objects that work on it. Created once by the main window, its parent. It opens no box and
@@ -105,7 +104,6 @@ public:
     CDownloader *downloader = nullptr;
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
-    UserStore *userStore;
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;

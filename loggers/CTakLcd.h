@@ -50,7 +50,6 @@ public:
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
-    QString MaxDurationText(int interval, int wordsPerSample);
 
     static const VxlLayout layout;
 

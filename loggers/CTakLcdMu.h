@@ -54,7 +54,6 @@ public:
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
-    QString MaxDurationText(int interval, int wordsPerSample);
 
     // File layout for the image's firmware word.
     VxlLayout Layout() const;

@@ -59,7 +59,6 @@ public:
     void PrepareConfiguration();
     // The bits of the image that follow the preferences as the logger is configured.
     void SetOptionBits(const SettingsRecord &settings);
-    QString MaxDurationText(int interval, int wordsPerSample);
 
     // Recording
     void ToRecording(LoggerRecord *record);

@@ -120,6 +120,9 @@ struct LoggerFamily
     bool cleanedInProduction; // the production line's "clean calibration" option clears its own
     bool imageBeforePdf;      // configuring writes the image before it copies the logger's PDF
     bool numbersReportPages;  // its data report numbers its summary pages
+    // Its specification on paper (the data report, the logger's own PDF) names the version of the
+    // program that wrote it.
+    bool printsSoftwareVersion;
     // Its data report gives the calibration due beside "Stopped by" and counts an unset due date
     // as due.
     bool dueBesideStop;

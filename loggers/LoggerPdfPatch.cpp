@@ -7,6 +7,7 @@
 #include "platform/WholeFile.h"
 #include "report/PdfProducer.h"
 #include "report/ScriptText.h"
+#include "report/SpecificationRows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -435,16 +436,21 @@ QVector<Slot> PageSlots(const PageOptions &o)
         int width;
         bool present;
     };
+    // The specification box's rows are found after the labels the template drew from its list.
+    auto specification = [](SpecificationRows::Row row) {
+        return SpecificationRows::LabelSource(row, Surface::Paper);
+    };
     const Row rows[] = {
-        {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), totalRecords, 0, 5, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Battery:"), battery, 1, 12, true},
+        {specification(SpecificationRows::Row::TotalRecords), totalRecords, 0, 5, true},
+        {specification(SpecificationRows::Row::Battery), battery, 1, 12, true},
         {QT_TRANSLATE_NOOP("CPdf", "EH:"), levels, 4, 12, true},
         {QT_TRANSLATE_NOOP("CPdf", "H:"), levels + 2, 5, 12, true},
         {QT_TRANSLATE_NOOP("CPdf", "L:"), levels + 4, 6, 12, true},
         {QT_TRANSLATE_NOOP("CPdf", "EL:"), levels + 6, 7, 12, true},
         {QT_TRANSLATE_NOOP("CPdf", "Status:"), status, 29, 17, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Trip Number:"), tripNumber, 31, 5, o.tripNumber},
-        {QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"), tripsRemaining, 32, 5, o.tripsRemaining},
+        {specification(SpecificationRows::Row::TripNumber), tripNumber, 31, 5, o.tripNumber},
+        {specification(SpecificationRows::Row::TripsRemaining), tripsRemaining, 32, 5,
+         o.tripsRemaining},
         {h ? QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:")
            : QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"),
          maximum, 8, 12, true},

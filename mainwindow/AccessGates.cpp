@@ -1,106 +1,65 @@
 #include "mainwindow/AccessGates.h"
 
 #include "app/AccessRights.h"
+#include "configtab/ConfigTab.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
-#include "ui_CalibrationTab.h"
-#include "ui_ConfigForm.h"
-#include "ui_DebugTab.h"
-#include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
-#include "ui_TemplateTab.h"
 #include "useradmin/UsersTab.h"
 #include "views/GraphTab.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-// The widgets of the routes that need one right.
+// The menu actions of the routes that need one right.
 struct Gate
 {
     Right right;
     QList<QAction *> actions;
-    QList<QWidget *> widgets;
 };
 
-QList<QWidget *> TemplateButtons(const TemplateTab *templates)
-{
-    QList<QWidget *> buttons;
-    for (QPushButton *button :
-         templates->findChildren<QPushButton *>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
-        buttons.append(button);
-    return buttons;
-}
-
 // Routes enabled by the rights alone.
-QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
+QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
 {
     return {
-        {Right::Open,
-         {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen},
-         {}},
-        {Right::Save,
-         {},
-         {tabs.graph->Form()->m_pushButtonReassessmentUpdateData,
-          tabs.graph->Form()->m_pushButtonAddEditText2Graph}},
+        {Right::Open, {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen}},
         {Right::Export,
-         {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf},
-         {}},
-        // A template button starts a production that configures every logger plugged.
+         {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf}},
         {Right::Configure,
          {ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile,
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
-          ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
-         TemplateButtons(tabs.templates) +
-             QList<QWidget *>{tabs.config->Form()->m_pushButtonConfLcdMenu,
-                              tabs.production->RunSwitch(),
-                              tabs.calibration->Form()->m_pushButtonCalMatch,
-                              tabs.calibration->Form()->m_pushButtonCalSet,
-                              tabs.calibration->Form()->m_pushButtonCalGetSetConf,
-                              tabs.calibration->Form()->m_pushButtonCalClear,
-                              tabs.debug->Form()->m_pushButtonDebugSyncTime,
-                              tabs.debug->Form()->m_pushButtonDebugSavePDF}},
+          ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration}},
         {Right::Administer,
-         {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
-         {tabs.users, tabs.templates->Form()->m_checkBoxTemplateButtonAdmin}},
+         {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore}},
     };
 }
 
 // Routes the window enables by the logger's state and password too: the rights only take them
 // away.
-QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
+QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
 {
-    Ui_ConfigForm *configUi = tabs.config->Form();
     return {
-        {Right::Save, {ui->m_actionSave, ui->m_actionSave_As}, {}},
+        {Right::Save, {ui->m_actionSave, ui->m_actionSave_As}},
         {Right::Export,
-         {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile},
-         {}},
+         {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile}},
         {Right::Configure,
-         {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware},
-         {configUi->m_pushButtonConfigureLogger, configUi->m_pushButtonCalDateUpdate,
-          configUi->m_pushButtonConfPassword}},
-        // Enabled by the template selected for editing.
-        {Right::Administer,
-         {},
-         {tabs.templates->Form()->m_pushButtonTemplateButtonEnable,
-          tabs.templates->Form()->m_pushButtonTemplateButtonDisable,
-          tabs.templates->Form()->m_pushButtonTemplateButtonEdit}},
+         {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware}},
     };
 }
 
-void Enable(const Gate &gate, bool enabled)
+// Every tab the window holds, whose gated widgets the access table enables.
+QList<TabBase *> EveryTab(const WindowTabs &tabs)
 {
-    for (QAction *action : gate.actions)
-        action->setEnabled(enabled);
-    for (QWidget *widget : gate.widgets)
-        widget->setEnabled(enabled);
+    QList<TabBase *> every;
+    for (TabBase *tab :
+         std::initializer_list<TabBase *>{tabs.config, tabs.users, tabs.production, tabs.debug,
+                                          tabs.calibration, tabs.graph, tabs.templates})
+        if (tab != nullptr)
+            every.append(tab);
+    return every;
 }
 
 } // namespace
@@ -112,7 +71,7 @@ void MainWindow::GateRoutes()
     const LoggerRecord *shown = configTab->ShownRecord();
     if (shown == nullptr || !shown->dataValid) {
         ui->m_actionProgramLogger->setEnabled(false);
-        configUi->m_pushButtonConfigureLogger->setEnabled(false);
+        configTab->DisableConfigureButton();
     }
     ApplyAccessRights(ui, Tabs(), CurrentAccess());
 }
@@ -122,9 +81,17 @@ void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
 {
     if (rights.state == AccessRights::State::Off)
         return;
-    for (const Gate &gate : GatesOwnedByRights(ui, tabs))
-        Enable(gate, rights.Allows(gate.right));
-    for (const Gate &gate : GatesNarrowedByRights(ui, tabs))
-        if (!rights.Allows(gate.right))
-            Enable(gate, false);
+    for (const Gate &gate : GatesOwnedByRights(ui))
+        for (QAction *action : gate.actions)
+            action->setEnabled(rights.Allows(gate.right));
+    for (const Gate &gate : GatesNarrowedByRights(ui))
+        for (QAction *action : gate.actions)
+            if (!rights.Allows(gate.right))
+                action->setEnabled(false);
+    for (TabBase *tab : EveryTab(tabs))
+        for (const GatedWidget &gated : tab->GatedWidgets())
+            if (gated.gating == GatedWidget::Gating::OwnedByRight)
+                gated.widget->setEnabled(rights.Allows(gated.right));
+            else if (!rights.Allows(gated.right))
+                gated.widget->setEnabled(false);
 }

@@ -3,6 +3,7 @@
 #include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/PreferenceDefaults.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/CSettings.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/WholeLabels.h"
@@ -10,7 +11,6 @@
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
@@ -59,14 +59,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // The configuration tab's widgets are the window's before its form connects the window's
     // acts on the shown logger to them by name.
     configTab = new ConfigTab(mainApp, *this, *this, this);
-    configUi = configTab->Form();
-    // A record renamed (its serial edited, its file saved elsewhere) keeps its password field's
-    // typed password.
-    connect(configTab, &ConfigTab::RecordRekeyed, this,
-            [this](const RecordKey &before, const RecordKey &after) {
-                if (passwordRecord == before)
-                    passwordRecord = after;
-            });
     ui->setupUi(this);
     configureRun =
         new ConfigureRun(mainApp, *this, *this, *configTab, ui->m_actionProgramLogger, this);
@@ -129,7 +121,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     loginGate = new LoginGate({mainApp, userAdmin, usersTab, auditTrail, userFolderBackup,
                                production, templateTab, openActs, ui->m_actionUserAdminLogout},
                               *this, this);
-    productionTab = new ProductionTab(mainApp, production, *this, *this, this);
+    productionTab = new ProductionTab(mainApp, production, *this, *this, *configTab, this);
     connect(production, &CProduction::CheckTimeMeasured, productionTab,
             &ProductionTab::ShowCheckTime);
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
@@ -256,6 +248,11 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 WindowTabs MainWindow::Tabs() const
 {
     return {configTab, usersTab, productionTab, debugTab, calibrationTab, graphTab, templateTab};
+}
+
+Ui_ConfigForm *MainWindow::ConfigTabForm() const
+{
+    return configTab->Form();
 }
 
 void MainWindow::RemoveTab(QWidget *page)

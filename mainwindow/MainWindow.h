@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/ServerRequests.h"
+#include "configtab/ConfigWindow.h"
+#include "configtab/ConfigureRun.h"
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
 #include "files/OpenActsWindow.h"
 #include "files/SaveActs.h"
-#include "loggers/form/ConfigWindow.h"
-#include "loggers/form/ConfigureRun.h"
 #include "mainwindow/HeldNotices.h"
 #include "platform/SettingsStore.h"
 #include "production/ProductionWindow.h"
@@ -111,8 +111,8 @@ public:
     Ui_MainWindow *Form() const { return ui; }
     // The tabs that own their widgets.
     WindowTabs Tabs() const;
-    // The configuration tab's form; include "ui_ConfigForm.h" only in .cpp files.
-    Ui_ConfigForm *ConfigTabForm() const { return configUi; }
+    // The configuration tab's form, for the tests; include "ui_ConfigForm.h" only in .cpp files.
+    Ui_ConfigForm *ConfigTabForm() const;
 
     CMainApp *mainApp = nullptr;
     // The user administration: the hub's user store, with its dialogs shown on this window.
@@ -204,9 +204,6 @@ public:
 
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const override;
-    QString ShownFirmwareVersion() const override;
-    void SetConfPassword(const QString &text) override;
-    void SetConfDeviceSerial(const QString &text) override;
     // Coloured by its tone; shown on the production or template tab, on the status line while
     // another tab is shown.
     void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
@@ -266,11 +263,6 @@ private:
     void FollowCheckBoxes();
     void AddNewRecord(quint16 modelCode, const QString &modelId);
 
-    // The record the tab's password field was last set for: its field is set again only when the
-    // tab shows another record.
-    RecordKey passwordRecord;
-    // The record whose password was typed at its prompt: the tab shows it with its password.
-    RecordKey passwordAnswered;
     // The logger read or opened last while its password is pending: it is shown once the
     // password is typed, unless the user chose another logger meanwhile.
     RecordKey shownOnceAnswered;
@@ -310,7 +302,6 @@ protected:
 
     Ui_MainWindow *ui;
     ConfigTab *configTab = nullptr;
-    Ui_ConfigForm *configUi = nullptr;
     QTimer *timer = nullptr;
     QTimer *timer1s = nullptr;
     StatusProgress *progressBar = nullptr;

@@ -2,15 +2,14 @@
 
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "pdf/CPdf.h"
 #include "production/DebugTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 #include <QMessageBox>
@@ -28,10 +27,8 @@ QString WorkbenchPdfPath(CMainApp *app)
 
 void MainWindow::ConnectDebugTab()
 {
-    connect(debugTab, &DebugTab::batchFromConfigurationAsked, this, [this] {
-        debugTab->FillBatch(configUi->m_lineEditConfDeviceName->text(),
-                            configUi->m_lineEditConfDeviceSerial->text());
-    });
+    connect(debugTab, &DebugTab::batchFromConfigurationAsked, this,
+            [this] { debugTab->FillBatch(configTab->DeviceNameText(), configTab->SerialText()); });
     connect(debugTab, &DebugTab::syncTimeAsked, this, &MainWindow::SyncShownLoggerClock);
     connect(debugTab, &DebugTab::createLoggerPdfAsked, this, &MainWindow::CreateWorkbenchPdf);
     connect(debugTab, &DebugTab::saveLoggerPdfAsked, this, &MainWindow::SaveWorkbenchPdf);

@@ -1,11 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
+#include "configtab/ConfigTab.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/DeviceTree.h"
 #include "production/CalibrationTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 #include "views/DataTab.h"
@@ -72,9 +71,7 @@ void MainWindow::UpdateSelectedLoggers()
         return;
     }
     flagUpdating = 1;
-    configUi->m_groupBoxConfGeneral->setEnabled(false);
-    configUi->m_groupBoxConfAlarm->setEnabled(false);
-    configUi->m_gridLayoutConfiguration->setEnabled(false);
+    configTab->LockGroups();
     graphTab->EnableGraph(false);
     dataTab->setEnabled(false);
     flagUpdating = 0;

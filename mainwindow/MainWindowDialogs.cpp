@@ -2,6 +2,8 @@
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"
+#include "configtab/ConfigPage.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/CLcdMenu.h"
@@ -13,9 +15,6 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
-#include "loggers/form/ConfigTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "views/DataTab.h"
 
@@ -51,7 +50,7 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
     if (shownOnceAnswered == asked || mainApp->CurrentRecord() == nullptr)
         mainApp->current = asked;
     if (answered == mainApp->CurrentRecord())
-        passwordAnswered = asked;
+        configTab->PasswordAnswered(asked);
 }
 
 // The password goes to the logger shown when the button was pressed, into its image as the LCD
@@ -62,7 +61,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Configure))
         return;
-    CPass dialog(this, configUi->m_lineEditConfPassword->text(), false);
+    CPass dialog(this, configTab->TypedPassword(), false);
     dialog.exec();
     if (!dialog.valid)
         return;
@@ -75,7 +74,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         // What the user typed in the tab is stored before the refresh below shows the record.
         configTab->Store();
         flagUpdating = 1;
-        configUi->m_lineEditConfPassword->setText(dialog.password);
+        configTab->SetTypedPassword(dialog.password);
         flagUpdating = 0;
     }
     QByteArray *image = ModelImage(*record);

@@ -1,17 +1,16 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/AccessRights.h"
+#include "configtab/ConfigPage.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusProgress.h"
 #include "production/CalibrationTab.h"
 #include "production/ProductionTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -51,27 +50,12 @@ void MainWindow::RefreshUi()
          {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
         action->setVisible(batch);
 
-    if (record) {
-        const RecordKey shown = RecordKey::Of(*record);
-        if (shown != passwordRecord) {
-            if (passwordAnswered == RecordKey::Of(*record))
-                configUi->m_lineEditConfPassword->setText(record->password);
-            else if (configUi->m_lineEditConfPassword->text() != record->password ||
-                     record->password.isEmpty())
-                configUi->m_lineEditConfPassword->clear();
-            passwordRecord = shown;
-            passwordAnswered = RecordKey();
-        }
-        if (!record->password.isEmpty())
-            configUi->m_groupBoxConfAlarm->setEnabled(configUi->m_lineEditConfPassword->text() ==
-                                                      record->password);
-    } else {
+    if (!record) {
         ui->m_actionGetCalibrationFromCloud->setVisible(false);
         ui->m_actionOpenCalibrationFile->setVisible(false);
         graphTab->ForgetNote();
-        configUi->m_lineEditConfPassword->clear();
-        passwordRecord = RecordKey();
     }
+    configTab->ShowPasswordOf(record);
     if (record) {
         ShowCurrentRecord(record);
         productionTab->AwaitBarcode();

@@ -3,8 +3,8 @@
 // fitted after a new record, and the tab after a template.
 #include "mainwindow/MainWindow.h"
 
+#include "configtab/ConfigTab.h"
 #include "files/OpenActs.h"
-#include "loggers/form/ConfigTab.h"
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {

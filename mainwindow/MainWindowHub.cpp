@@ -4,10 +4,10 @@
 
 #include "app/SettingsBits.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
-#include "loggers/form/ConfigTab.h"
 #include "platform/SettingsStore.h"
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"

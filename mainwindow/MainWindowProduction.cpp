@@ -1,32 +1,17 @@
-// What the production chain asks of the window: the configuration tab's fields it fills and
-// reads, the firmware upgrade's dialog and where the chain's status is told.
+// What the production chain asks of the window: the configuration tab's firmware version checked
+// against the production tab's, the firmware upgrade's dialog and where the chain's status is told.
 #include "mainwindow/MainWindow.h"
 
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/CFirmware.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
-#include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
 bool MainWindow::CheckProdVersion() const
 {
-    return productionTab->ExpectsVersion(ShownFirmwareVersion());
-}
-
-QString MainWindow::ShownFirmwareVersion() const
-{
-    return configUi->m_lineEditConfFirmwareVersion->text();
-}
-
-void MainWindow::SetConfPassword(const QString &text)
-{
-    configUi->m_lineEditConfPassword->setText(text);
-}
-
-void MainWindow::SetConfDeviceSerial(const QString &text)
-{
-    configUi->m_lineEditConfDeviceSerial->setText(text);
+    return productionTab->ExpectsVersion(configTab->FirmwareText());
 }
 
 // The dialog runs the upgrade while the logger restarts.

@@ -4,6 +4,7 @@
 #include "loggers/TakLcdImage.h"
 #include "report/LoggerFigures.h"
 #include "report/MarkPlacement.h"
+#include "report/SpecificationRows.h"
 #include "report/TableRecords.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@
 #include <functional>
 #include <hpdf.h>
 
-class CMainApp;
+class AppState;
 class RecordImage;
 struct LoggerFamily;
 struct TextField;
@@ -25,13 +26,14 @@ struct VxlData;
 struct LoggerRecord;
 
 // Writes the PDF reports; its formatters also serve the report table. One object
-// serves one report: each writer creates its document, draws, saves and frees it.
+// serves one report: each writer creates its document, draws, saves and frees it. It draws from
+// the core's state: the settings, the CJK label table and the user logged in.
 class CPdf : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CPdf(CMainApp *parent);
+    explicit CPdf(const AppState *state);
 
     // "Today" and "now" of the reports (due dates, creation times); tests replace it.
     static QDateTime (*now)();
@@ -173,13 +175,16 @@ public:
     // A sensor range in the translated pattern "%1 to %2": the low limit, then the high one
     // signed, each whole, the unit after the high one.
     static QString RangeText(const QString &pattern, int low, int high, const QString &unit);
+    // The temperature range of a sensor, its limits in whole degrees Celsius, as RangeText gives
+    // it in the display unit.
+    QString TemperatureRangeText(const QString &pattern, int low, int high) const;
     // The reference-equipment sentence of the traceability line, and its translation.
     static constexpr const char *kTraceability = QT_TR_NOOP(
         "The reference equipment used is traceable to National Institute of Standards and "
         "Technology. Device:");
     static QString TraceabilityText();
 
-    CMainApp *mainApp;
+    const AppState &state;
     HPDF_Doc pdf = nullptr;
     HPDF_Page page = nullptr;
     HPDF_Page firstPage = nullptr;
@@ -437,7 +442,10 @@ private:
                            const int *widths, int wordsPerSample);
     // The summary page of a data report: page, boxes, graph and alarm indicator.
     void AddSummaryPage(LoggerRecord *record, const RecordImage &image, const ReportLayout &layout);
-    QStringList SpecificationRows(const RecordImage &image, const ReportLayout &layout) const;
+    // The specification box of a data report, row by row of SpecificationRows, and a row's value.
+    QStringList SpecificationLines(const RecordImage &image, const ReportLayout &layout) const;
+    QString SpecificationValue(SpecificationRows::Row row, const RecordImage &image,
+                               const ReportLayout &layout) const;
     QStringList AlarmRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList SummaryRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const;
@@ -543,10 +551,12 @@ private:
     // A Latin-1 text field of a template's image, and its description in the field's encoding.
     QString TemplateText(const QByteArray &image, const TextField &field) const;
     QString TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const;
-    // The range row: the temperature range in the display unit, or the humidity range of a
-    // humidity page that shows it.
-    QString RangeRow(const QByteArray &image, const TemplateLayout &layout) const;
+    // The specification box of a template page, row by row of SpecificationRows, and a row's
+    // value (the range row's: the temperature range in the display unit, or the humidity range of
+    // a humidity page that shows it).
     QStringList TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const;
+    QString TemplateValue(SpecificationRows::Row row, const QByteArray &image,
+                          const TemplateLayout &layout) const;
     QStringList TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const;
     // A template document of the model: CJK fonts on the Chinese path, else the Latin path
@@ -570,7 +580,7 @@ private:
     // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
     // table does not hold the whole translation.
     QString LoggerBoxText(const char *source) const;
-    // The name of the user logged in, who configures the logger.
+    // The name of the user logged in, who configures the logger; none without a user store.
     QString ConfiguringUser() const;
     // Whether the logger PDF of the layout's family prints who configured it (its first page):
     // the user's texts it prints, and so tells when it cannot, hold that name only then.

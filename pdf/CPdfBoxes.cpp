@@ -1,6 +1,6 @@
 #include "pdf/CPdf.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/Families.h"
 
 #include "report/ScriptText.h"
@@ -259,7 +259,7 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             ShowEncoded(label);
             HPDF_Page_EndText(page);
         }
-        const SettingsRecord &settings = mainApp->settings;
+        const SettingsRecord &settings = state.settings;
         const int h = (T + 1) / 2;
         if (kind != BoxKind::Section)
             HPDF_Page_SetLineWidth(page, 2.9f);

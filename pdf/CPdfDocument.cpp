@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 #include "platform/Desktop.h"
 #include "platform/UnicodeFonts.h"
 #include "platform/WholeFile.h"
@@ -165,7 +165,7 @@ void CPdf::NewReportDocument(const QList<UserText> &userTexts)
 
 void CPdf::UseReportFonts()
 {
-    const int language = mainApp->settings.language;
+    const int language = state.settings.language;
     if (language == kLanguageChinese) {
         HPDF_UseCNSFonts(pdf);
         HPDF_UseCNSEncodings(pdf);
@@ -227,7 +227,7 @@ void CPdf::MapCodesToThemselves(HPDF_Font target)
 void CPdf::LoadReportFonts()
 {
     scriptPairs.clear();
-    switch (mainApp->settings.language) {
+    switch (state.settings.language) {
     case kLanguageChinese:
         fontBold = HPDF_GetFont(pdf, "SimHei", "GBK-EUC-H");
         font = HPDF_GetFont(pdf, "SimSun", "GBK-EUC-H");
@@ -553,14 +553,14 @@ void CPdf::ShowTextCjk(HPDF_Page target, const QString &text, FontAfterText afte
 
 bool CPdf::UsesCjkLabels(const QString &text) const
 {
-    const int language = mainApp->settings.language;
+    const int language = state.settings.language;
     return !latinOnly && (language == kLanguageChinese || language == kLanguageJapanese) &&
            !ScriptText::IsNumeric(text);
 }
 
 CPdf::CjkLabelMatch CPdf::MatchCjkLabel(const QString &text) const
 {
-    const bool japanese = mainApp->settings.language == kLanguageJapanese;
+    const bool japanese = state.settings.language == kLanguageJapanese;
     const QString &shortPrefix = japanese ? kJapaneseShort : kChineseShort;
     const QString &summaryPrefix = japanese ? kJapaneseSummary : kChineseSummary;
     const bool title = text.startsWith(shortPrefix) || text.startsWith(summaryPrefix);
@@ -568,13 +568,13 @@ CPdf::CjkLabelMatch CPdf::MatchCjkLabel(const QString &text) const
     // A label stands for the whole text, a title's label for the part before its tail: a label
     // that only begins the text would cut the rest off.
     if ((!japanese || !(text.startsWith("LM") || text.startsWith("LS"))) &&
-        mainApp->FindCjkLabel(text, buffer) != text && !title)
+        state.FindCjkLabel(text, buffer) != text && !title)
         buffer[0] = 0;
     CjkLabelMatch match{QByteArray(buffer), QString()};
     if (japanese && text.startsWith("GMT:") && text.contains(kSummerTime)) {
         const QStringList parts = text.split(' ');
         char word[CjkLabel::kSize] = {};
-        mainApp->FindCjkLabel(parts.value(1), word);
+        state.FindCjkLabel(parts.value(1), word);
         match.bytes = (parts.value(0) + ' ').toLatin1() + QByteArray(word);
     }
     if (title) {
@@ -591,7 +591,7 @@ QString CPdf::CjkText(const QString &text) const
     const CjkLabelMatch match = MatchCjkLabel(text);
     if (match.bytes.isEmpty())
         return text;
-    return CjkCodec(mainApp->settings.language)->toUnicode(match.bytes) + match.tail;
+    return CjkCodec(state.settings.language)->toUnicode(match.bytes) + match.tail;
 }
 
 QByteArray CPdf::CjkBytes(const QString &text) const
@@ -600,7 +600,7 @@ QByteArray CPdf::CjkBytes(const QString &text) const
     if (!UsesCjkLabels(text))
         return EncodedForFont(current, text);
     const QByteArray codePage =
-        mainApp->settings.language == kLanguageJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H";
+        state.settings.language == kLanguageJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H";
     const CjkLabelMatch match = MatchCjkLabel(text);
     // The tail of a title (a description, a date), and any text that is no label, in the code
     // page of the labels, where the degree sign is A1 E3 (GBK) or 81 8B (Shift-JIS); a title

@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 
 #include <QFile>
 
@@ -41,7 +41,7 @@ void LinkToBrand(HPDF_Page page, float left, float bottom, float right, float to
 void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bool high, bool low,
                          bool extraLow)
 {
-    const bool chinese = mainApp->settings.language == kLanguageChinese;
+    const bool chinese = state.settings.language == kLanguageChinese;
     const bool reached[5] = {extraLow, low, !(extraHigh || high || low || extraLow), high,
                              extraHigh};
     const int T = titleSize;
@@ -90,7 +90,7 @@ void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bo
 
 void CPdf::AddLoggerPdfAlarmTable(int x, int y, int width, int height)
 {
-    const bool chinese = !latinOnly && mainApp->settings.language == kLanguageChinese;
+    const bool chinese = !latinOnly && state.settings.language == kLanguageChinese;
     const int T = titleSize;
     const int r = width / 14;
     const int cy = y - r;

@@ -1,7 +1,8 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
+#include "loggers/Fahrenheit.h"
 #include "report/DurationText.h"
 #include "report/RecordImage.h"
 #include "report/RowTimeText.h"
@@ -19,15 +20,14 @@ qint64 DurationSeconds(const QDateTime &duration)
 
 } // namespace
 
-CPdf::CPdf(CMainApp *parent)
-    : QObject(parent), mainApp(parent),
-      unit(parent->settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F"))
+CPdf::CPdf(const AppState *state)
+    : state(*state), unit(state->settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F"))
 {
 }
 
 bool CPdf::YearFirst() const
 {
-    return mainApp->settings.language == kLanguageJapanese;
+    return state.settings.language == kLanguageJapanese;
 }
 
 QString CPdf::ShortDatePattern() const
@@ -38,6 +38,14 @@ QString CPdf::ShortDatePattern() const
 QString CPdf::RangeText(const QString &pattern, int low, int high, const QString &unit)
 {
     return pattern.arg(low).arg(QString::asprintf(high < 0 ? "%d" : "+%d", high) + unit);
+}
+
+QString CPdf::TemperatureRangeText(const QString &pattern, int low, int high) const
+{
+    if (state.settings.modeCelsius)
+        return RangeText(pattern, low, high, QStringLiteral("°C"));
+    return RangeText(pattern, WholeFahrenheitOf(low), WholeFahrenheitOf(high),
+                     QStringLiteral("°F"));
 }
 
 QString CPdf::DurationToString(const QDateTime &duration)

@@ -1,6 +1,6 @@
 #include "pdf/CPdf.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
@@ -83,7 +83,7 @@ void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
     CTakLcd &model = *record->takLcd;
     model.GraphScale();
     model.AlarmLabels(record);
-    const SettingsRecord &settings = mainApp->settings;
+    const SettingsRecord &settings = state.settings;
     GraphSource source(CTakLcd::modelCode, model.image, model);
     source.cjkTimeLabels = true;
     source.datePattern = ShortDatePattern();
@@ -106,7 +106,7 @@ void CPdf::AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
     CoTub &model = *record->oTub;
     model.GraphScale();
     model.AlarmLabels(record);
-    const SettingsRecord &settings = mainApp->settings;
+    const SettingsRecord &settings = state.settings;
     GraphSource source(CoTub::modelCode, model.image, model);
     source.datePattern = ShortDatePattern();
     source.bookmarkOffset = OTubImage::bookmarkCount;
@@ -131,7 +131,7 @@ void CPdf::DrawBandGraph(LoggerRecord *record, int x, int y, int w, int h,
                          int channelMarkerSizeOffset,
                          const std::function<ReportGraph::Column(int)> &column)
 {
-    const SettingsRecord &settings = mainApp->settings;
+    const SettingsRecord &settings = state.settings;
     const bool humidity = source.channel != 0;
     source.band = true;
     source.plotHeight = humidity ? kHumidityHeight : kTemperatureHeight;
@@ -359,7 +359,7 @@ void CPdf::DrawTimeAxis(const GraphFrame &frame, const GraphSource &source)
 // A line at each enabled alarm threshold inside the value range, in its level's colour.
 void CPdf::DrawAlarmLines(const GraphFrame &frame, const GraphSource &source)
 {
-    const SettingsRecord &settings = mainApp->settings;
+    const SettingsRecord &settings = state.settings;
     const QColor *alarmColours[] = {&settings.logPdfAlarmColorHH, &settings.logPdfAlarmColorH,
                                     &settings.logPdfAlarmColorL, &settings.logPdfAlarmColorLL};
     const int alarmWidths[] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH,

@@ -1,6 +1,6 @@
 #include "pdf/CPdf.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/ModelDispatch.h"
 
@@ -46,7 +46,7 @@ float Scaled(float value, int low, int high, int plotHeight)
 
 CPdf::LoggerGraph CPdf::TemperatureLoggerGraph(int modelCode) const
 {
-    const SettingsRecord &s = mainApp->settings;
+    const SettingsRecord &s = state.settings;
     return {modelCode, LoggerLabel("Temperature") + " " + unit,   312, 12, 120, 80, 80, false,
             false,     {{s.curveLogPdfColor, s.curveLogPdfWidth}}};
 }
@@ -64,8 +64,8 @@ QStringList CPdf::AddLoggerPdfGraphoTub(int x, int y, int w, int h, const QStrin
 {
     LoggerGraph graph = TemperatureLoggerGraph(CoTub::modelCode);
     graph.fixedLines = true;
-    graph.curves << LoggerGraph::Curve{mainApp->settings.curveLog2PdfColor,
-                                       mainApp->settings.curveLog2PdfWidth};
+    graph.curves << LoggerGraph::Curve{state.settings.curveLog2PdfColor,
+                                       state.settings.curveLog2PdfWidth};
     return DrawLoggerGraph(x, y, w, h, title, values, count, rangeLow, rangeHigh, graph);
 }
 
@@ -73,7 +73,7 @@ QStringList CPdf::AddLoggerPdfGraphTempHum(int x, int y, int w, int h, const QSt
                                            int *values, int count, int rangeLow, int rangeHigh,
                                            int channel)
 {
-    const SettingsRecord &s = mainApp->settings;
+    const SettingsRecord &s = state.settings;
     if (channel == 0)
         return DrawLoggerGraph(x, y, w, h, title, values, count, rangeLow, rangeHigh,
                                {18,
@@ -102,7 +102,7 @@ QStringList CPdf::AddLoggerPdfGraphTempHum(int x, int y, int w, int h, const QSt
 QStringList CPdf::DrawLoggerGraph(int x, int y, int w, int h, const QString &title, int *values,
                                   int count, int rangeLow, int rangeHigh, const LoggerGraph &graph)
 {
-    const SettingsRecord &settings = mainApp->settings;
+    const SettingsRecord &settings = state.settings;
     const int p = titleSize;
     const int f = fontSize;
     const int X0 = x + 100;
@@ -252,7 +252,7 @@ void CPdf::ShowAt(const QString &text, float x, float y, bool cjk)
 
 QString CPdf::LoggerLabel(const char *source) const
 {
-    const QString label = LoggerPdfPatch::Label(source, mainApp->settings.language, !latinOnly);
+    const QString label = LoggerPdfPatch::Label(source, state.settings.language, !latinOnly);
     labelTexts.insert(label.normalized(QString::NormalizationForm_C));
     return label;
 }

@@ -1,9 +1,8 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/UserStore.h"
-#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/Fahrenheit.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
@@ -31,7 +30,6 @@ struct CPdf::TemplateLayout
     QString deviceType;
     const char *alarmTitle;
     bool tripPlaceholders; // trip number and trips remaining as placeholders
-    bool softwareVersion;
     bool calibrated;
     int channel = 0; // 0 temperature, 1 humidity page
     // Four limits, then consecutive and total delays.
@@ -99,32 +97,25 @@ QString CPdf::TemplateDescription(const QByteArray &image, const TemplateLayout 
     return ImageBytes::Text(image, field.offset, field.width, field.encoding);
 }
 
-QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) const
-{
-    if (layout.humidityRange) {
-        const int low = ImageBytes::I16(image, layout.rangeOffset);
-        const int high = ImageBytes::I16(image, layout.rangeOffset + 2);
-        return Row({LoggerLabel("Hum. Range:"),
-                    RangeText(LoggerLabel("%1 to %2"), low, high, QStringLiteral(" %RH"))});
-    }
-    const bool celsius = mainApp->settings.modeCelsius;
-    int low = ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow);
-    int high = ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh);
-    if (!celsius) {
-        low = WholeFahrenheitOf(low);
-        high = WholeFahrenheitOf(high);
-    }
-    return Row({LoggerLabel("Temp. Range:"),
-                RangeText(LoggerLabel("%1 to %2"), low, high,
-                          celsius ? QStringLiteral("°C") : QStringLiteral("°F"))});
-}
-
 QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const
 {
+    const SpecificationRows::Channel channel = layout.humidityRange
+                                                   ? SpecificationRows::Channel::Humidity
+                                                   : SpecificationRows::Channel::First;
+    QStringList rows;
+    for (const SpecificationRows::Row row :
+         SpecificationRows::Shown(Surface::Paper, *layout.family))
+        rows << Row({LoggerLabel(SpecificationRows::LabelSource(row, Surface::Paper, channel)),
+                     TemplateValue(row, image, layout)});
+    return rows;
+}
+
+QString CPdf::TemplateValue(SpecificationRows::Row row, const QByteArray &image,
+                            const TemplateLayout &layout) const
+{
     using namespace ImageBytes;
-    const bool celsius = mainApp->settings.modeCelsius;
+    using SpecificationRows::Row;
     const LoggerFamily &family = *layout.family;
-    const quint8 zone = U8(image, family.utcOffsetCode);
     auto programmed = [&](int bit, int at) {
         return (U8(image, Vxl::statusFlagsOffset) & bit)
                    ? VxlFile::BcdTime(image, at).toString("dd/MM/yy hh:mm")
@@ -136,34 +127,55 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
                                 LoggerLabel(kSecondsForm));
     };
     const quint16 used = U16(image, Vxl::tripsUsedOffset);
-    const quint16 allowed = U16(image, Vxl::tripsAllowedOffset);
-    const QString remaining =
-        allowed == 0xFFFF
-            ? LoggerLabel("Multiple")
-            : (layout.tripPlaceholders ? kCount : QString::number(int(allowed) - int(used)));
-    QStringList rows{
-        Row({LoggerLabel("Device Name:"), TemplateText(image, family.deviceName)}),
-        Row({LoggerLabel("Device Type:"), layout.deviceType}),
-        Row({LoggerLabel("Serial Number:"), TemplateText(image, family.serial)}),
-        Row({LoggerLabel("Time Zone"), TimeZoneText(zone, QStringLiteral("DST"))}),
-        Row({LoggerLabel("Firmware Version:"),
-             VxlFile::FirmwareText(image, family.firmwareLetter)}),
-        Row({LoggerLabel("Trip Number:"),
-             layout.tripPlaceholders ? kCount : QString::number(used)}),
-        Row({LoggerLabel("Trips Remaining:"), remaining}),
-        Row({LoggerLabel("Temp. Unit:"),
-             celsius ? LoggerLabel("Celsius") : LoggerLabel("Fahrenheit")}),
-        RangeRow(image, layout),
-        Row({LoggerLabel("Battery:"), kBattery}),
-        Row({LoggerLabel("Total Records:"), kCount}),
-        Row({LoggerLabel("Sampling Rate:"), duration(Vxl::intervalOffset)}),
-        Row({LoggerLabel("Start Delay:"), duration(Vxl::startDelayOffset)}),
-        Row({LoggerLabel("Start Time:"), programmed(0x08, Vxl::startAtOffset)}),
-        Row({LoggerLabel("Stop Time:"), programmed(0x10, Vxl::stopAtOffset)}),
-    };
-    if (layout.softwareVersion)
-        rows.insert(5, Row({LoggerLabel("Software Version:"), TALVERIN_VERSION}));
-    return rows;
+    switch (row) {
+    case Row::DeviceName:
+        return TemplateText(image, family.deviceName);
+    case Row::DeviceType:
+        return layout.deviceType;
+    case Row::SerialNumber:
+        return TemplateText(image, family.serial);
+    case Row::TimeZone:
+        return TimeZoneText(U8(image, family.utcOffsetCode), QStringLiteral("DST"));
+    case Row::FirmwareVersion:
+        return VxlFile::FirmwareText(image, family.firmwareLetter);
+    case Row::SoftwareVersion:
+        return TALVERIN_VERSION;
+    case Row::TripNumber:
+        return layout.tripPlaceholders ? kCount : QString::number(used);
+    case Row::TripsRemaining: {
+        const quint16 allowed = U16(image, Vxl::tripsAllowedOffset);
+        if (allowed == 0xFFFF)
+            return LoggerLabel("Multiple");
+        return layout.tripPlaceholders ? kCount : QString::number(int(allowed) - int(used));
+    }
+    case Row::TemperatureUnit:
+        return state.settings.modeCelsius ? LoggerLabel("Celsius") : LoggerLabel("Fahrenheit");
+    case Row::TemperatureRange: {
+        if (layout.humidityRange)
+            return RangeText(LoggerLabel("%1 to %2"), I16(image, layout.rangeOffset),
+                             I16(image, layout.rangeOffset + 2), QStringLiteral(" %RH"));
+        return TemperatureRangeText(LoggerLabel("%1 to %2"),
+                                    I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow),
+                                    I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh));
+    }
+    case Row::Battery:
+        return kBattery;
+    case Row::TotalRecords:
+        return kCount;
+    case Row::SamplingRate:
+        return duration(Vxl::intervalOffset);
+    case Row::StartDelay:
+        return duration(Vxl::startDelayOffset);
+    case Row::StartTime:
+        return programmed(0x08, Vxl::startAtOffset);
+    case Row::StopTime:
+        return programmed(0x10, Vxl::stopAtOffset);
+    case Row::Description:
+    case Row::RecordingDuration:
+    case Row::CalibrationDue:
+        break; // the Data tab's alone
+    }
+    return QString();
 }
 
 QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const
@@ -185,7 +197,7 @@ QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &
         rows << Row(
             {LoggerLabel(levels[level]),
              humidity ? HundredthsText(I16(image, limit)) + "%"
-                      : TemperatureText(I16(image, limit), mainApp->settings.modeCelsius) + unit,
+                      : TemperatureText(I16(image, limit), state.settings.modeCelsius) + unit,
              PaddedSeconds(I16(image, limit + kConsecutiveDelayAfterLimit) * interval),
              PaddedSeconds(I16(image, limit + kTotalDelayAfterLimit) * interval), kBattery});
     }
@@ -243,14 +255,14 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
 
 QString CPdf::ConfiguringUser() const
 {
-    return mainApp->userStore->GetCurrentUserName();
+    return state.userStore != nullptr ? state.userStore->GetCurrentUserName() : QString();
 }
 
 // The smart logger's summary names its sensor instead; the other families' first page names the
 // user with user administration on.
 bool CPdf::NamesConfiguringUser(const TemplateLayout &layout) const
 {
-    return !layout.sensorSummary && mainApp->settings.modeUAEnable != 0;
+    return !layout.sensorSummary && state.settings.modeUAEnable != 0;
 }
 
 QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout)
@@ -287,7 +299,7 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
 void CPdf::StartLoggerTemplate(int modelCode)
 {
     NewDocument();
-    latinOnly = !LoggerPdfPatch::ChinesePath(modelCode, mainApp->settings.language);
+    latinOnly = !LoggerPdfPatch::ChinesePath(modelCode, state.settings.language);
     if (!latinOnly)
         UseReportFonts();
     LoadTemplateFonts();
@@ -347,7 +359,6 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
         LoggerBoxText("Single use Int.Temp."),
         QT_TR_NOOP("Alarms (Time above / below Alarms)"),
         true,
-        true,
         !(ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::enable) &
           ChannelBlock::noCalibrationEntry)};
     StartLoggerTemplate(CTakLcd::modelCode);
@@ -373,7 +384,6 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
                           TemplateLayout::Smart,
                           LoggerBoxText("Multi-use Smart Logger"),
                           QT_TR_NOOP("Alarm Status/Statistics"),
-                          false,
                           false,
                           true};
     layout.sensorSummary = true;
@@ -445,7 +455,6 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
                                LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
-                               true,
                                calibrated};
     temperature.accuracyStated = true;
     TemplateLayout humidityPage = HumidityPage(temperature);
@@ -472,7 +481,6 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
                                TemplateLayout::TemperatureHumidity,
                                LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
-                               true,
                                true,
                                calibrated};
     temperature.emptyThirdCell = true;

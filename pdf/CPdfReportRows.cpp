@@ -1,8 +1,7 @@
 #include "pdf/CPdf.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
@@ -56,48 +55,68 @@ TripCells TripCellsOf(const RecordImage &image, const TripFigures &figures, int 
 
 } // namespace
 
-QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout &layout) const
+QStringList CPdf::SpecificationLines(const RecordImage &image, const ReportLayout &layout) const
 {
-    const bool oTub = layout.family->modelCode == CoTub::modelCode;
-    const quint16 used = image.U16(Vxl::tripsUsedOffset);
-    const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
-    const QString multiple =
-        layout.translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
-    const bool celsius = mainApp->settings.modeCelsius;
-    int low = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeLow);
-    int high = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeHigh);
-    if (!celsius) {
-        low = WholeFahrenheitOf(low);
-        high = WholeFahrenheitOf(high);
-    }
-    const QString range =
-        RangeText(tr("%1 to %2"), low, high, celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
-    const QString format = ShortDatePattern() + " hh:mm";
-    QStringList rows{
-        Row({tr("Device Name:"), image.Text(layout.deviceNameOffset)}),
-        Row({tr("Device Type:"), layout.deviceType}),
-        Row({tr("Serial Number:"), image.Text(layout.deviceNameOffset + Vxl::deviceNameWidth)}),
-        Row({tr("Time Zone"), TimeZoneText(image.U8(layout.zoneOffset), Surface::Paper)}),
-        Row({tr("Firmware Version:"), VxlFile::FirmwareText(image.U8(Vxl::firmwareMajorOffset),
-                                                            image.U8(Vxl::firmwareMinorOffset),
-                                                            image.U8(layout.letterOffset))}),
-        Row({tr("Trip Number:"), QString::number(used)}),
-        Row({tr("Trips Remaining:"),
-             allowed == 0xFFFF ? multiple : QString::number(int(allowed) - int(used))}),
-        Row({tr("Temp. Unit:"), TemperatureUnitText(celsius, Surface::Paper)}),
-        Row({tr("Temp. Range:"), range}),
-        Row({tr("Battery:"), BatteryText(image)}),
-        Row({tr("Total Records:"), QString::number(layout.trip.records)}),
-        Row({tr("Sampling Rate:"),
-             DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::intervalOffset))))}),
-        Row({tr("Start Delay:"),
-             DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::startDelayOffset))))}),
-        Row({tr("Start Time:"), ProgrammedStartText(image, format, Surface::Paper)}),
-        Row({tr("Stop Time:"), ProgrammedStopText(image, format, Surface::Paper)}),
-    };
-    if (!oTub)
-        rows.insert(5, Row({tr("Software Version:"), TALVERIN_VERSION}));
+    QStringList rows;
+    for (const SpecificationRows::Row row :
+         SpecificationRows::Shown(Surface::Paper, *layout.family))
+        rows << Row({SpecificationRows::Label(row, Surface::Paper),
+                     SpecificationValue(row, image, layout)});
     return rows;
+}
+
+QString CPdf::SpecificationValue(SpecificationRows::Row row, const RecordImage &image,
+                                 const ReportLayout &layout) const
+{
+    using SpecificationRows::Row;
+    const quint16 used = image.U16(Vxl::tripsUsedOffset);
+    switch (row) {
+    case Row::DeviceName:
+        return image.Text(layout.deviceNameOffset);
+    case Row::DeviceType:
+        return layout.deviceType;
+    case Row::SerialNumber:
+        return image.Text(layout.deviceNameOffset + Vxl::deviceNameWidth);
+    case Row::TimeZone:
+        return TimeZoneText(image.U8(layout.zoneOffset), Surface::Paper);
+    case Row::FirmwareVersion:
+        return VxlFile::FirmwareText(image.U8(Vxl::firmwareMajorOffset),
+                                     image.U8(Vxl::firmwareMinorOffset),
+                                     image.U8(layout.letterOffset));
+    case Row::SoftwareVersion:
+        return TALVERIN_VERSION;
+    case Row::TripNumber:
+        return QString::number(used);
+    case Row::TripsRemaining: {
+        const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
+        if (allowed != 0xFFFF)
+            return QString::number(int(allowed) - int(used));
+        return layout.translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
+    }
+    case Row::TemperatureUnit:
+        return TemperatureUnitText(state.settings.modeCelsius, Surface::Paper);
+    case Row::TemperatureRange:
+        return TemperatureRangeText(tr("%1 to %2"),
+                                    image.I16(Vxl::temperatureBlock + ChannelBlock::rangeLow),
+                                    image.I16(Vxl::temperatureBlock + ChannelBlock::rangeHigh));
+    case Row::Battery:
+        return BatteryText(image);
+    case Row::TotalRecords:
+        return QString::number(layout.trip.records);
+    case Row::SamplingRate:
+        return DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::intervalOffset))));
+    case Row::StartDelay:
+        return DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::startDelayOffset))));
+    case Row::StartTime:
+        return ProgrammedStartText(image, ShortDatePattern() + " hh:mm", Surface::Paper);
+    case Row::StopTime:
+        return ProgrammedStopText(image, ShortDatePattern() + " hh:mm", Surface::Paper);
+    case Row::Description:
+    case Row::RecordingDuration:
+    case Row::CalibrationDue:
+        break; // the Data tab's alone
+    }
+    return QString();
 }
 
 QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout) const
@@ -118,7 +137,7 @@ QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout
         const qint16 threshold = image.I16(block + thresholds + 2 * level);
         rows << Row({tr(levels[level]),
                      humidity ? HundredthsText(threshold) + "%"
-                              : TemperatureText(threshold, mainApp->settings.modeCelsius) + unit,
+                              : TemperatureText(threshold, state.settings.modeCelsius) + unit,
                      PaddedSeconds(image.I16(block + consecutiveDelays + 2 * level) * interval),
                      PaddedSeconds(image.I16(block + totalDelays + 2 * level) * interval),
                      PaddedSeconds(image.U16(block + levelCounters + 2 * level) * interval)});
@@ -133,7 +152,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
     const TripCells trip = TripCellsOf(image, layout.trip, layout.family->modelCode, YearFirst());
     auto temperature = [&](int field) {
         const auto value = StatisticOf(layout.trip, image, block, field);
-        return value ? TemperatureText(*value, mainApp->settings.modeCelsius) + unit : QString();
+        return value ? TemperatureText(*value, state.settings.modeCelsius) + unit : QString();
     };
     QStringList rows{
         Row({tr("Maximum Temperature:"), temperature(maximum), tr("Status:"), trip.status}),

@@ -1,8 +1,8 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/ServerText.h"
 #include "app/SettingsBits.h"
-#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
@@ -121,7 +121,7 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
     const int W = pageWidth;
     const int H = pageHeight;
     AddSectionBox(170, H - 40, 200, 142, tr("Specification & Configuration"),
-                  SpecificationRows(image, layout), 90, 0, 0, 0, layout.family->modelCode);
+                  SpecificationLines(image, layout), 90, 0, 0, 0, layout.family->modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, layout.alarmTitle, AlarmRows(image, layout), 30, 45, 65,
                   65, layout.family->modelCode);
     AddSummaryBox(tr("Summary / Statistics         File Created at:"),
@@ -245,7 +245,7 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(TakLcdSentence(calibrated, image.Text(TakLcdImage::deviceName)),
                      image.Text(TakLcdImage::serial), calibrated ? TraceabilityText() : QString());
-    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
+    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesTakLcd(record, rows);
     page = firstPage;
     AddDefaultLogo(35, pageHeight - 40);
@@ -268,7 +268,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
            "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C "
            "(°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber."),
         image.Text(OTubImage::serial), TraceabilityText());
-    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
+    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesoTub(record, internal, external);
     page = firstPage;
     AddDefaultLogo(35, pageHeight - 40);
@@ -295,7 +295,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
         AddSummaryPage(record, image, layout);
         AddAccuracyLines(sentence(1), serial, traceability);
     }
-    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData)) {
+    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData)) {
         if (layout.family->modelCode == CTakLcdMu::modelCode)
             AddTablePagesTakLcdMu(record, table);
         else
@@ -358,7 +358,7 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     const int W = pageWidth;
     const int H = pageHeight;
     AddSectionBox(135, H - 40, 215, 142, tr("Specification & Configuration"),
-                  family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
+                  family ? SpecificationLines(image, layout) : QStringList(), 100, 0, 0, 0,
                   CTakLcdMu::modelCode);
     AddSectionBox(W - 435, H - 40, 400, 142, title, rows, widths[0], widths[1], widths[2],
                   widths[3], CTakLcdMu::modelCode);

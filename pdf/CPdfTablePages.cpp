@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
@@ -27,7 +27,7 @@ QString CPdf::TableHeader(const QStringList &valueColumns, bool dutch) const
     QString header = (dutch ? " #   " : " #    ") +
                      tr("Elapsed").replace(QLatin1String("Elapsed"), QLatin1String("ELAPSED")) +
                      (dutch ? "       " : "         ") + tr("Time") + valueColumns.join(QString());
-    if (!mainApp->settings.modeCelsius)
+    if (!state.settings.modeCelsius)
         header.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     return header;
 }
@@ -122,7 +122,7 @@ void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns 
     QStringList valueColumns{"      T°C"};
     if (humidity)
         valueColumns << "  %RH";
-    const QString header = TableHeader(valueColumns, mainApp->settings.language == kLanguageDutch);
+    const QString header = TableHeader(valueColumns, state.settings.language == kLanguageDutch);
     const int boxWidth = humidity ? 200 : width;
     const int perPage = takMu || words != 1 ? 276 : 368;
     const int modelCode = takMu ? CTakMu::modelCode : CTakLcd::modelCode;

@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 #include "platform/UnicodeFonts.h"
 #include "report/PaperFonts.h"
 #include "report/ScriptText.h"
@@ -175,7 +175,7 @@ QString CPdf::UnprintedNote() const
 void CPdf::LoadFallbackFonts(uint letter)
 {
     const PaperFonts::Holder holder =
-        PaperFonts::Of(letter, mainApp->settings.language == kLanguageJapanese);
+        PaperFonts::Of(letter, state.settings.language == kLanguageJapanese);
     switch (holder.kind) {
     case PaperFonts::Kind::TrueType:
         LoadUnicodeSet(holder.set);
@@ -450,7 +450,7 @@ HPDF_Font CPdf::EmbeddedFontOf(FontStyle style, uint letter) const
 HPDF_Font CPdf::FallbackFont(FontStyle style, const QString &character) const
 {
     const PaperFonts::Holder holder =
-        PaperFonts::Of(CodeOf(character), mainApp->settings.language == kLanguageJapanese);
+        PaperFonts::Of(CodeOf(character), state.settings.language == kLanguageJapanese);
     switch (holder.kind) {
     case PaperFonts::Kind::Latin1:
         return HPDF_GetFont(pdf,

@@ -25,8 +25,8 @@ class QTimer;
 class SaveActs;
 
 // The window's parts whose acts the chain's steps run on the logger in hand: its configuration
-// tab's edits stored, the configuration run, the calibration written into its image, its report
-// PDF and its graph's picture.
+// tab's edits stored and its password and serial typed in, the configuration run, the calibration
+// written into its image, its report PDF and its graph's picture.
 struct ProductionParts
 {
     ConfigTab *config = nullptr;

@@ -2,16 +2,15 @@
 
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
+#include "configtab/ConfigureRun.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
-#include "loggers/form/ConfigureRun.h"
 #include "production/CalibrationTab.h"
 #include "report/LoggerName.h"
 #include "tabs/TabBase.h"
-#include "ui_ConfigForm.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -34,7 +33,7 @@ CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWi
     connect(actions.getFromCloud, &QAction::triggered, this,
             &CalibrationActs::GetCalibrationFromCloud);
     connect(actions.openFile, &QAction::triggered, this, &CalibrationActs::OpenCalibrationFile);
-    connect(configTab.Form()->m_pushButtonCalDateUpdate, &QPushButton::clicked, this,
+    connect(&configTab, &ConfigTab::CalDateUpdateAsked, this,
             &CalibrationActs::UpdateCertificateDates);
 }
 
@@ -56,7 +55,7 @@ bool CalibrationActs::SetCalibrationToLogger(LoggerRecord &record,
     if (image == nullptr || !CalibrationImage::Write(*image, record.modelCode, calibration))
         return false;
     if (&record == configTab.ShownRecord())
-        configTab.Form()->m_checkBoxConfStatementOfAccuracy->setChecked(false);
+        configTab.ClearStatementOfAccuracy();
     tabWindow.ShowStatus(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
     return true;
 }
@@ -176,7 +175,7 @@ void CalibrationActs::UpdateCertificateDates()
     const LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !tabWindow.Permits(Right::Configure))
         return;
-    mainApp->UpdateCalCertDates(*record, configTab.Form()->m_comboBoxCalDateUpdate->currentIndex());
+    mainApp->UpdateCalCertDates(*record, configTab.CalDateUpdateChoice());
     CountDatesUpdate(RecordKey::Of(*record), kDatesUpdateSeconds);
 }
 

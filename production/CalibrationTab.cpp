@@ -5,13 +5,13 @@
 #include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigureRun.h"
 #include "dialogs/DialogTitle.h"
 #include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigureRun.h"
 #include "production/CalibrationWriter.h"
 #include "ui_CalibrationTab.h"
 
@@ -303,4 +303,13 @@ void CalibrationTab::SaySequenceGone()
 {
     if (sequenceAct)
         tabWindow.ShowStatus(window.GoneText(sequenceAct->name), kStatusSeconds);
+}
+
+QList<GatedWidget> CalibrationTab::GatedWidgets()
+{
+    QList<GatedWidget> gated;
+    for (QWidget *button : {ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
+                            ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear})
+        gated.append({Right::Configure, button, GatedWidget::Gating::OwnedByRight});
+    return gated;
 }

@@ -54,6 +54,8 @@ public:
 
     // The form; include "ui_CalibrationTab.h" only in .cpp files.
     Ui_CalibrationTab *Form() const { return ui; }
+    // The widgets the access table gates, each with the right it needs.
+    QList<GatedWidget> GatedWidgets() override;
 
     // The page as the settings hold it.
     void ShowSettings();

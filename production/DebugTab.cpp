@@ -176,3 +176,12 @@ void DebugTab::on_m_pushButtonDebugCHeckUpgrade_clicked()
 {
     mainApp->CheckUpdate();
 }
+
+QList<GatedWidget> DebugTab::GatedWidgets()
+{
+    using Gating = GatedWidget::Gating;
+    return {
+        {Right::Configure, ui->m_pushButtonDebugSyncTime, Gating::OwnedByRight},
+        {Right::Configure, ui->m_pushButtonDebugSavePDF, Gating::OwnedByRight},
+    };
+}

@@ -20,6 +20,8 @@ public:
 
     // The form; include "ui_DebugTab.h" only in .cpp files.
     Ui_DebugTab *Form() const { return ui; }
+    // The widgets the access table gates, each with the right it needs.
+    QList<GatedWidget> GatedWidgets() override;
 
     // The batch fields take name and serial, dated today.
     void FillBatch(const QString &name, const QString &serial);

@@ -3,6 +3,7 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
+#include "configtab/ConfigTab.h"
 #include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
@@ -10,7 +11,6 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"

@@ -3,13 +3,14 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
+#include "configtab/ConfigTab.h"
+#include "configtab/ConfigureRun.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigureRun.h"
 #include "production/CalibrationActs.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
@@ -90,9 +91,9 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     window->ShowTemplateLoaded(before, *record);
     if (withSerial)
         PutSerial(*ModelImage(*record), FamilyOf(record)->serial.offset, settings->prodSerial);
-    window->SetConfPassword(record->password);
+    parts.config->SetTypedPassword(record->password);
     if (withSerial)
-        window->SetConfDeviceSerial(settings->prodSerial);
+        parts.config->SetSerialText(settings->prodSerial);
     window->LoggerFollowUps().Ask(*record, FollowUps::Refresh);
     state = ProductionState::GetCalibration;
 }

@@ -20,10 +20,10 @@ enum class ProdStatusTone
     Done,
 };
 
-// What the production chain and its tab ask of the window whose form its steps fill and read: the
-// form's content taken of the logger shown and filled for it, the report table's rows, the
+// What the production chain and its tab ask of the window whose form its steps read: the form's
+// content taken of the logger shown, its firmware version checked, the report table's rows, the
 // window's follow-ups of a logger, and the production status it shows. The acts the chain runs on
-// the logger are the window's parts' (ProductionParts).
+// the logger, and the fields it fills, are the window's parts' (ProductionParts).
 class ProductionWindow : public virtual ShownLoggerWindow
 {
 public:
@@ -34,11 +34,9 @@ public:
     // The logger a template was loaded into, known as before until then: the window knows it by
     // its own key from now on and shows the template.
     virtual void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) = 0;
-    virtual void SetConfPassword(const QString &text) = 0;
-    virtual void SetConfDeviceSerial(const QString &text) = 0;
+    // Whether the firmware version the configuration tab shows of its logger is the one the
+    // production tab asks for.
     virtual bool CheckProdVersion() const = 0;
-    // The firmware version the configuration tab shows of its logger.
-    virtual QString ShownFirmwareVersion() const = 0;
     // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
     virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;
 

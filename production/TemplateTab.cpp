@@ -15,6 +15,7 @@
 
 #include <QImageReader>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -286,4 +287,21 @@ void TemplateTab::LeaveAdministration()
         return;
     ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
     UpdateTemplateButtons(-1);
+}
+
+// A template button starts a production that configures every logger plugged; the buttons that
+// edit the template buttons are enabled by the template selected for editing.
+QList<GatedWidget> TemplateTab::GatedWidgets()
+{
+    using Gating = GatedWidget::Gating;
+    QList<GatedWidget> gated;
+    for (QPushButton *button :
+         findChildren<QPushButton *>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
+        gated.append({Right::Configure, button, Gating::OwnedByRight});
+    gated.append({Right::Administer, ui->m_checkBoxTemplateButtonAdmin, Gating::OwnedByRight});
+    for (QWidget *button :
+         {ui->m_pushButtonTemplateButtonEnable, ui->m_pushButtonTemplateButtonDisable,
+          ui->m_pushButtonTemplateButtonEdit})
+        gated.append({Right::Administer, button, Gating::NarrowedByRight});
+    return gated;
 }

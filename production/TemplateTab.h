@@ -21,6 +21,8 @@ public:
 
     // The form; include "ui_TemplateTab.h" only in .cpp files.
     Ui_TemplateTab *Form() const { return ui; }
+    // The widgets the access table gates, each with the right it needs.
+    QList<GatedWidget> GatedWidgets() override;
 
     // Selects template n (0..29, -1 none), redraws the panel and sets production up to configure
     // from that template.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/VxlFile.h"
+#include "report/Surface.h"
 
 #include <QDateTime>
 #include <QString>
@@ -31,14 +32,6 @@ TripFigures TripFiguresOf(const LoggerRecord &record, const RecordImage &image, 
 
 // "pp% words/capacity": the memory the trip's sample words take.
 QString MemoryUsedText(const TripFigures &trip, const RecordImage &image);
-
-// Where a figure is shown: the window (the Data tab and the exports made from it) and paper (the
-// data reports) each translate the same words in their own context.
-enum class Surface
-{
-    Screen,
-    Paper,
-};
 
 // "Temp. Unit:": the unit every temperature is shown in, the preference's ("Celsius",
 // "Fahrenheit"), whatever unit the logger's own display was given.

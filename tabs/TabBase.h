@@ -29,11 +29,30 @@ protected:
     ~TabWindow() = default;
 };
 
+// A widget of a tab that a right gates. Owned by the right, it is enabled exactly while the user
+// holds it; narrowed by the right, the tab enables it by its own state and the right only takes
+// it away.
+struct GatedWidget
+{
+    enum class Gating
+    {
+        OwnedByRight,
+        NarrowedByRight
+    };
+    Right right;
+    QWidget *widget;
+    Gating gating;
+};
+
 // A page of the window's tabs: its own widgets, the hub whose state it shows and the window that
 // routes its acts.
 class TabBase : public QWidget
 {
     Q_OBJECT
+
+public:
+    // The tab's widgets that the access table gates, each with the right it needs.
+    virtual QList<GatedWidget> GatedWidgets() { return {}; }
 
 protected:
     TabBase(CMainApp *hub, TabWindow &routes, QWidget *parent)

@@ -2,9 +2,9 @@
 
 #include "app/CFile.h"
 #include "app/ReadingText.h"
+#include "configtab/FieldTextValidator.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "loggers/form/FieldTextValidator.h"
 #include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -627,4 +627,9 @@ void UsersTab::ShowAuditTrail(const QDate &date)
     view->ensureCursorVisible();
     view->setCenterOnScroll(true);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 10);
+}
+
+QList<GatedWidget> UsersTab::GatedWidgets()
+{
+    return {{Right::Administer, this, GatedWidget::Gating::OwnedByRight}};
 }

@@ -22,6 +22,8 @@ public:
 
     // The form; include "ui_UsersTab.h" only in .cpp files.
     Ui_UsersTab *Form() const { return ui; }
+    // The widgets the access table gates, each with the right it needs.
+    QList<GatedWidget> GatedWidgets() override;
 
     // The users and the selected one's fields, as the logged-in user may see them.
     void ShowUsersByAccess();

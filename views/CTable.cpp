@@ -1,7 +1,7 @@
 #include "views/CTable.h"
 
+#include "app/AppState.h"
 #include "app/SettingsBits.h"
-#include "hub/CMainApp.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
 #include "report/DurationText.h"
@@ -11,7 +11,9 @@
 
 #include <QTableWidget>
 
-CTable::CTable(CMainApp &app, QObject *parent) : QObject(parent), app(app), humidityUnit("%") {}
+CTable::CTable(const AppState &app, QObject *parent) : QObject(parent), app(app), humidityUnit("%")
+{
+}
 
 QString CTable::TemperatureUnit() const
 {

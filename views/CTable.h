@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QString>
 
-class CMainApp;
+class AppState;
 class QTableWidget;
 struct LoggerRecord;
 
@@ -18,7 +18,7 @@ class CTable : public QObject
     Q_OBJECT
 
 public:
-    CTable(CMainApp &app, QObject *parent);
+    CTable(const AppState &app, QObject *parent);
     ~CTable() override;
 
     void FillHeader(QTableWidget *table, const QList<int> &selection);
@@ -29,7 +29,7 @@ public:
     int FillDataRows(QTableWidget *table, const QList<int> &selection, int row);
     void FillStatistics(QTableWidget *table, const QList<int> &selection);
 
-    CMainApp &app;
+    const AppState &app;
     QList<TableColumns> columns;
     QList<DataRow> dataRows;
     QList<ReportRow> reportRows;

@@ -1,6 +1,6 @@
 #include "views/CTable.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
@@ -13,6 +13,7 @@
 #include "report/DurationText.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
+#include "report/SpecificationRows.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>
@@ -74,6 +75,111 @@ bool ShowsDueDate(const LoggerRecord &last)
 }
 
 using ValueOf = ReportSection::RowValue;
+using SpecificationRows::Row;
+
+ValueOf Identity(TextField LoggerFamily::*member)
+{
+    return [member](const LoggerRecord &, const RecordImage &image) {
+        const LoggerFamily *family = image.Family();
+        return family == nullptr ? QString() : image.Text((family->*member).offset);
+    };
+}
+
+// A row's values in the Data tab: each logger's, and beside it, in a table that shows humidity,
+// its humidity channel's where the row has one.
+struct RowValues
+{
+    ValueOf value;
+    ValueOf humidity = {};
+};
+
+RowValues ValuesOf(Row row, bool celsius, const QString &unit)
+{
+    switch (row) {
+    case Row::DeviceName:
+        return {Identity(&LoggerFamily::deviceName)};
+    case Row::SerialNumber:
+        return {Identity(&LoggerFamily::serial)};
+    case Row::TimeZone:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            return TimeZoneText(image.U8(image.Family()->utcOffsetCode), Surface::Screen);
+        }};
+    case Row::FirmwareVersion:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            return VxlFile::FirmwareText(image.U8(Vxl::firmwareMajorOffset),
+                                         image.U8(Vxl::firmwareMinorOffset),
+                                         image.U8(image.Family()->firmwareLetter));
+        }};
+    case Row::Description:
+        return {[](const LoggerRecord &record, const RecordImage &image) {
+            const int offset = DescriptionOffset(record);
+            return offset < 0 ? QString() : image.Description(offset);
+        }};
+    case Row::TripNumber:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            return QString::number(image.U16(Vxl::tripsUsedOffset));
+        }};
+    case Row::TripsRemaining:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
+            if (allowed == 0xFFFF)
+                return CTable::tr("Multiple:");
+            return QString::number(int(allowed) - int(image.U16(Vxl::tripsUsedOffset)));
+        }};
+    case Row::TemperatureUnit:
+        return {[celsius](const LoggerRecord &, const RecordImage &) {
+                    return TemperatureUnitText(celsius, Surface::Screen);
+                },
+                [](const LoggerRecord &, const RecordImage &) { return CTable::tr("%R.H."); }};
+    case Row::TemperatureRange:
+        return {[celsius, unit](const LoggerRecord &, const RecordImage &image) {
+                    using namespace ChannelBlock;
+                    const int block = Vxl::temperatureBlock;
+                    return QString::asprintf("%d to +%d",
+                                             ToDisplayUnit(image.I16(block + rangeLow), celsius),
+                                             ToDisplayUnit(image.I16(block + rangeHigh), celsius)) +
+                           unit;
+                },
+                [](const LoggerRecord &record, const RecordImage &image) {
+                    const int offset = HumidityBlock(record.modelCode) + ChannelBlock::rangeLow;
+                    return QString::asprintf("%d to %d%%R.H.", image.I16(offset),
+                                             image.I16(offset + 2));
+                }};
+    case Row::Battery:
+        return {[](const LoggerRecord &, const RecordImage &image) { return BatteryText(image); }};
+    case Row::TotalRecords:
+        return {[](const LoggerRecord &record, const RecordImage &image) {
+            return QString::number(TripFiguresOf(record, image, record.wordsPerSample).records);
+        }};
+    case Row::SamplingRate:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            return DurationText(image.U32(Vxl::intervalOffset));
+        }};
+    case Row::StartDelay:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            return DurationText(image.U32(Vxl::startDelayOffset));
+        }};
+    case Row::StartTime:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            return ProgrammedStartText(image, kProgrammedTimeFormat, Surface::Screen);
+        }};
+    case Row::StopTime:
+        return {[](const LoggerRecord &, const RecordImage &image) {
+            return ProgrammedStopText(image, kProgrammedTimeFormat, Surface::Screen);
+        }};
+    case Row::RecordingDuration:
+        return {[](const LoggerRecord &record, const RecordImage &image) {
+            const qint64 seconds = RecordingSeconds(record, image);
+            return seconds < 0 ? QString() : LongDurationText(seconds);
+        }};
+    case Row::CalibrationDue:
+        return {DueDateText};
+    case Row::DeviceType:
+    case Row::SoftwareVersion:
+        break; // on paper alone
+    }
+    return {};
+}
 
 } // namespace
 
@@ -85,90 +191,21 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
     const bool celsius = app.settings.modeCelsius;
     const QString unit = TemperatureUnit();
     const bool humidityLayout = ReportSection::AnyHumidity(records);
-
-    auto identity = [](TextField LoggerFamily::*member) {
-        return ValueOf([member](const LoggerRecord &, const RecordImage &image) {
-            const LoggerFamily *family = image.Family();
-            return family == nullptr ? QString() : image.Text((family->*member).offset);
-        });
-    };
-    auto addRow = [&](const QString &label, const ValueOf &value, const ValueOf &second = {}) {
-        reportRows << ReportSection::BuildRow(label, records, value, second);
-    };
-
-    if (layout.Listed()) {
-        addRow(tr("Device Name:"), identity(&LoggerFamily::deviceName));
-        addRow(tr("Serial Number:"), identity(&LoggerFamily::serial));
-        addRow(tr("Time Zone:"), [](const LoggerRecord &, const RecordImage &image) {
-            return TimeZoneText(image.U8(image.Family()->utcOffsetCode), Surface::Screen);
-        });
-        addRow(tr("Firmware Version:"), [](const LoggerRecord &, const RecordImage &image) {
-            return VxlFile::FirmwareText(image.U8(Vxl::firmwareMajorOffset),
-                                         image.U8(Vxl::firmwareMinorOffset),
-                                         image.U8(image.Family()->firmwareLetter));
-        });
-        if (layout.family->humidity)
-            addRow(tr("Description:"), [](const LoggerRecord &record, const RecordImage &image) {
-                const int offset = DescriptionOffset(record);
-                return offset < 0 ? QString() : image.Description(offset);
-            });
-        addRow(tr("Trip Number:"), [](const LoggerRecord &, const RecordImage &image) {
-            return QString::number(image.U16(Vxl::tripsUsedOffset));
-        });
-        addRow(tr("Trips Remaining:"), [](const LoggerRecord &, const RecordImage &image) {
-            const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
-            if (allowed == 0xFFFF)
-                return tr("Multiple:");
-            return QString::number(int(allowed) - int(image.U16(Vxl::tripsUsedOffset)));
-        });
-        const ValueOf temperatureUnitText = [celsius](const LoggerRecord &, const RecordImage &) {
-            return TemperatureUnitText(celsius, Surface::Screen);
-        };
-        const ValueOf temperatureRange = [celsius, unit](const LoggerRecord &,
-                                                         const RecordImage &image) {
-            using namespace ChannelBlock;
-            const int block = Vxl::temperatureBlock;
-            return QString::asprintf("%d to +%d",
-                                     ToDisplayUnit(image.I16(block + rangeLow), celsius),
-                                     ToDisplayUnit(image.I16(block + rangeHigh), celsius)) +
-                   unit;
-        };
-        if (humidityLayout) {
-            addRow(tr("Temp. Unit:") + " / " + tr("Hum. Unit:"), temperatureUnitText,
-                   [](const LoggerRecord &, const RecordImage &) { return tr("%R.H."); });
-            addRow(tr("Temp. Range:") + " / " + tr("Hum. Range:"), temperatureRange,
-                   [](const LoggerRecord &record, const RecordImage &image) {
-                       const int offset = HumidityBlock(record.modelCode) + ChannelBlock::rangeLow;
-                       return QString::asprintf("%d to %d%%R.H.", image.I16(offset),
-                                                image.I16(offset + 2));
-                   });
-        } else {
-            addRow(tr("Temp. Unit:"), temperatureUnitText);
-            addRow(tr("Temp. Range:"), temperatureRange);
-        }
-        addRow(tr("Battery:"),
-               [](const LoggerRecord &, const RecordImage &image) { return BatteryText(image); });
-        addRow(tr("Total Records:"), [](const LoggerRecord &record, const RecordImage &image) {
-            return QString::number(TripFiguresOf(record, image, record.wordsPerSample).records);
-        });
-        addRow(tr("Sampling Rate:"), [](const LoggerRecord &, const RecordImage &image) {
-            return DurationText(image.U32(Vxl::intervalOffset));
-        });
-        addRow(tr("Start Delay:"), [](const LoggerRecord &, const RecordImage &image) {
-            return DurationText(image.U32(Vxl::startDelayOffset));
-        });
-        addRow(tr("Start Time:"), [](const LoggerRecord &, const RecordImage &image) {
-            return ProgrammedStartText(image, kProgrammedTimeFormat, Surface::Screen);
-        });
-        addRow(tr("Stop Time:"), [](const LoggerRecord &, const RecordImage &image) {
-            return ProgrammedStopText(image, kProgrammedTimeFormat, Surface::Screen);
-        });
-        addRow(tr("Recording Duration:"), [](const LoggerRecord &record, const RecordImage &image) {
-            const qint64 seconds = RecordingSeconds(record, image);
-            return seconds < 0 ? QString() : LongDurationText(seconds);
-        });
-        if (layout.family->humidity && ShowsDueDate(*records.last()))
-            addRow(tr("Calibration Due:"), DueDateText);
+    const QVector<Row> shown = layout.Listed()
+                                   ? SpecificationRows::Shown(Surface::Screen, *layout.family)
+                                   : QVector<Row>();
+    for (const Row shownRow : shown) {
+        // A due date is shown where the last logger is calibrated and its image holds one.
+        if (shownRow == Row::CalibrationDue && !ShowsDueDate(*records.last()))
+            continue;
+        RowValues values = ValuesOf(shownRow, celsius, unit);
+        QString label = SpecificationRows::Label(shownRow, Surface::Screen);
+        if (humidityLayout && values.humidity)
+            label += " / " + SpecificationRows::Label(shownRow, Surface::Screen,
+                                                      SpecificationRows::Channel::Humidity);
+        else
+            values.humidity = {};
+        reportRows << ReportSection::BuildRow(label, records, values.value, values.humidity);
     }
 
     ReportSection::Prepare(table, row, reportRows.size(), true);

@@ -1,7 +1,7 @@
 #include "views/CTable.h"
 
+#include "app/AppState.h"
 #include "app/SettingsBits.h"
-#include "hub/CMainApp.h"
 #include "report/RowTimeText.h"
 #include "views/ReportSection.h"
 

@@ -1,6 +1,6 @@
 #include "views/CTable.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"

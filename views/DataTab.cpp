@@ -1,11 +1,11 @@
 #include "views/DataTab.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "ui_DataTab.h"
 #include "views/CTable.h"
 
-DataTab::DataTab(CMainApp *hub, CTable &report, TabWindow &routes, QWidget *parent)
-    : TabBase(hub, routes, parent), report(report), ui(new Ui_DataTab)
+DataTab::DataTab(AppState *appState, CTable &report, TabWindow &routes, QWidget *parent)
+    : TabBase(nullptr, routes, parent), state(*appState), report(report), ui(new Ui_DataTab)
 {
     ui->setupUi(this);
 }
@@ -17,8 +17,8 @@ DataTab::~DataTab()
 
 void DataTab::Fill()
 {
-    FillFor(mainApp->SelectedIndexes());
-    const LoggerRecord *record = mainApp->CurrentRecord();
+    FillFor(state.SelectedIndexes());
+    const LoggerRecord *record = state.CurrentRecord();
     filledLogger = record != nullptr ? record->generation : 0;
     filledCount = record != nullptr ? record->recordCount : -1;
     filledRecords = SelectedGenerations();
@@ -48,7 +48,7 @@ void DataTab::Forget()
 
 bool DataTab::IsCurrent() const
 {
-    const LoggerRecord *record = mainApp->CurrentRecord();
+    const LoggerRecord *record = state.CurrentRecord();
     return record != nullptr && filledLogger == record->generation &&
            quint32(filledCount) == record->recordCount && filledRecords == SelectedGenerations();
 }
@@ -56,7 +56,7 @@ bool DataTab::IsCurrent() const
 QList<quint64> DataTab::SelectedGenerations() const
 {
     QList<quint64> generations;
-    for (int index : mainApp->SelectedIndexes())
-        generations << mainApp->loggers.at(index).generation;
+    for (int index : state.SelectedIndexes())
+        generations << state.loggers.at(index).generation;
     return generations;
 }

@@ -2,6 +2,7 @@
 
 #include "tabs/TabBase.h"
 
+class AppState;
 class CTable;
 class Ui_DataTab;
 
@@ -13,7 +14,8 @@ class DataTab : public TabBase
     Q_OBJECT
 
 public:
-    DataTab(CMainApp *hub, CTable &report, TabWindow &routes, QWidget *parent);
+    // The tab shows the core's state alone: it asks nothing of the hub.
+    DataTab(AppState *appState, CTable &report, TabWindow &routes, QWidget *parent);
     ~DataTab() override;
 
     // The form; include "ui_DataTab.h" only in .cpp files.
@@ -33,6 +35,7 @@ public:
 private:
     QList<quint64> SelectedGenerations() const;
 
+    const AppState &state;
     CTable &report;
     Ui_DataTab *ui;
     // The generation of the current record and its record count the table was last filled for.

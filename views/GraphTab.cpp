@@ -1,8 +1,8 @@
 #include "views/GraphTab.h"
 
+#include "app/AppState.h"
 #include "app/CFile.h"
 #include "app/StatusSeconds.h"
-#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_GraphTab.h"
@@ -21,9 +21,10 @@ constexpr double kLegendCornerMax = 0.95;
 
 } // namespace
 
-GraphTab::GraphTab(CMainApp *hub, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
+GraphTab::GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
                    QWidget *parent)
-    : TabBase(hub, routes, parent), statistics(statistics), notes(notes), ui(new Ui_GraphTab)
+    : TabBase(nullptr, routes, parent), state(*appState), statistics(statistics), notes(notes),
+      ui(new Ui_GraphTab)
 {
     ui->setupUi(this);
     ConnectGraph();
@@ -49,15 +50,15 @@ void GraphTab::ConnectGraph()
 
 void GraphTab::ShowRows()
 {
-    if (mainApp->loggers.isEmpty()) {
+    if (state.loggers.isEmpty()) {
         ForgetNote();
-    } else if (const LoggerRecord *record = mainApp->CurrentRecord(); record && record->dataValid) {
+    } else if (const LoggerRecord *record = state.CurrentRecord(); record && record->dataValid) {
         StopEditing();
     }
     ui->m_labelAddEditText2Graph->setVisible(editingText);
     ui->m_lineEditAddEditText2Graph->setVisible(editingText);
     ui->m_pushButtonAddEditText2Graph->setVisible(editingText);
-    ui->m_groupBoxMultiStat->setVisible(mainApp->settings.showStatisticsTable);
+    ui->m_groupBoxMultiStat->setVisible(state.settings.showStatisticsTable);
 }
 
 void GraphTab::ShowNote(const QString &note)
@@ -88,33 +89,32 @@ void GraphTab::EditReportWindowWith(ReportWindowEnds &ends)
 
 bool GraphTab::HasCurrentPlot() const
 {
-    return plot && mainApp->CurrentRecord();
+    return plot && state.CurrentRecord();
 }
 
 void GraphTab::ClearPlot(bool rescale)
 {
-    plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &mainApp->settings, rescale,
+    plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &state.settings, rescale,
                reportWindow->Shown());
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
-                     &mainApp->settings);
+    QList<int> selection = state.SelectedIndexes();
+    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &state.loggers, &selection, &state.settings);
 }
 
 void GraphTab::DrawNewPlot(bool rescale)
 {
     delete plot;
     plot = new CPlot;
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &mainApp->settings, rescale,
+    QList<int> selection = state.SelectedIndexes();
+    plot->Draw(&state.loggers, &selection, ui->m_widgetGraph, &state.settings, rescale,
                reportWindow->Shown());
 }
 
 void GraphTab::PlotSelected(bool rescale)
 {
-    const QList<int> selection = mainApp->SelectedIndexes();
+    const QList<int> selection = state.SelectedIndexes();
     if (selection.isEmpty())
         return;
-    if (plot && mainApp->loggers.at(selection.first()).recordCount != 0)
+    if (plot && state.loggers.at(selection.first()).recordCount != 0)
         ClearPlot(rescale);
     DrawNewPlot(rescale);
     statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
@@ -126,9 +126,9 @@ void GraphTab::UpdateGraphs()
         ClearPlot(true);
         delete plot;
         plot = nullptr;
-        statistics.FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
+        statistics.FillStatistics(ui->m_tableWidgetMultiStat, state.SelectedIndexes());
     }
-    if (mainApp->CurrentRecord() == nullptr)
+    if (state.CurrentRecord() == nullptr)
         return;
     DrawNewPlot(true);
 }
@@ -147,10 +147,10 @@ void GraphTab::ServeTimer()
     if (flagTracerRedraw == 0 || underMouse())
         return;
     flagTracerRedraw = 0;
-    if (plot != nullptr && mainApp->CurrentRecord() != nullptr) {
-        QList<int> selection = mainApp->SelectedIndexes();
-        plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
-                         &mainApp->settings);
+    if (plot != nullptr && state.CurrentRecord() != nullptr) {
+        QList<int> selection = state.SelectedIndexes();
+        plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &state.loggers, &selection,
+                         &state.settings);
     }
 }
 
@@ -158,10 +158,10 @@ void GraphTab::ServeTimer()
 // statistics table are refreshed together.
 void GraphTab::UpdateRangeStatistics()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    SettingsRecord &settings = mainApp->settings;
-    if (!(settings.showStatistics || settings.showStatisticsTable) ||
-        mainApp->selected.size() != 1 || record == nullptr)
+    LoggerRecord *record = state.CurrentRecord();
+    SettingsRecord &settings = state.settings;
+    if (!(settings.showStatistics || settings.showStatisticsTable) || state.selected.size() != 1 ||
+        record == nullptr)
         return;
     const int channel = plot->StatisticsChannel();
     if (record->channelValues.size() > 1)
@@ -171,16 +171,16 @@ void GraphTab::UpdateRangeStatistics()
         plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
         ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
     }
-    statistics.FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
+    statistics.FillStatistics(ui->m_tableWidgetMultiStat, state.SelectedIndexes());
 }
 
 void GraphTab::RedrawGraph(bool fillStatistics, bool saveSettings)
 {
-    SettingsRecord &settings = mainApp->settings;
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &settings, true,
+    SettingsRecord &settings = state.settings;
+    QList<int> selection = state.SelectedIndexes();
+    plot->Draw(&state.loggers, &selection, ui->m_widgetGraph, &settings, true,
                reportWindow->Shown());
-    plot->ShowTracer(mousePos, ui->m_widgetGraph, &mainApp->loggers, &selection, &settings);
+    plot->ShowTracer(mousePos, ui->m_widgetGraph, &state.loggers, &selection, &settings);
     if (fillStatistics)
         statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
     if (saveSettings)
@@ -213,15 +213,15 @@ void GraphTab::MouseMoved(QMouseEvent *event)
         const double top = (event->pos().y() - r.top()) / double(r.height()) - pressPos.y();
         legend.moveTopLeft(
             QPointF(qBound(0.0, left, kLegendCornerMax), qBound(0.0, top, kLegendCornerMax)));
-        mainApp->settings.plotLegendCurrent = legend;
+        state.settings.plotLegendCurrent = legend;
         inset->setInsetRect(0, legend);
         graph->replot(QCustomPlot::rpQueuedReplot);
         return;
     }
-    if (!HasCurrentPlot() || mainApp->CurrentRecord()->recordCount == 0)
+    if (!HasCurrentPlot() || state.CurrentRecord()->recordCount == 0)
         return;
-    QList<int> selection = mainApp->SelectedIndexes();
-    plot->ShowTracer(event->pos(), graph, &mainApp->loggers, &selection, &mainApp->settings);
+    QList<int> selection = state.SelectedIndexes();
+    plot->ShowTracer(event->pos(), graph, &state.loggers, &selection, &state.settings);
     statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
     mousePos = event->pos();
     flagTracerRedraw = 1;
@@ -259,8 +259,8 @@ QMenu *GraphTab::GraphContextMenu()
 {
     if (!HasCurrentPlot())
         return nullptr;
-    const SettingsRecord &settings = mainApp->settings;
-    const LoggerRecord &record = *mainApp->CurrentRecord();
+    const SettingsRecord &settings = state.settings;
+    const LoggerRecord &record = *state.CurrentRecord();
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto add = [&](const char *text, auto act, int checked = -1) {
@@ -295,11 +295,11 @@ QMenu *GraphTab::GraphContextMenu()
 // range.
 void GraphTab::SetGraphRange2PDF(int graph)
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
+    LoggerRecord *record = state.CurrentRecord();
     CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr;
     if (model == nullptr || !plot || record->interval == 0)
         return;
-    model->TakeVisible(graph, plot->ZoomRect(record), *record, mainApp->settings.modeCelsius);
+    model->TakeVisible(graph, plot->ZoomRect(record), *record, state.settings.modeCelsius);
     model->ClampToSensor(graph, *record);
 }
 
@@ -307,7 +307,7 @@ void GraphTab::ToggleFitToScreen()
 {
     if (!plot)
         return;
-    mainApp->settings.zoomFitToScreen = !mainApp->settings.zoomFitToScreen;
+    state.settings.zoomFitToScreen = !state.settings.zoomFitToScreen;
     RedrawGraph(true, false);
 }
 
@@ -319,19 +319,19 @@ void GraphTab::ResetZoom()
 
 void GraphTab::ToggleStatistics()
 {
-    mainApp->settings.showStatistics = !mainApp->settings.showStatistics;
+    state.settings.showStatistics = !state.settings.showStatistics;
     RedrawGraph(false, true);
 }
 
 void GraphTab::ToggleLegends()
 {
-    mainApp->settings.showLegends = !mainApp->settings.showLegends;
+    state.settings.showLegends = !state.settings.showLegends;
     RedrawGraph(false, true);
 }
 
 void GraphTab::ToggleStatisticsTable()
 {
-    mainApp->settings.showStatisticsTable = !mainApp->settings.showStatisticsTable;
+    state.settings.showStatisticsTable = !state.settings.showStatisticsTable;
     RedrawGraph(true, true);
     ShowRows();
 }
@@ -346,27 +346,26 @@ void GraphTab::ScreenShot()
 
 bool GraphTab::SaveGraphJpg(const QString &fileName)
 {
-    return !mainApp->loggers.isEmpty() && plot && CPlot::SaveImage(ui->m_widgetGraph, fileName);
+    return !state.loggers.isEmpty() && plot && CPlot::SaveImage(ui->m_widgetGraph, fileName);
 }
 
 bool GraphTab::SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName)
 {
-    const int index = mainApp->IndexOfRecord(RecordKey::Of(record));
+    const int index = state.IndexOfRecord(RecordKey::Of(record));
     if (index < 0)
         return false;
-    if (mainApp->SelectedIndexes() == QList<int>{index})
+    if (state.SelectedIndexes() == QList<int>{index})
         return SaveGraphJpg(fileName);
     QCustomPlot widget;
     QList<int> selection{index};
     CPlot drawn;
-    drawn.Draw(&mainApp->loggers, &selection, &widget, &mainApp->settings, true,
-               reportWindow->Shown());
+    drawn.Draw(&state.loggers, &selection, &widget, &state.settings, true, reportWindow->Shown());
     return CPlot::SaveImage(&widget, fileName);
 }
 
 void GraphTab::ToggleEditText()
 {
-    if (mainApp->CurrentRecord() == nullptr)
+    if (state.CurrentRecord() == nullptr)
         return;
     editingText = !editingText;
     ShowRows();
@@ -383,4 +382,29 @@ void GraphTab::on_m_pushButtonAddEditText2Graph_clicked()
         return;
     ShowRows();
     UpdateGraphs();
+}
+
+QList<GatedWidget> GraphTab::GatedWidgets()
+{
+    using Gating = GatedWidget::Gating;
+    return {
+        {Right::Save, ui->m_pushButtonReassessmentUpdateData, Gating::OwnedByRight},
+        {Right::Save, ui->m_pushButtonAddEditText2Graph, Gating::OwnedByRight},
+    };
+}
+
+ReassessmentWidgets GraphTab::ReassessmentGroupWidgets() const
+{
+    return {ui->m_groupBoxReassessment,
+            ui->m_checkBoxReassessmentStart,
+            ui->m_checkBoxReassessmentStop,
+            ui->m_dateTimeEditReassessmentStart,
+            ui->m_dateTimeEditReassessmentStop,
+            ui->m_pushButtonReassessmentOK,
+            ui->m_pushButtonReassessmentUpdateData};
+}
+
+int GraphTab::SampleAtPointer(LoggerRecord *record) const
+{
+    return CPlot::IndexAt(mousePos, ui->m_widgetGraph, record);
 }

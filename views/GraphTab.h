@@ -7,10 +7,14 @@
 #include <QPoint>
 #include <QPointF>
 
+class AppState;
 class CPlot;
 class CTable;
 class GraphNoteSaver;
+class QCheckBox;
+class QDateTimeEdit;
 class QMenu;
+class QPushButton;
 class QMouseEvent;
 class Ui_GraphTab;
 struct LoggerRecord;
@@ -27,6 +31,18 @@ protected:
     ~ReportWindowEnds() = default;
 };
 
+// The report window's group on the Graph tab's page, whose acts ReassessmentGroup serves.
+struct ReassessmentWidgets
+{
+    QWidget *group;
+    QCheckBox *startBox;
+    QCheckBox *stopBox;
+    QDateTimeEdit *startEdit;
+    QDateTimeEdit *stopEdit;
+    QPushButton *close;
+    QPushButton *save;
+};
+
 // The Graph tab: the plot of the selected loggers with its tracer, legend drag, zoom and context
 // menu, the statistics table beside it, the row that edits the note under the graph (saved through
 // notes), and the report window's ends it edits.
@@ -35,12 +51,18 @@ class GraphTab : public TabBase
     Q_OBJECT
 
 public:
-    GraphTab(CMainApp *hub, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
+    // The tab shows the core's state alone: it asks nothing of the hub.
+    GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
              QWidget *parent);
     ~GraphTab() override;
 
     // The form; include "ui_GraphTab.h" only in .cpp files.
     Ui_GraphTab *Form() const { return ui; }
+    // The widgets the access table gates, each with the right it needs.
+    QList<GatedWidget> GatedWidgets() override;
+    ReassessmentWidgets ReassessmentGroupWidgets() const;
+    // The sample of record under the pointer's last place on the graph.
+    int SampleAtPointer(LoggerRecord *record) const;
 
     // The graph of the selection drawn anew.
     void PlotSelected(bool rescale);
@@ -99,6 +121,7 @@ private:
     void DrawNewPlot(bool rescale);
     void UpdateRangeStatistics();
 
+    AppState &state;
     CTable &statistics;
     GraphNoteSaver &notes;
     ReportWindowEnds *reportWindow = nullptr;

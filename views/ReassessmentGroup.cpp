@@ -1,24 +1,23 @@
 #include "views/ReassessmentGroup.h"
 
 #include "app/AccessRights.h"
+#include "app/AppState.h"
 #include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigPage.h"
+#include "configtab/ConfigTab.h"
 #include "files/SaveActs.h"
-#include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
-#include "loggers/form/ConfigTab.h"
 #include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
-#include "ui_GraphTab.h"
-#include "views/CPlot.h"
 #include "views/DataTab.h"
 #include "views/GraphTab.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -97,8 +96,9 @@ bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolu
 
 ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, TabWindow &routesOfWindow,
                                      ReassessmentRoutes &windowRoutes)
-    : QObject(&parts.graph), mainApp(parts.hub), graphTab(parts.graph), dataTab(parts.data),
-      tabs(parts.tabs), action(parts.reassessment), tabWindow(routesOfWindow), routes(windowRoutes),
+    : QObject(&parts.graph), state(parts.state), graphTab(parts.graph),
+      widgets(parts.graph.ReassessmentGroupWidgets()), dataTab(parts.data), tabs(parts.tabs),
+      action(parts.reassessment), tabWindow(routesOfWindow), routes(windowRoutes),
       saveActs(parts.save), configTab(parts.config)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
@@ -106,30 +106,26 @@ ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, TabWindow &
     // computer's zone.
     for (const bool start : {true, false})
         Edit(start)->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
-    Ui_GraphTab *ui = graphTab.Form();
     connect(&action, &QAction::triggered, this, &ReassessmentGroup::Toggle);
-    connect(ui->m_checkBoxReassessmentStart, &QCheckBox::clicked, this,
-            [this] { BoxClicked(true); });
-    connect(ui->m_checkBoxReassessmentStop, &QCheckBox::clicked, this,
-            [this] { BoxClicked(false); });
-    connect(ui->m_dateTimeEditReassessmentStart, &QDateTimeEdit::dateTimeChanged, this,
+    connect(widgets.startBox, &QCheckBox::clicked, this, [this] { BoxClicked(true); });
+    connect(widgets.stopBox, &QCheckBox::clicked, this, [this] { BoxClicked(false); });
+    connect(widgets.startEdit, &QDateTimeEdit::dateTimeChanged, this,
             [this](const QDateTime &dateTime) { TimeChanged(true, dateTime); });
-    connect(ui->m_dateTimeEditReassessmentStop, &QDateTimeEdit::dateTimeChanged, this,
+    connect(widgets.stopEdit, &QDateTimeEdit::dateTimeChanged, this,
             [this](const QDateTime &dateTime) { TimeChanged(false, dateTime); });
-    connect(ui->m_pushButtonReassessmentOK, &QPushButton::clicked, this, &ReassessmentGroup::Close);
-    connect(ui->m_pushButtonReassessmentUpdateData, &QPushButton::clicked, this,
-            &ReassessmentGroup::Save);
+    connect(widgets.close, &QPushButton::clicked, this, &ReassessmentGroup::Close);
+    connect(widgets.save, &QPushButton::clicked, this, &ReassessmentGroup::Save);
 }
 
 void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> &step)
 {
-    const QList<RecordKey> selection = mainApp.selected;
+    const QList<RecordKey> selection = state.selected;
     for (const RecordKey &key : selection) {
-        LoggerRecord *record = mainApp.FindRecord(key);
+        LoggerRecord *record = state.FindRecord(key);
         if (record == nullptr)
             continue;
         if (selection.size() > 1)
-            mainApp.current = key;
+            state.current = key;
         if (Reassessable(*record) && !step(*record))
             return;
     }
@@ -177,7 +173,7 @@ bool ReassessmentGroup::HoldsOwnRecording(LoggerRecord &record, const QString &p
 {
     LoggerRecord read;
     read.modelCode = record.modelCode;
-    if (!CreateModel(read, record.modelCode, &mainApp))
+    if (!CreateModel(read, record.modelCode, &state))
         return false;
     bool same = false;
     VisitVxlModel(read, [&](auto &model) {
@@ -191,10 +187,10 @@ bool ReassessmentGroup::HoldsOwnRecording(LoggerRecord &record, const QString &p
 
 void ReassessmentGroup::Toggle()
 {
-    LoggerRecord *record = mainApp.CurrentRecord();
+    LoggerRecord *record = state.CurrentRecord();
     if (!record || !Reassessable(*record))
         return;
-    const int current = mainApp.CurrentIndex();
+    const int current = state.CurrentIndex();
     if (action.isChecked()) {
         ReloadRecording(*record, true);
         tabWindow.RefreshUi();
@@ -205,7 +201,7 @@ void ReassessmentGroup::Toggle()
     }
     ReloadRecording(*record, false);
     tabWindow.RefreshUi();
-    dataTab.FillFor(mainApp.SelectedIndexes());
+    dataTab.FillFor(state.SelectedIndexes());
     graphTab.PlotSelected(true);
 }
 
@@ -216,11 +212,10 @@ bool ReassessmentGroup::Shown() const
 
 void ReassessmentGroup::SetEnd(bool start)
 {
-    Ui_GraphTab *ui = graphTab.Form();
-    if (!mainApp.CurrentRecord())
+    if (!state.CurrentRecord())
         return;
     WalkSelection([&](LoggerRecord &record) {
-        const int picked = CPlot::IndexAt(graphTab.mousePos, ui->m_widgetGraph, &record);
+        const int picked = graphTab.SampleAtPointer(&record);
         ReassessmentWindow window = ReassessmentWindowOf(record);
         window.enabled = true;
         if (start)
@@ -241,21 +236,20 @@ void ReassessmentGroup::SetEnd(bool start)
 
 void ReassessmentGroup::ShowGroup()
 {
-    graphTab.Form()->m_groupBoxReassessment->setVisible(action.isChecked());
+    widgets.group->setVisible(action.isChecked());
 }
 
 void ReassessmentGroup::Show(const ConfigPage::ReassessmentShown &shown)
 {
-    Ui_GraphTab *ui = graphTab.Form();
-    ui->m_checkBoxReassessmentStart->setChecked(shown.start);
-    ui->m_checkBoxReassessmentStop->setChecked(shown.stop);
+    widgets.startBox->setChecked(shown.start);
+    widgets.stopBox->setChecked(shown.stop);
     if (!shown.times)
         return;
     // Times shown, not edited: the edits' slots do not hear them.
-    const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
-    const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
-    ui->m_dateTimeEditReassessmentStart->setDateTime(shown.times->first);
-    ui->m_dateTimeEditReassessmentStop->setDateTime(shown.times->second);
+    const QSignalBlocker startBlocker(widgets.startEdit);
+    const QSignalBlocker stopBlocker(widgets.stopEdit);
+    widgets.startEdit->setDateTime(shown.times->first);
+    widgets.stopEdit->setDateTime(shown.times->second);
 }
 
 void ReassessmentGroup::FollowBoxes()
@@ -266,14 +260,12 @@ void ReassessmentGroup::FollowBoxes()
 
 QCheckBox *ReassessmentGroup::Box(bool start) const
 {
-    const Ui_GraphTab *ui = graphTab.Form();
-    return start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+    return start ? widgets.startBox : widgets.stopBox;
 }
 
 QDateTimeEdit *ReassessmentGroup::Edit(bool start) const
 {
-    const Ui_GraphTab *ui = graphTab.Form();
-    return start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
+    return start ? widgets.startEdit : widgets.stopEdit;
 }
 
 void ReassessmentGroup::ShowTime(QDateTimeEdit *edit, const QDateTime &time)
@@ -292,7 +284,7 @@ bool ReassessmentGroup::WindowBoxChecked() const
 // removes that end, its edit then showing the first or the last sample.
 void ReassessmentGroup::BoxClicked(bool start)
 {
-    if (showing || !mainApp.CurrentRecord())
+    if (showing || !state.CurrentRecord())
         return;
     QCheckBox *box = Box(start);
     QDateTimeEdit *edit = Edit(start);
@@ -319,7 +311,7 @@ void ReassessmentGroup::BoxClicked(bool start)
 // end really lies when the time was outside it.
 void ReassessmentGroup::TimeChanged(bool start, const QDateTime &dateTime)
 {
-    if (showing || !mainApp.CurrentRecord())
+    if (showing || !state.CurrentRecord())
         return;
     QCheckBox *box = Box(start);
     QDateTimeEdit *edit = Edit(start);
@@ -351,26 +343,26 @@ void ReassessmentGroup::Close()
 
 void ReassessmentGroup::Save()
 {
-    if (!mainApp.CurrentRecord() || !tabWindow.Permits(Right::Save))
+    if (!state.CurrentRecord() || !tabWindow.Permits(Right::Save))
         return;
     WalkSelection([&](LoggerRecord &walked) {
         const RecordKey key = RecordKey::Of(walked);
         if (Box(true)->isChecked() && !Box(false)->isChecked()) {
             Box(false)->setChecked(true);
             BoxClicked(false);
-            mainApp.current = key;
+            state.current = key;
         }
-        LoggerRecord *record = mainApp.CurrentRecord();
+        LoggerRecord *record = state.CurrentRecord();
         routes.ShowCurrentRecord(record);
         const QString saved = saveActs.SaveCurrentVxl();
-        record = mainApp.CurrentRecord();
+        record = state.CurrentRecord();
         if (saved.isEmpty() || record == nullptr)
             return false; // the Save action has shown why
         if (!record->dataValid)
             saveActs.MoveRecordTo(*record, saved);
         action.setChecked(false);
         Toggle();
-        record = mainApp.CurrentRecord();
+        record = state.CurrentRecord();
         if (record == nullptr)
             return false;
         configTab.Store();

@@ -6,13 +6,11 @@
 
 #include <QObject>
 
-class CMainApp;
+class AppState;
 class ConfigTab;
 class DataTab;
 class SaveActs;
 class QAction;
-class QCheckBox;
-class QDateTimeEdit;
 class QTabWidget;
 class TabWindow;
 struct LoggerRecord;
@@ -34,12 +32,12 @@ protected:
     ~ReassessmentRoutes() = default;
 };
 
-// What the group works with besides the window: the hub, the graph tab it edits on, the Data tab,
-// the window's tabs and the Logger menu's Reassessment, and the Save route (SaveActs) with the
-// configuration tab, whose edits are stored before a record is saved.
+// What the group works with besides the window: the core's state, the graph tab it edits on, the
+// Data tab, the window's tabs and the Logger menu's Reassessment, and the Save route (SaveActs)
+// with the configuration tab, whose edits are stored before a record is saved.
 struct ReassessmentParts
 {
-    CMainApp &hub;
+    AppState &state;
     GraphTab &graph;
     DataTab &data;
     QTabWidget &tabs;
@@ -92,8 +90,9 @@ private:
     void ShowTime(QDateTimeEdit *edit, const QDateTime &time);
     bool WindowBoxChecked() const;
 
-    CMainApp &mainApp;
+    AppState &state;
     GraphTab &graphTab;
+    const ReassessmentWidgets widgets;
     DataTab &dataTab;
     QTabWidget &tabs;
     QAction &action;

@@ -5,7 +5,6 @@
 #include "common/LoggerFiles.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "fuzz/FuzzWindow.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/ModelDispatch.h"
@@ -22,6 +21,20 @@ struct TemplateLogger
     QByteArray pdf;
     QByteArray report; // the prepared template, as a logger without data shows it
 };
+
+// The state the templates are written and read back in, apart from the other targets' as the
+// interface language changes with the logger, with the user store the program starts with.
+AppState &TemplateState()
+{
+    static StartedState *state = [] {
+        FuzzSupport &support = FuzzSupport::Get();
+        auto *state = new StartedState;
+        state->settings.mktActivationEvergy = FuzzSupport::kActivationEnergy;
+        state->userStore = support.users;
+        return state;
+    }();
+    return *state;
+}
 
 QByteArray Bytes(const QString &path)
 {
@@ -60,7 +73,7 @@ void SetPlotFields(QByteArray &image, quint16 code)
 TemplateLogger MakeLogger(quint16 code, const QByteArray &file, int language = kLanguageEnglish)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    CMainApp &app = FuzzApp();
+    AppState &app = TemplateState();
     app.settings.language = language;
     if (language == kLanguageChinese && app.cjkLabels.isEmpty())
         app.InitChineseLabels();
@@ -104,7 +117,7 @@ void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
     TemplateLogger &logger = Loggers()[int(size % uint(Loggers().size()))];
-    FuzzApp().settings.language = logger.language;
+    TemplateState().settings.language = logger.language;
     const QString path = support.Input(data, size, "template.pdf");
     bool prepared = false;
     VisitVxlModel(logger.record, [&](auto &model) {

@@ -2160,10 +2160,6 @@ er forkert: %2sek.</translation>
         <translation>Ny fil...</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
         <source>Memory Used:</source>
         <translation>Hukommelse brugt:</translation>
     </message>
@@ -2189,10 +2185,6 @@ er forkert: %2sek.</translation>
     <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -2221,10 +2213,6 @@ er forkert: %2sek.</translation>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
     <message>
         <source>Memory Used:</source>
         <translation>Hukommelse brugt:</translation>
@@ -2918,6 +2906,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Kalibreringsrapport</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

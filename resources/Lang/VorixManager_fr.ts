@@ -2160,10 +2160,6 @@ incorrectes : %2s.</translation>
         <translation>Nouveau fichier...</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
     </message>
@@ -2189,10 +2185,6 @@ incorrectes : %2s.</translation>
     <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -2221,10 +2213,6 @@ incorrectes : %2s.</translation>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
     <message>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
@@ -2918,6 +2906,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Rapport d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

@@ -2160,10 +2160,6 @@ is wrong: %2sec.</source>
         <translation>新規ファイル...</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
         <source>Memory Used:</source>
         <translation>使用メモリ:</translation>
     </message>
@@ -2189,10 +2185,6 @@ is wrong: %2sec.</source>
     <message>
         <source>New file...</source>
         <translation>新規ファイル...</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -2221,10 +2213,6 @@ is wrong: %2sec.</source>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
     <message>
         <source>Memory Used:</source>
         <translation>使用メモリ:</translation>
@@ -2918,6 +2906,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Calibration Report</source>
         <translation>校正レポート</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

@@ -2160,10 +2160,6 @@ bị sai: %2s.</translation>
         <translation>Tệp mới...</translation>
     </message>
     <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
-    <message>
         <source>Memory Used:</source>
         <translation>Bộ nhớ đã dùng:</translation>
     </message>
@@ -2189,10 +2185,6 @@ bị sai: %2s.</translation>
     <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
-    </message>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -2221,10 +2213,6 @@ bị sai: %2s.</translation>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
-    </message>
     <message>
         <source>Memory Used:</source>
         <translation>Bộ nhớ đã dùng:</translation>
@@ -2918,6 +2906,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Báo cáo hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AccessRights.h"
+#include "configtab/ConfigWindow.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigWindow.h"
 #include "report/LoggerName.h"
 #include "tabs/LoggerAct.h"
 #include "tabs/TabBase.h"

@@ -9,7 +9,8 @@ using TestFactory = std::function<QObject *()>;
 // Adds a test class to the executable's run; returns a dummy for static initialisation.
 int RegisterTest(const char *name, TestFactory factory);
 
-// Before the application object: the offscreen platform unless another is asked for.
+// Before the application object: the offscreen platform unless another is asked for, and the
+// temporary files in memory where the machine allows it.
 void PrepareTestEnvironment();
 // Runs every registered test class; "-only Name…" restricts the run to the classes named, in
 // the order named, "-skip Name,Other" leaves those out; further arguments go to Qt Test. A run

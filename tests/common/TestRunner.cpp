@@ -9,7 +9,10 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <linux/magic.h>
 #include <memory>
+#include <sys/statfs.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,6 +44,24 @@ int RefuseUnknownClass(const char *option, const QString &name)
     return 1;
 }
 
+// The tests' folders and files live in memory when the machine has a memory file system with
+// room for them: the program writes every file with fsync, and on a busy disk those waits took
+// most of the file tests' time (the platform tests 22 s of 24). The calls and what the tests
+// check of them are the same on either file system. A temporary folder the caller names is kept.
+void PlaceTemporaryFilesInMemory()
+{
+    constexpr char kMemoryFolder[] = "/dev/shm";
+    constexpr qint64 kRoomNeeded = qint64(4) << 30;
+    if (!qEnvironmentVariableIsEmpty("TMPDIR"))
+        return;
+    struct statfs memory;
+    if (statfs(kMemoryFolder, &memory) != 0 || memory.f_type != TMPFS_MAGIC ||
+        qint64(memory.f_bavail) * qint64(memory.f_bsize) < kRoomNeeded ||
+        access(kMemoryFolder, W_OK | X_OK) != 0)
+        return;
+    qputenv("TMPDIR", kMemoryFolder);
+}
+
 } // namespace
 
 // An allocation too large to serve fails as it does without the sanitizer (Qt then
@@ -58,6 +79,7 @@ int RegisterTest(const char *name, TestFactory factory)
 
 void PrepareTestEnvironment()
 {
+    PlaceTemporaryFilesInMemory();
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

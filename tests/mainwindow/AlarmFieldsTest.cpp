@@ -1,7 +1,7 @@
 #include "common/TestRegistry.h"
 
-#include "loggers/form/AlarmFields.h"
-#include "loggers/form/ConfigPage.h"
+#include "configtab/AlarmFields.h"
+#include "configtab/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "common/TestRegistry.h"
 
+#include "configtab/ConfigPage.h"
 #include "loggers/LoggerDateTime.h"
-#include "loggers/form/ConfigPage.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "configtab/ConfigPage.h"
+#include "configtab/ConfigTab.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigPage.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"

@@ -5,12 +5,12 @@
 #include "common/TestRegistry.h"
 
 #include "app/AccessRights.h"
+#include "configtab/ConfigTab.h"
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"

@@ -6,11 +6,11 @@
 #include "common/TestSupport.h"
 
 #include "app/LanguageSetting.h"
+#include "configtab/ConfigTab.h"
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"

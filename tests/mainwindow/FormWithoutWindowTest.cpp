@@ -4,10 +4,10 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "configtab/ConfigPage.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 #include <QTemporaryDir>

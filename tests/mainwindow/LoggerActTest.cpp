@@ -10,12 +10,12 @@
 #include "common/Widgets.h"
 #include "useradmin/UserAdminSupport.h"
 
+#include "configtab/ConfigTab.h"
 #include "dialogs/CLcdMenu.h"
 #include "dialogs/CSettings.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/form/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"

@@ -6,9 +6,9 @@
 #include "common/TestSupport.h"
 
 #include "app/UserStore.h"
+#include "configtab/ConfigTab.h"
 #include "files/SaveActs.h"
 #include "hub/CMainApp.h"
-#include "loggers/form/ConfigTab.h"
 #include "views/CTable.h"
 #include "views/DataTab.h"
 

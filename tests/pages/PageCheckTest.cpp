@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -498,6 +499,35 @@ bool AcrossRule(const Word &word, const QLineF &rule)
                kOverlapHeight * (word.bottom - word.top);
 }
 
+// For each word, the later words (by index) drawn over it. Two words whose heights are not
+// negative are drawn over each other only where their heights meet, so each is compared with
+// the words whose tops lie above its foot, in the order of their tops; a box upside down (its
+// foot above its top) loosens that bound, and then every pair is compared.
+QVector<QVector<int>> LaterWordsOver(const QList<Word> &words)
+{
+    QVector<QVector<int>> over(words.size());
+    QVector<int> byTop(words.size());
+    std::iota(byTop.begin(), byTop.end(), 0);
+    const bool upright = std::all_of(words.cbegin(), words.cend(),
+                                     [](const Word &word) { return word.bottom >= word.top; });
+    if (upright)
+        std::sort(byTop.begin(), byTop.end(),
+                  [&words](int a, int b) { return words.at(a).top < words.at(b).top; });
+    for (int k = 0; k < byTop.size(); ++k) {
+        const Word &word = words.at(byTop.at(k));
+        for (int m = k + 1; m < byTop.size(); ++m) {
+            const Word &below = words.at(byTop.at(m));
+            if (upright && below.top >= word.bottom)
+                break;
+            if (Overlap(word, below))
+                over[qMin(byTop.at(k), byTop.at(m))] << qMax(byTop.at(k), byTop.at(m));
+        }
+    }
+    for (QVector<int> &later : over)
+        std::sort(later.begin(), later.end());
+    return over;
+}
+
 QString Framed(const QRectF &frame)
 {
     return QString("the box %1..%2 x %3..%4")
@@ -522,6 +552,7 @@ QStringList PageFaults(const Page &page, int language, const QString &userLetter
     for (const QString &letter : qAsConst(lacking))
         faults << "drawn in a font without it: " + letter;
     const QList<Word> &words = page.words;
+    const QVector<QVector<int>> over = LaterWordsOver(words);
     for (int i = 0; i < words.size(); ++i) {
         const Word &word = words.at(i);
         for (const QRectF &frame : page.frames)
@@ -538,9 +569,8 @@ QStringList PageFaults(const Page &page, int language, const QString &userLetter
             faults << "a letter lost: " + Placed(word);
         if (IsMojibake(word.text, language, userLetters))
             faults << "drawn in a Latin font: " + Placed(word);
-        for (int j = i + 1; j < words.size(); ++j)
-            if (Overlap(word, words.at(j)))
-                faults << "drawn over each other: " + Placed(word) + " and " + Placed(words.at(j));
+        for (const int j : over.at(i))
+            faults << "drawn over each other: " + Placed(word) + " and " + Placed(words.at(j));
     }
     return faults;
 }

@@ -173,7 +173,9 @@ private slots:
 
         InstanceLock next;
         QVERIFY(next.TryLock());
-        QVERIFY(TemporaryFilesIn(SettingsFolder()).isEmpty());
+        // Only the file left by the killed write of an earlier run goes: what writes of this run
+        // (other tests in the same process) left stays, as it may still be put in place.
+        QCOMPARE(TemporaryFilesIn(SettingsFolder()), before);
         QCOMPARE(JournalProof::KeepKey().state, Keeping::Kept);
         QCOMPARE(ReadWholeFile(KeyFile()).size(), 32);
     }

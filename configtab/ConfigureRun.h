@@ -11,7 +11,6 @@
 class CMainApp;
 class ConfigTab;
 class QAction;
-class QDateTimeEdit;
 class QWidget;
 class TabWindow;
 struct LoggerRecord;
@@ -53,8 +52,9 @@ public:
 private:
     void ConfigureClicked();
     void ProgramLoggerTriggered();
-    // Warns and focuses the edit when the time is set (valid) and past; false otherwise.
-    bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
+    // Warns and focuses the tab's start (or stop) time edit when the time is set (valid) and
+    // past; false otherwise.
+    bool TimerIsPast(const QDateTime &at, bool start, const QString &message);
     // The steps of the record's model, run until the first failure; what the logger PDF could
     // not print of the user's texts goes to unprinted.
     struct Step;

@@ -1,11 +1,10 @@
 #include "loggers/CTakMu.h"
 
 #include "app/AppState.h"
-#include "app/LanguageSetting.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
@@ -27,14 +26,6 @@ bool StatementDevice(const QString &deviceName)
 }
 
 } // namespace
-
-QString CTakMu::MaxDurationText(int interval, int wordsPerSample)
-{
-    const qint64 seconds =
-        MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
-    return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == kLanguageGerman);
-}
 
 void CTakMu::UiToConfig(Ui_ConfigForm *ui)
 {
@@ -89,8 +80,8 @@ BeyondTab CTakMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
     SetRange(humidity, 0, 100);
     EnableAlarmTabs(ui, layout & (Vxl::layoutTemperature | Vxl::layoutHumidity),
                     layout & Vxl::layoutHumidity, layout & Vxl::layoutSecondTemperature);
-    ui->m_labelConfDurationMax->setText(
-        MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
+    ui->m_labelConfDurationMax->setText(MaxDurationText(
+        image, interval, static_cast<int>(record->wordsPerSample), owner->settings.language));
     using ChannelBlock::rangeHigh;
     using ChannelBlock::rangeLow;
     if (layout & Vxl::layoutTemperature) {

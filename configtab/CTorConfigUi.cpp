@@ -1,11 +1,11 @@
 #include "loggers/CTor.h"
 
+#include "configtab/ConfigPage.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/TorImage.h"
-#include "loggers/form/ConfigPage.h"
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
 

@@ -1,4 +1,4 @@
-#include "loggers/form/FieldTextValidator.h"
+#include "configtab/FieldTextValidator.h"
 
 #include "report/PaperFonts.h"
 #include "report/WholeLetters.h"

@@ -1,15 +1,15 @@
-#include "loggers/form/ConfigTab.h"
+#include "configtab/ConfigTab.h"
 
+#include "configtab/AlarmFields.h"
+#include "configtab/ConfigFormLook.h"
+#include "configtab/ConfigPage.h"
+#include "configtab/ConfigWindow.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
-#include "loggers/form/AlarmFields.h"
-#include "loggers/form/ConfigFormLook.h"
-#include "loggers/form/ConfigPage.h"
-#include "loggers/form/ConfigWindow.h"
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
 
@@ -42,6 +42,10 @@ ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWi
     alarmFields = new AlarmFields(
         ui, [this] { return Filling(); }, this);
     connect(alarmFields, &AlarmFields::Edited, this, &ConfigTab::Store);
+    connect(ui->m_pushButtonCalDateUpdate, &QPushButton::clicked, this,
+            &ConfigTab::CalDateUpdateAsked);
+    connect(ui->m_pushButtonConfigureLogger, &QPushButton::clicked, this,
+            &ConfigTab::ConfigureAsked);
     connect(alarmFields, &AlarmFields::BoxClicked, this, [this] {
         Update();
         tabWindow.RefreshUi();
@@ -208,6 +212,8 @@ void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
     mainApp->Rekey(before, after);
     if (formRecord == before)
         formRecord = after;
+    if (passwordRecord == before)
+        passwordRecord = after;
     emit RecordRekeyed(before, after);
 }
 
@@ -287,8 +293,9 @@ void ConfigTab::IntervalChanged(const QDateTime &dateTime)
     const int interval =
         static_cast<int>(DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
     const bool known = VisitTakModel(*record, [&](auto &model) {
-        ui->m_labelConfDurationMax->setText(
-            model.MaxDurationText(interval, static_cast<int>(record->wordsPerSample)));
+        ui->m_labelConfDurationMax->setText(ConfigPage::MaxDurationText(
+            model.image, interval, static_cast<int>(record->wordsPerSample),
+            mainApp->settings.language));
     });
     if (!known)
         return;

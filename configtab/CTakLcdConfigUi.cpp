@@ -1,12 +1,11 @@
 #include "loggers/CTakLcd.h"
 
 #include "app/AppState.h"
-#include "app/LanguageSetting.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/TakLcdImage.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
@@ -21,14 +20,6 @@ constexpr TextFields texts = {Field::deviceName, Field::serial, Field::descripti
 constexpr WindowFields window = {Field::reassessWindow, Field::reassessFirst, Field::reassessLast};
 
 } // namespace
-
-QString CTakLcd::MaxDurationText(int interval, int wordsPerSample)
-{
-    const qint64 seconds =
-        MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
-    return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == kLanguageGerman);
-}
 
 void CTakLcd::UiToConfig(Ui_ConfigForm *ui)
 {
@@ -66,8 +57,8 @@ BeyondTab CTakLcd::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
     EnableAlarmTabs(ui, layout & Vxl::layoutTemperature,
                     layout & (Vxl::layoutHumidity | Vxl::layoutHumidityOnly),
                     layout & Vxl::layoutSecondTemperature);
-    ui->m_labelConfDurationMax->setText(
-        MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
+    ui->m_labelConfDurationMax->setText(MaxDurationText(
+        image, interval, static_cast<int>(record->wordsPerSample), owner->settings.language));
     if (layout & Vxl::layoutTemperature) {
         ImageBytes::SetU16(image, channelBlock + ChannelBlock::rangeLow, static_cast<quint16>(-40));
         ImageBytes::SetU16(image, channelBlock + ChannelBlock::rangeHigh, 80);

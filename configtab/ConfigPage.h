@@ -86,6 +86,9 @@ qint64 StopDelaySeconds(const QDateTime &editValue);
 // "(=ddd'd' hh'h'mm'm'ss's' max.)" for a duration given in seconds; format is the translated
 // "yyyy'd' hh'h'mm'm'ss's'".
 QString MaxDurationText(qint64 seconds, const QString &format, bool german);
+// The same of the longest recording the image's memory holds at interval seconds (wordsPerSample
+// as MaxDurationSeconds takes it), in the interface language.
+QString MaxDurationText(const QByteArray &image, qint64 interval, int wordsPerSample, int language);
 // Seconds the memory holds: capacity x interval, divided by the words per sample when not 0.
 qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample);
 

@@ -1,14 +1,15 @@
-#include "loggers/form/ConfigPage.h"
+#include "configtab/ConfigPage.h"
 
 #include "app/AppState.h"
+#include "app/LanguageSetting.h"
 #include "app/SettingsRecord.h"
+#include "configtab/FieldTextValidator.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
-#include "loggers/form/FieldTextValidator.h"
 #include "platform/LocalTime.h"
 #include "platform/ServerAddress.h"
 #include "ui_ConfigForm.h"
@@ -197,6 +198,15 @@ QString MaxDurationText(qint64 seconds, const QString &format, bool german)
         text += 's';
     }
     return "(=" + text.mid(1) + " max.)";
+}
+
+QString MaxDurationText(const QByteArray &image, qint64 interval, int wordsPerSample, int language)
+{
+    const qint64 seconds =
+        MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
+    return MaxDurationText(seconds,
+                           QCoreApplication::translate("ConfigPage", "yyyy'd' hh'h'mm'm'ss's'"),
+                           language == kLanguageGerman);
 }
 
 qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample)

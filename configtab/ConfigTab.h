@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/RecordKey.h"
+#include "tabs/LoggerAct.h"
 #include "tabs/TabBase.h"
 
 #include <optional>
@@ -28,8 +29,10 @@ public:
     ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWidget *parent);
     ~ConfigTab() override;
 
-    // The form; include "ui_ConfigForm.h" only in .cpp files.
+    // The form, for the tab's own helpers and the families' code that fills it; include
+    // "ui_ConfigForm.h" only in .cpp files of this folder.
     Ui_ConfigForm *Form() const { return ui; }
+    QList<GatedWidget> GatedWidgets() override;
 
     // The record the form was filled from, with its generation; empty while it shows none.
     const RecordKey &ShownKey() const { return formRecord; }
@@ -70,12 +73,42 @@ public:
     void ShowCertificateDates(const QDate &calibrated, const QDate &due, bool asked);
     // Each alarm level's fields editable while its box is ticked.
     void FollowAlarmBoxes();
+
+    // What an act on record, the shown one, takes of the tab (ConfigTabFields.cpp): its key and
+    // name, what the tab's content changes in its image, and the choices the image does not hold.
+    LoggerAct TakeAct(LoggerRecord &record);
+    // The password edit as record, about to be shown, wants it (null: no record is shown): the
+    // password answered for it just now, else cleared unless it holds the record's; the alarm
+    // group usable while it holds the record's password.
+    void ShowPasswordOf(const LoggerRecord *record);
+    // The user answered the password prompt of the record shown under key.
+    void PasswordAnswered(const RecordKey &key) { passwordAnswered = key; }
+    QString TypedPassword() const;
+    void SetTypedPassword(const QString &text);
+    QString DeviceNameText() const;
+    QString SerialText() const;
+    void SetSerialText(const QString &text);
+    QString FirmwareText() const;
+    // The general and alarm groups locked while the window shows a record being read.
+    void LockGroups();
+    // Configure refused: the shown record has no logger to take it.
+    void DisableConfigureButton();
+    // Statement of accuracy unticked (a calibration written into the shown logger).
+    void ClearStatementOfAccuracy();
+    // Which certificate dates the update asks for (the choice's index).
+    int CalDateUpdateChoice() const;
+    // The focus on the start (or stop) time edit.
+    void FocusTime(bool start);
     // The start and stop edits usable by their boxes, and the arrow of the choice.
     void FollowStartStop();
 
 signals:
     // A record known from now on by after: what the window keeps of it follows.
     void RecordRekeyed(const RecordKey &before, const RecordKey &after);
+    // The user asked for the shown logger's certificate dates.
+    void CalDateUpdateAsked();
+    // The user asked to configure the shown logger.
+    void ConfigureAsked();
 
 private:
     void ConnectFields();
@@ -103,4 +136,8 @@ private:
     bool settingFields = false;
     // The interval was edited: the alarm times follow it once its editing is finished.
     bool intervalChanged = false;
+    // The record whose password the password edit was last set for, and the record whose
+    // password prompt was answered since; a renamed record keeps its typed password.
+    RecordKey passwordRecord;
+    RecordKey passwordAnswered;
 };

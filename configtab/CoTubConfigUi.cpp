@@ -1,10 +1,10 @@
 #include "loggers/CoTub.h"
 
 #include "app/AppState.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 using namespace ConfigPage;

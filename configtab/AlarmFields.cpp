@@ -1,8 +1,8 @@
-#include "loggers/form/AlarmFields.h"
+#include "configtab/AlarmFields.h"
 
 #include "app/AppState.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/LoggerDateTime.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 using namespace ConfigPage;

@@ -1,24 +1,22 @@
 // The configuration run: the checks before it, its steps per model and what it shows of them.
-#include "loggers/form/ConfigureRun.h"
+#include "configtab/ConfigureRun.h"
 
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
-#include "loggers/form/ConfigTab.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "tabs/TabBase.h"
-#include "ui_ConfigForm.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -41,8 +39,7 @@ ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ConfigureWindow &wi
                            ConfigTab &tab, QAction *programLogger, QObject *parent)
     : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configTab(tab)
 {
-    connect(tab.Form()->m_pushButtonConfigureLogger, &QPushButton::clicked, this,
-            &ConfigureRun::ConfigureClicked);
+    connect(&tab, &ConfigTab::ConfigureAsked, this, &ConfigureRun::ConfigureClicked);
     connect(programLogger, &QAction::triggered, this, &ConfigureRun::ProgramLoggerTriggered);
 }
 
@@ -80,12 +77,12 @@ void ConfigureRun::ProgramLoggerTriggered()
         Run(*act);
 }
 
-bool ConfigureRun::TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message)
+bool ConfigureRun::TimerIsPast(const QDateTime &at, bool start, const QString &message)
 {
     if (!at.isValid() || at > QDateTime::currentDateTime().addSecs(-pastMargin))
         return false;
     QMessageBox::warning(window.DialogParent(), DialogTitle(), message, QMessageBox::Ok);
-    edit->setFocus();
+    configTab.FocusTime(start);
     return true;
 }
 
@@ -100,10 +97,8 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         return false;
     }
     if (!tabWindow.Permits(Right::Configure) ||
-        TimerIsPast(act.startAt, configTab.Form()->m_dateTimeEditConfStartTime,
-                    tr("The autostart timer is past.")) ||
-        TimerIsPast(act.stopAt, configTab.Form()->m_dateTimeEditConfStopTime,
-                    tr("The autostop timer is past.")))
+        TimerIsPast(act.startAt, true, tr("The autostart timer is past.")) ||
+        TimerIsPast(act.stopAt, false, tr("The autostop timer is past.")))
         return false;
     LoggerRecord *found = window.FindAgain(act.record);
     if (found == nullptr) {

@@ -1,13 +1,12 @@
 #include "loggers/CTakLcdMu.h"
 
 #include "app/AppState.h"
-#include "app/LanguageSetting.h"
+#include "configtab/ConfigPage.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
-#include "loggers/form/ConfigPage.h"
 #include "ui_ConfigForm.h"
 
 using namespace ConfigPage;
@@ -45,14 +44,6 @@ bool StatementDevice(const QString &deviceName)
 }
 
 } // namespace
-
-QString CTakLcdMu::MaxDurationText(int interval, int wordsPerSample)
-{
-    const qint64 seconds =
-        MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
-    return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == kLanguageGerman);
-}
 
 void CTakLcdMu::UiToConfig(Ui_ConfigForm *ui)
 {
@@ -126,8 +117,8 @@ BeyondTab CTakLcdMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
         ui->m_tabWidgetAlarm->setTabText(ui->m_tabWidgetAlarm->indexOf(ui->m_tabIntTemp),
                                          tr("Int. Temp."));
     }
-    ui->m_labelConfDurationMax->setText(
-        MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
+    ui->m_labelConfDurationMax->setText(MaxDurationText(
+        image, interval, static_cast<int>(record->wordsPerSample), owner->settings.language));
     using namespace ChannelBlock;
     if (layout & Vxl::layoutTemperature) {
         Range sensor = {-40, 80};

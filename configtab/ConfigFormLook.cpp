@@ -1,7 +1,7 @@
-#include "loggers/form/ConfigFormLook.h"
+#include "configtab/ConfigFormLook.h"
 
 #include "app/SettingsRecord.h"
-#include "loggers/form/ConfigPage.h"
+#include "configtab/ConfigPage.h"
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
 
