@@ -1,6 +1,7 @@
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
+#include "files/OpenActs.h"
 #include "hub/SecondInstance.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/HeapTuning.h"
@@ -35,6 +36,6 @@ int main(int argc, char *argv[])
     window.show();
     const QStringList arguments = application.arguments();
     if (arguments.size() > 1)
-        window.OpenCommandLineFile(arguments.at(1));
+        window.openActs->OpenCommandLineFile(arguments.at(1));
     return application.exec();
 }

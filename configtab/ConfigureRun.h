@@ -16,12 +16,10 @@ class TabWindow;
 struct LoggerRecord;
 
 // What a configuration run asks of its window beyond TabWindow and the routes of every act on
-// the shown logger: the text that a logger has gone, and the progress bar.
-class ConfigureWindow : public ShownLoggerWindow
+// the shown logger: the progress bar.
+class ConfigureWindow : public virtual ShownLoggerWindow
 {
 public:
-    // That the logger so named has gone and nothing was written to it.
-    virtual QString GoneText(const QString &name) const = 0;
     // The bar empty and plain, with no count running, the events let through.
     virtual void ResetProgress() = 0;
     virtual void SetProgress(int value, int countdown) = 0;

@@ -429,7 +429,7 @@ void CSettings::ShowPdf()
     for (const auto &[spin, field] : PdfWidths())
         spin->setValue(s.*field);
 
-    const LoggerRecord *current = owner != nullptr ? owner->ShownRecord() : nullptr;
+    const LoggerRecord *current = owner != nullptr ? owner->CurrentRecord() : nullptr;
     const LoggerFamily *family = FamilyOf(current);
     if (family != nullptr && family->secondSensor) {
         ui->m_labelGraphCurve->setText(tr("Internal Temperature"));

@@ -13,15 +13,11 @@ enum class Right;
 // shown with the configuration tab's content (which goes into the backup), the window's
 // follow-ups of a logger (its configuration shown again after the restart), and the audit trail.
 // The dialog finds its logger again through the hub it is given.
-class FirmwareWindow
+class FirmwareWindow : public virtual ShownLoggerWindow
 {
 public:
     // Whether the logged-in user holds right; a refusal is told in a message box.
     virtual bool Permits(Right right) = 0;
-    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
-    // The act's tab content onto image, field by field: a field that changed in image since the
-    // act took the tab keeps what image holds.
-    virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
     virtual FollowUps &LoggerFollowUps() = 0;
     virtual void AuditUserAction(const QString &text) = 0;
 

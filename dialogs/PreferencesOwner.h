@@ -12,7 +12,8 @@ struct RecordKey;
 class PreferencesOwner
 {
 public:
-    virtual const LoggerRecord *ShownRecord() const = 0;
+    // The hub's current record (not the configuration tab's, ConfigTab::ShownRecord).
+    virtual const LoggerRecord *CurrentRecord() const = 0;
     // The listed record that key names, of its generation; null when it is not listed.
     virtual LoggerRecord *FindRecord(const RecordKey &key) = 0;
     // The part of record's curves the graph shows; none while the graph does not draw that

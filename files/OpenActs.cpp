@@ -195,7 +195,7 @@ void OpenActs::Dropped(QDropEvent *event)
 void OpenActs::LoadTemplate()
 {
     const std::optional<LoggerAct> act = openWindow.TakeShownLogger();
-    LoggerRecord *asked = act ? openWindow.FindAgain(*act) : nullptr;
+    LoggerRecord *asked = act ? openWindow.FindAgain(act->record) : nullptr;
     if (asked == nullptr || ModelImage(*asked) == nullptr || !tabWindow.Permits(Right::Configure))
         return;
     if (mainApp->configuringLogger) {
@@ -209,9 +209,11 @@ void OpenActs::LoadTemplate()
                                      mainApp->OutputFolder(), QString("*") + dataFileSuffix);
     if (path.isEmpty())
         return;
-    LoggerRecord *record = openWindow.FindAgain(*act);
-    if (record == nullptr)
-        return openWindow.SayGone(*act);
+    LoggerRecord *record = openWindow.FindAgain(act->record);
+    if (record == nullptr) {
+        QMessageBox::warning(dialogParent, DialogTitle(), openWindow.GoneText(act->name));
+        return;
+    }
     int model = 0;
     if (!CFile::TemplateFits(path, record->modelCode, &model)) {
         const QString templateModel = ModelTypeName(model);
@@ -262,7 +264,7 @@ void OpenActs::CloseCurrentFile()
     if (!mainApp->current.IsEmpty())
         mainApp->selected = {mainApp->current};
     tabWindow.RefreshUi();
-    openWindow.UpdateGraphs();
+    graphTab.UpdateGraphs();
     dataTab.Fill();
 }
 
@@ -273,6 +275,6 @@ void OpenActs::CloseAllFiles()
     mainApp->current = RecordKey();
     mainApp->selected.clear();
     tabWindow.RefreshUi();
-    openWindow.UpdateGraphs();
+    graphTab.UpdateGraphs();
     dataTab.Fill();
 }

@@ -12,14 +12,9 @@ struct LoggerRecord;
 // What the acts on the files of records ask of the window beyond the routes of every tab: the
 // shown logger an act takes and finds again, the views of the records after the list changed,
 // and what the window still has to do for a record listed.
-class OpenActsWindow
+class OpenActsWindow : public virtual ShownLoggerWindow
 {
 public:
-    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
-    // The act's record, null when it has gone since the act took it.
-    virtual LoggerRecord *FindAgain(const LoggerAct &act) = 0;
-    // That the act's logger has gone and nothing was written to it.
-    virtual void SayGone(const LoggerAct &act) = 0;
     virtual FollowUps &LoggerFollowUps() = 0;
     // The follow-ups of a record newly listed, read or opened: its password asked for when it
     // has one, and the record shown once it is typed.
@@ -33,7 +28,6 @@ public:
     // The configuration tab's stop fitted to the memory once the tab shows the new record.
     virtual void FitStopToMemoryLater() = 0;
     virtual void UpdateDeviceTree(int index) = 0;
-    virtual void UpdateGraphs() = 0;
     // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
     virtual void UpdateReportTable(int index) = 0;
 

@@ -81,9 +81,10 @@ QString WriteFailure(const QString &path)
 
 } // namespace
 
-SaveActs::SaveActs(CMainApp *hub, TabWindow &routes, SaveWindow &window, const SaveActions &actions,
-                   ConfigTab &shownLogger, DataTab &reportTab, CTable &reportTable, QObject *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), saveWindow(window), configTab(shownLogger),
+SaveActs::SaveActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+                   const SaveActions &actions, ConfigTab &shownLogger, DataTab &reportTab,
+                   CTable &reportTable, QObject *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), shownWindow(window), configTab(shownLogger),
       dataTab(reportTab), table(reportTable)
 {
     ConnectActions(actions);
@@ -114,7 +115,7 @@ void SaveActs::ReportSaved(const QString &path, bool written, const QString &rea
         return;
     }
     QMessageBox::warning(
-        saveWindow.DialogParent(), DialogTitle(),
+        shownWindow.DialogParent(), DialogTitle(),
         tr("Cannot write %1: %2")
             .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
 }
@@ -212,7 +213,7 @@ void SaveActs::ExportText(const QString &suffix)
 // events through.
 void SaveActs::SaveAs()
 {
-    const std::optional<LoggerAct> act = saveWindow.TakeShownLogger();
+    const std::optional<LoggerAct> act = shownWindow.TakeShownLogger();
     if (!act || !tabWindow.Permits(Right::Save))
         return;
     const QList<RecordKey> selection = mainApp->selected;
@@ -222,12 +223,16 @@ void SaveActs::SaveAs()
         tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
             .arg(kApplicationName, ".vxl");
     const QString name = QFileDialog::getSaveFileName(
-        saveWindow.DialogParent(), tr("%1 File Save As...").arg(kApplicationName), offered, filter);
+        shownWindow.DialogParent(), tr("%1 File Save As...").arg(kApplicationName), offered,
+        filter);
     if (name.isEmpty() || RefusesOutput(name) || !tabWindow.Permits(RightToWrite(name)))
         return;
-    LoggerRecord *record = saveWindow.FindAgain(act->record);
-    if (record == nullptr)
-        return saveWindow.SayGone(*act);
+    LoggerRecord *record = shownWindow.FindAgain(act->record);
+    if (record == nullptr) {
+        QMessageBox::warning(shownWindow.DialogParent(), DialogTitle(),
+                             shownWindow.GoneText(act->name));
+        return;
+    }
     const QString lower = name.toLower();
     const bool text = lower.endsWith(".txt") || lower.endsWith(".csv");
     // A text export holds the selection of the click or nothing: a record of it gone, or read
@@ -236,7 +241,7 @@ void SaveActs::SaveAs()
     QStringList gone;
     for (const RecordKey &key : selection) {
         const int listed = mainApp->IndexOfRecord(key);
-        if (listed >= 0 && saveWindow.FindAgain(key) != nullptr)
+        if (listed >= 0 && shownWindow.FindAgain(key) != nullptr)
             selected << listed;
         else
             gone << key.logger.serial;
@@ -259,7 +264,7 @@ void SaveActs::SaveAs()
         // The file holds the tab's content on the logger's image as it is now; the record keeps
         // its own image, which is put back before any event can look at it.
         const QByteArray live = model.image;
-        model.image = saveWindow.ApplyTabEdits(*act, live);
+        model.image = shownWindow.ApplyTabEdits(*act, live);
         attempted = lower.endsWith(".vxl") || text || pdf;
         if (lower.endsWith(".vxl"))
             written = model.WriteFile(name);
@@ -338,7 +343,7 @@ void SaveActs::ExportBatch(const QString &suffix)
     if (!saved.isEmpty())
         tabWindow.ShowStatus(PrintedNotice(unprinted.join(' '), saved.join(' ')), statusSeconds);
     if (!failed.isEmpty())
-        QMessageBox::warning(saveWindow.DialogParent(), DialogTitle(), failed.join("\n"));
+        QMessageBox::warning(shownWindow.DialogParent(), DialogTitle(), failed.join("\n"));
 }
 
 bool SaveActs::WritePdfReport(int index, const QString &path, QString *unprinted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabs/LoggerAct.h"
+#include "views/GraphNoteSaver.h"
 
 #include <QList>
 #include <QObject>
@@ -15,17 +16,6 @@ class QAction;
 class QWidget;
 class TabWindow;
 struct LoggerRecord;
-
-// What saving and exporting ask of the window beyond TabWindow and the routes of every act on the
-// shown logger: the logger gone said.
-class SaveWindow : public ShownLoggerWindow
-{
-public:
-    virtual void SayGone(const LoggerAct &act) = 0;
-
-protected:
-    ~SaveWindow() = default;
-};
 
 // The menu actions that save and export, which SaveActs serves.
 struct SaveActions
@@ -43,13 +33,14 @@ struct SaveActions
 // The user's acts on the files of records: Save, Save As, the text, Excel and PDF exports of the
 // current logger and of the selection, the note under the graph into the loggers' own files, and
 // the refusal of an output path, each behind the access gate and written in the audit trail.
-class SaveActs : public QObject
+class SaveActs : public QObject, public GraphNoteSaver
 {
     Q_OBJECT
 
 public:
-    SaveActs(CMainApp *hub, TabWindow &routes, SaveWindow &window, const SaveActions &actions,
-             ConfigTab &shownLogger, DataTab &reportTab, CTable &reportTable, QObject *parent);
+    SaveActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+             const SaveActions &actions, ConfigTab &shownLogger, DataTab &reportTab,
+             CTable &reportTable, QObject *parent);
 
     // Saves the current record into the output folder; the path written, empty when none.
     QString SaveCurrentVxl();
@@ -66,7 +57,7 @@ public:
     // Whether path is refused to every save and export; the refusal is told.
     bool RefusesOutput(const QString &path);
     // The note under the graph into the selected loggers' own files; false when refused.
-    bool SaveGraphNote(const QString &text);
+    bool SaveGraphNote(const QString &text) override;
     // A listed record known from now on by its file at path: the tab, the current record and the
     // selection follow it.
     void MoveRecordTo(LoggerRecord &record, const QString &path);
@@ -92,7 +83,7 @@ private:
 
     CMainApp *const mainApp;
     TabWindow &tabWindow;
-    SaveWindow &saveWindow;
+    ShownLoggerWindow &shownWindow;
     ConfigTab &configTab;
     DataTab &dataTab;
     CTable &table;

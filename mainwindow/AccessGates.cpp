@@ -69,7 +69,7 @@ QList<TabBase *> EveryTab(const WindowTabs &tabs)
 // certificate the dates would belong to.
 void MainWindow::GateRoutes()
 {
-    const LoggerRecord *shown = FormRecord();
+    const LoggerRecord *shown = configTab->ShownRecord();
     if (shown == nullptr || !shown->dataValid) {
         ui->m_actionProgramLogger->setEnabled(false);
         ui->m_actionFirmware->setEnabled(false);

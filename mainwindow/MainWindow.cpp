@@ -77,20 +77,25 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     progressBar->setAlignment(Qt::AlignCenter);
     statusMessages = new StatusMessages(ui->statusBar);
 
+    table = new CTable(*mainApp, this);
+    dataTab = new DataTab(mainApp, *table, *this, this);
+    MakeSaveActs();
+    graphTab = new GraphTab(mainApp, *table, *this, *saveActs, this);
     // The tab's button is released by every change of the window's tabs from here on.
-    calibrationTab = new CalibrationTab(mainApp, *this, *this, this);
+    calibrationTab =
+        new CalibrationTab(mainApp, *this, *this, {*configureRun, *saveActs, *graphTab}, this);
     calibrationActs =
-        new CalibrationActs(mainApp, *this, *this, *configTab, *calibrationTab,
+        new CalibrationActs(mainApp, *this, *this, *configureRun, *configTab, *calibrationTab,
                             {ui->m_actionGetCalibrationDates, ui->m_actionGetCalibrationFromCloud,
                              ui->m_actionOpenCalibrationFile},
                             this);
-    table = new CTable(*mainApp, this);
-    graphTab = new GraphTab(mainApp, *table, *this, *this, this);
+    calibrationTab->WriteCalibrationWith(*calibrationActs);
     AddTab(graphTab, configTab);
-    dataTab = new DataTab(mainApp, *table, *this, this);
     AddTab(dataTab, graphTab);
-    reassessment = new ReassessmentGroup(*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
-                                         *ui->m_actionReassessment, *this, *this);
+    reassessment = new ReassessmentGroup({*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
+                                          *ui->m_actionReassessment, *saveActs, *configTab},
+                                         *this, *this);
+    graphTab->EditReportWindowWith(*reassessment);
     const NewActions news = {
         ui->m_actionNew_oTub,      ui->m_actionNew_TakLcdMuEL, ui->m_actionNew_TakLcdMuE,
         ui->m_actionNew_TakLcdMuH, ui->m_actionNew_TakLcdMu,   ui->m_actionNew_TakLcd,
@@ -100,11 +105,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
                      {ui->m_actionOpen, ui->m_actionLoadTemplate, ui->m_actionCloseCurrentFile,
                       ui->m_actionCloseAllFiles, news, ui->m_actionReassessment},
                      this);
-    MakeSaveActs();
     ConnectDeviceTree();
     ConnectHub();
-    production = new CProduction(mainApp, this);
+    production = new CProduction(mainApp, this,
+                                 {configTab, configureRun, calibrationActs, saveActs, graphTab});
     templateTab = new TemplateTab(mainApp, production, *this, this);
+    connect(production, &CProduction::TemplateChosen, templateTab,
+            &TemplateTab::UpdateTemplateButtons);
     AddTab(templateTab, dataTab);
     usersTab = new UsersTab(mainApp, userAdmin, *this, this);
     AddTab(usersTab, templateTab);
@@ -112,9 +119,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     userFolderBackup = new UserFolderBackup(
         mainApp, userAdmin, *this, this, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore);
     loginGate = new LoginGate({mainApp, userAdmin, usersTab, auditTrail, userFolderBackup,
-                               production, templateTab, ui->m_actionUserAdminLogout},
+                               production, templateTab, openActs, ui->m_actionUserAdminLogout},
                               *this, this);
-    productionTab = new ProductionTab(mainApp, production, *this, *this, this);
+    productionTab = new ProductionTab(mainApp, production, *this, *this, *configTab, this);
+    connect(production, &CProduction::CheckTimeMeasured, productionTab,
+            &ProductionTab::ShowCheckTime);
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
     AddTab(productionTab, usersTab);
     RemoveTab(productionTab);
@@ -159,7 +168,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     flagUpdating = 0;
     RefreshUi();
-    UpdateTemplateButtons(-1);
+    templateTab->UpdateTemplateButtons(-1);
 
     ui->m_actionDebug->setVisible(false);
     ui->m_actionCalibrationReport->setEnabled(false);
@@ -359,16 +368,6 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
                      entry(ui->m_actionPreferences), entry(ui->m_actionSave_As)));
 }
 
-bool MainWindow::ReassessmentShown() const
-{
-    return reassessment->Shown();
-}
-
-void MainWindow::SetReassessmentEnd(bool start)
-{
-    reassessment->SetEnd(start);
-}
-
 void MainWindow::Timer1s()
 {
     if (progressCountdown != 0 && --progressCountdown == 0)
@@ -439,21 +438,6 @@ int MainWindow::ProgressValue() const
     return progressBar->value();
 }
 
-bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referencePdf)
-{
-    return configureRun->Run(act, referencePdf);
-}
-
-bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration)
-{
-    return calibrationActs->SetCalibrationToLogger(record, calibration);
-}
-
-bool MainWindow::IsCalReportMode() const
-{
-    return calibrationTab->ReportMode();
-}
-
 void MainWindow::on_m_actionDeviceList_toggled(bool checked)
 {
     ui->m_dockWidgetFile->setVisible(checked);
@@ -466,7 +450,7 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
         return;
     calibrationTab->ReleaseSet();
     if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab)
-        UpdateTemplateButtons(-1);
+        templateTab->UpdateTemplateButtons(-1);
     if (index == -1) {
         dataTab->Forget();
         return;

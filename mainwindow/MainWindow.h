@@ -9,7 +9,6 @@
 #include "files/SaveActs.h"
 #include "mainwindow/HeldNotices.h"
 #include "platform/SettingsStore.h"
-#include "production/CalibrationWindow.h"
 #include "production/ProductionWindow.h"
 #include "tabs/FollowUps.h"
 #include "tabs/LoggerAct.h"
@@ -74,16 +73,13 @@ struct BeyondTab;
 class MainWindow : public QMainWindow,
                    public PreferencesOwner,
                    public ProductionWindow,
-                   public CalibrationWindow,
                    public FirmwareWindow,
                    public TabWindow,
                    public ConfigWindow,
                    public ConfigureWindow,
-                   public GraphWindow,
                    public ReassessmentRoutes,
                    public GateWindow,
-                   public OpenActsWindow,
-                   public SaveWindow
+                   public OpenActsWindow
 {
     Q_OBJECT
 
@@ -91,7 +87,6 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    void OpenCommandLineFile(const QString &path);
     // The start refused (another run holds the lock), told in a box of no window.
     static void TellStartRefused(const QString &text);
     // A status-bar message of the user's own action: it replaces whatever stands there.
@@ -106,27 +101,12 @@ public:
     void SetProgressText(const QString &text) override;
     void ResetProgress() override;
     int ProgressValue() const override;
-    // The current logger, as the configuration tab shows it, and the tab's content, as a user
-    // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
-    // current logger or while the tab does not show it yet.
+    // The acts on the shown logger (ShownLoggerWindow); a record is found again with the check
+    // of an act that writes (AppState::Lookup::Connected).
     std::optional<LoggerAct> TakeShownLogger() override;
-    // The act's record found again by its identity and generation, with the check of an act that
-    // writes (AppState::Lookup::Connected); null when it was disconnected or closed, or a unit was
-    // read afresh in its place.
-    LoggerRecord *FindAgain(const LoggerAct &act) override;
     LoggerRecord *FindAgain(const RecordKey &key) override;
-    // The act's tab content onto image, field by field: a field that changed in image since the
-    // act took the tab keeps what image holds, and a box names the fields not written.
     QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) override;
-    // That the act's logger has gone and nothing was written to it, naming the logger.
-    QString GoneText(const LoggerAct &act) const;
     QString GoneText(const QString &name) const override;
-    void SayGone(const LoggerAct &act) override;
-    // The configuration run's (ConfigureRun::Run).
-    bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString()) override;
-    bool IsCalReportMode() const;
-    // Whether path is refused to every save and export; the refusal is told.
-    bool RefusesOutput(const QString &path) override;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
     // The tabs that own their widgets.
@@ -187,25 +167,18 @@ public:
     void UpdateReportTable(int index) override;
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
     // of the current logger rebuilt.
-    const LoggerRecord *ShownRecord() const override;
+    const LoggerRecord *CurrentRecord() const override;
     LoggerRecord *FindRecord(const RecordKey &key) override;
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     void RebuildReportTable() override;
     const QList<DataRow> &ReportDataRows() override;
-    // The data report of the current logger into folder (the output folder when empty); false
-    // when none was written.
-    bool SavePdfReport(const QString &folder) override;
-    // The graph as a JPEG image; false when there is none or it could not be written.
-    bool SaveGraphJpg(const QString &fileName) override;
 
     // Configuration tab: display, access and editing.
     void RefreshUi() override;
     void ClearConfigurationTab();
-    void StoreConfiguration() override;
     bool FillingConfigTab() const override { return flagUpdating != 0; }
 
-    // Close All, as the logout runs it, and what OpenActs asks of the window.
-    void CloseAllFiles() override;
+    // What OpenActs asks of the window.
     void FollowListedRecord(const LoggerRecord &record, quint8 kinds) override;
     void SwitchTabForNewLogger() override;
     void FitStopToMemoryLater() override;
@@ -229,23 +202,11 @@ public:
     void AuditUserAction(const QString &text) override;
     void ReleaseHeldNotices() override;
 
-    // Template tab: selects template n (0..29, -1 none), redraws the panel and sets production
-    // up to configure from that template.
-    void UpdateTemplateButtons(int n) override;
-
-    // Calibration: the calibration routes' (CalibrationActs::SetCalibrationToLogger).
-    bool SetCalibrationToLogger(LoggerRecord &record,
-                                const CalibrationRecord &calibration) override;
-    void TellGone(const QString &name) override;
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const override;
-    QString ShownFirmwareVersion() const override;
-    void SetConfPassword(const QString &text) override;
-    void SetConfDeviceSerial(const QString &text) override;
     // Coloured by its tone; shown on the production or template tab, on the status line while
     // another tab is shown.
     void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
-    void ShowProdCheckTime(const QString &text) override;
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
     QWidget *DialogParent() override { return this; }
     FollowUps &LoggerFollowUps() override { return followUps; }
@@ -255,7 +216,6 @@ public slots:
     void Timer1s();
 
 private slots:
-    void on_m_actionDebug_triggered();
     void on_m_actionDeviceList_toggled(bool checked);
     void on_m_tabWidget_currentChanged(int index);
     void on_m_actionQuit_triggered();
@@ -299,13 +259,6 @@ private:
     // What the shown record's family tells beyond the configuration tab, put on the graph, the
     // calibration report's lists and the Logger menu.
     void ShowBeyondTab(const ConfigPage::BeyondTab &beyond);
-    // The record the configuration tab was filled from, while it is listed.
-    LoggerRecord *FormRecord();
-    // The Save route and its report, which the report window's group asks for.
-    void MoveRecordTo(LoggerRecord &record, const QString &path) override;
-    QString SaveCurrentVxl() override;
-    void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
-                     const QString &note = QString()) override;
     void MakeSaveActs();
     void FollowCheckBoxes();
     void AddNewRecord(quint16 modelCode, const QString &modelId);
@@ -325,10 +278,6 @@ private:
 
     // Reassessment: the report window of the selected loggers, edited in the Graph tab's group.
     ReassessmentGroup *reassessment = nullptr;
-    bool ReassessmentShown() const override;
-    void SetReassessmentEnd(bool start) override;
-    // The note under the graph into the selected loggers' own files.
-    bool SaveGraphNote(const QString &text) override;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

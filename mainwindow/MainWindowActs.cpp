@@ -3,29 +3,15 @@
 // turn.
 #include "mainwindow/MainWindow.h"
 
-#include "app/StatusSeconds.h"
 #include "configtab/ConfigTab.h"
-#include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "ui_MainWindow.h"
-
-#include <QMessageBox>
-
-LoggerRecord *MainWindow::FormRecord()
-{
-    return configTab->ShownRecord();
-}
-
-void MainWindow::StoreConfiguration()
-{
-    configTab->Store();
-}
 
 // The tab's content belongs to the record it shows: while the window has not yet shown the
 // current logger, no act takes either. The record itself is left as it is.
 std::optional<LoggerAct> MainWindow::TakeShownLogger()
 {
-    LoggerRecord *record = FormRecord();
+    LoggerRecord *record = configTab->ShownRecord();
     if (record == nullptr || record != mainApp->CurrentRecord())
         return std::nullopt;
     return configTab->TakeAct(*record);
@@ -33,11 +19,6 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
 
 // A record of another generation under the same identity is a unit read afresh, not the act's;
 // a logger whose data file or volume has gone is gone.
-LoggerRecord *MainWindow::FindAgain(const LoggerAct &act)
-{
-    return FindAgain(act.record);
-}
-
 LoggerRecord *MainWindow::FindAgain(const RecordKey &key)
 {
     return mainApp->FindRecord(key, AppState::Lookup::Connected);
@@ -54,22 +35,7 @@ QByteArray MainWindow::ApplyTabEdits(const LoggerAct &act, const QByteArray &ima
     return edited;
 }
 
-QString MainWindow::GoneText(const LoggerAct &act) const
-{
-    return GoneText(act.name);
-}
-
 QString MainWindow::GoneText(const QString &name) const
 {
     return tr("%1 was disconnected or closed: nothing was written to it.").arg(name);
-}
-
-void MainWindow::SayGone(const LoggerAct &act)
-{
-    QMessageBox::warning(this, DialogTitle(), GoneText(act), QMessageBox::Ok);
-}
-
-void MainWindow::TellGone(const QString &name)
-{
-    ShowStatus(GoneText(name), kStatusSeconds);
 }

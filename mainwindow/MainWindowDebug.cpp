@@ -3,6 +3,7 @@
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigTab.h"
+#include "dialogs/DialogTitle.h"
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
@@ -11,6 +12,7 @@
 #include "production/DebugTab.h"
 #include "ui_MainWindow.h"
 
+#include <QMessageBox>
 #include <QtDebug>
 
 namespace {
@@ -31,6 +33,8 @@ void MainWindow::ConnectDebugTab()
     connect(debugTab, &DebugTab::createLoggerPdfAsked, this, &MainWindow::CreateWorkbenchPdf);
     connect(debugTab, &DebugTab::saveLoggerPdfAsked, this, &MainWindow::SaveWorkbenchPdf);
     connect(debugTab, &DebugTab::saveAllFilesAsked, this, &MainWindow::SaveAllFiles);
+    connect(ui->m_actionDebug, &QAction::triggered, openActs,
+            [this] { openActs->OpenLoggerFiles(QStringList()); });
 }
 
 // Sets the current logger's clock to the computer's local time, whatever the chosen zone.
@@ -39,9 +43,11 @@ void MainWindow::SyncShownLoggerClock()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Configure))
         return;
-    const LoggerRecord *record = FindAgain(*act);
-    if (record == nullptr)
-        return SayGone(*act);
+    const LoggerRecord *record = FindAgain(act->record);
+    if (record == nullptr) {
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        return;
+    }
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
     debugTab->ShowInfo(command.trimmed());
     if (LoggerCommand::Send(record->filePath, command))
@@ -59,7 +65,7 @@ void MainWindow::CreateWorkbenchPdf()
     const QString path = WorkbenchPdfPath(mainApp);
     if (debugTab->RefusesFile(path))
         return;
-    StoreConfiguration();
+    configTab->Store();
     VisitVxlModel(*record, [&](auto &model) {
         model.PrepareConfiguration();
         CPdf pdf(mainApp);
@@ -81,9 +87,11 @@ void MainWindow::SaveWorkbenchPdf()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Configure))
         return;
-    LoggerRecord *record = FindAgain(*act);
-    if (record == nullptr)
-        return SayGone(*act);
+    LoggerRecord *record = FindAgain(act->record);
+    if (record == nullptr) {
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        return;
+    }
     const QString serial = record->serial;
     const QString path = WorkbenchPdfPath(mainApp);
     VisitVxlModel(*record, [&](auto &model) {
@@ -108,9 +116,4 @@ void MainWindow::SaveAllFiles()
         qDebug("Save: %d", i);
         saveActs->SaveCurrentVxl();
     }
-}
-
-void MainWindow::on_m_actionDebug_triggered()
-{
-    openActs->OpenLoggerFiles(QStringList());
 }

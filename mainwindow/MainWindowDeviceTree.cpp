@@ -41,7 +41,7 @@ void MainWindow::UpdateDeviceTree(int index)
     if (index != -1) {
         // A record made current outside the selection (opened, new, read by the poll) is shown
         // alone.
-        const bool calReport = IsCalReportMode();
+        const bool calReport = calibrationTab->ReportMode();
         const bool single =
             mainApp->selected.size() <= 1 || !mainApp->selected.contains(mainApp->current);
         if (!calReport && single)

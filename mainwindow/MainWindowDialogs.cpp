@@ -10,6 +10,7 @@
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
+#include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
@@ -64,12 +65,14 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     dialog.exec();
     if (!dialog.valid)
         return;
-    LoggerRecord *record = FindAgain(*act);
-    if (record == nullptr)
-        return SayGone(*act);
-    if (record == FormRecord()) {
+    LoggerRecord *record = FindAgain(act->record);
+    if (record == nullptr) {
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        return;
+    }
+    if (record == configTab->ShownRecord()) {
         // What the user typed in the tab is stored before the refresh below shows the record.
-        StoreConfiguration();
+        configTab->Store();
         flagUpdating = 1;
         configTab->SetTypedPassword(dialog.password);
         flagUpdating = 0;
@@ -110,7 +113,7 @@ void MainWindow::on_m_actionPreferences_triggered()
     RefreshUi();
 }
 
-const LoggerRecord *MainWindow::ShownRecord() const
+const LoggerRecord *MainWindow::CurrentRecord() const
 {
     return mainApp->CurrentRecord();
 }
@@ -151,12 +154,14 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Configure))
         return;
-    CLcdMenu dialog(this, FindAgain(*act));
+    CLcdMenu dialog(this, FindAgain(act->record));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    LoggerRecord *target = FindAgain(*act);
-    if (target == nullptr)
-        return SayGone(*act);
+    LoggerRecord *target = FindAgain(act->record);
+    if (target == nullptr) {
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        return;
+    }
     if (CTakLcdMu *model = TakLcdMuOf(*target))
         ImageBytes::SetU16(model->image, TakLcdMuImage::lcdMenuWord, dialog.GetMenuWord());
 }

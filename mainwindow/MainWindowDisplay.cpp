@@ -38,7 +38,7 @@ void MainWindow::RefreshUi()
 {
     const SettingsRecord &settings = mainApp->settings;
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (record != FormRecord())
+    if (record != configTab->ShownRecord())
         configTab->KeepTypedEdits();
     flagUpdating = 1;
     UpdateDeviceTree(mainApp->CurrentIndex());

@@ -1,15 +1,10 @@
-// What the window keeps of the acts on the files of records, which OpenActs does: the command
-// line's file, files dropped on the window, Close All of the logout, the configuration tab's stop
+// What the window keeps of the acts on the files of records, which OpenActs does: files dropped
+// on the window, the configuration tab's stop
 // fitted after a new record, and the tab after a template.
 #include "mainwindow/MainWindow.h"
 
 #include "configtab/ConfigTab.h"
 #include "files/OpenActs.h"
-
-void MainWindow::OpenCommandLineFile(const QString &path)
-{
-    openActs->OpenCommandLineFile(path);
-}
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
@@ -19,11 +14,6 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     openActs->Dropped(event);
-}
-
-void MainWindow::CloseAllFiles()
-{
-    openActs->CloseAllFiles();
 }
 
 void MainWindow::FitStopToMemoryLater()

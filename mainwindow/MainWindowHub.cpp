@@ -10,6 +10,7 @@
 #include "hub/CMainApp.h"
 #include "platform/SettingsStore.h"
 #include "production/CalibrationActs.h"
+#include "production/CalibrationTab.h"
 #include "production/ProductionOptions.h"
 #include "report/LoggerName.h"
 #include "ui_MainWindow.h"
@@ -211,8 +212,8 @@ void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)
 void MainWindow::SwitchTabForNewLogger()
 {
     const SettingsRecord &settings = mainApp->settings;
-    if (!Automation::IsSet(settings.automtion, Automation::SelectTab) || IsCalReportMode() ||
-        mainApp->currentTemplateButton != -1 ||
+    if (!Automation::IsSet(settings.automtion, Automation::SelectTab) ||
+        calibrationTab->ReportMode() || mainApp->currentTemplateButton != -1 ||
         ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
         return;
     QWidget *const pages[] = {configTab, graphTab, dataTab};

@@ -1,5 +1,5 @@
-// What the production chain asks of the window: the configuration tab's fields it fills and
-// reads, the firmware upgrade's dialog and where the chain's status is told.
+// What the production chain asks of the window: the configuration tab's firmware version checked
+// against the production tab's, the firmware upgrade's dialog and where the chain's status is told.
 #include "mainwindow/MainWindow.h"
 
 #include "app/StatusSeconds.h"
@@ -11,27 +11,7 @@
 
 bool MainWindow::CheckProdVersion() const
 {
-    return productionTab->ExpectsVersion(ShownFirmwareVersion());
-}
-
-QString MainWindow::ShownFirmwareVersion() const
-{
-    return configTab->FirmwareText();
-}
-
-void MainWindow::SetConfPassword(const QString &text)
-{
-    configTab->SetTypedPassword(text);
-}
-
-void MainWindow::SetConfDeviceSerial(const QString &text)
-{
-    configTab->SetSerialText(text);
-}
-
-void MainWindow::ShowProdCheckTime(const QString &text)
-{
-    productionTab->ShowCheckTime(text);
+    return productionTab->ExpectsVersion(configTab->FirmwareText());
 }
 
 // The dialog runs the upgrade while the logger restarts.
@@ -58,9 +38,4 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
         ShowStatus(text, kStatusSeconds);
     else if (!text.isEmpty())
         ShowRoutineStatus(text, kStatusSeconds);
-}
-
-void MainWindow::UpdateTemplateButtons(int n)
-{
-    templateTab->UpdateTemplateButtons(n);
 }

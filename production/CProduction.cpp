@@ -17,8 +17,8 @@ constexpr int kStepInterval = 100;
 
 // Production never resumes by itself: the run switch is cleared at every start. A logger the
 // poll reads while production runs enters the chain.
-CProduction::CProduction(CMainApp *owner, ProductionWindow *window)
-    : QObject(owner), owner(owner), window(window), settings(&owner->settings),
+CProduction::CProduction(CMainApp *owner, ProductionWindow *window, const ProductionParts &parts)
+    : QObject(owner), owner(owner), window(window), parts(parts), settings(&owner->settings),
       lastTemperature(std::numeric_limits<double>::quiet_NaN()),
       lastHumidity(std::numeric_limits<double>::quiet_NaN())
 {

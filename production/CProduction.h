@@ -16,9 +16,26 @@
 #include <memory>
 
 class CMainApp;
+class CalibrationActs;
+class ConfigTab;
+class ConfigureRun;
+class GraphTab;
 class ProductionWindow;
 class ServerAnswer;
 class QTimer;
+class SaveActs;
+
+// The window's parts whose acts the chain's steps run on the logger in hand: its configuration
+// tab's edits stored and its password and serial typed in, the configuration run, the calibration
+// written into its image, its report PDF and its graph's picture.
+struct ProductionParts
+{
+    ConfigTab *config = nullptr;
+    ConfigureRun *configure = nullptr;
+    CalibrationActs *calibration = nullptr;
+    SaveActs *save = nullptr;
+    GraphTab *graph = nullptr;
+};
 
 // The production-line sequencer: serial numbers, the yearly production log and the
 // chain of steps every plugged logger goes through while production runs.
@@ -27,8 +44,9 @@ class CProduction : public QObject
     Q_OBJECT
 
 public:
-    // window: the window whose form the chain's steps fill and read; null for none.
-    CProduction(CMainApp *owner, ProductionWindow *window);
+    // window: the window whose form the chain's steps fill and read, and parts its parts; null
+    // and none for a chain that runs no step.
+    CProduction(CMainApp *owner, ProductionWindow *window, const ProductionParts &parts = {});
 
     // One step of the chain; newState Start tells it of a newly found logger (the current one),
     // which enters the chain once the logger in hand has left it; Idle keeps the chain where it
@@ -94,6 +112,7 @@ public:
 
     CMainApp *owner;
     ProductionWindow *const window;
+    const ProductionParts parts;
     SettingsRecord *settings;
     QTimer *timer = nullptr;
     // A ProductionState::State.
@@ -117,6 +136,10 @@ signals:
     // A logger's chain has ended: its result and a row not written, naming the logger, in the
     // interface's language and in the audit trail's English.
     void ChainEnded(const ChainText &outcome);
+    // The template panel is to show template n selected (-1 none).
+    void TemplateChosen(int n);
+    // The logger in hand's clock checked: its time and how far it is off, as the tab shows them.
+    void CheckTimeMeasured(const QString &text);
 
 public slots:
     void Timer();

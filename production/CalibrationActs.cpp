@@ -3,12 +3,12 @@
 #include "app/AccessRights.h"
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigTab.h"
+#include "configtab/ConfigureRun.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "production/CalibrationTab.h"
-#include "production/CalibrationWindow.h"
 #include "report/LoggerName.h"
 #include "tabs/TabBase.h"
 
@@ -22,11 +22,12 @@ constexpr int kDatesUpdateSeconds = 2;
 
 } // namespace
 
-CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, CalibrationWindow &window,
-                                 ConfigTab &configTab, CalibrationTab &calibrationTab,
-                                 const Actions &actions, QWidget *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configTab(configTab),
-      calibrationTab(calibrationTab), dialogParent(parent)
+CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+                                 ConfigureRun &configureRun, ConfigTab &configTab,
+                                 CalibrationTab &calibrationTab, const Actions &actions,
+                                 QWidget *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configureRun(configureRun),
+      configTab(configTab), calibrationTab(calibrationTab), dialogParent(parent)
 {
     connect(actions.getDates, &QAction::triggered, this, &CalibrationActs::GetCalibrationDates);
     connect(actions.getFromCloud, &QAction::triggered, this,
@@ -66,8 +67,10 @@ void CalibrationActs::TakeCalibrationFile(const RecordKey &key,
                                           ServerRequests::FollowUps followUps)
 {
     LoggerRecord *record = mainApp->FindRecord(key);
-    if (record == nullptr)
-        return window.TellGone(key.logger.serial);
+    if (record == nullptr) {
+        tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
+        return;
+    }
     if (!(followUps & ServerRequests::ApplyCalibration) ||
         !SetCalibrationToLogger(*record, calibration))
         return;
@@ -81,8 +84,10 @@ void CalibrationActs::TakeCalibrationFile(const RecordKey &key,
 void CalibrationActs::TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration)
 {
     LoggerRecord *record = mainApp->FindRecord(key);
-    if (record == nullptr)
-        return window.TellGone(key.logger.serial);
+    if (record == nullptr) {
+        tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
+        return;
+    }
     if (!SetCalibrationToLogger(*record, calibration))
         return;
     QMessageBox::information(
@@ -103,7 +108,7 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
         if (configure)
-            window.TellGone(key.logger.serial);
+            tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
         return;
     }
     if (record != configTab.ShownRecord()) {
@@ -115,7 +120,7 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
     if (!configure)
         return;
     if (const std::optional<LoggerAct> act = window.TakeShownLogger())
-        window.ConfigureLogger(*act);
+        configureRun.Run(*act);
     else
         ShowNotConfigured(LoggerName(*record));
 }

@@ -2,16 +2,18 @@
 
 #include "app/ServerRequests.h"
 #include "loggers/RecordKey.h"
+#include "production/CalibrationWriter.h"
 
 #include <QObject>
 
 class CMainApp;
 class CalibrationTab;
-class CalibrationWindow;
 class ConfigTab;
+class ConfigureRun;
 class QAction;
 class QDate;
 class QWidget;
+class ShownLoggerWindow;
 class TabWindow;
 struct CalibrationRecord;
 struct LoggerRecord;
@@ -19,8 +21,8 @@ struct LoggerRecord;
 // The window's calibration routes: calibration into a logger's image, what the server's replies
 // bring for a logger, the Logger menu's calibration actions and the configuration tab's
 // certificate dates update. What writes to a logger passes the access gate and finds its logger
-// again by its key.
-class CalibrationActs : public QObject
+// again by its key; a logger is configured by the configuration run.
+class CalibrationActs : public QObject, public CalibrationWriter
 {
     Q_OBJECT
 
@@ -34,13 +36,14 @@ public:
     };
 
     // Message boxes belong to parent.
-    CalibrationActs(CMainApp *hub, TabWindow &routes, CalibrationWindow &window,
-                    ConfigTab &configTab, CalibrationTab &calibrationTab, const Actions &actions,
-                    QWidget *parent);
+    CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+                    ConfigureRun &configureRun, ConfigTab &configTab,
+                    CalibrationTab &calibrationTab, const Actions &actions, QWidget *parent);
 
     // A calibration into a logger's image; false when it is refused or has more points than a
     // logger holds.
-    bool SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration);
+    bool SetCalibrationToLogger(LoggerRecord &record,
+                                const CalibrationRecord &calibration) override;
     // What the replies of the server bring for a logger, as its request asked; nothing, said in
     // the status line, when its record has gone since.
     void TakeCalibrationFile(const RecordKey &key, const CalibrationRecord &calibration,
@@ -76,7 +79,8 @@ private:
 
     CMainApp *const mainApp;
     TabWindow &tabWindow;
-    CalibrationWindow &window;
+    ShownLoggerWindow &window;
+    ConfigureRun &configureRun;
     ConfigTab &configTab;
     CalibrationTab &calibrationTab;
     QWidget *const dialogParent;

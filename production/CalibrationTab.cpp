@@ -5,12 +5,14 @@
 #include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/StatusSeconds.h"
+#include "configtab/ConfigureRun.h"
 #include "dialogs/DialogTitle.h"
+#include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
-#include "production/CalibrationWindow.h"
+#include "production/CalibrationWriter.h"
 #include "ui_CalibrationTab.h"
 
 #include <QFileDialog>
@@ -21,9 +23,9 @@ constexpr int kMinimumPoints = 3;
 
 } // namespace
 
-CalibrationTab::CalibrationTab(CMainApp *hub, TabWindow &routes, CalibrationWindow &window,
-                               QWidget *parent)
-    : TabBase(hub, routes, parent), window(window), ui(new Ui_CalibrationTab)
+CalibrationTab::CalibrationTab(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+                               const Parts &parts, QWidget *parent)
+    : TabBase(hub, routes, parent), window(window), parts(parts), ui(new Ui_CalibrationTab)
 {
     ui->setupUi(this);
     const QDate today = QDate::currentDate();
@@ -40,6 +42,11 @@ CalibrationTab::CalibrationTab(CMainApp *hub, TabWindow &routes, CalibrationWind
 CalibrationTab::~CalibrationTab()
 {
     delete ui;
+}
+
+void CalibrationTab::WriteCalibrationWith(CalibrationWriter &writer)
+{
+    calibrationWriter = &writer;
 }
 
 void CalibrationTab::ForgetLogger()
@@ -118,7 +125,8 @@ const CalibrationRecord &CalibrationTab::RecordWithTabDates()
 bool CalibrationTab::SetCalibrationToLogger()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    return record != nullptr && window.SetCalibrationToLogger(*record, RecordWithTabDates());
+    return record != nullptr &&
+           calibrationWriter->SetCalibrationToLogger(*record, RecordWithTabDates());
 }
 
 void CalibrationTab::on_m_lineEditCalId_editingFinished()
@@ -173,7 +181,7 @@ void CalibrationTab::on_m_pushButtonCalSet_clicked()
 void CalibrationTab::on_m_pushButtonCalSave_clicked()
 {
     SettingsRecord &settings = mainApp->settings;
-    if (window.RefusesOutput(settings.CalHomePath))
+    if (parts.save.RefusesOutput(settings.CalHomePath))
         return;
     ui->m_pushButtonCalSet->setChecked(false);
     settings.cal.calDate = ui->m_dateEditCalDate->date();
@@ -287,14 +295,14 @@ void CalibrationTab::EndSequence(const CalibrationRecord &calibration)
     if (record == nullptr)
         return SaySequenceGone();
     ui->m_pushButtonCalSet->setChecked(true);
-    if (window.SetCalibrationToLogger(*record, calibration))
-        window.ConfigureLogger(*sequenceAct);
+    if (calibrationWriter->SetCalibrationToLogger(*record, calibration))
+        parts.configure.Run(*sequenceAct);
 }
 
 void CalibrationTab::SaySequenceGone()
 {
     if (sequenceAct)
-        window.TellGone(sequenceAct->name);
+        tabWindow.ShowStatus(window.GoneText(sequenceAct->name), kStatusSeconds);
 }
 
 QList<GatedWidget> CalibrationTab::GatedWidgets()

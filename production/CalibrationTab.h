@@ -7,8 +7,11 @@
 #include <functional>
 #include <optional>
 
-class CalibrationWindow;
+class CalibrationWriter;
+class ConfigureRun;
+class GraphTab;
 class QTableWidgetItem;
+class SaveActs;
 class Ui_CalibrationTab;
 struct CalibrationRecord;
 struct LoggerRecord;
@@ -26,13 +29,27 @@ enum class CalibrationStep
 
 // The calibration tab: the points of the calibration record, calibration files, clearing a
 // logger's calibration, the report settings and the merge of recordings. What writes to a logger
-// is asked of the window, which routes it through its access gate and finds the logger again.
+// passes the access gate and finds the logger again (window); the calibration goes into its image
+// through the calibration routes (CalibrationActs), handed once they are made, and the logger is
+// configured by the configuration run.
 class CalibrationTab : public TabBase
 {
     Q_OBJECT
 
 public:
-    CalibrationTab(CMainApp *hub, TabWindow &routes, CalibrationWindow &window, QWidget *parent);
+    // What the tab works with besides the window: the configuration run, the refusal of an output
+    // folder (SaveActs) and the graph drawn again after a merge.
+    struct Parts
+    {
+        ConfigureRun &configure;
+        SaveActs &save;
+        GraphTab &graph;
+    };
+
+    CalibrationTab(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window, const Parts &parts,
+                   QWidget *parent);
+    // The calibration routes, which are made with this tab; handed once, before the tab is shown.
+    void WriteCalibrationWith(CalibrationWriter &writer);
     ~CalibrationTab() override;
 
     // The form; include "ui_CalibrationTab.h" only in .cpp files.
@@ -109,7 +126,9 @@ private:
     void ShowReportFields();
     void ShowMergeFolders();
 
-    CalibrationWindow &window;
+    ShownLoggerWindow &window;
+    const Parts parts;
+    CalibrationWriter *calibrationWriter = nullptr;
     Ui_CalibrationTab *ui;
     // Set while the page fills its own widgets: what they signal then is no user's change.
     bool showing = false;

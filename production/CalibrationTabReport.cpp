@@ -3,9 +3,10 @@
 
 #include "app/CFile.h"
 #include "dialogs/DialogTitle.h"
+#include "files/SaveActs.h"
 #include "hub/CMainApp.h"
-#include "production/CalibrationWindow.h"
 #include "ui_CalibrationTab.h"
+#include "views/GraphTab.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -189,13 +190,13 @@ void CalibrationTab::on_m_pushButtonCalRepCalculate_clicked()
     settings.calRepNbPoints = ui->m_lineEditCalReportNbPoints->text().toInt(nullptr, 10);
     settings.calRepAccuracy = ui->m_lineEditCalReportAccuracy->text().toDouble();
     CFile::SaveSettings(&settings);
-    window.UpdateGraphs();
+    parts.graph.UpdateGraphs();
 }
 
 void CalibrationTab::on_m_pushButtonCalMerge_clicked()
 {
     const SettingsRecord &settings = mainApp->settings;
-    if (window.RefusesOutput(settings.calMergePathFinal))
+    if (parts.save.RefusesOutput(settings.calMergePathFinal))
         return;
     mergeStatus.clear();
     const int pairs = qMin(mergeTempFiles.size(), mergeHumFiles.size());

@@ -3,6 +3,8 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
+#include "configtab/ConfigTab.h"
+#include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
@@ -12,6 +14,7 @@
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
+#include "views/GraphTab.h"
 
 #include <cmath>
 #include <limits>
@@ -139,7 +142,7 @@ void CProduction::SaveVxl(LoggerRecord *record)
         return;
     Show(QT_TR_NOOP("Save VXL"));
     const QString path = FilePath(QString(), ".vxl");
-    window->StoreConfiguration();
+    parts.config->Store();
     bool written = false;
     VisitTakModel(*record,
                   [&](auto &model) { written = !path.isEmpty() && model.WriteFile(path); });
@@ -183,7 +186,7 @@ void CProduction::SavePdf(LoggerRecord *record)
     if (!FileStepRuns(record, ProductionOption::SavePdf))
         return;
     Show(QT_TR_NOOP("Save PDF"));
-    if (!window->SavePdfReport(settings->prodPath))
+    if (!parts.save->SavePdfReport(settings->prodPath))
         Fail(QT_TR_NOOP("Save PDF: ERROR"));
 }
 
@@ -194,7 +197,7 @@ void CProduction::SaveJpg(LoggerRecord *record)
         return;
     Show(QT_TR_NOOP("Save JPG"));
     const QString path = FilePath(QString(), ".jpg");
-    if (path.isEmpty() || !window->SaveGraphJpg(path))
+    if (path.isEmpty() || !parts.graph->SaveGraphJpg(path))
         Fail(QT_TR_NOOP("Save JPG: ERROR"));
 }
 
@@ -250,7 +253,7 @@ void CProduction::CheckClock(LoggerRecord *record)
     const QString time = known ? loggerTime.toString("dd/MM/yy hh:mm:ss") : QString("n/a");
     const QString seconds = known ? QString::number(difference) : QString("n/a");
     const QString text = QString("%1, %2s").arg(time, seconds);
-    window->ShowProdCheckTime(text);
+    emit CheckTimeMeasured(text);
     if (known && qAbs(difference) < kClockTolerance)
         return;
     failure = known ? ChainText(QT_TR_NOOP("Check Time: ERROR %1")).Arg(text)

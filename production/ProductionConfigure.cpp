@@ -4,12 +4,15 @@
 
 #include "app/CFile.h"
 #include "app/ServerAnswer.h"
+#include "configtab/ConfigTab.h"
+#include "configtab/ConfigureRun.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "production/CalibrationActs.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
@@ -89,9 +92,9 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     window->ShowTemplateLoaded(before, *record);
     if (withSerial)
         PutSerial(*ModelImage(*record), FamilyOf(record)->serial.offset, settings->prodSerial);
-    window->SetConfPassword(record->password);
+    parts.config->SetTypedPassword(record->password);
     if (withSerial)
-        window->SetConfDeviceSerial(settings->prodSerial);
+        parts.config->SetSerialText(settings->prodSerial);
     window->LoggerFollowUps().Ask(*record, FollowUps::Refresh);
     state = ProductionState::GetCalibration;
 }
@@ -129,7 +132,7 @@ void CProduction::WaitForCalibrationFile(LoggerRecord *record)
                     AnswerInBrackets(answer));
     }
     Show(QT_TR_NOOP("Get Calibration Dates"));
-    if (!window->SetCalibrationToLogger(*record, calibration))
+    if (!parts.calibration->SetCalibrationToLogger(*record, calibration))
         return Fail(QT_TR_NOOP("Set Calibration: ERROR"));
     awaited =
         owner->RequestCalCertificate(*record, ServerRequests::Awaited | ServerRequests::ShowDates);
@@ -190,7 +193,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         std::make_unique<QTemporaryDir>(LoggerVolume::TemporaryFolder() + "/production-XXXXXX");
     // The run lets events through: the copy keeps the model object whatever the poll does.
     LoggerRecord held = *record;
-    if (!act || !reference->isValid() || !window->ConfigureLogger(*act, ReferencePdf()))
+    if (!act || !reference->isValid() || !parts.configure->Run(*act, ReferencePdf()))
         return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
@@ -276,7 +279,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
 bool CProduction::ConfigureAgain()
 {
     const std::optional<LoggerAct> act = window->TakeShownLogger();
-    return act && IsInHand(act->record) && window->ConfigureLogger(*act);
+    return act && IsInHand(act->record) && parts.configure->Run(*act);
 }
 
 // The image written in the configuration step is the reference (the template with the

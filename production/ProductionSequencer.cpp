@@ -53,7 +53,7 @@ void CProduction::Step(int newState)
     }
     if (owner->loggers.isEmpty()) {
         if (state == ProductionState::Finished) {
-            window->UpdateTemplateButtons(owner->currentTemplateButton);
+            emit TemplateChosen(owner->currentTemplateButton);
             state = ProductionState::Idle;
         }
         if (clearStatusPending) {
@@ -309,7 +309,7 @@ QString CProduction::Stop(StopCause cause)
     if (loggerInHand)
         Abandon(reason);
     state = ProductionState::Idle;
-    window->UpdateTemplateButtons(-1);
+    emit TemplateChosen(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
     const ChainText told(reason);
     Show(told);

@@ -1,6 +1,7 @@
 #include "production/ProductionTab.h"
 
 #include "app/CFile.h"
+#include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "production/CProduction.h"
@@ -25,9 +26,9 @@ bool TurnOffAllowed(const QString &deviceName)
 } // namespace
 
 ProductionTab::ProductionTab(CMainApp *hub, CProduction *chain, TabWindow &routes,
-                             ProductionWindow &chainWindow, QWidget *parent)
+                             ProductionWindow &chainWindow, ConfigTab &configTab, QWidget *parent)
     : TabBase(hub, routes, parent), production(chain), chainWindow(chainWindow),
-      ui(new Ui_ProductionTab)
+      configTab(configTab), ui(new Ui_ProductionTab)
 {
     ui->setupUi(this);
     // Not offered: the statement is made by the server, no rename list is kept, and the label
@@ -407,7 +408,7 @@ void ProductionTab::on_m_pushButtonProdGenerateSerial_clicked()
 
 void ProductionTab::on_m_pushButtonProdGetVersion_clicked()
 {
-    mainApp->settings.prodVersion = chainWindow.ShownFirmwareVersion();
+    mainApp->settings.prodVersion = configTab.FirmwareText();
     tabWindow.RefreshUi();
 }
 

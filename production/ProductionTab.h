@@ -5,6 +5,7 @@
 #include "tabs/TabBase.h"
 
 class CProduction;
+class ConfigTab;
 class Ui_ProductionTab;
 
 // The production tab: the chain's options, its folders and files, the sensor limits, the version
@@ -15,8 +16,9 @@ class ProductionTab : public TabBase
     Q_OBJECT
 
 public:
+    // configTab: the configuration tab, whose firmware version Get Version takes.
     ProductionTab(CMainApp *hub, CProduction *chain, TabWindow &routes,
-                  ProductionWindow &chainWindow, QWidget *parent);
+                  ProductionWindow &chainWindow, ConfigTab &configTab, QWidget *parent);
     ~ProductionTab() override;
 
     // The form; include "ui_ProductionTab.h" only in .cpp files.
@@ -86,6 +88,7 @@ private:
 
     CProduction *const production;
     ProductionWindow &chainWindow;
+    ConfigTab &configTab;
     Ui_ProductionTab *ui;
     // Set while the page fills its own widgets: what they signal then is no user's change.
     bool showing = false;

@@ -20,40 +20,28 @@ enum class ProdStatusTone
     Done,
 };
 
-// What the production chain and its tab ask of the window whose form its steps fill and read: the
-// form's content taken and written to the logger shown, the files the window makes of that logger,
-// the window's follow-ups of a logger, and the production status it shows.
-class ProductionWindow
+// What the production chain and its tab ask of the window whose form its steps read: the form's
+// content taken of the logger shown, its firmware version checked, the report table's rows, the
+// window's follow-ups of a logger, and the production status it shows. The acts the chain runs on
+// the logger, and the fields it fills, are the window's parts' (ProductionParts).
+class ProductionWindow : public virtual ShownLoggerWindow
 {
 public:
-    // The widget the chain's message boxes and dialogs belong to.
-    virtual QWidget *DialogParent() = 0;
     virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
-    virtual void ShowProdCheckTime(const QString &text) = 0;
-    virtual void UpdateTemplateButtons(int n) = 0;
     virtual void AuditUserAction(const QString &text) = 0;
     virtual FollowUps &LoggerFollowUps() = 0;
 
-    virtual void StoreConfiguration() = 0;
     // The logger a template was loaded into, known as before until then: the window knows it by
     // its own key from now on and shows the template.
     virtual void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) = 0;
-    virtual void SetConfPassword(const QString &text) = 0;
-    virtual void SetConfDeviceSerial(const QString &text) = 0;
-    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
-    virtual bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString()) = 0;
-    virtual bool SetCalibrationToLogger(LoggerRecord &record,
-                                        const CalibrationRecord &calibration) = 0;
+    // Whether the firmware version the configuration tab shows of its logger is the one the
+    // production tab asks for.
     virtual bool CheckProdVersion() const = 0;
-    // The firmware version the configuration tab shows of its logger.
-    virtual QString ShownFirmwareVersion() const = 0;
     // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
     virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;
 
     // The report table's data rows of the selection, filled afresh.
     virtual const QList<DataRow> &ReportDataRows() = 0;
-    virtual bool SavePdfReport(const QString &folder) = 0;
-    virtual bool SaveGraphJpg(const QString &fileName) = 0;
 
 protected:
     ~ProductionWindow() = default;

@@ -32,17 +32,26 @@ struct LoggerAct
 };
 
 // What an act on the shown logger asks of the window it runs in: the widget its boxes and dialogs
-// belong to, the act taken of the shown logger, its record found again, and the tab's content
-// put on an image.
+// belong to, the act taken of the shown logger, its record found again, the tab's content put on
+// an image, and the words that the act's logger has gone. Every act's own window interface
+// derives from this one (virtually: the window implements it once).
 class ShownLoggerWindow
 {
 public:
     virtual QWidget *DialogParent() = 0;
+    // The current logger, as the configuration tab shows it, and the tab's content, as a user
+    // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
+    // current logger or while the tab does not show it yet.
     virtual std::optional<LoggerAct> TakeShownLogger() = 0;
     // The record found again by its identity and generation, with the check of an act that
-    // writes; null when it has gone.
+    // writes; null when it was disconnected or closed, or a unit was read afresh in its place.
     virtual LoggerRecord *FindAgain(const RecordKey &key) = 0;
+    // The act's tab content onto image, field by field: a field that changed in image since the
+    // act took the tab keeps what image holds, and a box names the fields not written.
     virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
+    // That the logger so named (LoggerAct::name) has gone and nothing was written to it; the act
+    // tells it where its user looks: in a box, on the status line or on the progress bar.
+    virtual QString GoneText(const QString &name) const = 0;
 
 protected:
     ~ShownLoggerWindow() = default;

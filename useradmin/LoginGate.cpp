@@ -2,6 +2,7 @@
 
 #include "dialogs/CFirmware.h"
 #include "dialogs/DialogTitle.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "production/CProduction.h"
 #include "production/TemplateTab.h"
@@ -156,7 +157,7 @@ void LoginGate::LogIn(int index)
     parts.usersTab->ShowUsersByAccess();
     // The panel speaks to the user now logged in: what production said to the last one is
     // theirs, and a button this user may not press says so.
-    gateWindow.UpdateTemplateButtons(parts.hub->currentTemplateButton);
+    parts.templateTab->UpdateTemplateButtons(parts.hub->currentTemplateButton);
     gateWindow.ShowProdStatus(QString(), ProdStatusTone::Plain);
     window->show();
     gateWindow.ReleaseHeldNotices();
@@ -201,7 +202,7 @@ void LoginGate::ServeLogoutRequest()
     admin->logoutRequest = false;
     admin->logoutTimedOut = false;
     admin->logoutPostponed = false;
-    gateWindow.CloseAllFiles();
+    parts.files->CloseAllFiles();
     for (LoggerRecord &record : parts.hub->loggers)
         record.removeFlag = 1;
     // The template editing ends with the user who started it.

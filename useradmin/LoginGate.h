@@ -9,6 +9,7 @@ class AuditTrail;
 class CMainApp;
 class CProduction;
 class CUserAdmin;
+class OpenActs;
 class QAction;
 class QMainWindow;
 class TemplateTab;
@@ -21,10 +22,7 @@ class GateWindow
 public:
     // The window shown afresh by the rights of the user now logged in.
     virtual void RefreshUi() = 0;
-    virtual void UpdateTemplateButtons(int n) = 0;
     virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
-    // The logged-out user's files closed.
-    virtual void CloseAllFiles() = 0;
     // What the hub told while nobody was logged in, told now.
     virtual void ReleaseHeldNotices() = 0;
 
@@ -34,7 +32,8 @@ protected:
 
 // What the gate works with besides the window: the hub and its user store, the users tab a login
 // shows, the trail it writes, the restore it offers for a damaged user file, the production and
-// the template editing a logout ends, and the File menu's Logout.
+// the template editing a logout ends, the template panel a login redraws, the acts that close the
+// logged-out user's files, and the File menu's Logout.
 struct GateParts
 {
     CMainApp *hub = nullptr;
@@ -44,6 +43,7 @@ struct GateParts
     UserFolderBackup *backup = nullptr;
     CProduction *production = nullptr;
     TemplateTab *templateTab = nullptr;
+    OpenActs *files = nullptr;
     QAction *logout = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "ui_GraphTab.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
+#include "views/GraphNoteSaver.h"
 
 #include <qcustomplot.h>
 
@@ -20,10 +21,10 @@ constexpr double kLegendCornerMax = 0.95;
 
 } // namespace
 
-GraphTab::GraphTab(AppState *appState, CTable &statistics, TabWindow &routes,
-                   GraphWindow &graphRoutes, QWidget *parent)
-    : TabBase(nullptr, routes, parent), state(*appState), statistics(statistics),
-      graphWindow(graphRoutes), ui(new Ui_GraphTab)
+GraphTab::GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
+                   QWidget *parent)
+    : TabBase(nullptr, routes, parent), state(*appState), statistics(statistics), notes(notes),
+      ui(new Ui_GraphTab)
 {
     ui->setupUi(this);
     ConnectGraph();
@@ -81,6 +82,11 @@ void GraphTab::EnableGraph(bool enabled)
     ui->m_widgetGraph->setEnabled(enabled);
 }
 
+void GraphTab::EditReportWindowWith(ReportWindowEnds &ends)
+{
+    reportWindow = &ends;
+}
+
 bool GraphTab::HasCurrentPlot() const
 {
     return plot && state.CurrentRecord();
@@ -89,7 +95,7 @@ bool GraphTab::HasCurrentPlot() const
 void GraphTab::ClearPlot(bool rescale)
 {
     plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &state.settings, rescale,
-               graphWindow.ReassessmentShown());
+               reportWindow->Shown());
     QList<int> selection = state.SelectedIndexes();
     plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &state.loggers, &selection, &state.settings);
 }
@@ -100,7 +106,7 @@ void GraphTab::DrawNewPlot(bool rescale)
     plot = new CPlot;
     QList<int> selection = state.SelectedIndexes();
     plot->Draw(&state.loggers, &selection, ui->m_widgetGraph, &state.settings, rescale,
-               graphWindow.ReassessmentShown());
+               reportWindow->Shown());
 }
 
 void GraphTab::PlotSelected(bool rescale)
@@ -173,7 +179,7 @@ void GraphTab::RedrawGraph(bool fillStatistics, bool saveSettings)
     SettingsRecord &settings = state.settings;
     QList<int> selection = state.SelectedIndexes();
     plot->Draw(&state.loggers, &selection, ui->m_widgetGraph, &settings, true,
-               graphWindow.ReassessmentShown());
+               reportWindow->Shown());
     plot->ShowTracer(mousePos, ui->m_widgetGraph, &state.loggers, &selection, &settings);
     if (fillStatistics)
         statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
@@ -278,9 +284,9 @@ QMenu *GraphTab::GraphContextMenu()
         if (ImageBytes::U8(model->image, Vxl::layoutOffset) & Vxl::layoutHumidity)
             add(QT_TR_NOOP("Set Graph's range to Humidity PDF"), [this] { SetGraphRange2PDF(2); });
     }
-    if (graphWindow.ReassessmentShown()) {
-        add(QT_TR_NOOP("Set Report Start"), [this] { graphWindow.SetReassessmentEnd(true); });
-        add(QT_TR_NOOP("Set Report Stop"), [this] { graphWindow.SetReassessmentEnd(false); });
+    if (reportWindow->Shown()) {
+        add(QT_TR_NOOP("Set Report Start"), [this] { reportWindow->SetEnd(true); });
+        add(QT_TR_NOOP("Set Report Stop"), [this] { reportWindow->SetEnd(false); });
     }
     return menu;
 }
@@ -353,8 +359,7 @@ bool GraphTab::SaveRecordGraphJpg(const LoggerRecord &record, const QString &fil
     QCustomPlot widget;
     QList<int> selection{index};
     CPlot drawn;
-    drawn.Draw(&state.loggers, &selection, &widget, &state.settings, true,
-               graphWindow.ReassessmentShown());
+    drawn.Draw(&state.loggers, &selection, &widget, &state.settings, true, reportWindow->Shown());
     return CPlot::SaveImage(&widget, fileName);
 }
 
@@ -373,7 +378,7 @@ void GraphTab::ToggleEditText()
 void GraphTab::on_m_pushButtonAddEditText2Graph_clicked()
 {
     StopEditing();
-    if (!graphWindow.SaveGraphNote(ui->m_lineEditAddEditText2Graph->text()))
+    if (!notes.SaveGraphNote(ui->m_lineEditAddEditText2Graph->text()))
         return;
     ShowRows();
     UpdateGraphs();

@@ -10,6 +10,7 @@
 class AppState;
 class CPlot;
 class CTable;
+class GraphNoteSaver;
 class QCheckBox;
 class QDateTimeEdit;
 class QMenu;
@@ -18,19 +19,16 @@ class QMouseEvent;
 class Ui_GraphTab;
 struct LoggerRecord;
 
-// What the graph tab asks of the window beyond TabWindow: whether the report window is being
-// edited, its ends set at the pointer, and the note under the graph written into the selected
-// loggers' files (a route that writes to the store).
-class GraphWindow
+// The report window's ends as the graph tab edits them (ReassessmentGroup): whether the window
+// is being edited, and its start or stop set at the graph's pointer.
+class ReportWindowEnds
 {
 public:
-    virtual bool ReassessmentShown() const = 0;
-    virtual void SetReassessmentEnd(bool start) = 0;
-    // False when the note was refused and nothing was written.
-    virtual bool SaveGraphNote(const QString &text) = 0;
+    virtual bool Shown() const = 0;
+    virtual void SetEnd(bool start) = 0;
 
 protected:
-    ~GraphWindow() = default;
+    ~ReportWindowEnds() = default;
 };
 
 // The report window's group on the Graph tab's page, whose acts ReassessmentGroup serves.
@@ -46,15 +44,15 @@ struct ReassessmentWidgets
 };
 
 // The Graph tab: the plot of the selected loggers with its tracer, legend drag, zoom and context
-// menu, the statistics table beside it, the row that edits the note under the graph, and the
-// report window's group, whose acts the window routes.
+// menu, the statistics table beside it, the row that edits the note under the graph (saved through
+// notes), and the report window's ends it edits.
 class GraphTab : public TabBase
 {
     Q_OBJECT
 
 public:
     // The tab shows the core's state alone: it asks nothing of the hub.
-    GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphWindow &graphRoutes,
+    GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
              QWidget *parent);
     ~GraphTab() override;
 
@@ -88,6 +86,9 @@ public:
     void ForgetNote();
     // The plot takes the pointer and the wheel only while a logger is selected.
     void EnableGraph(bool enabled);
+    // The report window's group, which edits on this tab and is made after it; handed once,
+    // before the tab is shown.
+    void EditReportWindowWith(ReportWindowEnds &ends);
 
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
@@ -122,7 +123,8 @@ private:
 
     AppState &state;
     CTable &statistics;
-    GraphWindow &graphWindow;
+    GraphNoteSaver &notes;
+    ReportWindowEnds *reportWindow = nullptr;
     Ui_GraphTab *ui;
     QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
     bool legendDragged = false;

@@ -5,6 +5,8 @@
 #include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigPage.h"
+#include "configtab/ConfigTab.h"
+#include "files/SaveActs.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
@@ -92,12 +94,12 @@ bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolu
 
 } // namespace
 
-ReassessmentGroup::ReassessmentGroup(AppState &appState, GraphTab &graph, DataTab &data,
-                                     QTabWidget &tabWidget, QAction &reassessment,
-                                     TabWindow &routesOfWindow, ReassessmentRoutes &windowRoutes)
-    : QObject(&graph), state(appState), graphTab(graph), widgets(graph.ReassessmentGroupWidgets()),
-      dataTab(data), tabs(tabWidget), action(reassessment), tabWindow(routesOfWindow),
-      routes(windowRoutes)
+ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, TabWindow &routesOfWindow,
+                                     ReassessmentRoutes &windowRoutes)
+    : QObject(&parts.graph), state(parts.state), graphTab(parts.graph),
+      widgets(parts.graph.ReassessmentGroupWidgets()), dataTab(parts.data), tabs(parts.tabs),
+      action(parts.reassessment), tabWindow(routesOfWindow), routes(windowRoutes),
+      saveActs(parts.save), configTab(parts.config)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
     // record's window is shown they show the figures of Qt's first day, not those shifted by the
@@ -352,21 +354,21 @@ void ReassessmentGroup::Save()
         }
         LoggerRecord *record = state.CurrentRecord();
         routes.ShowCurrentRecord(record);
-        const QString saved = routes.SaveCurrentVxl();
+        const QString saved = saveActs.SaveCurrentVxl();
         record = state.CurrentRecord();
         if (saved.isEmpty() || record == nullptr)
             return false; // the Save action has shown why
         if (!record->dataValid)
-            routes.MoveRecordTo(*record, saved);
+            saveActs.MoveRecordTo(*record, saved);
         action.setChecked(false);
         Toggle();
         record = state.CurrentRecord();
         if (record == nullptr)
             return false;
-        routes.StoreConfiguration();
+        configTab.Store();
         bool written = false;
         VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(saved); });
-        routes.ReportSaved(saved, written);
+        saveActs.ReportSaved(saved, written);
         return written;
     });
 }

@@ -7,7 +7,9 @@
 #include <QObject>
 
 class AppState;
+class ConfigTab;
 class DataTab;
+class SaveActs;
 class QAction;
 class QTabWidget;
 class TabWindow;
@@ -18,41 +20,48 @@ struct ReassessmentShown;
 }
 
 // What the report window's group asks of the window beyond TabWindow: the report table of the
-// current logger, the record shown in the configuration tab, and the Save route with its report.
+// current logger, and the record shown in the configuration tab.
 class ReassessmentRoutes
 {
 public:
     // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
     virtual void UpdateReportTable(int index) = 0;
     virtual void ShowCurrentRecord(LoggerRecord *record) = 0;
-    virtual void StoreConfiguration() = 0;
-    // Saves the current record into the output folder; the path written, empty when none.
-    virtual QString SaveCurrentVxl() = 0;
-    // A listed record known from now on by its file at path.
-    virtual void MoveRecordTo(LoggerRecord &record, const QString &path) = 0;
-    virtual void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
-                             const QString &note = QString()) = 0;
 
 protected:
     ~ReassessmentRoutes() = default;
+};
+
+// What the group works with besides the window: the core's state, the graph tab it edits on, the
+// Data tab, the window's tabs and the Logger menu's Reassessment, and the Save route (SaveActs)
+// with the configuration tab, whose edits are stored before a record is saved.
+struct ReassessmentParts
+{
+    AppState &state;
+    GraphTab &graph;
+    DataTab &data;
+    QTabWidget &tabs;
+    QAction &reassessment;
+    SaveActs &save;
+    ConfigTab &config;
 };
 
 // The report window on the Graph tab: Logger > Reassessment reads the current logger's recording
 // again, whole while the window is edited and through its window after; the group's boxes, times
 // and the graph's pointer set the window's ends on every selected logger; Update Data saves them
 // into the loggers' own files.
-class ReassessmentGroup : public QObject
+class ReassessmentGroup : public QObject, public ReportWindowEnds
 {
     Q_OBJECT
 
 public:
-    ReassessmentGroup(AppState &appState, GraphTab &graph, DataTab &data, QTabWidget &tabs,
-                      QAction &reassessment, TabWindow &window, ReassessmentRoutes &routes);
+    ReassessmentGroup(const ReassessmentParts &parts, TabWindow &window,
+                      ReassessmentRoutes &routes);
 
     // Whether the window is being edited.
-    bool Shown() const;
+    bool Shown() const override;
     // The window's start (or stop) at the graph's pointer, on every selected logger.
-    void SetEnd(bool start);
+    void SetEnd(bool start) override;
     // The group shown while the window is edited.
     void ShowGroup();
     // The boxes as the shown record's window sets them, and its times while it is applied.
@@ -89,6 +98,8 @@ private:
     QAction &action;
     TabWindow &tabWindow;
     ReassessmentRoutes &routes;
+    SaveActs &saveActs;
+    ConfigTab &configTab;
     // The group's edits are being set from a record: their signals change nothing.
     bool showing = false;
 };

@@ -4,9 +4,11 @@
 #include "common/TestSupport.h"
 
 #include "configtab/ConfigPage.h"
+#include "configtab/ConfigTab.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -158,12 +160,12 @@ private slots:
         VisitVxlModel(shown, [&](auto &logger) {
             logger.image = image;
             window->RefreshUi();
-            window->StoreConfiguration();
+            window->Tabs().config->Store();
             QCOMPARE(DifferingOffsets(logger.image, image), QString());
 
             // An edited field is still written, and only that field.
             ConfigOf(ui)->m_lineEditConfDeviceDescription->setText("Edited");
-            window->StoreConfiguration();
+            window->Tabs().config->Store();
             QCOMPARE(ImageBytes::Text(logger.image, description, 33), QString("Edited"));
             QCOMPARE(logger.image.left(description).toHex(' '), image.left(description).toHex(' '));
             QCOMPARE(logger.image.mid(description + 33).toHex(' '),

@@ -235,7 +235,7 @@ private slots:
         LoggerRecord &record = NewRecord(action);
         auto *spin = window->findChild<QDoubleSpinBox *>(spinBox);
         spin->setValue(value);
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         QCOMPARE(int(ImageBytes::I16(ImageOf(record), offset)), stored);
         spin->setValue(0);
         window->RefreshUi();
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStopDelay->dateTime().toString(
                      "zzz'd' hh'h'mm'm'ss's'"),
                  stopShown);
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         QCOMPARE(ImageBytes::U16(image, 94), ImageBytes::U16(before, 94));
         QCOMPARE(ImageBytes::U32(image, 20), ImageBytes::U32(before, 20));
     }
@@ -289,7 +289,7 @@ private slots:
         window->RefreshUi();
         ConfigOf(ui)->m_dateTimeEditConfStartDelay->setDateTime(
             QDateTime(QDate(2000, 1, 1), QTime(0, 5)));
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         QCOMPARE(ImageBytes::U16(image, 94), quint16(7));
         QCOMPARE(ImageBytes::U32(image, 20), 99u);
         QCOMPARE(ImageBytes::U32(image, 16), 300u);
@@ -314,7 +314,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(record.deviceName, QString::fromUtf8("Kühlkette-Nummer"));
         ConfigOf(ui)->m_lineEditConfPassword->setText("abc");
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         QCOMPARE(ImageBytes::TextBytes(image, 164, 17), QByteArray("K\xFChlkette-Nummer"));
         QCOMPARE(CMainApp::Unscramble(ImageBytes::TextBytes(image, 231, 17)), QString("abc"));
         window->RefreshUi();
@@ -377,7 +377,7 @@ private slots:
                      qPrintable(message));
             QVERIFY(field->toolTip().contains("Latin letters"));
         }
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         QCOMPARE(ImageBytes::TextBytes(image, offset, 33),
                  takesHan ? typed.toUtf8() : typed.toLatin1());
         window->RefreshUi();
@@ -549,7 +549,7 @@ private slots:
         const QString backup = home->filePath("x.vxl.bak");
         QFile::copy(second, backup);
 
-        window->OpenCommandLineFile(first);
+        window->openActs->OpenCommandLineFile(first);
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(app->loggers.at(0).filePath, first);
         QCOMPARE(int(app->loggers.at(0).fromFile), 1);
@@ -590,7 +590,7 @@ private slots:
         app->settings.prodStatus = prodStatus;
         app->currentTemplateButton = templateButton;
         ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(ui->m_tabWidget->currentWidget()->objectName(), page);
     }
@@ -616,7 +616,7 @@ private slots:
             QVERIFY(QDir().mkdir(path));
         DialogAnswerer answers;
         if (route == "command line") {
-            window->OpenCommandLineFile(path);
+            window->openActs->OpenCommandLineFile(path);
         } else if (route == "drop") {
             Drop({path});
         } else {
@@ -633,11 +633,11 @@ private slots:
     {
         LoggerRecord &record = NewRecord("m_actionNew_oTub");
         ConfigOf(ui)->m_lineEditConfPassword->setText("s3cret");
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         const QString path = home->filePath("locked.vxl");
         QVERIFY(record.oTub->WriteFile(path));
         ui->m_actionCloseAllFiles->trigger();
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.last().password, QString("s3cret"));
         QVERIFY(window->followUps.Waiting(app->loggers.last(), FollowUps::AskPassword));
     }
@@ -667,14 +667,14 @@ private slots:
         file.close();
         NewRecord("m_actionNew_TakLcd");
         ConfigOf(ui)->m_checkBoxConfAlarm_IT_HH->setChecked(true);
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         const LoggerRecord &record = app->loggers.last();
         QCOMPARE(int(record.modelCode), 32);
         QCOMPARE(record.name, QString("TorOne"));
         QCOMPARE(int(record.internal.bytes[168]), 0x82);
         QVERIFY(!ConfigOf(ui)->m_checkBoxConfAlarm_IT_HH->isChecked());
         QVERIFY(ConfigOf(ui)->m_checkBoxConfAlarm_IT_H->isChecked());
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.size(), 2);
     }
 
@@ -745,7 +745,7 @@ private slots:
                  qPrintable(saved.first()));
         const QString path = home->filePath(saved.first());
         QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + path);
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.last().serial, serial);
         QCOMPARE(ImageBytes::I16(ImageOf(app->loggers.last()), 86), qint16(3150));
     }

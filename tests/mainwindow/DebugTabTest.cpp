@@ -6,6 +6,7 @@
 #include "common/ViewerStandIn.h"
 #include "pdf/ToolOutput.h"
 
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
@@ -55,7 +56,7 @@ class DebugTabTest : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(LoggerFile(model, serial));
         file.close();
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         window->Timer();
     }
     // The record at index given another serial; the current record and the selection follow it.

@@ -6,9 +6,12 @@
 #include "common/TestSupport.h"
 
 #include "app/LanguageSetting.h"
+#include "configtab/ConfigTab.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"
 #include "report/PaperFonts.h"
@@ -171,7 +174,7 @@ class FieldTextTest : public QObject
             QFile file(path);
             [&] { QVERIFY(file.open(QIODevice::WriteOnly) && file.write(tor) == tor.size()); }();
             file.close();
-            window->OpenCommandLineFile(path);
+            window->openActs->OpenCommandLineFile(path);
         } else {
             window->findChild<QAction *>(QString("m_actionNew_") + family.name)->trigger();
         }
@@ -291,7 +294,7 @@ private slots:
                         QVERIFY2(message.contains('"' + refused + '"') && message.contains(room),
                                  qPrintable(where + ": " + message));
                     }
-                    window->StoreConfiguration();
+                    window->Tabs().config->Store();
                     QVERIFY2(ImageBytes::TextBytes(ImageBytesOf(record), offset, width) ==
                                  Encoded(kept, utf8),
                              qPrintable(where));
@@ -322,7 +325,7 @@ private slots:
         message = ui->statusBar->currentMessage();
         QVERIFY2(message.contains("\"6\" does not fit.") && message.contains("Bytes left: 0."),
                  qPrintable(message));
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
                  QByteArray("Kho l\xE1\xBA\xA1nh s\xE1\xBB\x91 2 v\xE1\xBA\xAF"
                             "c-xin ng 5"));
@@ -355,7 +358,7 @@ private slots:
                 ui->statusBar->clearMessage();
                 TypeLetters(field, typed);
                 const QString message = ui->statusBar->currentMessage();
-                window->StoreConfiguration();
+                window->Tabs().config->Store();
                 const QByteArray image = ImageBytes::TextBytes(ImageOf(record), 278, 33);
                 const bool fits = room == stored.size();
                 QVERIFY2(field->text() == (fits ? filler + letter : filler),
@@ -415,7 +418,7 @@ private slots:
         QVERIFY2(!jamo.contains(QString::fromUtf8(u8"\uD558")) &&
                      !jamo.contains(QString::fromUtf8(u8"\uD55C")),
                  qPrintable(jamo));
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
         QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
                  QByteArray("Kho \xED\x95\x9C\xEA\xB8\x80"));
 
@@ -483,7 +486,7 @@ private slots:
             QVERIFY(data.open(QIODevice::WriteOnly));
             data.write(LoggerFile(shown.model, "AB123456"));
         }
-        window->OpenCommandLineFile(file);
+        window->openActs->OpenCommandLineFile(file);
         window->Timer();
         QCOMPARE(app->loggers.size(), 1);
         QLineEdit *name = ConfigOf(ui)->m_lineEditConfDeviceName;
@@ -497,7 +500,7 @@ private slots:
         QCOMPARE(app->loggers.first().deviceName, cut);
         Paste(ConfigOf(ui)->m_lineEditConfDeviceDescription, pasted);
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceDescription->text(), description);
-        window->StoreConfiguration();
+        window->Tabs().config->Store();
 
         // The saved file holds the fields' bytes as documented: Latin-1, or UTF-8 in TakMu's
         // description, each closed by a NUL.
@@ -519,7 +522,7 @@ private slots:
 
         // Reopened, the file shows and keeps the same texts.
         ui->m_actionCloseAllFiles->trigger();
-        window->OpenCommandLineFile(saved);
+        window->openActs->OpenCommandLineFile(saved);
         window->Timer();
         LoggerRecord &record = app->loggers.last();
         QCOMPARE(name->text(), cut);

@@ -198,7 +198,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString path = folder.filePath("graph.jpg");
-        QVERIFY(window->SaveGraphJpg(path));
+        QVERIFY(window->graphTab->SaveGraphJpg(path));
         QCoreApplication::removeTranslator(&catalogue);
         const QImage picture(path);
         QCOMPARE(picture.size(), QSize(1024, 768));
@@ -246,7 +246,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString path = folder.filePath("graph.jpg");
-        QVERIFY(window->SaveGraphJpg(path));
+        QVERIFY(window->graphTab->SaveGraphJpg(path));
         const QImage picture(path);
         QCOMPARE(picture.size(), QSize(1024, 768));
         // The plot keeps the picture's layout until it is drawn again.
@@ -339,7 +339,7 @@ private slots:
         graph->replot();
         check("window");
         QTemporaryDir folder;
-        QVERIFY(window->SaveGraphJpg(folder.filePath("graph.jpg")));
+        QVERIFY(window->graphTab->SaveGraphJpg(folder.filePath("graph.jpg")));
         QCOMPARE(QImage(folder.filePath("graph.jpg")).size(), QSize(1024, 768));
         // The plot keeps the picture's layout until it is drawn again.
         check("picture");

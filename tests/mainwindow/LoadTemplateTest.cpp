@@ -6,6 +6,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -135,7 +136,7 @@ private slots:
         const QString opened = logger.home.filePath("trip.vxl");
         QVERIFY(LoggerFileBuilder(18, "FL000007").WriteTo(opened));
         if (kind == "file")
-            logger.window.OpenCommandLineFile(opened);
+            logger.window.openActs->OpenCommandLineFile(opened);
         else if (kind == "new")
             logger.ui->m_actionNew_TakLcdMu->trigger();
         logger.window.Timer();
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(ConfigOf(logger.ui)->m_pushButtonConfigureLogger->isEnabled(), connected);
         if (!connected) {
             // Reached anyway, as the calibration tab's sequence reaches it.
-            QVERIFY(!logger.window.ConfigureLogger(*logger.window.TakeShownLogger()));
+            QVERIFY(!logger.window.configureRun->Run(*logger.window.TakeShownLogger()));
             QCOMPARE(logger.window.statusBar()->currentMessage(),
                      "Configuration failed: TakLcdMu " + serial +
                          " is not a connected logger; nothing was written");

@@ -11,11 +11,13 @@
 #include "common/Widgets.h"
 #include "useradmin/UserAdminSupport.h"
 
+#include "configtab/ConfigTab.h"
 #include "dialogs/CLcdMenu.h"
 #include "dialogs/CSettings.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessGates.h"
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
@@ -1351,7 +1353,7 @@ struct WalkBench
         if (subject == WalkSubject::Connected || subject == WalkSubject::FactorySerial)
             inHand = "TakLcdMu";
         bench->Edit(false);
-        bench->window.StoreConfiguration();
+        bench->window.Tabs().config->Store();
     }
 
     // The acts the window offers now: every action of the File and Logger menus, every button of

@@ -584,7 +584,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath("auto.jpg");
-        window->SaveGraphJpg(path);
+        window->graphTab->SaveGraphJpg(path);
         QCOMPARE(QImage(path).size(), QSize(1024, 768));
     }
 

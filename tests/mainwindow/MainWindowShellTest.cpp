@@ -7,6 +7,7 @@
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_GraphTab.h"
 #include "ui_MainWindow.h"
@@ -259,9 +260,9 @@ private slots:
     void calibrationReportMode()
     {
         Open();
-        QVERIFY(!window->IsCalReportMode());
+        QVERIFY(!window->calibrationTab->ReportMode());
         window->findChild<QCheckBox *>("m_checkBoxCalReportEnable")->setChecked(true);
-        QVERIFY(window->IsCalReportMode());
+        QVERIFY(window->calibrationTab->ReportMode());
     }
 
     void tabChangeReleasesCalibrationSet()

@@ -9,6 +9,7 @@
 
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "mainwindow/MainWindow.h"
@@ -376,7 +377,7 @@ private slots:
         const QString path = WriteFileIn(folder, "LOCKED.VXL", ProtectedTakLcd("Secret"));
         MainWindow window;
         window.mainApp->timer1Sec->stop();
-        window.OpenCommandLineFile(path);
+        window.openActs->OpenCommandLineFile(path);
         QCOMPARE(window.mainApp->loggers.size(), 1);
         QVERIFY(window.followUps.Waiting(FollowUps::AskPassword));
 

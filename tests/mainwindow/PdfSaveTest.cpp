@@ -5,6 +5,7 @@
 #include "common/ViewerStandIn.h"
 #include "pdf/ToolOutput.h"
 
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -34,7 +35,7 @@ CMainApp &OpenInWindow(MainWindow &window, const QString &home, const QString &f
     app.settings.HomePath = home;
     app.settings.subFolder = 0;
     QDir().mkpath(home);
-    window.OpenCommandLineFile(file);
+    window.openActs->OpenCommandLineFile(file);
     window.Timer();
     return app;
 }

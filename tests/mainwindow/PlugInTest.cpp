@@ -5,6 +5,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
@@ -108,7 +109,7 @@ private slots:
         MainWindow window;
         window.mainApp->timer1Sec->stop();
         QVERIFY(!window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef));
-        window.OpenCommandLineFile(path);
+        window.openActs->OpenCommandLineFile(path);
         QCOMPARE(window.mainApp->loggers.size(), 1);
         QVERIFY(window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef,
                                                  RecordKey::Of(window.mainApp->loggers[0])));

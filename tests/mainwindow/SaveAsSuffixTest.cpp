@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 
 #include "app/SettingsBits.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -40,7 +41,7 @@ private slots:
         window.mainApp->timer1Sec->stop();
         // The exports list the readings of the data section.
         window.mainApp->settings.dataStatus = DataStatus::kSections | DataStatus::ColourBackground;
-        window.OpenCommandLineFile(recording);
+        window.openActs->OpenCommandLineFile(recording);
         window.Timer();
         QCOMPARE(window.mainApp->loggers.size(), 1);
 

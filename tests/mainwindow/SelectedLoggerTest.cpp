@@ -6,6 +6,7 @@
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
 
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
@@ -87,7 +88,7 @@ class SelectedLoggerTest : public QObject
 
     void Open(const QString &path)
     {
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         window->Timer();
     }
 

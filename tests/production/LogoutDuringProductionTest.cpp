@@ -392,7 +392,7 @@ private slots:
         ui->m_tabWidget->insertTab(0, TemplatePageOf(ui), "Template");
         ui->m_tabWidget->setCurrentWidget(TemplatePageOf(ui));
         line.window->RefreshUi();
-        line.window->UpdateTemplateButtons(-1);
+        line.window->templateTab->UpdateTemplateButtons(-1);
         line.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
         auto *button = line.window->findChild<QPushButton *>("m_pushButtonTemplate_1");

@@ -8,6 +8,7 @@
 #include "loggers/ImageBytes.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
+#include "production/TemplateTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
@@ -260,7 +261,7 @@ private slots:
         Line line(server, 17);
         SettingsRecord &settings = line.app->settings;
         settings.templateButtons[4] = {1, "Cold room", QString(), settings.prodTemplate};
-        line.window->UpdateTemplateButtons(4);
+        line.window->templateTab->UpdateTemplateButtons(4);
         QCOMPARE(settings.prodDeviceName, QString("TakLcd"));
         QCOMPARE(settings.prodStatus & ~kUnavailable, (1 << StressTestEnable) | (1 << Configure) |
                                                           (1 << GetCalibration) | (1 << CheckTime));

@@ -2,6 +2,8 @@
 #include "common/ConfigTabForm.h"
 #include "common/TestRegistry.h"
 
+#include "configtab/ConfigTab.h"
+#include "mainwindow/AccessGates.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
@@ -211,8 +213,8 @@ private slots:
         QVERIFY(!bench.window->CheckProdVersion());
         ConfigOf(ui)->m_lineEditConfFirmwareVersion->setText("1.20");
         QVERIFY(bench.window->CheckProdVersion());
-        bench.window->SetConfDeviceSerial("LSG40001");
-        bench.window->SetConfPassword("pw");
+        bench.window->Tabs().config->SetSerialText("LSG40001");
+        bench.window->Tabs().config->SetTypedPassword("pw");
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("LSG40001"));
         QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("pw"));
     }

@@ -11,6 +11,7 @@
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
 #include "dialogs/WindowFit.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_GraphTab.h"
@@ -111,7 +112,7 @@ private slots:
         window.resize(1600, 900);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.OpenCommandLineFile(path);
+        window.openActs->OpenCommandLineFile(path);
         window.Timer();
         Ui_MainWindow *ui = window.Form();
         ui->m_actionReassessment->trigger();

@@ -6,6 +6,7 @@
 #include "pdf/PdfFixture.h"
 
 #include "dialogs/CSettings.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
@@ -124,7 +125,7 @@ private slots:
             QVERIFY(pages != nullptr);
             QCOMPARE(pages->tabText(0), preferencesPage);
 
-            window.OpenCommandLineFile(dataFile);
+            window.openActs->OpenCommandLineFile(dataFile);
             window.Timer();
             ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
             QVERIFY2(CellTexts(DataTableOf(ui)).contains(tableLabel),

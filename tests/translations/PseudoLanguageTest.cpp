@@ -10,6 +10,7 @@
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
 #include "dialogs/CTemplateButton.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -181,7 +182,7 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write(LoggerFile(model, "AB123456"));
                 file.close();
-                window.OpenCommandLineFile(path);
+                window.openActs->OpenCommandLineFile(path);
                 window.Timer();
                 for (int tab = 0; tab < ui->m_tabWidget->count(); ++tab) {
                     ui->m_tabWidget->setCurrentIndex(tab);
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(LoggerFile(18, "AB123456"));
         file.close();
-        window.OpenCommandLineFile(path);
+        window.openActs->OpenCommandLineFile(path);
         window.Timer();
         LoggerRecord *record = app.CurrentRecord();
         QVERIFY(record != nullptr);

@@ -14,6 +14,7 @@
 #include "dialogs/CLcdMenu.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CSettings.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
@@ -235,7 +236,7 @@ void PlaceTemplateButton(Desk &desk)
     const QString path = desk.files.filePath("button.vxl");
     QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(path));
     desk.app->settings.templateButtons[4] = {1, "Cold room", QString(), path};
-    desk.window->UpdateTemplateButtons(-1);
+    desk.window->templateTab->UpdateTemplateButtons(-1);
 }
 
 // Where Save As is pointed.
@@ -720,7 +721,8 @@ private slots:
              }},
             {"Reassessment > OK", [&] { Click(GraphOf(desk.ui)->m_pushButtonReassessmentOK); }},
             {"a start option ticked", [&] { Click(ConfigOf(desk.ui)->m_checkBoxConfStartTemp); }},
-            {"the template panel redrawn", [&] { desk.window->UpdateTemplateButtons(-1); }},
+            {"the template panel redrawn",
+             [&] { desk.window->templateTab->UpdateTemplateButtons(-1); }},
             {"Logger > Load Template",
              [&] {
                  if (!desk.ui->m_actionLoadTemplate->isEnabled())
@@ -845,7 +847,7 @@ private slots:
         QVERIFY(TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit->isEnabled());
         desk.window->userAdmin->SetCurrentUser(-1);
 
-        desk.window->UpdateTemplateButtons(desk.app->currentTemplateButton);
+        desk.window->templateTab->UpdateTemplateButtons(desk.app->currentTemplateButton);
 
         QCOMPARE(desk.app->currentTemplateButton, 4);
         for (QPushButton *button : {TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit,
@@ -974,7 +976,7 @@ private slots:
 
         const QString path = desk.files.filePath("opened.vxl");
         QVERIFY(LoggerFileBuilder(18, "LM000002").WriteTo(path));
-        desk.window->OpenCommandLineFile(path);
+        desk.window->openActs->OpenCommandLineFile(path);
         desk.window->Timer();
         QCOMPARE(desk.app->loggers.size(), 1);
         QCOMPARE(offered(), expected);
@@ -1007,7 +1009,7 @@ private slots:
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
 
-        desk.window->OpenCommandLineFile(path);
+        desk.window->openActs->OpenCommandLineFile(path);
 
         bool found = false;
         for (const LoggerRecord &record : desk.app->loggers)

@@ -10,6 +10,7 @@
 #include "common/TestSupport.h"
 
 #include "app/LanguageSetting.h"
+#include "files/OpenActs.h"
 #include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -345,7 +346,7 @@ private slots:
         QTemporaryDir files;
         const QString path = files.filePath("DOC.VXL");
         QVERIFY(WriteAll(path, LoggerFile(18, "DOC00001")));
-        window->OpenCommandLineFile(path);
+        window->openActs->OpenCommandLineFile(path);
         window->Timer();
         QCOMPARE(app.loggers.size(), 1);
         window->debugTab->Form()->m_lineEditDebugStatementBatchSerial->setText("LOT-7");
