@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>Die Update-Prüfung schlug fehl: Der Server %1 antwortete mit dem HTTP-Status %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 liegt auf dem Logger-Laufwerk %2: Die Dateien eines Loggers gehören ihm, und keine Datei wird auf seinem Laufwerk gespeichert oder exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 enthält diese Aufzeichnung mit einer eigenen Notiz oder Konfiguration und wurde behalten)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>sie hat sich seit dem Öffnen geändert (sie enthält eine andere Aufzeichnung oder eine eigene Notiz) und wurde unverändert behalten. Datei &gt; Speichern speichert die Notiz mit dieser Aufzeichnung im Ausgabeordner.</translation>
     </message>
 </context>
 <context>

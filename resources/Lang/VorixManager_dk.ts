@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>Opdateringskontrollen mislykkedes: serveren %1 svarede med HTTP-status %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 ligger på loggerens drev %2: en loggers filer er dens egne, og ingen fil gemmes eller eksporteres på dens drev.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 indeholder denne registrering med sin egen note eller konfiguration og blev bevaret)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>den er ændret, siden den blev åbnet (den indeholder en anden registrering eller en egen note), og blev beholdt, som den er. Filer &gt; Gem gemmer noten med denne registrering i outputmappen.</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>La comprobación de actualizaciones ha fallado: el servidor %1 respondió con el estado HTTP %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 está en el volumen del registrador %2: los archivos de un registrador son suyos, y no se guarda ni exporta ningún archivo en su volumen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contiene esta grabación con una nota o una configuración propias y se ha conservado)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>ha cambiado desde que se abrió (contiene otra grabación, o una nota propia) y se ha conservado tal como está. Archivo &gt; Guardar guarda la nota con esta grabación en la carpeta de salida.</translation>
     </message>
 </context>
 <context>

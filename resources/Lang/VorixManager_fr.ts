@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>La vérification des mises à jour a échoué : le serveur %1 a répondu avec le statut HTTP %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 se trouve sur le volume de l&apos;enregistreur %2 : les fichiers d&apos;un enregistreur lui appartiennent, et aucun fichier n&apos;est enregistré ni exporté sur son volume.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contient cet enregistrement avec une note ou une configuration qui lui sont propres et a été conservé)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>il a changé depuis son ouverture (il contient un autre enregistrement, ou une note qui lui est propre) et a été conservé tel quel. Fichier &gt; Enregistrer enregistre la note avec cet enregistrement dans le dossier de sortie.</translation>
     </message>
 </context>
 <context>

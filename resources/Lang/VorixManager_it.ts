@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>Il controllo degli aggiornamenti non è riuscito: il server %1 ha risposto con lo stato HTTP %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 si trova sul volume del registratore %2: i file di un registratore sono suoi, e nessun file viene salvato o esportato sul suo volume.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Passare alla versione precedente?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contiene questa registrazione con una nota o una configurazione proprie ed è stato mantenuto)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>è cambiato da quando è stato aperto (contiene un&apos;altra registrazione, o una nota propria) ed è stato mantenuto così com&apos;è. File &gt; Salva salva la nota con questa registrazione nella cartella di output.</translation>
     </message>
 </context>
 <context>

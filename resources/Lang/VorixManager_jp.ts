@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>更新の確認に失敗しました：サーバー %1 が HTTP ステータス %2 を返しました。</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 はロガーのボリューム %2 上にあります：ロガーのファイルはロガー自身のものであり、そのボリュームにはファイルを保存もエクスポートもしません。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>（%1 にはこの記録が独自のメモまたは設定とともに保存されているため、残しました）</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>開いた後に変更されています（別の記録、または独自のメモが含まれています）。そのまま保持しました。ファイル &gt; 保存 で、メモをこの記録とともに出力フォルダーに保存します。</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>De updatecontrole is mislukt: de server %1 antwoordde met de HTTP-status %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 staat op het loggervolume %2: de bestanden van een logger zijn van hemzelf, en er wordt geen bestand op zijn volume opgeslagen of geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 bevat deze opname met een eigen notitie of configuratie en is behouden)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>het is gewijzigd sinds het werd geopend (het bevat een andere registratie, of een eigen notitie) en is gelaten zoals het is. Bestand &gt; Opslaan slaat de notitie met deze registratie op in de uitvoermap.</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>Sprawdzanie aktualizacji nie powiodło się: serwer %1 odpowiedział statusem HTTP %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 znajduje się na woluminie rejestratora %2: pliki rejestratora należą do niego i żaden plik nie jest zapisywany ani eksportowany na jego wolumin.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4156,6 +4160,10 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 zawiera ten zapis z własną notatką lub konfiguracją i został zachowany)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>zmienił się od otwarcia (zawiera inny zapis lub własną notatkę) i został zachowany bez zmian. Plik &gt; Zapisz zapisuje notatkę z tym zapisem w folderze wyjściowym.</translation>
     </message>
 </context>
 <context>

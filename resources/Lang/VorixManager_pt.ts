@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>A verificação de atualizações falhou: o servidor %1 respondeu com o status HTTP %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 está no volume do registador %2: os ficheiros de um registador são dele, e nenhum ficheiro é guardado ou exportado para o seu volume.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contém esta gravação com uma nota ou uma configuração próprias e foi mantido)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>mudou desde que foi aberto (contém outra gravação, ou uma nota própria) e foi mantido como está. Ficheiro &gt; Guardar guarda a nota com esta gravação na pasta de saída.</translation>
     </message>
 </context>
 <context>

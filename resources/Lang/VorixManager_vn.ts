@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>The update check failed: the server %1 answered with the HTTP status %2.</source>
         <translation>Kiểm tra cập nhật thất bại: máy chủ %1 trả lời với trạng thái HTTP %2.</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 nằm trên ổ của bộ ghi %2: các tệp của bộ ghi là của riêng nó, và không có tệp nào được lưu hoặc xuất lên ổ của nó.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 chứa bản ghi này cùng ghi chú hoặc cấu hình riêng của nó và được giữ lại)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>tệp đã thay đổi kể từ khi được mở (chứa một bản ghi khác, hoặc một ghi chú riêng) và được giữ nguyên. Tệp &gt; Lưu sẽ lưu ghi chú cùng bản ghi này vào thư mục đầu ra.</translation>
     </message>
 </context>
 <context>
