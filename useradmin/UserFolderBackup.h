@@ -33,6 +33,8 @@ public slots:
 private:
     bool RestoreUserFolder(bool atGate);
     void OfferRetryForUnreachableUserFolder();
+    static QString AuditedOutcome(const QString &folder, const CUserAdmin::BackupSet &set,
+                                  const CUserAdmin::BackupWritten &written);
     void TellBackup(const QString &folder, const CUserAdmin::BackupSet &set,
                     const CUserAdmin::BackupWritten &written);
 
