@@ -394,16 +394,18 @@ bool CompleteEntries(const QVector<Entry> &entries)
     return true;
 }
 
-// Every new file of the set is in place, on the disk before its journal goes; then the earlier
-// files go.
+// Every new file of the set is in place, on the disk before its earlier files go; the journal goes
+// last, so that no earlier file kept aside is ever left without a journal naming it (see
+// KeepOrphans): a crash in between leaves a journal whose targets all hold their new files.
 bool EndSet(const QString &journal, const QVector<Entry> &entries)
 {
     const QString folder = FolderOf(journal);
     SyncFolder(folder);
-    if (!Remove(journal))
-        return false;
     for (const Entry &entry : entries)
         RemoveFile(entry.Aside());
+    SyncFolder(folder);
+    if (!Remove(journal))
+        return false;
     SyncFolder(folder);
     return true;
 }
@@ -586,6 +588,28 @@ struct Survey
     QStringList needed;     // the journals of sets of ours that could not be finished, their files
 };
 
+// An earlier file kept aside that no journal names (its journal was removed by hand, say) may be
+// the only copy of its set's earlier state, and any other temporary file the only copy of the new
+// one: while one lies in the folder, every temporary file stays, as for a journal not followed.
+// Given leftAlone, the first such file is told there once, until it changes.
+void KeepOrphans(const QStringList &paths, WholeFile::Folder whose,
+                 QList<WholeFile::LeftAlone> *leftAlone, Survey &survey)
+{
+    for (const QString &path : paths) {
+        if (!path.endsWith('~') || survey.needed.contains(path) || !IsFile(path))
+            continue;
+        survey.settled = false;
+        const Stamp stamp = StampOf(path);
+        if (leftAlone != nullptr && !KnownRefusal({path, int(whose)}, stamp)) {
+            Refuse({path, int(whose)}, stamp);
+            WholeFile::LeftAlone left{path, {}, {}, {}, {}, {}, false};
+            left.kind = WholeFile::LeftAlone::Kind::Orphaned;
+            leftAlone->append(left);
+        }
+        return;
+    }
+}
+
 // The journals among the names of folder, oldest first, looked at (LookAt); with finish, the
 // sets of ours finished. Given leftAlone, a journal not followed is acted on and added there
 // once; then it is not read again until it changes.
@@ -631,6 +655,8 @@ Survey LookAtSets(const QString &folder, const QStringList &names,
         left.unread = found.unread;
         leftAlone->append(left);
     }
+    if (survey.settled)
+        KeepOrphans(paths, whose, leftAlone, survey);
     return survey;
 }
 

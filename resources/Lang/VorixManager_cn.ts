@@ -3385,6 +3385,14 @@ Enter old password and two times the new one.</source>
         <source>The new content of %1 is kept in %2.</source>
         <translation>%1 的新內容保存在 %2 中。</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 保存着本程序某个文件的早先内容，该文件的写入被中断，但没有日志提到它（日志已被删除）：该次写入的文件可能是早先文件与新文件的混合。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>未作任何更改：旁边的每个临时文件都已保留。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

@@ -3392,6 +3392,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Der neue Inhalt von %1 ist in %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 enthält den früheren Inhalt einer Datei dieses Programms, deren Schreiben abgebrochen wurde, aber kein Journal nennt sie (das Journal wurde entfernt): Die Dateien dieses Schreibvorgangs können eine Mischung aus früheren und neuen sein.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Nichts wurde geändert: Jede temporäre Datei daneben wurde behalten.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

@@ -3392,6 +3392,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Det nye indhold af %1 er gemt i %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 indeholder det tidligere indhold af en fil fra dette program, hvis skrivning blev afbrudt, men ingen journal nævner den (journalen blev fjernet): filerne fra den skrivning kan være en blanding af tidligere og nye.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Intet blev ændret: hver midlertidig fil ved siden af blev beholdt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

@@ -3392,6 +3392,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>El contenido nuevo de %1 se conserva en %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contiene el contenido anterior de un archivo de este programa cuya escritura se interrumpió, pero ningún diario lo nombra (el diario se eliminó): los archivos de esa escritura pueden ser una mezcla de anteriores y nuevos.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>No se cambió nada: se conservó cada archivo temporal a su lado.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

@@ -3392,6 +3392,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Le nouveau contenu de %1 est conservé dans %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contient le contenu antérieur d&apos;un fichier de ce programme dont l&apos;écriture a été interrompue, mais aucun journal ne le nomme (le journal a été supprimé) : les fichiers de cette écriture peuvent mélanger anciens et nouveaux.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Rien n&apos;a été modifié : chaque fichier temporaire à côté a été conservé.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

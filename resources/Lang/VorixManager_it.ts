@@ -3392,6 +3392,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Il contenuto nuovo di %1 è conservato in %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contiene il contenuto precedente di un file di questo programma la cui scrittura è stata interrotta, ma nessun registro lo nomina (il registro è stato rimosso): i file di quella scrittura possono essere un misto di precedenti e nuovi.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Non è stato modificato nulla: ogni file temporaneo accanto è stato mantenuto.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

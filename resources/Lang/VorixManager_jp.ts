@@ -3385,6 +3385,14 @@ Enter old password and two times the new one.</source>
         <source>The new content of %1 is kept in %2.</source>
         <translation>%1 の新しい内容は %2 に保管されています。</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 には、書き込みが中断されたこのプログラムのファイルの以前の内容が入っていますが、それを示すジャーナルがありません（ジャーナルが削除されました）：その書き込みのファイルは以前のものと新しいものが混在している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>何も変更していません：横にある一時ファイルはすべて保持しました。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

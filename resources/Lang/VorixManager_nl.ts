@@ -3392,6 +3392,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>De nieuwe inhoud van %1 is bewaard in %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 bevat de eerdere inhoud van een bestand van dit programma waarvan het schrijven werd afgebroken, maar geen logboek noemt het (het logboek is verwijderd): de bestanden van die schrijfactie kunnen een mengsel van eerdere en nieuwe zijn.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Er is niets gewijzigd: elk tijdelijk bestand ernaast is bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

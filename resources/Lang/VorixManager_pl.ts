@@ -3399,6 +3399,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Nowa zawartość %1 jest przechowywana w %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 zawiera wcześniejszą zawartość pliku tego programu, którego zapis został przerwany, ale żaden dziennik go nie wymienia (dziennik usunięto): pliki tego zapisu mogą być mieszaniną wcześniejszych i nowych.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Nic nie zostało zmienione: każdy plik tymczasowy obok został zachowany.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

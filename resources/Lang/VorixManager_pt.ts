@@ -3392,6 +3392,14 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>O conteúdo novo de %1 está guardado em %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contém o conteúdo anterior de um ficheiro deste programa cuja escrita foi interrompida, mas nenhum diário o nomeia (o diário foi removido): os ficheiros dessa escrita podem ser uma mistura de anteriores e novos.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Nada foi alterado: cada ficheiro temporário ao lado foi mantido.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>

@@ -3385,6 +3385,14 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Nội dung mới của %1 được giữ trong %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 chứa nội dung trước đây của một tệp của chương trình này mà việc ghi bị cắt ngang, nhưng không có nhật ký nào nêu tên nó (nhật ký đã bị xóa): các tệp của lần ghi đó có thể lẫn lộn tệp cũ và tệp mới.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Không có gì bị thay đổi: mọi tệp tạm bên cạnh đều được giữ lại.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
