@@ -394,18 +394,16 @@ bool CompleteEntries(const QVector<Entry> &entries)
     return true;
 }
 
-// Every new file of the set is in place, on the disk before its earlier files go; the journal goes
-// last, so that no earlier file kept aside is ever left without a journal naming it (see
-// KeepOrphans): a crash in between leaves a journal whose targets all hold their new files.
+// Every new file of the set is in place, on the disk before its journal goes; then the earlier
+// files go.
 bool EndSet(const QString &journal, const QVector<Entry> &entries)
 {
     const QString folder = FolderOf(journal);
     SyncFolder(folder);
-    for (const Entry &entry : entries)
-        RemoveFile(entry.Aside());
-    SyncFolder(folder);
     if (!Remove(journal))
         return false;
+    for (const Entry &entry : entries)
+        RemoveFile(entry.Aside());
     SyncFolder(folder);
     return true;
 }
@@ -588,25 +586,34 @@ struct Survey
     QStringList needed;     // the journals of sets of ours that could not be finished, their files
 };
 
-// An earlier file kept aside that no journal names (its journal was removed by hand, say) may be
-// the only copy of its set's earlier state, and any other temporary file the only copy of the new
-// one: while one lies in the folder, every temporary file stays, as for a journal not followed.
-// Given leftAlone, the first such file is told there once, until it changes.
+// An earlier file kept aside that no journal names, beside a new file that none names either: a
+// set cut short whose journal was removed since (by hand, say). The one may be the only copy of
+// the set's earlier state, the other the only copy of its new one: every temporary file then
+// stays, as for a journal not followed. (Earlier files alone are what a set leaves when its end
+// is cut between its journal and them: every new file is in place, and they may go.) Given
+// leftAlone, the earlier file is told there once, until it changes.
 void KeepOrphans(const QStringList &paths, WholeFile::Folder whose,
                  QList<WholeFile::LeftAlone> *leftAlone, Survey &survey)
 {
+    QString earlier;
+    bool newFile = false;
     for (const QString &path : paths) {
-        if (!path.endsWith('~') || survey.needed.contains(path) || !IsFile(path))
+        if (IsJournal(path) || survey.needed.contains(path) || !IsFile(path))
             continue;
-        survey.settled = false;
-        const Stamp stamp = StampOf(path);
-        if (leftAlone != nullptr && !KnownRefusal({path, int(whose)}, stamp)) {
-            Refuse({path, int(whose)}, stamp);
-            WholeFile::LeftAlone left{path, {}, {}, {}, {}, {}, false};
-            left.kind = WholeFile::LeftAlone::Kind::Orphaned;
-            leftAlone->append(left);
-        }
+        if (!path.endsWith('~'))
+            newFile = true;
+        else if (earlier.isEmpty())
+            earlier = path;
+    }
+    if (earlier.isEmpty() || !newFile)
         return;
+    survey.settled = false;
+    const Stamp stamp = StampOf(earlier);
+    if (leftAlone != nullptr && !KnownRefusal({earlier, int(whose)}, stamp)) {
+        Refuse({earlier, int(whose)}, stamp);
+        WholeFile::LeftAlone left{earlier, {}, {}, {}, {}, {}, false};
+        left.kind = WholeFile::LeftAlone::Kind::Orphaned;
+        leftAlone->append(left);
     }
 }
 

@@ -130,23 +130,17 @@ void UserFolderBackup::Backup()
                 written = CUserAdmin::WriteBackup(folder, set, &stop);
         }));
     admin->WriteNotes(notes);
-    tabWindow.AddAudit(line + AuditedOutcome(folder, set, written));
-    TellBackup(folder, set, written);
+    TellBackup(line, folder, set, written);
 }
 
 // What the audit line says of the backup's outcome, after "Backup Audit Trail: (MAC:...)".
-QString UserFolderBackup::AuditedOutcome(const QString &folder, const CUserAdmin::BackupSet &set,
+QString UserFolderBackup::AuditedOutcome(const QString &folder,
                                          const CUserAdmin::BackupWritten &written)
 {
     using Outcome = CUserAdmin::BackupOutcome;
     switch (written.outcome) {
-    case Outcome::Done: {
-        QStringList notCopied;
-        for (const auto &[path, found] : set.notCopied)
-            notCopied.append(ReadingText::English(found, path));
-        return " Backed up into " + folder +
-               (notCopied.isEmpty() ? QString() : "\nNot copied:\n" + notCopied.join("\n"));
-    }
+    case Outcome::Done:
+        return " Backed up into " + folder;
     case Outcome::Refused:
         return " Into " + folder + "\nNot backed up: " + written.problem;
     case Outcome::NotWritten:
@@ -154,21 +148,28 @@ QString UserFolderBackup::AuditedOutcome(const QString &folder, const CUserAdmin
                "\nNot backed up: the folder could not be written (no right, or the disk is "
                "full); it keeps its earlier files";
     case Outcome::Cancelled:
-        return " Reading of the backup folder " + folder + " cancelled: not backed up";
+        return " Backup cancelled while the backup folder was read: no backup written";
     case Outcome::Unchecked:
-        return " Written into " + folder +
+        return " Backup written into " + folder +
                ", its reading back cancelled: not known to be restorable";
     case Outcome::Unrestorable:
-        return " Written into " + folder + "\nNot restorable: " + written.problem;
+        return " Backup written into " + folder + "\nNot restorable: " + written.problem;
     }
     return QString();
 }
 
-// What became of the backup, in a box.
-void UserFolderBackup::TellBackup(const QString &folder, const CUserAdmin::BackupSet &set,
+// What became of the backup, in the audit trail after line, and in a box.
+void UserFolderBackup::TellBackup(const QString &line, const QString &folder,
+                                  const CUserAdmin::BackupSet &set,
                                   const CUserAdmin::BackupWritten &written)
 {
     using Outcome = CUserAdmin::BackupOutcome;
+    QStringList notCopied;
+    for (const auto &[path, found] : set.notCopied)
+        notCopied.append(ReadingText::English(found, path));
+    if (written.outcome == Outcome::Done && !notCopied.isEmpty())
+        tabWindow.AddAudit("Backup: not copied:\n" + notCopied.join("\n"));
+    tabWindow.AddAudit(line + AuditedOutcome(folder, written));
     const QString shown = QDir::toNativeSeparators(folder);
     const QString failed = tr("Backup Failed.\nError") + "\n";
     switch (written.outcome) {

@@ -114,13 +114,18 @@ class CutSetTest : public QObject
         return false;
     }
 
-    // Whether an earlier file kept aside (".talverin-xxxxxxxx~") is among files.
-    static bool HasEarlierCopy(const Files &files)
+    // Whether an earlier file kept aside (".talverin-xxxxxxxx~") and a new file
+    // (".talverin-xxxxxxxx") are among files.
+    static bool HasBothCopies(const Files &files)
     {
-        for (const QString &name : files.keys())
-            if (name.startsWith(".talverin-") && name.endsWith('~'))
-                return true;
-        return false;
+        bool earlierCopy = false;
+        bool newCopy = false;
+        for (const QString &name : files.keys()) {
+            if (!name.startsWith(".talverin-") || IsJournalName(name))
+                continue;
+            (name.endsWith('~') ? earlierCopy : newCopy) = true;
+        }
+        return earlierCopy && newCopy;
     }
 
     static bool Whole(const QList<Holds> &held, Holds version)
@@ -229,10 +234,10 @@ private slots:
                                           ReadWholeFile(copy.path) ==
                                               later.value(QFileInfo(copy.target).fileName())),
                                      what);
-                    // An earlier file kept aside that no journal names may be the last copy of
-                    // a version: with it, nothing of the folder goes, and the user is told once.
-                    // (The copies went, and a pair of two writes stayed, before.)
-                    if (meddling.journalRemoved && HasEarlierCopy(before)) {
+                    // An earlier file kept aside and a new file that no journal names may be the
+                    // last copies of the two versions: nothing of the folder goes, and the user
+                    // is told once. (The copies went, and a pair of two writes stayed, before.)
+                    if (meddling.journalRemoved && HasBothCopies(before)) {
                         QVERIFY2(after == before, what);
                         QVERIFY2(told.size() == 1 &&
                                      told.first().kind == WholeFile::LeftAlone::Kind::Orphaned,

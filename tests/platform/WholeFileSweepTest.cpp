@@ -38,10 +38,8 @@ private slots:
         QTest::addColumn<bool>("besideAside");
         QTest::newRow("a copy of a killed save") << ".talverin-0a1b2c3d"
                                                  << "file" << true << true << false;
-        // No journal names it: it may be the only copy of its set's earlier state. (It went
-        // before.)
         QTest::newRow("an earlier file set aside") << ".talverin-0a1b2c3e~"
-                                                   << "file" << true << false << false;
+                                                   << "file" << true << true << false;
         QTest::newRow("a copy made during this run") << ".talverin-0a1b2c3f"
                                                      << "file" << false << false << false;
         QTest::newRow("a link under the name") << ".talverin-0a1b2c40"
@@ -60,7 +58,9 @@ private slots:
                                               << "file" << true << false << false;
         QTest::newRow("a copy a journal needs") << ".talverin-00000001"
                                                 << "file" << true << false << false;
-        // Beside an earlier file that no journal names, it may be the only copy of the new state.
+        // Beside an earlier file that no journal names, it may be the only copy of a cut set's new
+        // state, and the earlier file the only copy of its earlier one: both stay. (Both went
+        // before.)
         QTest::newRow("a copy of a killed save beside an earlier file set aside")
             << ".talverin-0a1b2c43"
             << "file" << true << false << true;
