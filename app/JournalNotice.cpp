@@ -23,6 +23,10 @@ QString JournalNotice::FoundText(const WholeFile::LeftAlone &found)
     case WholeFile::LeftAlone::Kind::Changed:
         return tr("%1 records a write of this program's files that was cut short, but the files "
                   "it names were changed since.");
+    case WholeFile::LeftAlone::Kind::Orphaned:
+        return tr("%1 holds the earlier content of a file of this program whose write was cut "
+                  "short, but no journal names it (the journal was removed): the files of that "
+                  "write may be a mix of earlier and new ones.");
     case WholeFile::LeftAlone::Kind::Foreign:
         break;
     }
@@ -63,11 +67,15 @@ QString JournalNotice::Text(const WholeFile::LeftAlone &found)
     for (const WholeFile::SetCopy &copy : found.earlier)
         sentences.append(tr("The earlier content of %1 is kept in %2.")
                              .arg(NameOf(copy.target), NameOf(copy.path)));
-    sentences.append(found.putBack.isEmpty()
-                         ? tr("Nothing was changed: the journal and every temporary file beside "
-                              "it were kept.")
-                         : tr("Nothing else was changed: the journal and the other temporary "
-                              "files beside it were kept."));
+    if (found.kind == WholeFile::LeftAlone::Kind::Orphaned)
+        sentences.append(tr("Nothing was changed: every temporary file beside it was kept."));
+    else
+        sentences.append(
+            found.putBack.isEmpty()
+                ? tr("Nothing was changed: the journal and every temporary file beside "
+                     "it were kept.")
+                : tr("Nothing else was changed: the journal and the other temporary "
+                     "files beside it were kept."));
     return sentences.join(' ');
 }
 

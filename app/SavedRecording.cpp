@@ -55,6 +55,9 @@ SavedDataFile DataFileOf(LoggerRecord &record)
         file.bytes = VxlFile::Bytes(model, LayoutOf(model), &file.trailerAt);
         file.lastWritten = model.filePath;
         file.lastWrittenDigest = model.writtenDigest;
+        file.readFrom = record.filePath;
+        if (!model.rawFile.isEmpty())
+            file.readDigest = QCryptographicHash::hash(model.rawFile, QCryptographicHash::Sha256);
     });
     return file;
 }

@@ -22,8 +22,9 @@ struct SavedRecording
 };
 
 // A data file as a save writes it: its recording, its bytes, and where its trailer (the
-// download time and the note under the graph) begins; and the file the record last wrote, with
-// the SHA-256 of what it wrote there.
+// download time and the note under the graph) begins; the file the record last wrote, with the
+// SHA-256 of what it wrote there; and the file the record is known by, with the SHA-256 of the
+// bytes it read from it.
 struct SavedDataFile
 {
     SavedRecording recording;
@@ -31,6 +32,8 @@ struct SavedDataFile
     int trailerAt = 0;
     QString lastWritten;
     QByteArray lastWrittenDigest;
+    QString readFrom;
+    QByteArray readDigest;
 };
 
 // The data file a record of a .vxl family is saved as; no bytes for any other record.

@@ -34,6 +34,14 @@ QRegularExpression TripFileName(const QString &trip)
                               "(_\\d{8}_\\d{6})?( \\(\\d+\\))?(" + extensions.join('|') + ")$");
 }
 
+// Whether the file at path, whose bytes have digest, is the file known holding knownDigest.
+bool IsDigestOf(const QString &path, const QByteArray &digest, const QString &known,
+                const QByteArray &knownDigest)
+{
+    return !knownDigest.isEmpty() && digest == knownDigest &&
+           QDir::cleanPath(path) == QDir::cleanPath(known);
+}
+
 bool MayBeRegularFile(const QString &path, FolderEntries::Type type)
 {
     if (type == FolderEntries::Type::Unknown)
@@ -80,11 +88,14 @@ bool KeepsNothingMore(const QString &path, const SavedDataFile &file, AppState *
     const int trailer = file.trailerAt;
     const bool read =
         !file.bytes.isEmpty() && WholeFile::ReadBounded(path, Vxl::maxFileBytes, saved);
-    const bool ownLast =
-        read && !file.lastWrittenDigest.isEmpty() &&
-        QDir::cleanPath(path) == QDir::cleanPath(file.lastWritten) &&
-        QCryptographicHash::hash(saved, QCryptographicHash::Sha256) == file.lastWrittenDigest &&
-        HoldsRecording(path, file.recording, owner);
+    const QByteArray digest =
+        read ? QCryptographicHash::hash(saved, QCryptographicHash::Sha256) : QByteArray();
+    // The file holds just what the record last wrote there, or read from it: what the user
+    // changed of the record since (the note among it) goes over it.
+    const bool ownLast = read &&
+                         (IsDigestOf(path, digest, file.lastWritten, file.lastWrittenDigest) ||
+                          IsDigestOf(path, digest, file.readFrom, file.readDigest)) &&
+                         HoldsRecording(path, file.recording, owner);
     const bool keepsNothingMore =
         read && (ownLast || (saved.left(trailer) == file.bytes.left(trailer) &&
                              VxlFile::TrailerNote(saved, trailer, savedNote) &&

@@ -52,7 +52,8 @@ Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner);
 // Whether the saved data file at path keeps nothing that file lacks: a regular file (no link)
 // that holds the same bytes up to the trailer (the same logger, configuration and readings) and
 // in its trailer no note or the same one, or that holds this recording just as the same record
-// wrote it there last (what the user changes of the record since goes over it). Its download
+// wrote it there last or read it from there (what the user changes of the record since goes
+// over it). Its download
 // time is when it was read, nothing a user put there. same: whether it holds these very bytes.
 bool KeepsNothingMore(const QString &path, const SavedDataFile &file, AppState *owner,
                       bool *same = nullptr);

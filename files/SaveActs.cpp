@@ -11,6 +11,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
 #include "report/PrintedNotice.h"
@@ -141,17 +142,35 @@ bool SaveActs::SaveGraphNote(const QString &text)
         return false;
     for (int index : mainApp->SelectedIndexes()) {
         LoggerRecord &record = mainApp->loggers[index];
-        // Only files opened from disk: a connected logger's own data file is never rewritten.
+        // Only files opened from disk: a connected logger's own data file, and any file on a
+        // logger's volume, is never rewritten.
         if (record.dataValid || record.filePath.isEmpty() || RefusesOutput(record.filePath))
             continue;
-        VisitVxlModel(record, [&](auto &model) {
-            model.note = text;
-            const bool written = model.WriteFile(record.filePath);
-            AuditSaved(record.filePath, written);
-            ReportSaved(record.filePath, written);
-        });
+        VisitVxlModel(record, [&](auto &model) { model.note = text; });
+        SaveNoteInto(record);
     }
     return true;
+}
+
+// The file takes the note as File > Save would take the record: only while it is gone or keeps
+// nothing the record lacks (it holds what the record read from it or wrote there last). A file
+// replaced or changed on disk since keeps what it holds, and the user is told.
+void SaveActs::SaveNoteInto(LoggerRecord &record)
+{
+    const QString path = record.filePath;
+    const QFileInfo target(path);
+    if ((target.exists() || target.isSymLink()) &&
+        !SavedSets::KeepsNothingMore(path, DataFileOf(record), mainApp)) {
+        ReportSaved(path, false,
+                    tr("it changed since it was opened (it holds another recording, or a note "
+                       "of its own) and was kept as it is. File > Save saves the note with "
+                       "this recording into the output folder."));
+        return;
+    }
+    bool written = false;
+    VisitVxlModel(record, [&](auto &model) { written = model.WriteFile(path); });
+    AuditSaved(path, written);
+    ReportSaved(path, written);
 }
 
 QString SaveActs::SaveCurrentVxl()
@@ -315,11 +334,13 @@ void SaveActs::ExportBatch(const QString &suffix)
         LoggerRecord &record = mainApp->loggers[index];
         if (!IsVxlFamily(record))
             continue;
-        // A file of its own is exported beside it; a connected logger, a new record or a
-        // relative name go to the output folder instead of the logger volume or working folder.
+        // A file of its own is exported beside it; a connected logger, a file on a logger's
+        // volume, a new record or a relative name go to the output folder instead of the logger
+        // volume or working folder.
         const QFileInfo source(record.filePath);
         QString path;
-        if (!record.dataValid && !record.filePath.isEmpty() && source.isAbsolute()) {
+        if (!record.dataValid && !record.filePath.isEmpty() && source.isAbsolute() &&
+            LoggerVolume::RootHolding(record.filePath).isEmpty()) {
             const int dot = record.filePath.lastIndexOf('.');
             const int slash = record.filePath.lastIndexOf('/');
             path = (dot > slash ? record.filePath.left(dot) : record.filePath) + suffix;

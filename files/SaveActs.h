@@ -78,6 +78,8 @@ private:
     bool ExportSelection(const QString &path, const QList<int> &selection);
     // Each selected logger's text or PDF report beside its own file, or in the output folder.
     void ExportBatch(const QString &suffix);
+    // The record's note into its own file, where that file keeps nothing the record lacks.
+    void SaveNoteInto(LoggerRecord &record);
     bool WritePdfReport(int index, const QString &path, QString *unprinted = nullptr);
     QString SavedFileBase(LoggerRecord &record);
 

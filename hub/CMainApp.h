@@ -71,8 +71,8 @@ public:
     QString OutputFolder(const LoggerRecord *record);
     // The output folder of the current logger.
     QString OutputFolder();
-    // Why no save or export may write path (a folder of the program's own files); empty when
-    // it may.
+    // Why no save or export may write path (a folder of the program's own files, or a logger's
+    // volume); empty when it may.
     QString OutputRefusal(const QString &path) const;
     // What automatic saving takes from the window: a record's data report (with what it could not
     // print of the user's texts, CPdf::UnprintedNote) and graph written to a path, and the opening

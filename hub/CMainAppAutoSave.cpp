@@ -10,6 +10,7 @@
 #include "app/UserStore.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "platform/WholeFile.h"
 #include "platform/WholeFileSets.h"
@@ -155,6 +156,10 @@ bool CMainApp::AutoSavesAny(const std::function<bool(const QString &)> &permitte
 // temporary files that an earlier run's killed saves left there.
 QString CMainApp::OutputRefusal(const QString &path) const
 {
+    if (const QString root = LoggerVolume::RootHolding(path); !root.isEmpty())
+        return tr("%1 lies on the logger volume %2: a logger's files are its own, and no file is "
+                  "saved or exported onto its volume.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(root));
     const QString refusal = ProgramFolders::Refusal(path, userStore->uaDir);
     if (refusal.isEmpty())
         WholeFile::SweepLeftovers(QFileInfo(path).isDir() ? path : QFileInfo(path).path());

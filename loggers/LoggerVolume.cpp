@@ -289,6 +289,20 @@ bool LoggerVolume::IsVolumeFilePath(const QString &path)
     return true;
 }
 
+QString LoggerVolume::RootHolding(const QString &path)
+{
+    QString existing = AbsolutePath(path);
+    while (!QFileInfo::exists(existing) && existing != "/")
+        existing = QFileInfo(existing).path();
+    const QString landing = QFileInfo(existing).canonicalFilePath() + '/';
+    for (const Volume &volume : Volumes::Mounted()) {
+        const QString root = QFileInfo(volume.root).canonicalFilePath();
+        if (IsLoggerLabel(volume.label) && !root.isEmpty() && landing.startsWith(root + '/'))
+            return volume.root;
+    }
+    return QString();
+}
+
 bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
 {
     const QString folder = TemporaryFolder();

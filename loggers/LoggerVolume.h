@@ -74,6 +74,9 @@ public:
     // Whether path names a file below the root of a mounted logger volume,
     // reached without symbolic links.
     static bool IsVolumeFilePath(const QString &path);
+    // The root of the mounted logger volume that a file written at path would land on (or that
+    // path is, as a folder), its links resolved by the system; empty when it lands on none.
+    static QString RootHolding(const QString &path);
 
     // The folder of path up to and including its last "/"; empty without "/".
     static QString FolderOf(const QString &path);

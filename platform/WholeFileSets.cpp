@@ -586,6 +586,37 @@ struct Survey
     QStringList needed;     // the journals of sets of ours that could not be finished, their files
 };
 
+// An earlier file kept aside that no journal names, beside a new file that none names either: a
+// set cut short whose journal was removed since (by hand, say). The one may be the only copy of
+// the set's earlier state, the other the only copy of its new one: every temporary file then
+// stays, as for a journal not followed. (Earlier files alone are what a set leaves when its end
+// is cut between its journal and them: every new file is in place, and they may go.) Given
+// leftAlone, the earlier file is told there once, until it changes.
+void KeepOrphans(const QStringList &paths, WholeFile::Folder whose,
+                 QList<WholeFile::LeftAlone> *leftAlone, Survey &survey)
+{
+    QString earlier;
+    bool newFile = false;
+    for (const QString &path : paths) {
+        if (IsJournal(path) || survey.needed.contains(path) || !IsFile(path))
+            continue;
+        if (!path.endsWith('~'))
+            newFile = true;
+        else if (earlier.isEmpty())
+            earlier = path;
+    }
+    if (earlier.isEmpty() || !newFile)
+        return;
+    survey.settled = false;
+    const Stamp stamp = StampOf(earlier);
+    if (leftAlone != nullptr && !KnownRefusal({earlier, int(whose)}, stamp)) {
+        Refuse({earlier, int(whose)}, stamp);
+        WholeFile::LeftAlone left{earlier, {}, {}, {}, {}, {}, false};
+        left.kind = WholeFile::LeftAlone::Kind::Orphaned;
+        leftAlone->append(left);
+    }
+}
+
 // The journals among the names of folder, oldest first, looked at (LookAt); with finish, the
 // sets of ours finished. Given leftAlone, a journal not followed is acted on and added there
 // once; then it is not read again until it changes.
@@ -631,6 +662,8 @@ Survey LookAtSets(const QString &folder, const QStringList &names,
         left.unread = found.unread;
         leftAlone->append(left);
     }
+    if (survey.settled)
+        KeepOrphans(paths, whose, leftAlone, survey);
     return survey;
 }
 

@@ -82,7 +82,9 @@ struct SetCopy
 // when only that one has a copy of every missing target); where the cut left targets of both
 // versions, any copy fills the hole, the one the journal was heading for first. A target that
 // holds anything but the set's earlier or new content was changed since and is left as it is,
-// and every temporary file of the folder is kept.
+// and every temporary file of the folder is kept. So is every one while an earlier file kept
+// aside and a new file lie there that no journal names (Orphaned, told by the earlier file's path
+// in journal).
 struct LeftAlone
 {
     enum class Kind
@@ -90,6 +92,7 @@ struct LeftAlone
         Foreign,  // no regular file in the layout this code writes for the folder's targets
         Unproven, // in that layout, without this installation's proof
         Changed,  // in that layout, proven, but a file it names is not as the set left it
+        Orphaned, // journal: an earlier file kept aside that no journal names, beside a new one
     };
     QString journal;
     Kind kind = Kind::Foreign;
@@ -122,7 +125,8 @@ struct LeftAlone
 bool CompleteSets(const QString &folder, const Targets &targets, Folder whose,
                   QList<LeftAlone> *leftAlone = nullptr, Look *look = nullptr);
 // The temporary files in folder (regular files only) that no interrupted set needs, newest
-// first; none while a journal is not followed.
+// first; none while a journal is not followed, or while an earlier file kept aside and a new file
+// lie there that no journal names (either may be the only copy of its set's state).
 QStringList Leftovers(const QString &folder, const Targets &targets, Folder whose);
 // The temporary files in folder other than journals (regular files only: new files of a set,
 // earlier files kept aside, leftovers), newest first.
@@ -153,7 +157,8 @@ qint64 TakeMostSpentInALook();
 // For a folder of the user's that files are saved into, where no set of ours is written: the
 // leftovers that a write of an earlier run left there (killed before it put them in place) are
 // removed, regular files of this user alone; every other entry, whatever its name, stays, and
-// nothing goes while a journal lies there. True when a file was removed.
+// nothing goes while a journal lies there, or an earlier file kept aside and a new file that no
+// journal names. True when a file was removed.
 bool SweepLeftovers(const QString &folder);
 
 } // namespace WholeFile

@@ -92,20 +92,24 @@ void UserFolderBackup::OfferRetryForUnreachableUserFolder()
     userAdmin->LoadUserFile();
 }
 
+// The audit line tells how the backup ended, written once it has, as Restore's line is.
 void UserFolderBackup::Backup()
 {
     CUserAdmin *admin = userAdmin;
     if (!admin->enabled || !tabWindow.Permits(Right::Administer))
         return;
     mainApp->MacAddress();
-    tabWindow.AddAudit("Backup Audit Trail: (MAC:" + mainApp->macAddress + ")");
+    const QString line = "Backup Audit Trail: (MAC:" + mainApp->macAddress + ")";
     const QString folder = QFileDialog::getExistingDirectory(
         window, tr("%1 Backup Destination Path").arg("Talverin Manager"), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        tabWindow.AddAudit(line + " No folder chosen: not backed up");
         return;
+    }
     if (const QString refusal = ProgramFolders::BackupRefusal(folder, admin->uaDir);
         !refusal.isEmpty()) {
+        tabWindow.AddAudit(line + " Into " + folder + "\nNot backed up: " + refusal);
         QMessageBox::warning(window, DialogTitle(), tr("Backup Failed.\nError") + "\n" + refusal,
                              QMessageBox::Ok);
         return;
@@ -126,26 +130,53 @@ void UserFolderBackup::Backup()
                 written = CUserAdmin::WriteBackup(folder, set, &stop);
         }));
     admin->WriteNotes(notes);
-    TellBackup(folder, set, written);
+    TellBackup(line, folder, set, written);
 }
 
-// What became of the backup, in a box, and in the audit trail where it was not made whole.
-void UserFolderBackup::TellBackup(const QString &folder, const CUserAdmin::BackupSet &set,
+// What the audit line says of the backup's outcome, after "Backup Audit Trail: (MAC:...)".
+QString UserFolderBackup::AuditedOutcome(const QString &folder,
+                                         const CUserAdmin::BackupWritten &written)
+{
+    using Outcome = CUserAdmin::BackupOutcome;
+    switch (written.outcome) {
+    case Outcome::Done:
+        return " Backed up into " + folder;
+    case Outcome::Refused:
+        return " Into " + folder + "\nNot backed up: " + written.problem;
+    case Outcome::NotWritten:
+        return " Into " + folder +
+               "\nNot backed up: the folder could not be written (no right, or the disk is "
+               "full); it keeps its earlier files";
+    case Outcome::Cancelled:
+        return " Backup cancelled while the backup folder was read: no backup written";
+    case Outcome::Unchecked:
+        return " Backup written into " + folder +
+               ", its reading back cancelled: not known to be restorable";
+    case Outcome::Unrestorable:
+        return " Backup written into " + folder + "\nNot restorable: " + written.problem;
+    }
+    return QString();
+}
+
+// What became of the backup, in the audit trail after line, and in a box.
+void UserFolderBackup::TellBackup(const QString &line, const QString &folder,
+                                  const CUserAdmin::BackupSet &set,
                                   const CUserAdmin::BackupWritten &written)
 {
     using Outcome = CUserAdmin::BackupOutcome;
+    QStringList notCopied;
+    for (const auto &[path, found] : set.notCopied)
+        notCopied.append(ReadingText::English(found, path));
+    if (written.outcome == Outcome::Done && !notCopied.isEmpty())
+        tabWindow.AddAudit("Backup: not copied:\n" + notCopied.join("\n"));
+    tabWindow.AddAudit(line + AuditedOutcome(folder, written));
     const QString shown = QDir::toNativeSeparators(folder);
     const QString failed = tr("Backup Failed.\nError") + "\n";
     switch (written.outcome) {
     case Outcome::Done: {
         QString text = tr("Backup done.\n%1\nSuccess").arg(folder);
-        QStringList audit;
-        for (const auto &[path, found] : set.notCopied) {
+        for (const auto &[path, found] : set.notCopied)
             text += "\n" + ReadingText::Of(found, QDir::toNativeSeparators(path));
-            audit.append(ReadingText::English(found, path));
-        }
-        if (!audit.isEmpty())
-            tabWindow.AddAudit("Backup: not copied:\n" + audit.join("\n"));
         QMessageBox::information(window, DialogTitle(), text, QMessageBox::Ok);
         return;
     }
@@ -159,14 +190,11 @@ void UserFolderBackup::TellBackup(const QString &folder, const CUserAdmin::Backu
                              QMessageBox::Ok);
         return;
     case Outcome::Cancelled:
-        tabWindow.AddAudit("Backup cancelled while the backup folder was read: no backup written");
         QMessageBox::information(window, DialogTitle(),
                                  tr("Backup cancelled.\nNo backup was written into %1.").arg(shown),
                                  QMessageBox::Ok);
         return;
     case Outcome::Unchecked:
-        tabWindow.AddAudit("Backup written into " + folder +
-                           ", its reading back cancelled: not known to be restorable");
         QMessageBox::information(window, DialogTitle(),
                                  tr("The backup was written into %1, but its check was "
                                     "cancelled: whether Restore takes it is not known.")

@@ -33,7 +33,9 @@ public slots:
 private:
     bool RestoreUserFolder(bool atGate);
     void OfferRetryForUnreachableUserFolder();
-    void TellBackup(const QString &folder, const CUserAdmin::BackupSet &set,
+    static QString AuditedOutcome(const QString &folder, const CUserAdmin::BackupWritten &written);
+    // What became of the backup: the audit trail's line, line followed by the outcome, and a box.
+    void TellBackup(const QString &line, const QString &folder, const CUserAdmin::BackupSet &set,
                     const CUserAdmin::BackupWritten &written);
 
     CMainApp *const mainApp;

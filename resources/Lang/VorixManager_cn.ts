@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>伺服器上找不到校準文件：%1（%2）。</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 位于记录仪卷 %2 上：记录仪的文件属于它自己，不会向其卷保存或导出任何文件。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3389,6 +3393,14 @@ Enter old password and two times the new one.</source>
         <source>The new content of %1 is kept in %2.</source>
         <translation>%1 的新內容保存在 %2 中。</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 保存着本程序某个文件的早先内容，该文件的写入被中断，但没有日志提到它（日志已被删除）：该次写入的文件可能是早先文件与新文件的混合。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>未作任何更改：旁边的每个临时文件都已保留。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4150,6 +4162,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>（%1 保存此記錄並帶有其自己的備註或設定，已予保留）</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>它自打开以来已被更改（它包含另一段记录或自己的注释），已按原样保留。文件 &gt; 保存 会将注释与此记录一起保存到输出文件夹。</translation>
     </message>
 </context>
 <context>

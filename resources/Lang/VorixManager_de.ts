@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>Kalibrierdatei auf dem Server nicht gefunden: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 liegt auf dem Logger-Laufwerk %2: Die Dateien eines Loggers gehören ihm, und keine Datei wird auf seinem Laufwerk gespeichert oder exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3396,6 +3400,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Der neue Inhalt von %1 ist in %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 enthält den früheren Inhalt einer Datei dieses Programms, deren Schreiben abgebrochen wurde, aber kein Journal nennt sie (das Journal wurde entfernt): Die Dateien dieses Schreibvorgangs können eine Mischung aus früheren und neuen sein.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Nichts wurde geändert: Jede temporäre Datei daneben wurde behalten.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4157,6 +4169,10 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 enthält diese Aufzeichnung mit einer eigenen Notiz oder Konfiguration und wurde behalten)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>sie hat sich seit dem Öffnen geändert (sie enthält eine andere Aufzeichnung oder eine eigene Notiz) und wurde unverändert behalten. Datei &gt; Speichern speichert die Notiz mit dieser Aufzeichnung im Ausgabeordner.</translation>
     </message>
 </context>
 <context>

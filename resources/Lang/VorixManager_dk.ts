@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>Kalibreringsfilen blev ikke fundet på serveren: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 ligger på loggerens drev %2: en loggers filer er dens egne, og ingen fil gemmes eller eksporteres på dens drev.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3396,6 +3400,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Det nye indhold af %1 er gemt i %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 indeholder det tidligere indhold af en fil fra dette program, hvis skrivning blev afbrudt, men ingen journal nævner den (journalen blev fjernet): filerne fra den skrivning kan være en blanding af tidligere og nye.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Intet blev ændret: hver midlertidig fil ved siden af blev beholdt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4157,6 +4169,10 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 indeholder denne registrering med sin egen note eller konfiguration og blev bevaret)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>den er ændret, siden den blev åbnet (den indeholder en anden registrering eller en egen note), og blev beholdt, som den er. Filer &gt; Gem gemmer noten med denne registrering i outputmappen.</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>No se encontró el archivo de calibración en el servidor: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 está en el volumen del registrador %2: los archivos de un registrador son suyos, y no se guarda ni exporta ningún archivo en su volumen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3396,6 +3400,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>El contenido nuevo de %1 se conserva en %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contiene el contenido anterior de un archivo de este programa cuya escritura se interrumpió, pero ningún diario lo nombra (el diario se eliminó): los archivos de esa escritura pueden ser una mezcla de anteriores y nuevos.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>No se cambió nada: se conservó cada archivo temporal a su lado.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4157,6 +4169,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contiene esta grabación con una nota o una configuración propias y se ha conservado)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>ha cambiado desde que se abrió (contiene otra grabación, o una nota propia) y se ha conservado tal como está. Archivo &gt; Guardar guarda la nota con esta grabación en la carpeta de salida.</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>Fichier d&apos;étalonnage introuvable sur le serveur : %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 se trouve sur le volume de l&apos;enregistreur %2 : les fichiers d&apos;un enregistreur lui appartiennent, et aucun fichier n&apos;est enregistré ni exporté sur son volume.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3396,6 +3400,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Le nouveau contenu de %1 est conservé dans %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contient le contenu antérieur d&apos;un fichier de ce programme dont l&apos;écriture a été interrompue, mais aucun journal ne le nomme (le journal a été supprimé) : les fichiers de cette écriture peuvent mélanger anciens et nouveaux.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Rien n&apos;a été modifié : chaque fichier temporaire à côté a été conservé.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4157,6 +4169,10 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contient cet enregistrement avec une note ou une configuration qui lui sont propres et a été conservé)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>il a changé depuis son ouverture (il contient un autre enregistrement, ou une note qui lui est propre) et a été conservé tel quel. Fichier &gt; Enregistrer enregistre la note avec cet enregistrement dans le dossier de sortie.</translation>
     </message>
 </context>
 <context>

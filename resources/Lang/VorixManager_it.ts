@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>File di taratura non trovato sul server: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 si trova sul volume del registratore %2: i file di un registratore sono suoi, e nessun file viene salvato o esportato sul suo volume.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3396,6 +3400,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Il contenuto nuovo di %1 è conservato in %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contiene il contenuto precedente di un file di questo programma la cui scrittura è stata interrotta, ma nessun registro lo nomina (il registro è stato rimosso): i file di quella scrittura possono essere un misto di precedenti e nuovi.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Non è stato modificato nulla: ogni file temporaneo accanto è stato mantenuto.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4157,6 +4169,10 @@ Passare alla versione precedente?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contiene questa registrazione con una nota o una configurazione proprie ed è stato mantenuto)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>è cambiato da quando è stato aperto (contiene un&apos;altra registrazione, o una nota propria) ed è stato mantenuto così com&apos;è. File &gt; Salva salva la nota con questa registrazione nella cartella di output.</translation>
     </message>
 </context>
 <context>

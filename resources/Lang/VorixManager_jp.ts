@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>サーバーに校正ファイルが見つかりません：%1（%2）。</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 はロガーのボリューム %2 上にあります：ロガーのファイルはロガー自身のものであり、そのボリュームにはファイルを保存もエクスポートもしません。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3389,6 +3393,14 @@ Enter old password and two times the new one.</source>
         <source>The new content of %1 is kept in %2.</source>
         <translation>%1 の新しい内容は %2 に保管されています。</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 には、書き込みが中断されたこのプログラムのファイルの以前の内容が入っていますが、それを示すジャーナルがありません（ジャーナルが削除されました）：その書き込みのファイルは以前のものと新しいものが混在している可能性があります。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>何も変更していません：横にある一時ファイルはすべて保持しました。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4150,6 +4162,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>（%1 にはこの記録が独自のメモまたは設定とともに保存されているため、残しました）</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>開いた後に変更されています（別の記録、または独自のメモが含まれています）。そのまま保持しました。ファイル &gt; 保存 で、メモをこの記録とともに出力フォルダーに保存します。</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>Kalibratiebestand niet gevonden op de server: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 staat op het loggervolume %2: de bestanden van een logger zijn van hemzelf, en er wordt geen bestand op zijn volume opgeslagen of geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3396,6 +3400,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>De nieuwe inhoud van %1 is bewaard in %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 bevat de eerdere inhoud van een bestand van dit programma waarvan het schrijven werd afgebroken, maar geen logboek noemt het (het logboek is verwijderd): de bestanden van die schrijfactie kunnen een mengsel van eerdere en nieuwe zijn.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Er is niets gewijzigd: elk tijdelijk bestand ernaast is bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4157,6 +4169,10 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 bevat deze opname met een eigen notitie of configuratie en is behouden)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>het is gewijzigd sinds het werd geopend (het bevat een andere registratie, of een eigen notitie) en is gelaten zoals het is. Bestand &gt; Opslaan slaat de notitie met deze registratie op in de uitvoermap.</translation>
     </message>
 </context>
 <context>

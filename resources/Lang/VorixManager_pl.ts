@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>Nie znaleziono pliku kalibracji na serwerze: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 znajduje się na woluminie rejestratora %2: pliki rejestratora należą do niego i żaden plik nie jest zapisywany ani eksportowany na jego wolumin.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3403,6 +3407,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Nowa zawartość %1 jest przechowywana w %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 zawiera wcześniejszą zawartość pliku tego programu, którego zapis został przerwany, ale żaden dziennik go nie wymienia (dziennik usunięto): pliki tego zapisu mogą być mieszaniną wcześniejszych i nowych.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Nic nie zostało zmienione: każdy plik tymczasowy obok został zachowany.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4164,6 +4176,10 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 zawiera ten zapis z własną notatką lub konfiguracją i został zachowany)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>zmienił się od otwarcia (zawiera inny zapis lub własną notatkę) i został zachowany bez zmian. Plik &gt; Zapisz zapisuje notatkę z tym zapisem w folderze wyjściowym.</translation>
     </message>
 </context>
 <context>

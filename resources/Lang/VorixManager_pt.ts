@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>Arquivo de calibração não encontrado no servidor: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 está no volume do registador %2: os ficheiros de um registador são dele, e nenhum ficheiro é guardado ou exportado para o seu volume.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3396,6 +3400,14 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>O conteúdo novo de %1 está guardado em %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 contém o conteúdo anterior de um ficheiro deste programa cuja escrita foi interrompida, mas nenhum diário o nomeia (o diário foi removido): os ficheiros dessa escrita podem ser uma mistura de anteriores e novos.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Nada foi alterado: cada ficheiro temporário ao lado foi mantido.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4157,6 +4169,10 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 contém esta gravação com uma nota ou uma configuração próprias e foi mantido)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>mudou desde que foi aberto (contém outra gravação, ou uma nota própria) e foi mantido como está. Ficheiro &gt; Guardar guarda a nota com esta gravação na pasta de saída.</translation>
     </message>
 </context>
 <context>

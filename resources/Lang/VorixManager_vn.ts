@@ -503,6 +503,10 @@ p, li { white-space: pre-wrap; }
         <source>Calibration file not found on the server: %1 (%2).</source>
         <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ: %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
+        <translation>%1 nằm trên ổ của bộ ghi %2: các tệp của bộ ghi là của riêng nó, và không có tệp nào được lưu hoặc xuất lên ổ của nó.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3389,6 +3393,14 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>The new content of %1 is kept in %2.</source>
         <translation>Nội dung mới của %1 được giữ trong %2.</translation>
     </message>
+    <message>
+        <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
+        <translation>%1 chứa nội dung trước đây của một tệp của chương trình này mà việc ghi bị cắt ngang, nhưng không có nhật ký nào nêu tên nó (nhật ký đã bị xóa): các tệp của lần ghi đó có thể lẫn lộn tệp cũ và tệp mới.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: every temporary file beside it was kept.</source>
+        <translation>Không có gì bị thay đổi: mọi tệp tạm bên cạnh đều được giữ lại.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerPdf</name>
@@ -4150,6 +4162,10 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
         <translation>(%1 chứa bản ghi này cùng ghi chú hoặc cấu hình riêng của nó và được giữ lại)</translation>
+    </message>
+    <message>
+        <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
+        <translation>tệp đã thay đổi kể từ khi được mở (chứa một bản ghi khác, hoặc một ghi chú riêng) và được giữ nguyên. Tệp &gt; Lưu sẽ lưu ghi chú cùng bản ghi này vào thư mục đầu ra.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,17 @@
 #include "common/ConfigTabForm.h"
+#include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
 #include "common/LocalZone.h"
+#include "common/LoggerFiles.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/UserFiles.h"
 #include "common/Widgets.h"
 #include "views/PlotFixture.h"
 
 #include "dialogs/CSettings.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
@@ -23,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -610,6 +616,80 @@ private slots:
             qobject_cast<QCPTextElement *>(GraphOf(ui)->m_widgetGraph->plotLayout()->element(0, 0));
         QVERIFY(title);
         QVERIFY(title->text().endsWith("\nPallet 4"));
+    }
+
+    // The note goes into the file it was opened from only while that file holds what was read
+    // from it; a logger's own data file on its volume, or a file replaced or changed on disk
+    // since, keeps its bytes, and the user is told why.
+    void graphNoteKeepsWhatTheFileHolds_data()
+    {
+        QList<quint16> fifty;
+        QList<quint16> seventy;
+        for (int i = 0; i < 70; ++i)
+            (i < 50 ? fifty : seventy) << quint16(2000 + i);
+        seventy = fifty + seventy;
+        const QDateTime read(QDate(2025, 6, 2), QTime(9, 0));
+        const QByteArray opened =
+            LoggerFileBuilder(17, "NT0001", fifty).Trailer(read, "mine").Bytes();
+        QTest::addColumn<bool>("onVolume");
+        QTest::addColumn<QByteArray>("opened");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("logger's own data file") << true << OnVolume(LoggerFile(17, "NT0001"))
+                                                << QByteArray() << "lies on the logger volume";
+        QTest::newRow("another recording put in its place")
+            << false << opened
+            << LoggerFileBuilder(17, "NT0001", seventy).Trailer(read, "theirs").Bytes()
+            << "changed since it was opened";
+        QTest::newRow("another note put into it")
+            << false << opened
+            << LoggerFileBuilder(17, "NT0001", fifty).Trailer(read, "theirs").Bytes()
+            << "changed since it was opened";
+        QTest::newRow("as it was opened") << false << opened << QByteArray() << QString();
+    }
+
+    void graphNoteKeepsWhatTheFileHolds()
+    {
+        QFETCH(bool, onVolume);
+        QFETCH(QByteArray, opened);
+        QFETCH(QByteArray, replacement);
+        QFETCH(QString, refusal);
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        const QString path =
+            onVolume ? volumes.Plug("TakLcd", "LOG.VXL", opened) : folder.filePath("X.vxl");
+        QVERIFY(onVolume || WriteAll(path, opened));
+        window->openActs->OpenLoggerFiles({path});
+        QCOMPARE(app->loggers.size(), 1);
+        Select(0);
+        if (!replacement.isEmpty())
+            QVERIFY(WriteAll(path, replacement));
+        const QByteArray before = ReadWholeFile(path);
+
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Add / Edit Text")->trigger();
+        QLineEdit *note = GraphOf(ui)->m_lineEditAddEditText2Graph;
+        QTest::mouseClick(note, Qt::LeftButton);
+        note->selectAll();
+        QTest::keyClicks(note, "Pallet 4");
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+
+        if (refusal.isEmpty()) {
+            QCOMPARE(answerer.texts, QStringList());
+            QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + path);
+            CTakLcd reread(app);
+            QVERIFY(reread.ReadFile(path, true));
+            QCOMPARE(reread.note, QString("Pallet 4"));
+            return;
+        }
+        QCOMPARE(ReadWholeFile(path), before);
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().startsWith("Cannot write " + path + ": ") &&
+                     answerer.texts.first().contains(refusal),
+                 qPrintable(answerer.texts.first()));
+        QVERIFY(!ui->statusBar->currentMessage().startsWith("Saved:"));
     }
 
 private:

@@ -36,6 +36,7 @@ class CutSetTest : public QObject
     {
         QString target; // empty: nothing was done
         bool deleted = false;
+        bool journalRemoved = false; // the set's journal deleted, as by a user tidying the stick
     };
 
     static constexpr const char *kNotes = "the user's notes";
@@ -100,12 +101,31 @@ class CutSetTest : public QObject
         return held;
     }
 
+    static bool IsJournalName(const QString &name)
+    {
+        return name.endsWith(".set") || name.endsWith(".undo");
+    }
+
     static bool HasJournal(const Files &files)
     {
         for (const QString &name : files.keys())
-            if (name.endsWith(".set") || name.endsWith(".undo"))
+            if (IsJournalName(name))
                 return true;
         return false;
+    }
+
+    // Whether an earlier file kept aside (".talverin-xxxxxxxx~") and a new file
+    // (".talverin-xxxxxxxx") are among files.
+    static bool HasBothCopies(const Files &files)
+    {
+        bool earlierCopy = false;
+        bool newCopy = false;
+        for (const QString &name : files.keys()) {
+            if (!name.startsWith(".talverin-") || IsJournalName(name))
+                continue;
+            (name.endsWith('~') ? earlierCopy : newCopy) = true;
+        }
+        return earlierCopy && newCopy;
     }
 
     static bool Whole(const QList<Holds> &held, Holds version)
@@ -145,11 +165,12 @@ private slots:
         const auto isTarget = [&](const QString &name) {
             return earlier.contains(name) || later.contains(name);
         };
-        QList<Meddling> meddlings{{}};
+        QList<Meddling> meddlings{{}, {QString(), false, true}};
         for (const QString &name : later.keys())
             meddlings << Meddling{name, true} << Meddling{name, false};
         int undone = 0;
         int leftAndTold = 0;
+        int keptAndTold = 0;
         bool stopped = true;
         for (int stop = 1; stopped; ++stop) {
             QVERIFY(JournalKey::Store(ownKey));
@@ -165,6 +186,9 @@ private slots:
                         before.remove(meddling.target);
                     else if (!meddling.target.isEmpty())
                         before.insert(meddling.target, kChanged);
+                    for (const QString &name : before.keys())
+                        if (meddling.journalRemoved && IsJournalName(name))
+                            before.remove(name);
                     QVERIFY(Place(folder.path(), before));
                     QVERIFY(JournalKey::Store(ownKey) && JournalKey::Meet(reader));
                     const DiskFaults restarted(links);
@@ -175,7 +199,8 @@ private slots:
                     const Files after = FilesIn(folder.path());
                     const QByteArray what =
                         AfterStop(stop, after) + ", " +
-                        (meddling.target.isEmpty()
+                        (meddling.journalRemoved ? QByteArray("journal removed")
+                         : meddling.target.isEmpty()
                              ? QByteArray("untouched")
                              : (meddling.target + (meddling.deleted ? " deleted" : " changed"))
                                    .toUtf8()) +
@@ -209,6 +234,20 @@ private slots:
                                           ReadWholeFile(copy.path) ==
                                               later.value(QFileInfo(copy.target).fileName())),
                                      what);
+                    // An earlier file kept aside and a new file that no journal names may be the
+                    // last copies of the two versions: nothing of the folder goes, and the user
+                    // is told once. (The copies went, and a pair of two writes stayed, before.)
+                    if (meddling.journalRemoved && HasBothCopies(before)) {
+                        QVERIFY2(after == before, what);
+                        QVERIFY2(told.size() == 1 &&
+                                     told.first().kind == WholeFile::LeftAlone::Kind::Orphaned,
+                                 what);
+                        QList<WholeFile::LeftAlone> toldAgain;
+                        WholeFile::Recover(folder.path(), SmallSets(isTarget),
+                                           WholeFile::Folder::Outside, &toldAgain);
+                        QVERIFY2(toldAgain.isEmpty() && FilesIn(folder.path()) == before, what);
+                        keptAndTold += 1;
+                    }
                     undone += Whole(is, Holds::Earlier) && !Whole(was, Holds::Earlier) &&
                               HasJournal(before);
                     leftAndTold += !whole && !told.isEmpty();
@@ -218,6 +257,7 @@ private slots:
         // Some sets went back whole from a pair of two writes, some could only be told.
         QVERIFY(undone > 0);
         QVERIFY(leftAndTold > 0);
+        QVERIFY(keptAndTold > 0);
     }
 };
 

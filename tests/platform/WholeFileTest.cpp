@@ -323,8 +323,7 @@ private slots:
                          {"LOG.VXL", "image"}};
         for (auto file = kept.cbegin(); file != kept.cend(); ++file)
             QVERIFY(Place(folder.filePath(file.key()), file.value(), 0600));
-        for (const char *leftover : {".talverin-0123abcd", ".talverin-0123abce~"})
-            QVERIFY(Place(folder.filePath(leftover), "left by a crash", 0600));
+        QVERIFY(Place(folder.filePath(".talverin-0123abcd"), "left by a crash", 0600));
         QVERIFY(!WholeFile::Recover(folder.path(), SmallSets(AnyName), WholeFile::Folder::Outside));
         QCOMPARE(FilesIn(folder.path()), kept);
     }

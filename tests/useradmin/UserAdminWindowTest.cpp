@@ -444,6 +444,43 @@ private slots:
         QCOMPARE(window->mainApp->OutputRefusal(output.filePath("AB123456_0004.vxl")), QString());
     }
 
+    // Backup's audit line is written once the backup has ended and says how it ended. (Only
+    // "Backup Audit Trail: (MAC:...)" was written before, ahead of the folder dialog, whatever
+    // came of it.)
+    void backupOutcomeIsAudited_data()
+    {
+        QTest::addColumn<QStringList>("folderFiles"); // empty: no folder chosen
+        QTest::addColumn<QString>("outcome");         // %1: the folder
+        QTest::newRow("done") << QStringList{"."} << " Backed up into %1";
+        QTest::newRow("no folder chosen") << QStringList() << " No folder chosen: not backed up";
+        QTest::newRow("a folder of saved files")
+            << QStringList{".", "AB123456_0003.vxl"}
+            << " Into %1\n  Not backed up: %1 holds other files.";
+    }
+
+    void backupOutcomeIsAudited()
+    {
+        QFETCH(QStringList, folderFiles);
+        QFETCH(QString, outcome);
+        QTemporaryDir folder;
+        for (const QString &name : folderFiles)
+            QVERIFY(name == "." || WriteAll(folder.filePath(name), "saved"));
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        const int linesBefore = int(AuditTexts(window->userAdmin).size());
+        if (folderFiles.isEmpty())
+            answerer.CancelFile();
+        else
+            answerer.ChooseFile(folder.path());
+        window->Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(answerer.Pending(), 0);
+        const QStringList lines = AuditTexts(window->userAdmin).mid(linesBefore);
+        QCOMPARE(lines.size(), 1);
+        const QString expected = "Backup Audit Trail: (MAC:" + window->mainApp->macAddress + ")" +
+                                 outcome.arg(folder.path());
+        QVERIFY2(lines.first().startsWith(expected), qPrintable(lines.first()));
+    }
+
     void backupAndRestoreFromTheMenu()
     {
         QTemporaryDir backup;
@@ -456,7 +493,8 @@ private slots:
         QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
         QVERIFY(ReadWholeFile(backup.filePath("VorixManagerAudit-" +
                                               QDate::currentDate().toString("yyMMdd") + ".txt"))
-                    .contains("Backup Audit Trail: (MAC:"));
+                    .contains("Login"));
+        QVERIFY(AuditTexts(admin).last().startsWith("Backup Audit Trail: (MAC:"));
 
         admin->AddAudit("after the backup");
         answerer.ChooseFile(backup.path());
