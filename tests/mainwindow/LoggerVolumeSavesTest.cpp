@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 
 #include "app/SettingsBits.h"
+#include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -51,7 +52,7 @@ private slots:
         MainWindow window;
         window.mainApp->timer1Sec->stop();
         window.mainApp->settings.HomePath = output.path();
-        window.OpenCommandLineFile(dataFile);
+        window.openActs->OpenCommandLineFile(dataFile);
         window.Timer();
         QCOMPARE(window.mainApp->loggers.size(), 1);
 
