@@ -436,7 +436,7 @@ QVector<Slot> PageSlots(const PageOptions &o)
         int width;
         bool present;
     };
-    // The specification box's rows are found after the labels the template drew from its list.
+    // A template's specification rows are found after the labels it drew from their list.
     auto specification = [](SpecificationRows::Row row) {
         return SpecificationRows::LabelSource(row, Surface::Paper);
     };

@@ -442,7 +442,7 @@ private:
                            const int *widths, int wordsPerSample);
     // The summary page of a data report: page, boxes, graph and alarm indicator.
     void AddSummaryPage(LoggerRecord *record, const RecordImage &image, const ReportLayout &layout);
-    // The specification box of a data report, row by row of SpecificationRows, and a row's value.
+    // A data report's specification box, row by row of SpecificationRows, and a row's value.
     QStringList SpecificationLines(const RecordImage &image, const ReportLayout &layout) const;
     QString SpecificationValue(SpecificationRows::Row row, const RecordImage &image,
                                const ReportLayout &layout) const;
@@ -551,7 +551,7 @@ private:
     // A Latin-1 text field of a template's image, and its description in the field's encoding.
     QString TemplateText(const QByteArray &image, const TextField &field) const;
     QString TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const;
-    // The specification box of a template page, row by row of SpecificationRows, and a row's
+    // A template page's specification box, row by row of SpecificationRows, and a row's
     // value (the range row's: the temperature range in the display unit, or the humidity range of
     // a humidity page that shows it).
     QStringList TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const;

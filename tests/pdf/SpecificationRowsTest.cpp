@@ -17,7 +17,8 @@ enum class Sheet
     HeatReport,
 };
 
-// The labels of the specification rows as the paper surfaces print them, in the reports' order.
+// The labels of a logger's specification rows as the paper surfaces print them, in the reports'
+// order.
 const QStringList kPaperLabels{
     "Device Name:",      "Device Type:", "Serial Number:",   "Time Zone",      "Firmware Version:",
     "Software Version:", "Trip Number:", "Trips Remaining:", "Temp. Unit:",    "Temp. Range:",
