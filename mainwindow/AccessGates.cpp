@@ -50,19 +50,17 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
     };
 }
 
-// Every tab the window holds, whose gated widgets the access table enables.
-QList<TabBase *> EveryTab(const WindowTabs &tabs)
+} // namespace
+
+QList<TabBase *> WindowTabs::Every() const
 {
     QList<TabBase *> every;
-    for (TabBase *tab :
-         std::initializer_list<TabBase *>{tabs.config, tabs.users, tabs.production, tabs.debug,
-                                          tabs.calibration, tabs.graph, tabs.templates})
+    for (TabBase *tab : std::initializer_list<TabBase *>{config, users, production, debug,
+                                                         calibration, graph, templates})
         if (tab != nullptr)
             every.append(tab);
     return every;
 }
-
-} // namespace
 
 // Configure, Program Logger, the firmware upgrade and the dates update act on a connected logger:
 // an opened file or a new record has no volume to take what they write, and no unit whose
@@ -90,7 +88,7 @@ void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
         for (QAction *action : gate.actions)
             if (!rights.Allows(gate.right))
                 action->setEnabled(false);
-    for (TabBase *tab : EveryTab(tabs))
+    for (TabBase *tab : tabs.Every())
         for (const GatedWidget &gated : tab->GatedWidgets())
             if (gated.gating == GatedWidget::Gating::OwnedByRight)
                 gated.widget->setEnabled(rights.Allows(gated.right));

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
+
 class CalibrationTab;
 class ConfigTab;
 class DebugTab;
 class GraphTab;
 class ProductionTab;
+class TabBase;
 class TemplateTab;
 class UsersTab;
 
@@ -18,4 +21,7 @@ struct WindowTabs
     CalibrationTab *calibration = nullptr;
     GraphTab *graph = nullptr;
     TemplateTab *templates = nullptr;
+
+    // Every tab the window holds, in the order they are handed the current record.
+    QList<TabBase *> Every() const;
 };

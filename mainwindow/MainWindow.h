@@ -156,6 +156,8 @@ public:
     FollowUps followUps;
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
+    // A change of the current record or the selection that no refresh has shown yet.
+    bool choiceUntold = false;
     quint8 flagKeepTree = 0;
     int progressCountdown = 0;
 
@@ -175,6 +177,8 @@ public:
 
     // Configuration tab: display, access and editing.
     void RefreshUi() override;
+    // What the hub's current record and selection tell: the window refreshed once they changed.
+    void HearChoice();
     void ClearConfigurationTab();
     bool FillingConfigTab() const override { return flagUpdating != 0; }
 
