@@ -52,11 +52,12 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
 
 } // namespace
 
-QList<TabBase *> WindowTabs::Every() const
+QList<TabBase *> MainWindow::EveryTab(const WindowTabs &tabs)
 {
     QList<TabBase *> every;
-    for (TabBase *tab : std::initializer_list<TabBase *>{config, users, production, debug,
-                                                         calibration, graph, templates})
+    for (TabBase *tab :
+         std::initializer_list<TabBase *>{tabs.config, tabs.users, tabs.production, tabs.debug,
+                                          tabs.calibration, tabs.graph, tabs.templates})
         if (tab != nullptr)
             every.append(tab);
     return every;
@@ -88,7 +89,7 @@ void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
         for (QAction *action : gate.actions)
             if (!rights.Allows(gate.right))
                 action->setEnabled(false);
-    for (TabBase *tab : tabs.Every())
+    for (TabBase *tab : EveryTab(tabs))
         for (const GatedWidget &gated : tab->GatedWidgets())
             if (gated.gating == GatedWidget::Gating::OwnedByRight)
                 gated.widget->setEnabled(rights.Allows(gated.right));

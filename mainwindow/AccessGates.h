@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QList>
-
 class CalibrationTab;
 class ConfigTab;
 class DebugTab;
 class GraphTab;
 class ProductionTab;
-class TabBase;
 class TemplateTab;
 class UsersTab;
 
@@ -21,7 +18,4 @@ struct WindowTabs
     CalibrationTab *calibration = nullptr;
     GraphTab *graph = nullptr;
     TemplateTab *templates = nullptr;
-
-    // Every tab the window holds, in the order they are handed the current record.
-    QList<TabBase *> Every() const;
 };

@@ -156,8 +156,6 @@ public:
     FollowUps followUps;
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
-    // A change of the current record or the selection that no refresh has shown yet.
-    bool choiceUntold = false;
     quint8 flagKeepTree = 0;
     int progressCountdown = 0;
 
@@ -177,8 +175,6 @@ public:
 
     // Configuration tab: display, access and editing.
     void RefreshUi() override;
-    // What the hub's current record and selection tell: the window refreshed once they changed.
-    void HearChoice();
     void ClearConfigurationTab();
     bool FillingConfigTab() const override { return flagUpdating != 0; }
 
@@ -199,6 +195,9 @@ public:
     // window enables by the logger's state, which the rights can only take away.
     static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
                                   const AccessRights &rights);
+    // Every tab the window holds, in the order the access table gates them and they are handed
+    // the current record.
+    static QList<TabBase *> EveryTab(const WindowTabs &tabs);
 
     // User administration: the audit trail, and what waited for the login gate.
     void AddAudit(const QString &text) override;

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
-#include <QTimer>
 
 AccessRights MainWindow::CurrentAccess() const
 {
@@ -38,7 +37,6 @@ bool MainWindow::Permits(Right right)
 // first: what its record's family shows beyond the tab goes to the frame and the other tabs.
 void MainWindow::RefreshUi()
 {
-    choiceUntold = false;
     const SettingsRecord &settings = mainApp->settings;
     LoggerRecord *record = mainApp->CurrentRecord();
     if (record != configTab->ShownRecord())
@@ -98,24 +96,10 @@ void MainWindow::RefreshUi()
     ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
 
     reassessment->ShowGroup();
-    for (TabBase *tab : Tabs().Every())
+    for (TabBase *tab : EveryTab(Tabs()))
         tab->ShowRecord(record);
     GateRoutes();
     flagUpdating = 0;
-}
-
-// A change of the current record or the selection that no refresh has shown yet is shown once
-// the writer's caller has returned, unless the window is being filled (its tree's rows made
-// current).
-void MainWindow::HearChoice()
-{
-    if (flagUpdating != 0 || choiceUntold)
-        return;
-    choiceUntold = true;
-    QTimer::singleShot(0, this, [this] {
-        if (choiceUntold)
-            RefreshUi();
-    });
 }
 
 void MainWindow::ShowCurrentRecord(LoggerRecord *record)

@@ -41,8 +41,6 @@ void MainWindow::ConnectHub()
     connect(mainApp, &CMainApp::ServerUnreachable, this, held(&MainWindow::TellServerUnreachable));
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
-    connect(&mainApp->choice, &RecordChoice::CurrentChanged, this, &MainWindow::HearChoice);
-    connect(&mainApp->choice, &RecordChoice::SelectionChanged, this, &MainWindow::HearChoice);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
     constexpr Qt::ConnectionType afterHandler = Qt::QueuedConnection;
     connect(mainApp, &CMainApp::CalibrationFileArrived, calibrationActs,

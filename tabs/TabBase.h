@@ -55,8 +55,7 @@ public:
     // The tab's widgets that the access table gates, each with the right it needs.
     virtual QList<GatedWidget> GatedWidgets() { return {}; }
     // The tab shows record, the current one (null: none is current). The window hands it to
-    // every tab at each refresh, which follows every change of the current record or the
-    // selection; the window has shown its own part of the record by then.
+    // every tab at each refresh, once it has shown its own part of the record.
     virtual void ShowRecord(LoggerRecord *) {}
 
 protected:

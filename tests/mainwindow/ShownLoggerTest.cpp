@@ -241,42 +241,6 @@ private slots:
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), app.loggers.last().serial);
     }
 
-    // The current record changed through the hub alone, no refresh asked: the window hears it
-    // and its tabs show that record, told apart from a twin of the same serial (a file of the
-    // logger opened) and from the logger beside them; what was typed comes back with its logger.
-    void tabsShowTheRecordMadeCurrent()
-    {
-        ThreeLoggers bench;
-        CMainApp &app = *bench.window.mainApp;
-        Ui_MainWindow *ui = bench.ui;
-        const RecordKey typedFor = RecordKey::Of(*app.CurrentRecord());
-        const QString file = bench.home.filePath("twin.vxl");
-        QVERIFY(LoggerFileBuilder(kTypedLogger.model, kTypedFor).WriteTo(file));
-        DialogAnswerer answerer;
-        answerer.ChooseFile(file);
-        ui->m_actionOpen->trigger();
-        bench.window.Timer();
-        const RecordKey twin = RecordKey::Of(*app.CurrentRecord());
-        QCOMPARE(twin.logger.filePath, file);
-        QVERIFY(twin.logger.serial == typedFor.logger.serial);
-        const RecordKey before = RecordKey::Of(app.loggers.first());
-        QLineEdit *serial = ConfigOf(ui)->m_lineEditConfDeviceSerial;
-        QLineEdit *description = ConfigOf(ui)->m_lineEditConfDeviceDescription;
-
-        app.choice.MakeCurrent(typedFor);
-        QTRY_COMPARE(description->text(), QString(kTypedDescription));
-        QCOMPARE(serial->text(), QString(kTypedFor));
-
-        app.choice.MakeCurrent(twin);
-        QTRY_VERIFY(description->text() != kTypedDescription);
-        QCOMPARE(serial->text(), QString(kTypedFor));
-
-        app.choice.MakeCurrent(before);
-        QTRY_COMPARE(serial->text(), QString(kBefore.serial));
-        app.choice.MakeCurrent(typedFor);
-        QTRY_COMPARE(description->text(), QString(kTypedDescription));
-    }
-
     // A unit of the shown logger's serial waits on another volume of its family; File > Close of
     // the logger lets the poll read that unit. What the window tells names the volumes, so that
     // the two are told apart: first the unit's volume waits for the logger on its own, then the
