@@ -86,18 +86,19 @@ const LoggerRecord *AppState::CurrentRecord() const
 
 int AppState::CurrentIndex() const
 {
-    return current.IsEmpty() ? -1 : IndexOfRecord(current);
+    return choice.Current().IsEmpty() ? -1 : IndexOfRecord(choice.Current());
 }
 
 void AppState::MakeCurrent(int index)
 {
-    current = index >= 0 && index < loggers.size() ? RecordKey::Of(loggers.at(index)) : RecordKey();
+    choice.MakeCurrent(index >= 0 && index < loggers.size() ? RecordKey::Of(loggers.at(index))
+                                                            : RecordKey());
 }
 
 QList<int> AppState::SelectedIndexes() const
 {
     QList<int> indexes;
-    for (const RecordKey &key : selected) {
+    for (const RecordKey &key : choice.Selected()) {
         const int index = IndexOfRecord(key);
         if (index >= 0)
             indexes << index;
@@ -107,17 +108,11 @@ QList<int> AppState::SelectedIndexes() const
 
 void AppState::SelectIndexes(const QList<int> &indexes)
 {
-    selected.clear();
+    QList<RecordKey> keys;
     for (int index : indexes)
         if (index >= 0 && index < loggers.size())
-            selected << RecordKey::Of(loggers.at(index));
-}
-
-void AppState::Rekey(const RecordKey &from, const RecordKey &to)
-{
-    if (current == from)
-        current = to;
-    std::replace(selected.begin(), selected.end(), from, to);
+            keys << RecordKey::Of(loggers.at(index));
+    choice.Select(keys);
 }
 
 LoggerRecord *AppState::FindRecord(const RecordKey &key, Lookup lookup)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CjkLabel.h"
+#include "app/RecordChoice.h"
 #include "app/ServerRequests.h"
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerRecord.h"
@@ -81,9 +82,6 @@ public:
     QList<int> SelectedIndexes() const;
     // The records at these positions become the selection.
     void SelectIndexes(const QList<int> &indexes);
-    // A listed record now known by another key (its serial or its file renamed): the current
-    // record and the selection follow it.
-    void Rekey(const RecordKey &from, const RecordKey &to);
     // What a lookup asks of the record beyond its key. Connected, for an act that writes to the
     // logger: a connected logger whose data file or volume has gone is gone, though its record may
     // still be listed until the next poll tick or while a configuration runs (a volume put in the
@@ -107,10 +105,9 @@ public:
     std::unique_ptr<ServerRequests> requests;
     SettingsRecord settings;
     QList<LoggerRecord> loggers;
-    // The current record and the selection, by key: a record leaving or joining the list
-    // changes no other record's place in them. Never a record whose password is pending.
-    RecordKey current;
-    QList<RecordKey> selected;
+    // The current record and the selection, written through it alone. Never a record whose
+    // password is pending.
+    RecordChoice choice;
     QList<CjkLabel> cjkLabels;
     // The users, who is logged in and the audit trail: given by whoever builds the state, who
     // keeps it until the state has gone; null for none.

@@ -136,6 +136,13 @@ void ConfigTab::ShowFrame()
     ConfigFormLook::ShowFrame(ui, !mainApp->loggers.isEmpty(), mainApp->settings);
 }
 
+void ConfigTab::ShowRecord(LoggerRecord *record)
+{
+    if (record != nullptr)
+        ShowIdentityAccess();
+    FollowStartStop();
+}
+
 void ConfigTab::ShowIdentityAccess()
 {
     ConfigFormLook::ShowIdentityAccess(ui, mainApp->settings.userMaintenance != 0);
@@ -209,7 +216,7 @@ void ConfigTab::FollowStartStop()
 void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
 {
     const RecordKey after = RecordKey::Of(record);
-    mainApp->Rekey(before, after);
+    mainApp->choice.Rekey(before, after);
     if (formRecord == before)
         formRecord = after;
     if (passwordRecord == before)

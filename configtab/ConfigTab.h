@@ -33,6 +33,8 @@ public:
     // "ui_ConfigForm.h" only in .cpp files of this folder.
     Ui_ConfigForm *Form() const { return ui; }
     QList<GatedWidget> GatedWidgets() override;
+    // The identity's access and the start and stop edits as the record, or none, wants them.
+    void ShowRecord(LoggerRecord *record) override;
 
     // The record the form was filled from, with its generation; empty while it shows none.
     const RecordKey &ShownKey() const { return formRecord; }

@@ -260,9 +260,7 @@ void OpenActs::CloseCurrentFile()
     if (mainApp->CurrentRecord() == nullptr || !tabWindow.Permits(Right::Open))
         return;
     mainApp->RemoveRecord(mainApp->CurrentIndex());
-    mainApp->selected.clear();
-    if (!mainApp->current.IsEmpty())
-        mainApp->selected = {mainApp->current};
+    mainApp->choice.SelectCurrentAlone();
     tabWindow.RefreshUi();
     graphTab.UpdateGraphs();
     dataTab.Fill();
@@ -272,8 +270,8 @@ void OpenActs::CloseAllFiles()
 {
     while (!mainApp->loggers.isEmpty())
         mainApp->RemoveRecord(mainApp->loggers.size() - 1);
-    mainApp->current = RecordKey();
-    mainApp->selected.clear();
+    mainApp->choice.MakeCurrent(RecordKey());
+    mainApp->choice.Select({});
     tabWindow.RefreshUi();
     graphTab.UpdateGraphs();
     dataTab.Fill();

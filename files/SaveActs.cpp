@@ -235,7 +235,7 @@ void SaveActs::SaveAs()
     const std::optional<LoggerAct> act = shownWindow.TakeShownLogger();
     if (!act || !tabWindow.Permits(Right::Save))
         return;
-    const QList<RecordKey> selection = mainApp->selected;
+    const QList<RecordKey> selection = mainApp->choice.Selected();
     const QString offered = mainApp->OutputFolder() + "/" +
                             SafeFileNameComponent(configTab.SerialText()) + TimeStamp() + ".vxl";
     const QString filter =

@@ -135,7 +135,7 @@ void CMainApp::Timer1Sec()
         return;
     loggers.append(record);
     if (!record.passwordPending)
-        current = RecordKey::Of(record);
+        choice.MakeCurrent(RecordKey::Of(record));
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
     emit LoggerRead(loggers.last());
@@ -179,11 +179,7 @@ void CMainApp::RemoveRecord(int index)
     const RecordKey key = RecordKey::Of(loggers.at(index));
     requests->GiveUpAll(key);
     loggers.removeAt(index);
-    selected.removeAll(key);
-    if (current == key) {
-        MakeCurrent(FirstShowable());
-        if (selected.isEmpty() && !current.IsEmpty())
-            selected = {current};
-    }
+    const int successor = FirstShowable();
+    choice.Leave(key, successor >= 0 ? RecordKey::Of(loggers.at(successor)) : RecordKey());
     emit LoggerRemoved(key);
 }

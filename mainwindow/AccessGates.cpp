@@ -50,8 +50,9 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
     };
 }
 
-// Every tab the window holds, whose gated widgets the access table enables.
-QList<TabBase *> EveryTab(const WindowTabs &tabs)
+} // namespace
+
+QList<TabBase *> MainWindow::EveryTab(const WindowTabs &tabs)
 {
     QList<TabBase *> every;
     for (TabBase *tab :
@@ -61,8 +62,6 @@ QList<TabBase *> EveryTab(const WindowTabs &tabs)
             every.append(tab);
     return every;
 }
-
-} // namespace
 
 // Configure, Program Logger, the firmware upgrade and the dates update act on a connected logger:
 // an opened file or a new record has no volume to take what they write, and no unit whose

@@ -129,11 +129,11 @@ void DeviceTree::Fill()
         tree->setColumnWidth(column, kColumnWidths[column]);
     // The rows selected stay selected while the record shown is one of them: a refresh never
     // makes the tree tell another choice. A record made current beside them is shown alone.
-    const bool keepSelection = state.selected.contains(state.current);
+    const bool keepSelection = state.choice.Selected().contains(state.choice.Current());
     for (const LoggerRecord &record : state.loggers) {
         QTreeWidgetItem *row = AddRecordRow(tree, record);
         rows << RecordKey::Of(record);
-        if (keepSelection && state.selected.contains(rows.last()))
+        if (keepSelection && state.choice.Selected().contains(rows.last()))
             row->setSelected(true);
     }
 }
@@ -188,7 +188,7 @@ void DeviceTree::ShowMenu()
     auto *menu = new QMenu(tree);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions(always);
-    if (state.selected.size() > 1)
+    if (state.choice.Selected().size() > 1)
         menu->addActions(batch);
     menu->popup(QCursor::pos());
 }

@@ -460,7 +460,7 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
         return;
     if (!dataTab->IsCurrent())
         UpdateReportTable(mainApp->CurrentIndex());
-    if (mainApp->selected.size() == 1)
+    if (mainApp->choice.Selected().size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }
 

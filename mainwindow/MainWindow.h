@@ -195,6 +195,9 @@ public:
     // window enables by the logger's state, which the rights can only take away.
     static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
                                   const AccessRights &rights);
+    // Every tab the window holds, in the order the access table gates them and they are handed
+    // the current record.
+    static QList<TabBase *> EveryTab(const WindowTabs &tabs);
 
     // User administration: the audit trail, and what waited for the login gate.
     void AddAudit(const QString &text) override;

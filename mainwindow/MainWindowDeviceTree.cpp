@@ -42,8 +42,8 @@ void MainWindow::UpdateDeviceTree(int index)
         // A record made current outside the selection (opened, new, read by the poll) is shown
         // alone.
         const bool calReport = calibrationTab->ReportMode();
-        const bool single =
-            mainApp->selected.size() <= 1 || !mainApp->selected.contains(mainApp->current);
+        const QList<RecordKey> &selected = mainApp->choice.Selected();
+        const bool single = selected.size() <= 1 || !selected.contains(mainApp->choice.Current());
         if (!calReport && single)
             deviceTree->MakeCurrentRow(index);
         if (calReport && single)
@@ -57,8 +57,8 @@ void MainWindow::UpdateDeviceTree(int index)
 void MainWindow::UpdateSelectedLoggers()
 {
     const DeviceTree::Choice choice = deviceTree->Chosen();
-    mainApp->selected = choice.selection;
-    mainApp->current = choice.current;
+    mainApp->choice.Select(choice.selection);
+    mainApp->choice.MakeCurrent(choice.current);
     if (!choice.current.IsEmpty()) {
         flagKeepTree = 1;
         RefreshUi();

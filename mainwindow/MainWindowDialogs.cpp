@@ -48,7 +48,7 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
     followUps.Drop(*answered, FollowUps::AskPassword);
     answered->passwordPending = false;
     if (shownOnceAnswered == asked || mainApp->CurrentRecord() == nullptr)
-        mainApp->current = asked;
+        mainApp->choice.MakeCurrent(asked);
     if (answered == mainApp->CurrentRecord())
         configTab->PasswordAnswered(asked);
 }

@@ -32,8 +32,9 @@ bool MainWindow::Permits(Right right)
     return false;
 }
 
-// The tab shows the current record; what was typed for the record it showed before is kept
-// with that record.
+// The window and its tabs show the current record; what was typed for the record the
+// configuration tab showed before is kept with that record. The configuration tab is filled
+// first: what its record's family shows beyond the tab goes to the frame and the other tabs.
 void MainWindow::RefreshUi()
 {
     const SettingsRecord &settings = mainApp->settings;
@@ -45,7 +46,7 @@ void MainWindow::RefreshUi()
     const bool hasLoggers = !mainApp->loggers.isEmpty();
 
     configTab->ShowFrame();
-    const bool batch = mainApp->selected.size() > 1;
+    const bool batch = mainApp->choice.Selected().size() > 1;
     for (QAction *action :
          {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
         action->setVisible(batch);
@@ -53,17 +54,12 @@ void MainWindow::RefreshUi()
     if (!record) {
         ui->m_actionGetCalibrationFromCloud->setVisible(false);
         ui->m_actionOpenCalibrationFile->setVisible(false);
-        graphTab->ForgetNote();
     }
     configTab->ShowPasswordOf(record);
-    if (record) {
+    if (record)
         ShowCurrentRecord(record);
-        productionTab->AwaitBarcode();
-        if (record->dataValid)
-            graphTab->StopEditing();
-    } else {
+    else
         ClearConfigurationTab();
-    }
 
     ui->m_actionSave->setEnabled(record && !record->filePath.isEmpty());
     ui->m_actionSave_As->setEnabled(record != nullptr);
@@ -79,7 +75,6 @@ void MainWindow::RefreshUi()
     ui->m_actionReassessment->setEnabled(false);
 
     if (record) {
-        configTab->ShowIdentityAccess();
         const LoggerFamily *family = FamilyOf(record->modelCode);
         // Every .vxl family offers both; a Tak logger of the twin line (a ".WYL" data file)
         // takes no firmware from here.
@@ -100,12 +95,9 @@ void MainWindow::RefreshUi()
     ui->m_actionUserAdminBackup->setVisible(settings.modeUAEnable != 0 && administrator);
     ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
 
-    configTab->FollowStartStop();
-    productionTab->ShowSettings();
-    calibrationTab->ShowSettings();
-
     reassessment->ShowGroup();
-    graphTab->ShowRows();
+    for (TabBase *tab : EveryTab(Tabs()))
+        tab->ShowRecord(record);
     GateRoutes();
     flagUpdating = 0;
 }

@@ -57,8 +57,8 @@ public:
     // The widgets the access table gates, each with the right it needs.
     QList<GatedWidget> GatedWidgets() override;
 
-    // The page as the settings hold it.
-    void ShowSettings();
+    // The page as the settings hold it, whichever record is current.
+    void ShowRecord(LoggerRecord *record) override;
     // What the page kept of the logger that was shown.
     void ForgetLogger();
     // The report's lists the shown logger's family fills: temperature, humidity.
@@ -111,6 +111,8 @@ private slots:
     void on_m_pushButtonCalMerge_clicked();
 
 private:
+    // The page as the settings hold it.
+    void ShowSettings();
     // A calibration file from the server that the user asked to see, into the tab's record;
     // nothing when its logger has gone since, which the window tells.
     void ShowArrivedFile(const RecordKey &key, const CalibrationRecord &calibration,

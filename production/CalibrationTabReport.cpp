@@ -21,6 +21,11 @@ QString SerialPart(const QString &fileName)
 
 } // namespace
 
+void CalibrationTab::ShowRecord(LoggerRecord *)
+{
+    ShowSettings();
+}
+
 void CalibrationTab::ShowSettings()
 {
     showing = true;

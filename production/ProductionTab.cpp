@@ -54,6 +54,13 @@ ProductionTab::~ProductionTab()
     delete ui;
 }
 
+void ProductionTab::ShowRecord(LoggerRecord *record)
+{
+    if (record != nullptr)
+        AwaitBarcode();
+    ShowSettings();
+}
+
 void ProductionTab::ShowSettings()
 {
     showing = true;

@@ -24,12 +24,10 @@ public:
     // The form; include "ui_ProductionTab.h" only in .cpp files.
     Ui_ProductionTab *Form() const { return ui; }
 
-    // The page as the settings hold it.
-    void ShowSettings();
+    // The page as the settings hold it; with a record, the barcode field awaits the next scan.
+    void ShowRecord(LoggerRecord *record) override;
     // What the page kept of the logger that was shown.
     void ForgetLogger();
-    // The barcode field takes the next scan while the chain reads serials from it.
-    void AwaitBarcode();
     // The status line of the page, coloured by its tone; its text changes only while shown.
     void ShowStatus(const QString &text, ProdStatusTone tone, bool shown);
     void ShowCheckTime(const QString &text);
@@ -39,6 +37,12 @@ public:
     bool Armed() const;
     // The switch that arms the chain, which the right to configure gates.
     QList<GatedWidget> GatedWidgets() override;
+
+private:
+    // The page as the settings hold it.
+    void ShowSettings();
+    // The barcode field takes the next scan while the chain reads serials from it.
+    void AwaitBarcode();
 
 private slots:
     void on_m_checkBoxProdStressTestEnable_clicked(bool checked);

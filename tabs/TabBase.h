@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CMainApp;
+struct LoggerRecord;
 
 // What a tab of the window asks of the window it sits in: the access gate every route that writes
 // passes, the audit trail, and the window shown afresh after a change.
@@ -44,8 +45,8 @@ struct GatedWidget
     Gating gating;
 };
 
-// A page of the window's tabs: its own widgets, the hub whose state it shows and the window that
-// routes its acts.
+// A page of the window's tabs: its own widgets, the hub whose state it shows, the record it is
+// handed and the window that routes its acts.
 class TabBase : public QWidget
 {
     Q_OBJECT
@@ -53,6 +54,9 @@ class TabBase : public QWidget
 public:
     // The tab's widgets that the access table gates, each with the right it needs.
     virtual QList<GatedWidget> GatedWidgets() { return {}; }
+    // The tab shows record, the current one (null: none is current). The window hands it to
+    // every tab at each refresh, once it has shown its own part of the record.
+    virtual void ShowRecord(LoggerRecord *) {}
 
 protected:
     TabBase(CMainApp *hub, TabWindow &routes, QWidget *parent)

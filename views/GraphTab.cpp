@@ -48,6 +48,13 @@ void GraphTab::ConnectGraph()
     connect(graph, &QWidget::customContextMenuRequested, this, &GraphTab::ContextMenuRequested);
 }
 
+void GraphTab::ShowRecord(LoggerRecord *record)
+{
+    if (record == nullptr)
+        ForgetNote();
+    ShowRows();
+}
+
 void GraphTab::ShowRows()
 {
     if (state.loggers.isEmpty()) {
@@ -160,8 +167,8 @@ void GraphTab::UpdateRangeStatistics()
 {
     LoggerRecord *record = state.CurrentRecord();
     SettingsRecord &settings = state.settings;
-    if (!(settings.showStatistics || settings.showStatisticsTable) || state.selected.size() != 1 ||
-        record == nullptr)
+    if (!(settings.showStatistics || settings.showStatisticsTable) ||
+        state.choice.Selected().size() != 1 || record == nullptr)
         return;
     const int channel = plot->StatisticsChannel();
     if (record->channelValues.size() > 1)

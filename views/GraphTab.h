@@ -60,6 +60,8 @@ public:
     Ui_GraphTab *Form() const { return ui; }
     // The widgets the access table gates, each with the right it needs.
     QList<GatedWidget> GatedWidgets() override;
+    // The note row and the statistics group; with no record, the note is forgotten.
+    void ShowRecord(LoggerRecord *record) override;
     ReassessmentWidgets ReassessmentGroupWidgets() const;
     // The sample of record under the pointer's last place on the graph.
     int SampleAtPointer(LoggerRecord *record) const;

@@ -119,13 +119,13 @@ ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, TabWindow &
 
 void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> &step)
 {
-    const QList<RecordKey> selection = state.selected;
+    const QList<RecordKey> selection = state.choice.Selected();
     for (const RecordKey &key : selection) {
         LoggerRecord *record = state.FindRecord(key);
         if (record == nullptr)
             continue;
         if (selection.size() > 1)
-            state.current = key;
+            state.choice.MakeCurrent(key);
         if (Reassessable(*record) && !step(*record))
             return;
     }
@@ -350,7 +350,7 @@ void ReassessmentGroup::Save()
         if (Box(true)->isChecked() && !Box(false)->isChecked()) {
             Box(false)->setChecked(true);
             BoxClicked(false);
-            state.current = key;
+            state.choice.MakeCurrent(key);
         }
         LoggerRecord *record = state.CurrentRecord();
         routes.ShowCurrentRecord(record);

@@ -65,7 +65,7 @@ class DebugTabTest : public QObject
         LoggerRecord &record = App().loggers[index];
         const RecordKey before = RecordKey::Of(record);
         record.serial = serial;
-        App().Rekey(before, RecordKey::Of(record));
+        App().choice.Rekey(before, RecordKey::Of(record));
     }
     // Plugs a ready logger of the family of model and lets the window find it; its data file.
     QString Plug(FakeVolumes &volumes, quint16 model)

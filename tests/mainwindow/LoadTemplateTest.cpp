@@ -259,7 +259,7 @@ private slots:
             logger.window.Timer();
         }
         QCOMPARE(app.CurrentRecord(), renamed);
-        QCOMPARE(app.selected, QList<RecordKey>{RecordKey::Of(*renamed)});
+        QCOMPARE(app.choice.Selected(), QList<RecordKey>{RecordKey::Of(*renamed)});
         const std::optional<LoggerAct> act = logger.window.TakeShownLogger();
         QVERIFY(act.has_value());
         QCOMPARE(act->record, RecordKey::Of(*renamed));

@@ -74,7 +74,7 @@ private slots:
             if (meanwhile == "another") {
                 volumes.Plug("PendraMu", "LOG.VXL", OnVolume(LoggerFile(16, "CD654321")));
                 hub.Timer1Sec();
-                hub.current = RecordKey::Of(hub.loggers.last());
+                hub.choice.MakeCurrent(RecordKey::Of(hub.loggers.last()));
                 return;
             }
             volumes.Unplug("TakLcd");

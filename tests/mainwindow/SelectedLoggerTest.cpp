@@ -146,8 +146,8 @@ private slots:
         QVERIFY(app->CurrentRecord() != nullptr);
         QCOMPARE(app->CurrentRecord()->filePath, bravo);
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceName->text(), QString("Bravo"));
-        QCOMPARE(app->selected.size(), 1);
-        QCOMPARE(app->selected.first().logger.filePath, bravo);
+        QCOMPARE(app->choice.Selected().size(), 1);
+        QCOMPARE(app->choice.Selected().first().logger.filePath, bravo);
     }
 
     // A record renamed on the Configure tab (its serial is part of its key) keeps its row: picked
@@ -172,8 +172,8 @@ private slots:
         QVERIFY(app->CurrentRecord() != nullptr);
         QCOMPARE(app->CurrentRecord()->serial, QString("LS777777"));
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceName->text(), QString("Alpha"));
-        QCOMPARE(app->selected.size(), 1);
-        QCOMPARE(app->selected.first().logger.serial, QString("LS777777"));
+        QCOMPARE(app->choice.Selected().size(), 1);
+        QCOMPARE(app->choice.Selected().first().logger.serial, QString("LS777777"));
     }
 
     void saveWritesTheSelectedLoggersOwnSettings()

@@ -214,7 +214,7 @@ private slots:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
         bench.window.Timer();
         QCOMPARE(app.SelectedIndexes().size(), 2);
-        const RecordKey shownBefore = app.current;
+        const RecordKey shownBefore = app.choice.Current();
         const QString file = bench.home.filePath("trip.vxl");
         QVERIFY(LoggerFileBuilder(16, "FILE0001").WriteTo(file));
         DialogAnswerer answerer;
@@ -232,7 +232,7 @@ private slots:
         bench.window.Timer();
 
         if (made.isEmpty()) {
-            QCOMPARE(app.current, shownBefore);
+            QCOMPARE(app.choice.Current(), shownBefore);
             QCOMPARE(app.SelectedIndexes().size(), 2);
             return;
         }

@@ -1,0 +1,50 @@
+#include "app/RecordChoice.h"
+
+#include <algorithm>
+
+void RecordChoice::MakeCurrent(const RecordKey &key)
+{
+    Write(key, selected);
+}
+
+void RecordChoice::Select(const QList<RecordKey> &keys)
+{
+    Write(current, keys);
+}
+
+void RecordChoice::SelectCurrentAlone()
+{
+    Write(current, current.IsEmpty() ? QList<RecordKey>() : QList<RecordKey>{current});
+}
+
+void RecordChoice::Rekey(const RecordKey &from, const RecordKey &to)
+{
+    QList<RecordKey> nextSelected = selected;
+    std::replace(nextSelected.begin(), nextSelected.end(), from, to);
+    Write(current == from ? to : current, nextSelected);
+}
+
+void RecordChoice::Leave(const RecordKey &gone, const RecordKey &successor)
+{
+    QList<RecordKey> nextSelected = selected;
+    nextSelected.removeAll(gone);
+    if (current != gone) {
+        Write(current, nextSelected);
+        return;
+    }
+    if (nextSelected.isEmpty() && !successor.IsEmpty())
+        nextSelected = {successor};
+    Write(successor, nextSelected);
+}
+
+void RecordChoice::Write(const RecordKey &nextCurrent, const QList<RecordKey> &nextSelected)
+{
+    const bool currentChanged = nextCurrent != current;
+    const bool selectionChanged = nextSelected != selected;
+    current = nextCurrent;
+    selected = nextSelected;
+    if (currentChanged)
+        emit CurrentChanged();
+    if (selectionChanged)
+        emit SelectionChanged();
+}

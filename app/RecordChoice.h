@@ -1,0 +1,42 @@
+#pragma once
+
+#include "loggers/RecordKey.h"
+
+#include <QList>
+#include <QObject>
+
+// The current record and the selection, by key, and their one writer: a record leaving or joining
+// the list changes no other record's place in them. Whoever shows them hears each change once,
+// told after the operation has written both, and a write that changes nothing tells nothing.
+class RecordChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    const RecordKey &Current() const { return current; }
+    const QList<RecordKey> &Selected() const { return selected; }
+
+    // key becomes the current record; none for an empty key.
+    void MakeCurrent(const RecordKey &key);
+    // keys become the selection, in this order.
+    void Select(const QList<RecordKey> &keys);
+    // The current record alone is selected; nothing when none is current.
+    void SelectCurrentAlone();
+    // A record now known by another key (its serial or its file renamed): the current record and
+    // the selection follow it.
+    void Rekey(const RecordKey &from, const RecordKey &to);
+    // The record gone has left the list: it leaves the selection; when it was current, successor
+    // (none for an empty key) becomes current, and selected when nothing else is.
+    void Leave(const RecordKey &gone, const RecordKey &successor);
+
+signals:
+    void CurrentChanged();
+    void SelectionChanged();
+
+private:
+    // Writes the current record and the selection, then tells what changed.
+    void Write(const RecordKey &nextCurrent, const QList<RecordKey> &nextSelected);
+
+    RecordKey current;
+    QList<RecordKey> selected;
+};
