@@ -89,6 +89,8 @@ public:
 
     // The start refused (another run holds the lock), told in a box of no window.
     static void TellStartRefused(const QString &text);
+    // The file the command line names after the program, opened as the program starts.
+    void OpenStartFile(const QStringList &arguments);
     // A status-bar message of the user's own action: it replaces whatever stands there.
     void ShowStatus(const QString &text, int seconds) override;
     // What happened to the user's files: it stands for its seconds, at least
@@ -113,51 +115,6 @@ public:
     WindowTabs Tabs() const;
     // The configuration tab's form, for the tests; include "ui_ConfigForm.h" only in .cpp files.
     Ui_ConfigForm *ConfigTabForm() const;
-
-    CMainApp *mainApp = nullptr;
-    // The user administration: the hub's user store, with its dialogs shown on this window.
-    CUserAdmin *userAdmin = nullptr;
-    // The users tab, in the window's tabs while user administration is on.
-    UsersTab *usersTab = nullptr;
-    // The audit trail's lines, shown on the users tab.
-    AuditTrail *auditTrail = nullptr;
-    // Backup and Restore of the user folder.
-    UserFolderBackup *userFolderBackup = nullptr;
-    // The login gate and the logout.
-    LoginGate *loginGate = nullptr;
-    // The production tab, in the window's tabs in the production edition.
-    ProductionTab *productionTab = nullptr;
-    // The calibration tab, out of the window's tabs in this edition.
-    CalibrationTab *calibrationTab = nullptr;
-    // The Configure button's and Program Logger's run.
-    ConfigureRun *configureRun = nullptr;
-    // The calibration routes of the Logger menu, the server's replies and the dates update.
-    CalibrationActs *calibrationActs = nullptr;
-    // The production chain, which the template buttons arm.
-    CProduction *production = nullptr;
-    // The maker's bench, out of the window's tabs in this edition.
-    DebugTab *debugTab = nullptr;
-    // The Data tab, which shows the report table.
-    DataTab *dataTab = nullptr;
-    // The Data tab's report table and the statistics table beside the graph.
-    CTable *table = nullptr;
-    // Save, Save As and the exports of the File menu and the device list.
-    SaveActs *saveActs = nullptr;
-    // The Graph tab, which draws the selection.
-    GraphTab *graphTab = nullptr;
-    // The Template tab, whose buttons set production up to configure from a template.
-    TemplateTab *templateTab = nullptr;
-    // The list of loggers and files beside the tabs, on the form's tree widget.
-    DeviceTree *deviceTree = nullptr;
-    // The acts on the files of records: File > Open, New, Load Template and Close.
-    OpenActs *openActs = nullptr;
-    StatusMessages *statusMessages = nullptr;
-
-    FollowUps followUps;
-    quint8 flagConfMax = 0;
-    quint8 flagUpdating = 0;
-    quint8 flagKeepTree = 0;
-    int progressCountdown = 0;
 
     // Device tree, selection and the views rebuilt from them.
     void ConnectDeviceTree();
@@ -236,6 +193,54 @@ private slots:
     void on_m_pushButtonConfLcdMenu_clicked();
 
 private:
+    // The tests reach the parts through it (tests/common/WindowParts.h).
+    friend class WindowParts;
+
+    CMainApp *mainApp = nullptr;
+    // The user administration: the hub's user store, with its dialogs shown on this window.
+    CUserAdmin *userAdmin = nullptr;
+    // The users tab, in the window's tabs while user administration is on.
+    UsersTab *usersTab = nullptr;
+    // The audit trail's lines, shown on the users tab.
+    AuditTrail *auditTrail = nullptr;
+    // Backup and Restore of the user folder.
+    UserFolderBackup *userFolderBackup = nullptr;
+    // The login gate and the logout.
+    LoginGate *loginGate = nullptr;
+    // The production tab, in the window's tabs in the production edition.
+    ProductionTab *productionTab = nullptr;
+    // The calibration tab, out of the window's tabs in this edition.
+    CalibrationTab *calibrationTab = nullptr;
+    // The Configure button's and Program Logger's run.
+    ConfigureRun *configureRun = nullptr;
+    // The calibration routes of the Logger menu, the server's replies and the dates update.
+    CalibrationActs *calibrationActs = nullptr;
+    // The production chain, which the template buttons arm.
+    CProduction *production = nullptr;
+    // The maker's bench, out of the window's tabs in this edition.
+    DebugTab *debugTab = nullptr;
+    // The Data tab, which shows the report table.
+    DataTab *dataTab = nullptr;
+    // The Data tab's report table and the statistics table beside the graph.
+    CTable *table = nullptr;
+    // Save, Save As and the exports of the File menu and the device list.
+    SaveActs *saveActs = nullptr;
+    // The Graph tab, which draws the selection.
+    GraphTab *graphTab = nullptr;
+    // The Template tab, whose buttons set production up to configure from a template.
+    TemplateTab *templateTab = nullptr;
+    // The list of loggers and files beside the tabs, on the form's tree widget.
+    DeviceTree *deviceTree = nullptr;
+    // The acts on the files of records: File > Open, New, Load Template and Close.
+    OpenActs *openActs = nullptr;
+    StatusMessages *statusMessages = nullptr;
+
+    FollowUps followUps;
+    quint8 flagConfMax = 0;
+    quint8 flagUpdating = 0;
+    quint8 flagKeepTree = 0;
+    int progressCountdown = 0;
+
     // What the application object tells: its news on the status line, a logger read or removed,
     // what the server's replies brought.
     void ConnectHub();

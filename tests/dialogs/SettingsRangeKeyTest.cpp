@@ -2,6 +2,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
@@ -57,7 +58,7 @@ private slots:
     {
         TestSupport::ClearSettingsStore();
         window = std::make_unique<MainWindow>();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         // The records have no volumes: the poll would remove them before the test does.
         app->timer1Sec->stop();
     }

@@ -3,6 +3,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 #include "pdf/PdfFixture.h"
 
 #include "dialogs/CSettings.h"
@@ -103,7 +104,7 @@ private slots:
         file.close();
         {
             MainWindow window;
-            CMainApp &app = *window.mainApp;
+            CMainApp &app = *PartsOf(window).mainApp;
             QCOMPARE(app.settings.language, language);
             app.timer1Sec->stop();
             app.settings.HomePath = folder.filePath("out");
@@ -125,7 +126,7 @@ private slots:
             QVERIFY(pages != nullptr);
             QCOMPARE(pages->tabText(0), preferencesPage);
 
-            window.openActs->OpenCommandLineFile(dataFile);
+            PartsOf(window).openActs->OpenCommandLineFile(dataFile);
             window.Timer();
             ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
             QVERIFY2(CellTexts(DataTableOf(ui)).contains(tableLabel),

@@ -5,6 +5,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
@@ -63,7 +64,7 @@ public:
     {
         translators.Install(language);
         window = std::make_unique<MainWindow>();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.automtion = 0;
         volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file));
@@ -80,7 +81,7 @@ public:
             {"CAbout", [=] { return std::make_unique<CAbout>(owner); }},
             {"CFirmware",
              [=] {
-                 auto dialog = std::make_unique<CFirmware>(owner->mainApp, owner, logger);
+                 auto dialog = std::make_unique<CFirmware>(PartsOf(*owner).mainApp, owner, logger);
                  dialog->timer->stop();
                  dialog->timer1s->stop();
                  return dialog;
@@ -220,7 +221,7 @@ QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
                          LoggerRecord record;
                          std::memset(record.internal.bytes, 0, loggerInternalStruct::size);
                          record.internal.bytes[15] = 0x01;
-                         CTor(window.mainApp).ConfigToUi(window.ConfigTabForm(), &record);
+                         CTor(PartsOf(window).mainApp).ConfigToUi(window.ConfigTabForm(), &record);
                      }});
     return families;
 }
