@@ -76,7 +76,6 @@ class MainWindow : public QMainWindow,
                    public FirmwareWindow,
                    public TabWindow,
                    public ConfigWindow,
-                   public ConfigureWindow,
                    public ReassessmentRoutes,
                    public GateWindow,
                    public OpenActsWindow
@@ -93,16 +92,6 @@ public:
     void OpenStartFile(const QStringList &arguments);
     // A status-bar message of the user's own action: it replaces whatever stands there.
     void ShowStatus(const QString &text, int seconds) override;
-    // What happened to the user's files: it stands for its seconds, at least
-    // StatusMessages::kFilesSeconds.
-    void ShowFileStatus(const QString &text, int seconds);
-    // Routine news such as a server reply: it waits behind a message about files.
-    void ShowRoutineStatus(const QString &text, int seconds);
-    void SetProgress(int value, int countdown) override;
-    // The progress bar's text; the bar takes its width.
-    void SetProgressText(const QString &text) override;
-    void ResetProgress() override;
-    int ProgressValue() const override;
     // The acts on the shown logger (ShownLoggerWindow); a record is found again with the check
     // of an act that writes (AppState::Lookup::Connected).
     std::optional<LoggerAct> TakeShownLogger() override;
@@ -239,7 +228,6 @@ private:
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
     quint8 flagKeepTree = 0;
-    int progressCountdown = 0;
 
     // What the application object tells: its news on the status line, a logger read or removed,
     // what the server's replies brought.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/StatusProgress.h"
 
 // The tests' one way into the main window's parts, which the window keeps to itself:
 // window.openActs reaches the part the window built and wired. The fields refer to the
@@ -17,7 +18,7 @@ public:
           templateTab(window.templateTab), openActs(window.openActs),
           statusMessages(window.statusMessages), followUps(window.followUps),
           flagConfMax(window.flagConfMax), flagUpdating(window.flagUpdating),
-          flagKeepTree(window.flagKeepTree), progressCountdown(window.progressCountdown)
+          flagKeepTree(window.flagKeepTree), progressBar(window.progressBar)
     {
     }
 
@@ -40,7 +41,7 @@ public:
     quint8 &flagConfMax;
     quint8 &flagUpdating;
     quint8 &flagKeepTree;
-    int &progressCountdown;
+    StatusProgress *const &progressBar;
 };
 
 inline WindowParts PartsOf(MainWindow &window)

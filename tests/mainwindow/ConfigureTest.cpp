@@ -339,7 +339,7 @@ private slots:
         // The request completes the bar, green, until the logger goes; its count then stops.
         const bool completed = logger.Bar()->value() == 100 &&
                                logger.Bar()->styleSheet().contains("rgb(0,200,0)") &&
-                               PartsOf(logger.window).progressCountdown == 5;
+                               PartsOf(logger.window).progressBar->Countdown() == 5;
         if (meanwhile == "closed") {
             tree->setCurrentItem(tree->topLevelItem(0));
             QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(asked, meanwhile == "twin" ? QString()
                                             : QString("Ready, please disconnect logger: CF000001"));
         QCOMPARE(completed, meanwhile != "twin");
-        QCOMPARE(PartsOf(logger.window).progressCountdown, 0);
+        QCOMPARE(PartsOf(logger.window).progressBar->Countdown(), 0);
         QVERIFY2(!logger.Bar()->format().contains("disconnect"),
                  qPrintable(logger.Bar()->format()));
         QVERIFY2(logger.Bar()->value() != 100, qPrintable(logger.Bar()->format()));

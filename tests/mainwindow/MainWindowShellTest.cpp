@@ -211,20 +211,20 @@ private slots:
         QProgressBar *bar = ProgressBar();
         QVERIFY(bar);
         QCOMPARE(bar->maximum(), 100);
-        window->SetProgress(0, 0);
-        window->SetProgress(value, 0);
+        PartsOf(*window).progressBar->SetProgress(0, 0);
+        PartsOf(*window).progressBar->SetProgress(value, 0);
         QCOMPARE(bar->styleSheet(), styleSheet);
         QCOMPARE(bar->value(), shown);
-        QCOMPARE(PartsOf(*window).progressCountdown, 0);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 0);
     }
 
     void progressCountdownIsKeptUnlessZero()
     {
         Open();
-        window->SetProgress(50, 4);
-        QCOMPARE(PartsOf(*window).progressCountdown, 4);
-        window->SetProgress(60, 0);
-        QCOMPARE(PartsOf(*window).progressCountdown, 4);
+        PartsOf(*window).progressBar->SetProgress(50, 4);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 4);
+        PartsOf(*window).progressBar->SetProgress(60, 0);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 4);
     }
 
     void progressCompletesAfterCountdown_data()
@@ -249,13 +249,13 @@ private slots:
             PartsOf(*window).mainApp->loggers.append(record);
             PartsOf(*window).mainApp->MakeCurrent(0);
         }
-        window->SetProgress(80, 2);
+        PartsOf(*window).progressBar->SetProgress(80, 2);
         window->Timer1s();
         QCOMPARE(ProgressBar()->value(), 80);
         window->Timer1s();
         QCOMPARE(ProgressBar()->value(), value);
         QCOMPARE(ProgressBar()->format(), format);
-        QCOMPARE(PartsOf(*window).progressCountdown, 0);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 0);
     }
 
     void calibrationReportMode()

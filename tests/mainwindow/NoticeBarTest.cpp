@@ -59,7 +59,7 @@ private slots:
         MainWindow window;
         QVERIFY(ShowOn(window, screenWidth));
         if (!progress.isEmpty())
-            window.SetProgressText(progress);
+            PartsOf(window).progressBar->SetProgressText(progress);
         window.ShowStatus(message, 10);
         QCoreApplication::processEvents();
 
@@ -102,7 +102,7 @@ private slots:
         TestSupport::StoreOfflineSettings();
         MainWindow window;
         QVERIFY(ShowOn(window, 1366));
-        window.SetProgressText(text);
+        PartsOf(window).progressBar->SetProgressText(text);
         QCoreApplication::processEvents();
 
         const auto *bar = window.statusBar()->findChild<QProgressBar *>();
