@@ -104,8 +104,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
                      this);
     ConnectDeviceTree();
     ConnectHub();
-    production = new CProduction(mainApp, this,
-                                 {configTab, configureRun, calibrationActs, saveActs, graphTab});
+    production = new CProduction(
+        mainApp, this, {configTab, configureRun, calibrationActs, saveActs, graphTab, dataTab});
     templateTab = new TemplateTab(mainApp, production, *this, this);
     connect(production, &CProduction::TemplateChosen, templateTab,
             &TemplateTab::UpdateTemplateButtons);
@@ -118,6 +118,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     loginGate = new LoginGate({mainApp, userAdmin, usersTab, auditTrail, userFolderBackup,
                                production, templateTab, openActs, ui->m_actionUserAdminLogout},
                               *this, this);
+    connect(loginGate, &LoginGate::LoggedIn, this, [this] { heldNotices.Release(); });
     productionTab = new ProductionTab(mainApp, production, *this, *this, *configTab, this);
     connect(production, &CProduction::CheckTimeMeasured, productionTab,
             &ProductionTab::ShowCheckTime);
@@ -148,7 +149,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     if (PreferenceDefaults::ApplyAtStart(&mainApp->settings)) {
         // The time zone and its packed offset come from the preferences' zone list.
-        CSettings zoneOnly(this, &mainApp->settings, RecordKey());
+        CSettings zoneOnly(*mainApp, this, &mainApp->settings, RecordKey());
         CFile::SaveSettings(&mainApp->settings);
     }
 

@@ -111,13 +111,10 @@ public:
     void UpdateSelectedLoggers();
     void UpdateGraphs() override;
     void UpdateReportTable(int index) override;
-    // What the preferences dialog asks: the current logger, the graph's zoom, the report table
-    // of the current logger rebuilt.
-    const LoggerRecord *CurrentRecord() const override;
-    LoggerRecord *FindRecord(const RecordKey &key) override;
+    // What the preferences dialog asks: the graph's zoom, the report table of the current logger
+    // rebuilt.
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     void RebuildReportTable() override;
-    const QList<DataRow> &ReportDataRows() override;
 
     // Configuration tab: display, access and editing.
     void RefreshUi() override;
@@ -142,11 +139,10 @@ public:
     static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
                                   const AccessRights &rights);
 
-    // User administration: the audit trail, and what waited for the login gate.
+    // User administration: the audit trail.
     void AddAudit(const QString &text) override;
     // AddAudit while a user is logged in; nothing otherwise.
     void AuditUserAction(const QString &text) override;
-    void ReleaseHeldNotices() override;
 
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const override;

@@ -140,7 +140,8 @@ private slots:
         const Catalogue catalogue(language);
         MainWindow window;
         PartsOf(window).mainApp->timer1Sec->stop();
-        CSettings preferences(&window, &PartsOf(window).mainApp->settings, RecordKey());
+        CSettings preferences(*PartsOf(window).mainApp, &window, &PartsOf(window).mainApp->settings,
+                              RecordKey());
         preferences.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preferences));
         const QStringList cut = CutTexts(preferences);

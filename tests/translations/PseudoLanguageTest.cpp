@@ -215,7 +215,7 @@ private slots:
         LoggerRecord *record = app.CurrentRecord();
         QVERIFY(record != nullptr);
         QStringList untranslated;
-        CSettings settings(&window, &app.settings, RecordKey::Of(*record));
+        CSettings settings(app, &window, &app.settings, RecordKey::Of(*record));
         untranslated << UnmarkedDialogTexts(&settings);
         CFirmware firmware(&app, &window, record);
         untranslated << UnmarkedDialogTexts(&firmware);

@@ -90,7 +90,10 @@ public:
             {"CPass", [=] { return std::make_unique<CPass>(owner, QString(), false); }},
             {"CPassAsk", [=] { return std::make_unique<CPassAsk>(owner, QString("x"), false); }},
             {"CSettings",
-             [=] { return std::make_unique<CSettings>(owner, settings, RecordKey::Of(*logger)); }},
+             [=] {
+                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp, owner, settings,
+                                                    RecordKey::Of(*logger));
+             }},
             {"CTemplateButton",
              [=] {
                  return std::make_unique<CTemplateButton>(0, TemplateButtonRecord(), settings);
@@ -276,7 +279,7 @@ private slots:
         QStringList faults;
         for (int language = 0; language < kLanguageCount; ++language) {
             LanguageBench bench(language);
-            CSettings dialog(bench.window.get(), &bench.app->settings,
+            CSettings dialog(*bench.app, bench.window.get(), &bench.app->settings,
                              RecordKey::Of(bench.app->loggers[0]));
             const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
             dialog.show();
