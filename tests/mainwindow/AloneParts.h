@@ -12,6 +12,13 @@
 
 #include <QAction>
 
+// The report window's group in the Graph tab, never shown here.
+struct ReportWindowNotShown : ReportWindowEnds
+{
+    bool Shown() const override { return false; }
+    void SetEnd(bool) override {}
+};
+
 // The window's parts that act on records, built and wired to each other as the main window does,
 // around a stand-in window in its place: the menus' actions are plain actions the test triggers.
 struct AloneParts
@@ -35,9 +42,11 @@ struct AloneParts
                    &window),
           configureRun(&hub, window, window, window, config, &programLogger, &window)
     {
+        graph.EditReportWindowWith(reportWindow);
     }
 
     StandInWindow window;
+    ReportWindowNotShown reportWindow;
     QAction save, saveAs, saveText, saveExcel, savePdf, batchText, batchExcel, batchPdf;
     QAction open, loadTemplate, closeFile, closeAll, reassessment, programLogger;
     // File > New's actions, in the order of NewActions: oTub, TakLcdMuEL, TakLcdMuE, TakLcdMuH,
