@@ -34,8 +34,6 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
-    const QStringList arguments = application.arguments();
-    if (arguments.size() > 1)
-        window.openActs->OpenCommandLineFile(arguments.at(1));
+    window.OpenStartFile(application.arguments());
     return application.exec();
 }

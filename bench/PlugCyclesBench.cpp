@@ -12,6 +12,7 @@
 #include "WidgetBenchMain.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -60,7 +61,7 @@ double HeapInUseKb()
 void Settle(MainWindow &window)
 {
     for (int tick = 0; tick < 4; ++tick) {
-        window.mainApp->Timer1Sec();
+        PartsOf(window).mainApp->Timer1Sec();
         window.Timer();
         QCoreApplication::processEvents();
         // What the event loop deletes later, as the program's running loop does.
@@ -74,7 +75,7 @@ void PlugCycles(benchmark::State &state)
 {
     FakeVolumes volumes;
     MainWindow window;
-    window.mainApp->timer1Sec->stop();
+    PartsOf(window).mainApp->timer1Sec->stop();
     window.show();
     const int cycles = int(state.range(0));
     for (auto _ : state) {
@@ -88,12 +89,12 @@ void PlugCycles(benchmark::State &state)
                                                QString(logger.serial).arg(number).toLatin1())
                                  .Bytes()));
             Settle(window);
-            if (window.mainApp->loggers.size() != int(std::size(kLoggers)))
+            if (PartsOf(window).mainApp->loggers.size() != int(std::size(kLoggers)))
                 state.SkipWithError("the loggers were not read");
             for (const Plugged &logger : kLoggers)
                 volumes.Unplug(logger.label);
             Settle(window);
-            if (!window.mainApp->loggers.isEmpty())
+            if (!PartsOf(window).mainApp->loggers.isEmpty())
                 state.SkipWithError("the loggers were not removed");
             if (cycle % kCyclesPerReport == 0) {
                 const QString at = QString::number(cycle).rightJustified(4, '0');

@@ -1,5 +1,6 @@
 // Writing the PDF data reports of full-memory recordings, reading-table pages included, and
 // the automatic save of every file from the detection of a full-memory TakLcd logger.
+#include "common/WindowParts.h"
 #include "tests/views/TableFixture.h"
 
 #include "app/LanguageSetting.h"
@@ -192,7 +193,7 @@ QByteArray FullTakLcdFile()
 void FullTakLcdPluggedToFiveFilesSaved(benchmark::State &state)
 {
     MainWindow window;
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
     app.timer1Sec->stop();
     app.settings.HomePath = outputFolder;
     app.settings.subFolder = 0;

@@ -35,9 +35,11 @@ bool KeepReference(const QString &prepared, const QString &reference)
 
 } // namespace
 
-ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ConfigureWindow &window,
-                           ConfigTab &tab, QAction *programLogger, QObject *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configTab(tab)
+ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+                           ProgressLine &progress, ConfigTab &tab, QAction *programLogger,
+                           QObject *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), progress(progress),
+      configTab(tab)
 {
     connect(&tab, &ConfigTab::ConfigureAsked, this, &ConfigureRun::ConfigureClicked);
     connect(programLogger, &QAction::triggered, this, &ConfigureRun::ProgramLoggerTriggered);
@@ -124,8 +126,8 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     configuredName = record.name.isEmpty() ? record.serial : record.name;
     configured = act.record;
     tabWindow.ShowStatus(tr("Configure Logger: ") + configuredName, 4);
-    window.SetProgressText(tr("Configure Logger: ") + configuredName);
-    window.ResetProgress();
+    progress.SetProgressText(tr("Configure Logger: ") + configuredName);
+    progress.ResetProgress();
 
     const QString privateFolder = LoggerVolume::TemporaryFolder();
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
@@ -146,7 +148,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         ShowFailure(failure);
         return false;
     }
-    window.SetProgress(75, 4);
+    progress.SetProgress(75, 4);
     if (!unprinted->isEmpty())
         tabWindow.ShowStatus(*unprinted, kUnprintedSeconds);
     return true;
@@ -154,8 +156,8 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
 
 void ConfigureRun::ShowFailure(const QString &failure)
 {
-    window.SetProgress(qBound(1, window.ProgressValue(), 99), 0);
-    window.SetProgressText(tr("Configuration failed: ") + failure);
+    progress.SetProgress(qBound(1, progress.ProgressValue(), 99), 0);
+    progress.SetProgressText(tr("Configuration failed: ") + failure);
     tabWindow.ShowStatus(tr("Configuration failed: ") + failure, 10);
 }
 
@@ -180,9 +182,9 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
     // Events go through at every step of progress: the logger must still be there after each.
     const Step stillThere{window.GoneText(act.name),
                           [this, act] { return window.FindAgain(act.record) != nullptr; }};
-    auto progress = [this, stillThere](int value) {
+    auto progressTo = [this, stillThere](int value) {
         return Step{stillThere.name, [this, value, stillThere] {
-                        window.SetProgress(value, 0);
+                        progress.SetProgress(value, 0);
                         return stillThere.run();
                     }};
     };
@@ -194,7 +196,7 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
              model->PrepareConfiguration();
              return true;
          }},
-        progress(25),
+        progressTo(25),
         {tr("writing the logger PDF"),
          [this, record, path, unprinted] {
              CPdf pdf(mainApp);
@@ -239,9 +241,9 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
                       return true;
                   }};
     if (Model::Description().imageBeforePdf)
-        steps << writeImage << progress(50) << copyPdf;
+        steps << writeImage << progressTo(50) << copyPdf;
     else
-        steps << progress(50) << copyPdf << writeImage;
+        steps << progressTo(50) << copyPdf << writeImage;
     steps << Step{QString(),
                   [held] {
                       held->Release();

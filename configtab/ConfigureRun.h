@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabs/LoggerAct.h"
+#include "tabs/ProgressLine.h"
 
 #include <QObject>
 #include <QString>
@@ -15,21 +16,6 @@ class QWidget;
 class TabWindow;
 struct LoggerRecord;
 
-// What a configuration run asks of its window beyond TabWindow and the routes of every act on
-// the shown logger: the progress bar.
-class ConfigureWindow : public virtual ShownLoggerWindow
-{
-public:
-    // The bar empty and plain, with no count running, the events let through.
-    virtual void ResetProgress() = 0;
-    virtual void SetProgress(int value, int countdown) = 0;
-    virtual void SetProgressText(const QString &text) = 0;
-    virtual int ProgressValue() const = 0;
-
-protected:
-    ~ConfigureWindow() = default;
-};
-
 // The configuration run: the configuration tab's Configure button and the Logger menu's Program
 // Logger write what the act took of the tab into its logger with its own PDF, step by step of
 // the logger's model, the logger found again after every step that lets events through.
@@ -38,8 +24,9 @@ class ConfigureRun : public QObject
     Q_OBJECT
 
 public:
-    ConfigureRun(CMainApp *hub, TabWindow &routes, ConfigureWindow &window, ConfigTab &tab,
-                 QAction *programLogger, QObject *parent);
+    // The run tells its steps on progress.
+    ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+                 ProgressLine &progress, ConfigTab &tab, QAction *programLogger, QObject *parent);
 
     // Writes the configuration the act took into its logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
@@ -66,7 +53,8 @@ private:
 
     CMainApp *const mainApp;
     TabWindow &tabWindow;
-    ConfigureWindow &window;
+    ShownLoggerWindow &window;
+    ProgressLine &progress;
     ConfigTab &configTab;
     QString configuredName;
     RecordKey configured;

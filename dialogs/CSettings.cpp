@@ -1,5 +1,6 @@
 #include "dialogs/CSettings.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
 #include "app/PreferenceDefaults.h"
 #include "app/SettingsBits.h"
@@ -76,8 +77,10 @@ QDateTime LocalNow()
 
 } // namespace
 
-CSettings::CSettings(PreferencesOwner *owner, SettingsRecord *settings, const RecordKey &logger)
-    : QDialog(nullptr), owner(owner), settings(settings), logger(logger), ui(new Ui::CSettings)
+CSettings::CSettings(AppState &state, PreferencesOwner *owner, SettingsRecord *settings,
+                     const RecordKey &logger)
+    : QDialog(nullptr), state(state), owner(owner), settings(settings), logger(logger),
+      ui(new Ui::CSettings)
 {
     if (const LoggerRecord *record = Logger())
         loggerName = LoggerName(*record);
@@ -247,9 +250,9 @@ void CSettings::FillCombos()
 
 LoggerRecord *CSettings::Logger() const
 {
-    if (logger.IsEmpty() || owner == nullptr)
+    if (logger.IsEmpty())
         return nullptr;
-    return owner->FindRecord(logger);
+    return state.FindRecord(logger);
 }
 
 ReportGraphRange *CSettings::Range() const
@@ -429,7 +432,7 @@ void CSettings::ShowPdf()
     for (const auto &[spin, field] : PdfWidths())
         spin->setValue(s.*field);
 
-    const LoggerRecord *current = owner != nullptr ? owner->CurrentRecord() : nullptr;
+    const LoggerRecord *current = state.CurrentRecord();
     const LoggerFamily *family = FamilyOf(current);
     if (family != nullptr && family->secondSensor) {
         ui->m_labelGraphCurve->setText(tr("Internal Temperature"));

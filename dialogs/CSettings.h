@@ -8,6 +8,7 @@
 #include <QVector>
 #include <memory>
 
+class AppState;
 class PreferencesOwner;
 class QCheckBox;
 class QColor;
@@ -30,7 +31,9 @@ class CSettings : public QDialog
     Q_OBJECT
 
 public:
-    CSettings(PreferencesOwner *owner, SettingsRecord *settings, const RecordKey &logger);
+    // The current record and the logger's record are state's.
+    CSettings(AppState &state, PreferencesOwner *owner, SettingsRecord *settings,
+              const RecordKey &logger);
     ~CSettings() override;
 
     void UpdateUi();
@@ -44,6 +47,7 @@ public:
     // "+1:00", "-3:30", followed by " Daylight" when bit 3 is set.
     static QString GmtText(int gmt);
 
+    AppState &state;
     PreferencesOwner *owner;
     QTimer *timer = nullptr;
     SettingsRecord *settings;

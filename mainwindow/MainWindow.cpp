@@ -44,8 +44,6 @@ constexpr int kTimer1sInterval = 1000;
 constexpr int kWindowHeight = 900;
 constexpr int kTreeWidth = 1000;
 constexpr int kDisconnectCountdown = 5;
-const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
-const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
 
 } // namespace
 
@@ -60,8 +58,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     // acts on the shown logger to them by name.
     configTab = new ConfigTab(mainApp, *this, *this, this);
     ui->setupUi(this);
-    configureRun =
-        new ConfigureRun(mainApp, *this, *this, *configTab, ui->m_actionProgramLogger, this);
+    progressBar = new StatusProgress(this);
+    ui->statusBar->addPermanentWidget(progressBar, 0);
+    progressBar->setMinimum(0);
+    progressBar->setMaximum(100);
+    progressBar->setAlignment(Qt::AlignCenter);
+    configureRun = new ConfigureRun(mainApp, *this, *this, *progressBar, *configTab,
+                                    ui->m_actionProgramLogger, this);
     AddTab(configTab, ui->m_tabHome);
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
@@ -69,12 +72,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     TrimForm();
     KeepLabelsWhole(configTab);
 
-    progressCountdown = 0;
-    progressBar = new StatusProgress(this);
-    ui->statusBar->addPermanentWidget(progressBar, 0);
-    progressBar->setMinimum(0);
-    progressBar->setMaximum(100);
-    progressBar->setAlignment(Qt::AlignCenter);
     statusMessages = new StatusMessages(ui->statusBar);
 
     table = new CTable(*mainApp, this);
@@ -107,8 +104,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
                      this);
     ConnectDeviceTree();
     ConnectHub();
-    production = new CProduction(mainApp, this,
-                                 {configTab, configureRun, calibrationActs, saveActs, graphTab});
+    production = new CProduction(
+        mainApp, this, {configTab, configureRun, calibrationActs, saveActs, graphTab, dataTab});
     templateTab = new TemplateTab(mainApp, production, *this, this);
     connect(production, &CProduction::TemplateChosen, templateTab,
             &TemplateTab::UpdateTemplateButtons);
@@ -121,6 +118,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     loginGate = new LoginGate({mainApp, userAdmin, usersTab, auditTrail, userFolderBackup,
                                production, templateTab, openActs, ui->m_actionUserAdminLogout},
                               *this, this);
+    connect(loginGate, &LoginGate::LoggedIn, this, [this] { heldNotices.Release(); });
     productionTab = new ProductionTab(mainApp, production, *this, *this, *configTab, this);
     connect(production, &CProduction::CheckTimeMeasured, productionTab,
             &ProductionTab::ShowCheckTime);
@@ -151,7 +149,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     if (PreferenceDefaults::ApplyAtStart(&mainApp->settings)) {
         // The time zone and its packed offset come from the preferences' zone list.
-        CSettings zoneOnly(this, &mainApp->settings, RecordKey());
+        CSettings zoneOnly(*mainApp, this, &mainApp->settings, RecordKey());
         CFile::SaveSettings(&mainApp->settings);
     }
 
@@ -370,7 +368,7 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
 
 void MainWindow::Timer1s()
 {
-    if (progressCountdown != 0 && --progressCountdown == 0)
+    if (progressBar->CountDown())
         CompleteProgress();
     calibrationActs->CountSecond();
 }
@@ -382,60 +380,15 @@ void MainWindow::CompleteProgress()
     if (mainApp->FindRecord(configureRun->ConfiguredRecord()) == nullptr ||
         progressBar->value() == 100)
         return;
-    progressBar->setStyleSheet(progressBar->property("defaultStyleSheet").toString() + kGreenChunk);
-    progressBar->setValue(100);
-    progressCountdown = kDisconnectCountdown;
-    QCoreApplication::processEvents();
+    progressBar->SetProgress(100, kDisconnectCountdown);
     mainApp->PlaySound("://Sound/Configuration.wav");
-    SetProgressText(tr("Ready, please disconnect logger: ") + configureRun->ConfiguredName());
+    progressBar->SetProgressText(tr("Ready, please disconnect logger: ") +
+                                 configureRun->ConfiguredName());
 }
 
 void MainWindow::ShowStatus(const QString &text, int seconds)
 {
     statusMessages->ShowForAction(text, seconds);
-}
-
-void MainWindow::ShowFileStatus(const QString &text, int seconds)
-{
-    statusMessages->ShowAboutFiles(text, seconds);
-}
-
-void MainWindow::ShowRoutineStatus(const QString &text, int seconds)
-{
-    statusMessages->ShowRoutine(text, seconds);
-}
-
-// The bar is as wide as its text where the status bar has the room: the rest is the message's.
-void MainWindow::SetProgressText(const QString &text)
-{
-    progressBar->ShowText(text);
-}
-
-void MainWindow::SetProgress(int value, int countdown)
-{
-    QString sheet = progressBar->property("defaultStyleSheet").toString();
-    if (value != 0 && value < 100)
-        sheet += kRedChunk;
-    else if (value == 100)
-        sheet += kGreenChunk;
-    else
-        sheet.clear();
-    progressBar->setStyleSheet(sheet);
-    progressBar->setValue(value);
-    if (countdown != 0)
-        progressCountdown = countdown;
-    QCoreApplication::processEvents();
-}
-
-void MainWindow::ResetProgress()
-{
-    progressCountdown = 0;
-    SetProgress(0, 0);
-}
-
-int MainWindow::ProgressValue() const
-{
-    return progressBar->value();
 }
 
 void MainWindow::on_m_actionDeviceList_toggled(bool checked)

@@ -76,7 +76,6 @@ class MainWindow : public QMainWindow,
                    public FirmwareWindow,
                    public TabWindow,
                    public ConfigWindow,
-                   public ConfigureWindow,
                    public ReassessmentRoutes,
                    public GateWindow,
                    public OpenActsWindow
@@ -89,18 +88,10 @@ public:
 
     // The start refused (another run holds the lock), told in a box of no window.
     static void TellStartRefused(const QString &text);
+    // The file the command line names after the program, opened as the program starts.
+    void OpenStartFile(const QStringList &arguments);
     // A status-bar message of the user's own action: it replaces whatever stands there.
     void ShowStatus(const QString &text, int seconds) override;
-    // What happened to the user's files: it stands for its seconds, at least
-    // StatusMessages::kFilesSeconds.
-    void ShowFileStatus(const QString &text, int seconds);
-    // Routine news such as a server reply: it waits behind a message about files.
-    void ShowRoutineStatus(const QString &text, int seconds);
-    void SetProgress(int value, int countdown) override;
-    // The progress bar's text; the bar takes its width.
-    void SetProgressText(const QString &text) override;
-    void ResetProgress() override;
-    int ProgressValue() const override;
     // The acts on the shown logger (ShownLoggerWindow); a record is found again with the check
     // of an act that writes (AppState::Lookup::Connected).
     std::optional<LoggerAct> TakeShownLogger() override;
@@ -113,6 +104,85 @@ public:
     WindowTabs Tabs() const;
     // The configuration tab's form, for the tests; include "ui_ConfigForm.h" only in .cpp files.
     Ui_ConfigForm *ConfigTabForm() const;
+
+    // Device tree, selection and the views rebuilt from them.
+    void ConnectDeviceTree();
+    void UpdateDeviceTree(int index) override;
+    void UpdateSelectedLoggers();
+    void UpdateGraphs() override;
+    void UpdateReportTable(int index) override;
+    // What the preferences dialog asks: the graph's zoom, the report table of the current logger
+    // rebuilt.
+    std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
+    void RebuildReportTable() override;
+
+    // Configuration tab: display, access and editing.
+    void RefreshUi() override;
+    void ClearConfigurationTab();
+    bool FillingConfigTab() const override { return flagUpdating != 0; }
+
+    // What OpenActs asks of the window.
+    void FollowListedRecord(const LoggerRecord &record, quint8 kinds) override;
+    void SwitchTabForNewLogger() override;
+    void FitStopToMemoryLater() override;
+    void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) override;
+
+    // Access: the rights of the logged-in user, and the gate every route that writes to a
+    // logger, a file or the user store passes; a refused route is told in a message box.
+    AccessRights CurrentAccess() const override;
+    bool Permits(Right right) override;
+    // The one gate of the window's routes, which every path that enables one of them ends with:
+    // the logger's state (only a connected logger is configured), then the rights.
+    void GateRoutes() override;
+    // Enables the window's routes by the rights: those the rights alone decide, and those the
+    // window enables by the logger's state, which the rights can only take away.
+    static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
+                                  const AccessRights &rights);
+    // Every tab the window holds, in the order the access table gates them and they are handed
+    // the current record.
+    static QList<TabBase *> EveryTab(const WindowTabs &tabs);
+
+    // User administration: the audit trail.
+    void AddAudit(const QString &text) override;
+    // AddAudit while a user is logged in; nothing otherwise.
+    void AuditUserAction(const QString &text) override;
+
+    // Production: the sequencer's checks and the production status line.
+    bool CheckProdVersion() const override;
+    // Coloured by its tone; shown on the production or template tab, on the status line while
+    // another tab is shown.
+    void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
+    void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
+    QWidget *DialogParent() override { return this; }
+    FollowUps &LoggerFollowUps() override { return followUps; }
+
+public slots:
+    void Timer();
+    void Timer1s();
+
+private slots:
+    void on_m_actionDeviceList_toggled(bool checked);
+    void on_m_tabWidget_currentChanged(int index);
+    void on_m_actionQuit_triggered();
+    void on_m_actionUserGuide_triggered();
+    void on_m_actionHelpUJar11_triggered();
+    void on_m_actionHelpUJar36_triggered();
+    void on_m_actionHelpPendraSu_triggered();
+    void on_m_actionHelpPendraMu_triggered();
+    void on_m_actionHelpPendraMuTH_triggered();
+    void on_m_actionHelpPendraRu_triggered();
+    void on_m_actionHelpPendraRuTH_triggered();
+    void on_m_actionHelpProductionTab_triggered();
+
+    void on_m_pushButtonConfPassword_clicked();
+    void on_m_actionPreferences_triggered();
+    void on_m_actionFirmware_triggered();
+    void on_m_actionAbout_triggered();
+    void on_m_pushButtonConfLcdMenu_clicked();
+
+private:
+    // The tests reach the parts through it (tests/common/WindowParts.h).
+    friend class WindowParts;
 
     CMainApp *mainApp = nullptr;
     // The user administration: the hub's user store, with its dialogs shown on this window.
@@ -157,88 +227,7 @@ public:
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
     quint8 flagKeepTree = 0;
-    int progressCountdown = 0;
 
-    // Device tree, selection and the views rebuilt from them.
-    void ConnectDeviceTree();
-    void UpdateDeviceTree(int index) override;
-    void UpdateSelectedLoggers();
-    void UpdateGraphs() override;
-    void UpdateReportTable(int index) override;
-    // What the preferences dialog asks: the current logger, the graph's zoom, the report table
-    // of the current logger rebuilt.
-    const LoggerRecord *CurrentRecord() const override;
-    LoggerRecord *FindRecord(const RecordKey &key) override;
-    std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
-    void RebuildReportTable() override;
-    const QList<DataRow> &ReportDataRows() override;
-
-    // Configuration tab: display, access and editing.
-    void RefreshUi() override;
-    void ClearConfigurationTab();
-    bool FillingConfigTab() const override { return flagUpdating != 0; }
-
-    // What OpenActs asks of the window.
-    void FollowListedRecord(const LoggerRecord &record, quint8 kinds) override;
-    void SwitchTabForNewLogger() override;
-    void FitStopToMemoryLater() override;
-    void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) override;
-
-    // Access: the rights of the logged-in user, and the gate every route that writes to a
-    // logger, a file or the user store passes; a refused route is told in a message box.
-    AccessRights CurrentAccess() const override;
-    bool Permits(Right right) override;
-    // The one gate of the window's routes, which every path that enables one of them ends with:
-    // the logger's state (only a connected logger is configured), then the rights.
-    void GateRoutes() override;
-    // Enables the window's routes by the rights: those the rights alone decide, and those the
-    // window enables by the logger's state, which the rights can only take away.
-    static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
-                                  const AccessRights &rights);
-    // Every tab the window holds, in the order the access table gates them and they are handed
-    // the current record.
-    static QList<TabBase *> EveryTab(const WindowTabs &tabs);
-
-    // User administration: the audit trail, and what waited for the login gate.
-    void AddAudit(const QString &text) override;
-    // AddAudit while a user is logged in; nothing otherwise.
-    void AuditUserAction(const QString &text) override;
-    void ReleaseHeldNotices() override;
-
-    // Production: the sequencer's checks and the production status line.
-    bool CheckProdVersion() const override;
-    // Coloured by its tone; shown on the production or template tab, on the status line while
-    // another tab is shown.
-    void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
-    void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
-    QWidget *DialogParent() override { return this; }
-    FollowUps &LoggerFollowUps() override { return followUps; }
-
-public slots:
-    void Timer();
-    void Timer1s();
-
-private slots:
-    void on_m_actionDeviceList_toggled(bool checked);
-    void on_m_tabWidget_currentChanged(int index);
-    void on_m_actionQuit_triggered();
-    void on_m_actionUserGuide_triggered();
-    void on_m_actionHelpUJar11_triggered();
-    void on_m_actionHelpUJar36_triggered();
-    void on_m_actionHelpPendraSu_triggered();
-    void on_m_actionHelpPendraMu_triggered();
-    void on_m_actionHelpPendraMuTH_triggered();
-    void on_m_actionHelpPendraRu_triggered();
-    void on_m_actionHelpPendraRuTH_triggered();
-    void on_m_actionHelpProductionTab_triggered();
-
-    void on_m_pushButtonConfPassword_clicked();
-    void on_m_actionPreferences_triggered();
-    void on_m_actionFirmware_triggered();
-    void on_m_actionAbout_triggered();
-    void on_m_pushButtonConfLcdMenu_clicked();
-
-private:
     // What the application object tells: its news on the status line, a logger read or removed,
     // what the server's replies brought.
     void ConnectHub();

@@ -89,9 +89,3 @@ void MainWindow::UpdateReportTable(int index)
     else if (ui->m_tabWidget->currentWidget() == dataTab)
         dataTab->Fill();
 }
-
-const QList<DataRow> &MainWindow::ReportDataRows()
-{
-    dataTab->Fill();
-    return table->dataRows;
-}

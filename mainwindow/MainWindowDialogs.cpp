@@ -97,7 +97,8 @@ void MainWindow::on_m_actionPreferences_triggered()
     // again by its key at each edit of the report ranges.
     const LoggerRecord *current = mainApp->CurrentRecord();
     {
-        CSettings dialog(this, &settings, current ? RecordKey::Of(*current) : RecordKey());
+        CSettings dialog(*mainApp, this, &settings,
+                         current ? RecordKey::Of(*current) : RecordKey());
         dialog.exec();
     }
     CFile::SaveSettings(&settings);
@@ -111,16 +112,6 @@ void MainWindow::on_m_actionPreferences_triggered()
         UpdateReportTable(mainApp->CurrentIndex());
     }
     RefreshUi();
-}
-
-const LoggerRecord *MainWindow::CurrentRecord() const
-{
-    return mainApp->CurrentRecord();
-}
-
-LoggerRecord *MainWindow::FindRecord(const RecordKey &key)
-{
-    return mainApp->FindRecord(key);
 }
 
 std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const

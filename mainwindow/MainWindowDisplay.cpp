@@ -142,5 +142,5 @@ void MainWindow::ClearConfigurationTab()
     calibrationTab->ForgetLogger();
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
-    SetProgressText(QString());
+    progressBar->SetProgressText(QString());
 }

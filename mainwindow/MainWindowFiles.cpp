@@ -6,6 +6,12 @@
 #include "configtab/ConfigTab.h"
 #include "files/OpenActs.h"
 
+void MainWindow::OpenStartFile(const QStringList &arguments)
+{
+    if (arguments.size() > 1)
+        openActs->OpenCommandLineFile(arguments.at(1));
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     openActs->DragEntered(event);

@@ -8,6 +8,8 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
+#include "mainwindow/StatusMessages.h"
+#include "mainwindow/StatusProgress.h"
 #include "platform/SettingsStore.h"
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
@@ -30,15 +32,19 @@ void MainWindow::ConnectHub()
     qRegisterMetaType<ServerRequests::FollowUps>();
     heldNotices.read = [this] { return !userAdmin->enabled || userAdmin->IsLoggedIn(); };
     // The hub's news and boxes wait while the window waits for a login.
-    const auto held = [this](auto tell) {
-        return [this, tell](const auto &...told) {
-            heldNotices.Tell([this, tell, told...] { (this->*tell)(told...); });
+    const auto held = [this](auto *teller, auto tell) {
+        return [this, teller, tell](const auto &...told) {
+            heldNotices.Tell([teller, tell, told...] { (teller->*tell)(told...); });
         };
     };
-    connect(mainApp, &CMainApp::RoutineStatus, this, held(&MainWindow::ShowRoutineStatus));
-    connect(mainApp, &CMainApp::ActionStatus, this, held(&MainWindow::ShowStatus));
-    connect(mainApp, &CMainApp::FileStatus, this, held(&MainWindow::ShowFileStatus));
-    connect(mainApp, &CMainApp::ServerUnreachable, this, held(&MainWindow::TellServerUnreachable));
+    connect(mainApp, &CMainApp::RoutineStatus, this,
+            held(statusMessages, &StatusMessages::ShowRoutine));
+    connect(mainApp, &CMainApp::ActionStatus, this,
+            held(statusMessages, &StatusMessages::ShowForAction));
+    connect(mainApp, &CMainApp::FileStatus, this,
+            held(statusMessages, &StatusMessages::ShowAboutFiles));
+    connect(mainApp, &CMainApp::ServerUnreachable, this,
+            held(this, &MainWindow::TellServerUnreachable));
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
@@ -49,12 +55,12 @@ void MainWindow::ConnectHub()
             &CalibrationActs::TakeCoefficients, afterHandler);
     connect(mainApp, &CMainApp::CertificateDatesArrived, calibrationActs,
             &CalibrationActs::SetCalibrationDates, afterHandler);
-    connect(mainApp, &CMainApp::Warning, this, held(&MainWindow::TellWarning), afterHandler);
-    connect(mainApp, &CMainApp::PreferencesDamaged, this, held(&MainWindow::TellDamagedPreferences),
-            afterHandler);
-    connect(mainApp, &CMainApp::PreferencesNotKept, this, held(&MainWindow::TellPreferencesNotKept),
-            afterHandler);
-    connect(mainApp, &CMainApp::NewVersionAnnounced, this, held(&MainWindow::OfferNewVersion),
+    connect(mainApp, &CMainApp::Warning, this, held(this, &MainWindow::TellWarning), afterHandler);
+    connect(mainApp, &CMainApp::PreferencesDamaged, this,
+            held(this, &MainWindow::TellDamagedPreferences), afterHandler);
+    connect(mainApp, &CMainApp::PreferencesNotKept, this,
+            held(this, &MainWindow::TellPreferencesNotKept), afterHandler);
+    connect(mainApp, &CMainApp::NewVersionAnnounced, this, held(this, &MainWindow::OfferNewVersion),
             afterHandler);
 }
 
@@ -113,11 +119,12 @@ void MainWindow::TellPreferencesNotKept(const QStringList &keys, SettingsStore::
 
 void MainWindow::TellServerUnreachable(const QString &address)
 {
-    ShowRoutineStatus(tr("The server %1 cannot be reached: neither updates nor the calibration "
-                         "certificates of the loggers plugged can be fetched. To work without the "
-                         "server, tick %2.")
-                          .arg(address, PreferencePlace("flagAutoUpgradeDisable")),
-                      kStatusSeconds);
+    statusMessages->ShowRoutine(
+        tr("The server %1 cannot be reached: neither updates nor the calibration "
+           "certificates of the loggers plugged can be fetched. To work without the "
+           "server, tick %2.")
+            .arg(address, PreferencePlace("flagAutoUpgradeDisable")),
+        kStatusSeconds);
 }
 
 QString MainWindow::PreferencePlace(const QString &key) const
@@ -186,8 +193,8 @@ void MainWindow::ShowLoggersLeft(const RecordKey &removed)
     followUps.DropRecord(removed);
     // The bar's request to disconnect the configured logger goes with that logger.
     if (removed == configureRun->ConfiguredRecord()) {
-        ResetProgress();
-        SetProgressText(QString());
+        progressBar->ResetProgress();
+        progressBar->SetProgressText(QString());
     }
     const bool shownLeft = removed == configTab->ShownKey();
     configTab->KeepTypedEdits();
@@ -206,7 +213,7 @@ void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)
     constexpr int kRepairedSeconds = 5;
     if (userAdmin->IsLoggedIn())
         AddAudit("Logger volume repaired: " + root);
-    ShowFileStatus(message, kRepairedSeconds);
+    statusMessages->ShowAboutFiles(message, kRepairedSeconds);
 }
 
 void MainWindow::SwitchTabForNewLogger()

@@ -5,6 +5,7 @@
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigTab.h"
 #include "dialogs/CFirmware.h"
+#include "mainwindow/StatusMessages.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
@@ -37,5 +38,5 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
     else if (!text.isEmpty() && tone == ProdStatusTone::Error)
         ShowStatus(text, kStatusSeconds);
     else if (!text.isEmpty())
-        ShowRoutineStatus(text, kStatusSeconds);
+        statusMessages->ShowRoutine(text, kStatusSeconds);
 }

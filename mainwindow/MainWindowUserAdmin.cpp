@@ -1,4 +1,4 @@
-// The main window's routing to the user administration: the audit trail and the login gate.
+// The main window's routing to the user administration: the audit trail.
 #include "mainwindow/MainWindow.h"
 
 #include "useradmin/AuditTrail.h"
@@ -11,9 +11,4 @@ void MainWindow::AddAudit(const QString &text)
 void MainWindow::AuditUserAction(const QString &text)
 {
     auditTrail->AddWhileLoggedIn(text);
-}
-
-void MainWindow::ReleaseHeldNotices()
-{
-    heldNotices.Release();
 }

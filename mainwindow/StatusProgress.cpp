@@ -2,12 +2,18 @@
 
 #include "mainwindow/FittedLine.h"
 
+#include <QCoreApplication>
+#include <QVariant>
+
 namespace {
 
 // Room around the bar's text, in average characters.
 constexpr int kTextPadding = 4;
 // The narrowest bar, in average characters besides the padding.
 constexpr int kLeastCharacters = 8;
+
+const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
+const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
 
 } // namespace
 
@@ -16,7 +22,29 @@ StatusProgress::StatusProgress(QWidget *parent) : QProgressBar(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void StatusProgress::ShowText(const QString &text)
+void StatusProgress::ResetProgress()
+{
+    countdown = 0;
+    SetProgress(0, 0);
+}
+
+void StatusProgress::SetProgress(int value, int countdown)
+{
+    QString sheet = property("defaultStyleSheet").toString();
+    if (value != 0 && value < 100)
+        sheet += kRedChunk;
+    else if (value == 100)
+        sheet += kGreenChunk;
+    else
+        sheet.clear();
+    setStyleSheet(sheet);
+    setValue(value);
+    if (countdown != 0)
+        this->countdown = countdown;
+    QCoreApplication::processEvents();
+}
+
+void StatusProgress::SetProgressText(const QString &text)
 {
     setFormat(text);
     setToolTip(text);

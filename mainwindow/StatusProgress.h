@@ -1,17 +1,26 @@
 #pragma once
 
+#include "tabs/ProgressLine.h"
+
 #include <QProgressBar>
 
 // The progress bar of the main window's status bar, which also carries the text of the step in
 // hand: it asks for the width of its text, and takes what the status bar leaves where that is
 // less; a text wider than the bar is cut with an ellipsis and shown whole in the bar's tool tip.
-class StatusProgress : public QProgressBar
+// A countdown, counted down by the window's second timer, says when a run's bar completes.
+class StatusProgress : public QProgressBar, public ProgressLine
 {
 public:
     explicit StatusProgress(QWidget *parent);
 
+    void ResetProgress() override;
+    void SetProgress(int value, int countdown) override;
     // The bar's text (its format), whole in its tool tip.
-    void ShowText(const QString &text);
+    void SetProgressText(const QString &text) override;
+    int ProgressValue() const override { return value(); }
+    // One second counted down; true when the count has just ended.
+    bool CountDown() { return countdown != 0 && --countdown == 0; }
+    int Countdown() const { return countdown; }
 
     QString text() const override;
     QSize sizeHint() const override;
@@ -20,4 +29,6 @@ public:
 private:
     // Room around the text, in pixels.
     int Padding() const;
+
+    int countdown = 0;
 };

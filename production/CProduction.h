@@ -19,6 +19,7 @@ class CMainApp;
 class CalibrationActs;
 class ConfigTab;
 class ConfigureRun;
+class DataTab;
 class GraphTab;
 class ProductionWindow;
 class ServerAnswer;
@@ -27,7 +28,8 @@ class SaveActs;
 
 // The window's parts whose acts the chain's steps run on the logger in hand: its configuration
 // tab's edits stored and its password and serial typed in, the configuration run, the calibration
-// written into its image, its report PDF and its graph's picture.
+// written into its image, its report PDF, its graph's picture and the report table's rows of its
+// text exports.
 struct ProductionParts
 {
     ConfigTab *config = nullptr;
@@ -35,6 +37,7 @@ struct ProductionParts
     CalibrationActs *calibration = nullptr;
     SaveActs *save = nullptr;
     GraphTab *graph = nullptr;
+    DataTab *data = nullptr;
 };
 
 // The production-line sequencer: serial numbers, the yearly production log and the

@@ -14,6 +14,7 @@
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
+#include "views/DataTab.h"
 #include "views/GraphTab.h"
 
 #include <cmath>
@@ -160,7 +161,7 @@ void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
     Show(ChainText(QT_TR_NOOP("Save %1")).Arg(kind));
     const QString path = FilePath(QString(), extension);
     if (path.isEmpty() ||
-        !CFile::ExportText(path, owner->SelectedIndexes(), window->ReportDataRows(),
+        !CFile::ExportText(path, owner->SelectedIndexes(), parts.data->FilledRows(),
                            settings->csvSepIndex, settings->csvDecIndex))
         Fail(ChainText(QT_TR_NOOP("Save %1: ERROR")).Arg(kind));
 }

@@ -9,7 +9,6 @@
 class FollowUps;
 class QWidget;
 struct CalibrationRecord;
-struct DataRow;
 struct LoggerRecord;
 
 // How the production status line is coloured: red for an error, green for a logger done.
@@ -21,9 +20,9 @@ enum class ProdStatusTone
 };
 
 // What the production chain and its tab ask of the window whose form its steps read: the form's
-// content taken of the logger shown, its firmware version checked, the report table's rows, the
-// window's follow-ups of a logger, and the production status it shows. The acts the chain runs on
-// the logger, and the fields it fills, are the window's parts' (ProductionParts).
+// content taken of the logger shown, its firmware version checked, the window's follow-ups of a
+// logger, and the production status it shows. The acts the chain runs on the logger, the fields
+// it fills and the report rows it exports are the window's parts' (ProductionParts).
 class ProductionWindow : public virtual ShownLoggerWindow
 {
 public:
@@ -39,9 +38,6 @@ public:
     virtual bool CheckProdVersion() const = 0;
     // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
     virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;
-
-    // The report table's data rows of the selection, filled afresh.
-    virtual const QList<DataRow> &ReportDataRows() = 0;
 
 protected:
     ~ProductionWindow() = default;

@@ -160,7 +160,7 @@ void LoginGate::LogIn(int index)
     parts.templateTab->UpdateTemplateButtons(parts.hub->currentTemplateButton);
     gateWindow.ShowProdStatus(QString(), ProdStatusTone::Plain);
     window->show();
-    gateWindow.ReleaseHeldNotices();
+    emit LoggedIn();
 }
 
 // The "Logout" line is written when the logout comes.

@@ -23,8 +23,6 @@ public:
     // The window shown afresh by the rights of the user now logged in.
     virtual void RefreshUi() = 0;
     virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
-    // What the hub told while nobody was logged in, told now.
-    virtual void ReleaseHeldNotices() = 0;
 
 protected:
     ~GateWindow() = default;
@@ -63,6 +61,11 @@ public:
     // Carries out a requested logout once no sequence writes to a logger and no dialog is open
     // any more, then runs the gate again; the window's timer asks at every tick.
     void ServeLogoutRequest();
+
+signals:
+    // Somebody has logged in and the window is shown: what the hub told while nobody was
+    // logged in is told now.
+    void LoggedIn();
 
 private:
     void RequestLogout();

@@ -15,6 +15,12 @@ DataTab::~DataTab()
     delete ui;
 }
 
+const QList<DataRow> &DataTab::FilledRows()
+{
+    Fill();
+    return report.dataRows;
+}
+
 void DataTab::Fill()
 {
     FillFor(state.SelectedIndexes());

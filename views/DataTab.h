@@ -4,6 +4,7 @@
 
 class AppState;
 class CTable;
+struct DataRow;
 class Ui_DataTab;
 
 // The Data tab: the report table of the selected loggers. The window has it filled while the tab
@@ -23,6 +24,8 @@ public:
 
     // The report table of the selection as it is now.
     void Fill();
+    // The report table's data rows of the selection, filled afresh.
+    const QList<DataRow> &FilledRows();
     // The report table of these records, for an export; Fill shows the selection again.
     void FillFor(const QList<int> &selection);
     // An empty table, filled for no records.

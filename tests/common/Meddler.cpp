@@ -1,4 +1,5 @@
 #include "Meddler.h"
+#include "common/WindowParts.h"
 
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
@@ -145,7 +146,7 @@ Meddler::Meddler(MainWindow &window, FakeVolumes &volumes, TestHttpServer &serve
                  DialogAnswerer &answerer)
     : window(window), volumes(volumes), server(server), answerer(answerer)
 {
-    connect(window.mainApp, &CMainApp::RoutineStatus, this,
+    connect(PartsOf(window).mainApp, &CMainApp::RoutineStatus, this,
             [this](const QString &text) { told << text; });
     answerer.beforeAnswer = [this](QDialog *) {
         if (!active || busy)
@@ -276,7 +277,7 @@ void Meddler::Plug(const QString &label, const QByteArray &file)
 // What the poll does in its ticks meanwhile: every logger it can read is read, the gone dropped.
 void Meddler::Poll()
 {
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
     for (int tick = 0; tick < int(std::size(kOthers)) + 1; ++tick) {
         const int before = app.loggers.size();
         app.Timer1Sec();
@@ -288,7 +289,7 @@ void Meddler::Poll()
 
 int Meddler::OtherLogger()
 {
-    const QList<LoggerRecord> &loggers = window.mainApp->loggers;
+    const QList<LoggerRecord> &loggers = PartsOf(window).mainApp->loggers;
     const auto find = [&] {
         for (int i = 0; i < loggers.size(); ++i) {
             if (IsTak(loggers.at(i).modelCode) &&
@@ -299,7 +300,7 @@ int Meddler::OtherLogger()
     };
     if (find() < 0) {
         for (const Other &other : kOthers) {
-            if (IsTak(other.model) && !window.mainApp->IsLoggerConnected(other.model)) {
+            if (IsTak(other.model) && !PartsOf(window).mainApp->IsLoggerConnected(other.model)) {
                 Plug(other.label, OnVolume(ReadyLoggerFile(other.model, other.serial)));
                 Poll();
                 break;
@@ -322,13 +323,13 @@ void Meddler::Click(int index)
     const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
                         tree->visualItemRect(item).center().y());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
-    const QString serial = window.mainApp->loggers.value(index).serial;
-    done << (window.mainApp->CurrentIndex() == index ? "clicked " : "missed ") + serial;
+    const QString serial = PartsOf(window).mainApp->loggers.value(index).serial;
+    done << (PartsOf(window).mainApp->CurrentIndex() == index ? "clicked " : "missed ") + serial;
 }
 
 void Meddler::ReplyFor(const char *action, int status)
 {
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
     const LoggerRecord *current = app.CurrentRecord();
     const RecordKey shown = current != nullptr ? RecordKey::Of(*current) : RecordKey();
     const int other = OtherLogger();
@@ -370,7 +371,7 @@ void Meddler::AwaitReply(const QStringList &paths, const std::function<void()> &
     const int port = QUrl(server.BaseUrl()).port();
     int replies = 0;
     const QMetaObject::Connection counting =
-        connect(window.mainApp->downloader, &CDownloader::ReplyArrived, this,
+        connect(PartsOf(window).mainApp->downloader, &CDownloader::ReplyArrived, this,
                 [&replies, &paths, port](const CDownloader::Reply &reply) {
                     replies += reply.url.port() == port && paths.contains(reply.url.path()) ? 1 : 0;
                 });
@@ -385,7 +386,7 @@ void Meddler::AwaitReply(const QStringList &paths, const std::function<void()> &
 
 const LoggerRecord *Meddler::InHand() const
 {
-    for (const LoggerRecord &record : window.mainApp->loggers) {
+    for (const LoggerRecord &record : PartsOf(window).mainApp->loggers) {
         if (!inHand.isEmpty() && record.filePath.startsWith(volumes.Root(inHand)))
             return &record;
     }
@@ -429,7 +430,7 @@ void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
         break;
     case OwnDatesFollowUp:
         // The dates were sent; the certificate is asked for when the count ends.
-        window.calibrationActs->CountDatesUpdate(RecordKey::Of(*own), 1);
+        PartsOf(window).calibrationActs->CountDatesUpdate(RecordKey::Of(*own), 1);
         window.Timer1s();
         break;
     default:
@@ -450,7 +451,7 @@ void Meddler::AnswerOwnLogger()
     if (meddling != OwnGetSetConfigure)
         return;
     window.Timer();
-    done << (window.calibrationTab->SequenceStep() == CalibrationStep::Idle
+    done << (PartsOf(window).calibrationTab->SequenceStep() == CalibrationStep::Idle
                  ? "get, set and configure ended"
                  : "missed the end of get, set and configure");
 }
@@ -502,12 +503,12 @@ void Meddler::CloseInHand()
 {
     if (meddling == CloseAllDuplicate) {
         window.findChild<QAction *>("m_actionCloseAllFiles")->trigger();
-        done << (window.mainApp->loggers.isEmpty() ? "closed all" : "missed closing all");
+        done << (PartsOf(window).mainApp->loggers.isEmpty() ? "closed all" : "missed closing all");
         return;
     }
     if (meddling != CloseDuplicate)
         return;
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
     int own = 0;
     while (own < app.loggers.size() && &app.loggers.at(own) != InHand())
         ++own;

@@ -2,30 +2,39 @@
 
 #include "app/AccessRights.h"
 #include "configtab/ConfigWindow.h"
+#include "files/OpenActsWindow.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 #include "report/LoggerName.h"
+#include "tabs/FollowUps.h"
 #include "tabs/LoggerAct.h"
+#include "tabs/ProgressLine.h"
 #include "tabs/TabBase.h"
 
 #include <QStringList>
 #include <QWidget>
 
 // Stands in for the main window where one of its parts is tested alone: the routes of every tab
-// (TabWindow), of every act on the shown logger (ShownLoggerWindow) and the configuration tab's
-// question (ConfigWindow). The rights are the hub's user store's, the shown logger is the hub's
-// current record with nothing edited in the tab, and what the part tells is kept: the status
-// lines and the audit trail's lines.
+// (TabWindow), of every act on the shown logger (ShownLoggerWindow), of the acts on files
+// (OpenActsWindow), the configuration tab's question (ConfigWindow) and the status line's
+// progress bar (ProgressLine). The rights are the hub's user store's, the shown logger is the
+// hub's current record with nothing edited in the tab, and what the part tells is kept: the
+// status lines, the audit trail's lines, the records listed and the progress bar's texts.
 class StandInWindow : public QWidget,
                       public TabWindow,
-                      public ShownLoggerWindow,
-                      public ConfigWindow
+                      public OpenActsWindow,
+                      public ConfigWindow,
+                      public ProgressLine
 {
 public:
     explicit StandInWindow(CMainApp &hub) : hub(hub) {}
 
     QStringList statusLines;
     QStringList auditLines;
+    QList<RecordKey> listedRecords;
+    QStringList progressTexts;
+    int progressValue = 0;
+    FollowUps followUps;
 
     AccessRights CurrentAccess() const override { return AccessRights::Of(*hub.userStore); }
     bool Permits(Right right) override { return CurrentAccess().Allows(right); }
@@ -56,7 +65,23 @@ public:
     }
     QString GoneText(const QString &name) const override { return name + " has gone"; }
 
+    FollowUps &LoggerFollowUps() override { return followUps; }
+    void FollowListedRecord(const LoggerRecord &record, quint8) override
+    {
+        listedRecords.append(RecordKey::Of(record));
+    }
+    void ShowTemplateLoaded(const RecordKey &, const LoggerRecord &) override {}
+    void SwitchTabForNewLogger() override {}
+    void FitStopToMemoryLater() override {}
+    void UpdateDeviceTree(int) override {}
+    void UpdateReportTable(int) override {}
+
     bool FillingConfigTab() const override { return false; }
+
+    void ResetProgress() override { progressValue = 0; }
+    void SetProgress(int value, int) override { progressValue = value; }
+    void SetProgressText(const QString &text) override { progressTexts.append(text); }
+    int ProgressValue() const override { return progressValue; }
 
 private:
     CMainApp &hub;

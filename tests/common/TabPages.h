@@ -5,6 +5,7 @@
 // "ui_GraphTab.h" for GraphOf, "ui_TemplateTab.h" for TemplateOf) in the test source too: the
 // form headers are made for the sources that name them.
 
+#include "common/WindowParts.h"
 #include "mainwindow/MainWindow.h"
 #include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
@@ -32,18 +33,18 @@ inline QWidget *GraphPageOf(const Ui_MainWindow *ui)
 
 inline Ui_GraphTab *GraphOf(const Ui_MainWindow *ui)
 {
-    return qobject_cast<MainWindow *>(ui->m_tabWidget->window())->graphTab->Form();
+    return PartsOf(*qobject_cast<MainWindow *>(ui->m_tabWidget->window())).graphTab->Form();
 }
 
 // The Template tab, a page of the window's tabs while the preferences offer it, and its form.
 inline QWidget *TemplatePageOf(const Ui_MainWindow *ui)
 {
-    return qobject_cast<MainWindow *>(ui->m_tabWidget->window())->templateTab;
+    return PartsOf(*qobject_cast<MainWindow *>(ui->m_tabWidget->window())).templateTab;
 }
 
 inline Ui_TemplateTab *TemplateOf(const Ui_MainWindow *ui)
 {
-    return qobject_cast<MainWindow *>(ui->m_tabWidget->window())->templateTab->Form();
+    return PartsOf(*qobject_cast<MainWindow *>(ui->m_tabWidget->window())).templateTab->Form();
 }
 
 // The table of cases of the main tab a logger newly listed (read by the poll or opened from its

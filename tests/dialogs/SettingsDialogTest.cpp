@@ -3,6 +3,7 @@
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
 
+#include "app/AppState.h"
 #include "app/CFile.h"
 #include "app/PreferenceDefaults.h"
 #include "app/SettingsRecord.h"
@@ -239,7 +240,8 @@ private slots:
         const FieldCase &field = FieldCases().at(index);
         SettingsRecord record = DefaultRecord();
         {
-            CSettings dialog(nullptr, &record, RecordKey());
+            AppState state;
+            CSettings dialog(state, nullptr, &record, RecordKey());
             field.edit(dialog);
         }
         QCOMPARE(field.field(record), field.expected);
@@ -262,7 +264,8 @@ private slots:
         for (const BoundWidth &width : kBoundWidths)
             record.*width.field = value++;
         const SettingsRecord before = record;
-        CSettings dialog(nullptr, &record, RecordKey());
+        AppState state;
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QSpinBox *spin = Child<QSpinBox>(dialog, kBoundWidths[index].spin);
         QCOMPARE(spin->value(), index + 8);
         spin->setFocus();
@@ -275,7 +278,8 @@ private slots:
     void pickedColourIsKeptAndCancelOnlyMakesTheThemeCustom()
     {
         SettingsRecord record = DefaultRecord();
-        CSettings dialog(nullptr, &record, RecordKey());
+        AppState state;
+        CSettings dialog(state, nullptr, &record, RecordKey());
         DialogAnswerer answers;
         answers.Next<QColorDialog>([](QColorDialog *picker) {
             picker->setCurrentColor(QColor(12, 34, 56));
@@ -301,7 +305,8 @@ private slots:
         SettingsRecord record = DefaultRecord();
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
-        CSettings dialog(nullptr, &record, RecordKey());
+        AppState state;
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QVERIFY(answers.texts.isEmpty());
         Choose(dialog, "m_comboBoxLanguage", "Deutsch");
         QCOMPARE(record.language, 2);
@@ -313,7 +318,8 @@ private slots:
     {
         SettingsRecord record = DefaultRecord();
         record.dataStatus = 0x88; // only "Add Data"
-        CSettings dialog(nullptr, &record, RecordKey());
+        AppState state;
+        CSettings dialog(state, nullptr, &record, RecordKey());
         Click(dialog, "m_checkBoxDataAddData");
         QCOMPARE(int(record.dataStatus), 0x88);
         QVERIFY(Child<QCheckBox>(dialog, "m_checkBoxDataAddData")->isChecked());
@@ -367,7 +373,8 @@ private slots:
     {
         SettingsRecord record = DefaultRecord();
         record.timeZone = "Mars/Olympus_Mons";
-        CSettings dialog(nullptr, &record, RecordKey());
+        AppState state;
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QCOMPARE(record.timeZone, QString::fromLatin1(QTimeZone::availableTimeZoneIds().first()));
         QVERIFY(Child<QLabel>(dialog, "m_labelTimeZoneCurrentTime")
                     ->text()
@@ -378,7 +385,8 @@ private slots:
     {
         SettingsRecord record = DefaultRecord();
         record.modeCelsius = false;
-        CSettings dialog(nullptr, &record, RecordKey());
+        AppState state;
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QTabWidget *tabs = Child<QTabWidget>(dialog, "m_tabWidgetSettings");
         QStringList pages;
         for (int i = 0; i < tabs->count(); ++i)

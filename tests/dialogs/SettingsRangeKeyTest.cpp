@@ -2,6 +2,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
@@ -57,7 +58,7 @@ private slots:
     {
         TestSupport::ClearSettingsStore();
         window = std::make_unique<MainWindow>();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         // The records have no volumes: the poll would remove them before the test does.
         app->timer1Sec->stop();
     }
@@ -76,7 +77,7 @@ private slots:
                      << TakLcdRecord("SN-2", "/media/b/DATA.VXL");
         const LoggerRecord kept = app->loggers.first();
         const LoggerRecord second = app->loggers.last();
-        CSettings dialog(window.get(), &app->settings, RecordKey::Of(kept));
+        CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(kept));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *top = Child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1");
@@ -112,7 +113,7 @@ private slots:
         app->loggers << TakLcdRecord("SN-1", "/media/a/DATA.VXL")
                      << TakLcdRecord("SN-2", "/media/b/DATA.VXL");
         app->MakeCurrent(0);
-        CSettings dialog(window.get(), &app->settings, RecordKey::Of(app->loggers.last()));
+        CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(app->loggers.last()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         DialogAnswerer answerer;
@@ -129,7 +130,7 @@ private slots:
     {
         app->loggers << TakLcdRecord("SN-1", "/media/a/DATA.VXL");
         const LoggerRecord kept = app->loggers.first();
-        CSettings dialog(window.get(), &app->settings, RecordKey::Of(kept));
+        CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(kept));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         app->loggers.clear();

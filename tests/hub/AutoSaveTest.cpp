@@ -2,6 +2,7 @@
 #include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
@@ -62,7 +63,7 @@ const QStringList kEveryName{"LS9A0042_0003.csv", "LS9A0042_0003.jpg", "LS9A0042
 // A logger shown in the window, to be saved into folder as every file.
 void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
 {
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
     app.settings.HomePath = folder;
     app.settings.subFolder = 0;
     app.settings.automtion = kEveryFile;
@@ -74,7 +75,7 @@ void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
 // The automatic save of a download, as the window's timer serves it.
 void SaveAutomatically(MainWindow &window)
 {
-    window.followUps.Ask(*window.mainApp->CurrentRecord(), FollowUps::AutoSave);
+    PartsOf(window).followUps.Ask(*PartsOf(window).mainApp->CurrentRecord(), FollowUps::AutoSave);
     window.Timer();
 }
 
@@ -142,7 +143,7 @@ private slots:
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkdir("out"));
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.settings.HomePath = home.filePath("out");
         app.settings.subFolder = quint8(subFolder);
         AddCurrentLogger(app, 17).deviceName = deviceName;
@@ -159,7 +160,7 @@ private slots:
     {
         QTemporaryDir mountPoint;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.settings.HomePath = mountPoint.filePath("logs");
         app.settings.subFolder = 0x01;
         const QString folder = app.OutputFolder();
@@ -201,7 +202,7 @@ private slots:
         QFETCH(bool, failed);
         QTemporaryDir home;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.settings.HomePath = home.path();
         app.settings.subFolder = 0;
         app.settings.automtion = quint16(automtion);
@@ -247,7 +248,7 @@ private slots:
     {
         QTemporaryDir home;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.settings.HomePath = home.path();
         app.settings.subFolder = 4;
         app.settings.automtion = 0x80 | 0x08;
@@ -265,7 +266,7 @@ private slots:
     {
         QTemporaryDir home;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.settings.HomePath = home.path();
         app.settings.subFolder = 0;
         app.settings.automtion = 0x0E;
@@ -282,13 +283,13 @@ private slots:
         QTemporaryDir home;
         MainWindow window;
         ShowLoggerSavingEveryFile(window, home.path());
-        GiveSamples(*window.mainApp);
+        GiveSamples(*PartsOf(window).mainApp);
         // The earlier download of the trip, then a longer recording of it, to go beside.
         SaveAutomatically(window);
         QMap<QString, QByteArray> earlier;
         for (const QString &name : kEveryName)
             earlier[name] = ReadWholeFile(home.filePath(name));
-        GiveSamples(*window.mainApp, 3);
+        GiveSamples(*PartsOf(window).mainApp, 3);
         {
             const FileSizeLimit fullDisk(64);
             QVERIFY(fullDisk.active);
@@ -319,7 +320,7 @@ private slots:
         const QString target = WriteFileIn(elsewhere, "target", "kept");
         MainWindow window;
         ShowLoggerSavingEveryFile(window, home.path());
-        GiveSamples(*window.mainApp);
+        GiveSamples(*PartsOf(window).mainApp);
         // A saved set of the same recording, one of whose names then becomes a link.
         SaveAutomatically(window);
         QVERIFY(QFile::remove(home.filePath(name)));
@@ -357,8 +358,8 @@ private slots:
         QTemporaryDir home;
         MainWindow window;
         ShowLoggerSavingEveryFile(window, home.path());
-        GiveSamples(*window.mainApp);
-        window.mainApp->settings.automtion = quint16(automtion);
+        GiveSamples(*PartsOf(window).mainApp);
+        PartsOf(window).mainApp->settings.automtion = quint16(automtion);
         SaveAutomatically(window);
         QMap<QString, quint64> saved = FileIdentities(home.path());
         QCOMPARE(saved.size(), count);

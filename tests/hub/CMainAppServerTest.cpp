@@ -4,6 +4,7 @@
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "production/DebugTab.h"
@@ -72,7 +73,7 @@ private slots:
     void noRequestAtStartWhenAutomaticUpgradeIsOff()
     {
         const auto window = Start(false);
-        QVERIFY(!HasRequestInFlight(*window->mainApp));
+        QVERIFY(!HasRequestInFlight(*PartsOf(*window).mainApp));
     }
 
     void updateOfferedForOtherVersions_data()
@@ -97,7 +98,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Cancel);
         const auto window = Start(true);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(answerer.texts.size(), offered ? 1 : 0);
@@ -168,7 +169,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Cancel);
         const auto window = StartWithServer(server, true, {{"serverUrl", address}});
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         QSignalSpy news(window->statusBar(), &QStatusBar::messageChanged);
         ReplyCounter replies(app->downloader);
@@ -187,7 +188,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start(true);
-        ReplyCounter replies(window->mainApp->downloader);
+        ReplyCounter replies(PartsOf(*window).mainApp->downloader);
         QVERIFY(replies.WaitFor(1));
         QVERIFY(answerer.texts.isEmpty());
     }
@@ -196,7 +197,7 @@ private slots:
     void checkUpdateKeepsTheLoggersRequests()
     {
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         const RecordKey logger = AddLogger(*app, "TK2A0042");
         app->requests->Opened(Request::CalFile, 1000, logger);
         app->updateLines = QStringList{"old"};
@@ -236,10 +237,10 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::StandardButton(answer));
         const auto window = Start(!fromDebugTab);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         ReplyCounter replies(app->downloader);
         if (fromDebugTab)
-            window->debugTab->Form()->m_pushButtonDebugCHeckUpgrade->click();
+            PartsOf(*window).debugTab->Form()->m_pushButtonDebugCHeckUpgrade->click();
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(answerer.texts, texts);
         QVERIFY(!HasRequestInFlight(*app));
@@ -317,7 +318,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         // Only the stalled reply waits for the deadline; a loaded machine may answer slowly.
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         const CalibrationRecord before = app->settings.cal;
@@ -376,7 +377,7 @@ private slots:
             server.Serve(path, body, status);
         server.Stall("/Talverin/calCoef/slow.ini");
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         app->settings.cal.sensorId = "before";
         const quint64 ticket =
@@ -426,7 +427,7 @@ private slots:
         else
             server.ServeTyped(path, body, contentType);
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         const quint64 ticket =
             app->requests->Send(server.BaseUrl() + path, Request::CalCoef,
                                 AddLogger(*app, "OT000001"), ServerRequests::Awaited);
@@ -466,7 +467,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, logger);
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->downloader->SetDeadline(300);
         const RecordKey asker = AddLogger(*app, "TK2A0042");
         const QString url = server.BaseUrl() + "/bramo/calCert/" + name;
@@ -532,7 +533,7 @@ private slots:
         };
         server.Serve("/bramo/calCert/TK9Z0999.ini", "[Settings]\nsensorId=TK9Z0999\n");
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->downloader->SetDeadline(slowly ? 300 : 120000);
         const RecordKey logger = AddLogger(*app, "TK2A0042");
         const RecordKey other = RecordKey::Of(app->loggers.last());
@@ -583,7 +584,7 @@ private slots:
         server.Serve("/bramo/calCert/CalCert_TK1_Latest.pdf",
                      "Calibrated (15-06-2020) (15-06-2021)");
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->requests->Send(server.BaseUrl() + "/bramo/calCert/" + name, Request::CalCertificate,
                             AddLogger(*app, "TK1"));
         ReplyCounter replies(app->downloader);
@@ -611,7 +612,7 @@ private slots:
         FakeVolumes volumes;
         volumes.Plug(label, "LOG.VXL", OnVolume(LoggerFile(model, "CC123456")));
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.flagAutoUpgradeDisable = false;
         app->settings.modeCalUpdateEnable = 0;
@@ -643,7 +644,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start();
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         ReplyCounter replies(app->downloader);
         app->Timer1Sec();

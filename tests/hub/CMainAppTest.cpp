@@ -4,6 +4,7 @@
 #include "common/LocalZone.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "app/CFile.h"
 #include "app/ComputerZone.h"
@@ -96,7 +97,7 @@ private slots:
     void firstRunAppliesAndSavesDefaults()
     {
         MainWindow window;
-        const SettingsRecord &settings = window.mainApp->settings;
+        const SettingsRecord &settings = PartsOf(window).mainApp->settings;
         QCOMPARE(settings.automtion, quint16(0x0001));
         QCOMPARE(settings.currentGraphTheme, 1);
         QCOMPARE(settings.backgroundColor, QColor(255, 255, 255));
@@ -106,8 +107,8 @@ private slots:
         QCOMPARE(settings.templateButtons.size(), 30);
         QCOMPARE(settings.startButtonDelay, 12);
         QCOMPARE(settings.plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
-        QCOMPARE(window.mainApp->CurrentIndex(), -1);
-        QCOMPARE(window.mainApp->currentTemplateButton, -1);
+        QCOMPARE(PartsOf(window).mainApp->CurrentIndex(), -1);
+        QCOMPARE(PartsOf(window).mainApp->currentTemplateButton, -1);
 
         QCOMPARE(TestSupport::StoredSetting("appVersion").toString(), QString("1.20.10"));
         QCOMPARE(TestSupport::StoredSetting("automtion").toInt(), 1);
@@ -190,7 +191,7 @@ private slots:
             DialogAnswerer answerer;
             answerer.PressAlways(QMessageBox::Ok);
             MainWindow window;
-            QCOMPARE(window.mainApp->settings.timeZone, zone);
+            QCOMPARE(PartsOf(window).mainApp->settings.timeZone, zone);
             QCOMPARE(TestSupport::StoredSetting("timeZone").toString(), zone);
             QString shown;
             QString place;
@@ -216,7 +217,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         MainWindow later;
-        QCOMPARE(later.mainApp->settings.timeZone, zone);
+        QCOMPARE(PartsOf(later).mainApp->settings.timeZone, zone);
         QCoreApplication::processEvents();
         QVERIFY(answerer.texts.isEmpty());
     }
@@ -241,8 +242,8 @@ private slots:
         MainWindow window;
         QTRY_COMPARE(answerer.texts.size(), 1);
         const QString notice = answerer.texts.first();
-        SettingsRecord shown = window.mainApp->settings;
-        CSettings dialog(&window, &shown, RecordKey());
+        SettingsRecord shown = PartsOf(window).mainApp->settings;
+        CSettings dialog(*PartsOf(window).mainApp, &window, &shown, RecordKey());
         QVERIFY2(NamesThePlace(notice, window, PreferencePlace(&dialog)), qPrintable(notice));
         QVERIFY2(notice.contains("(TZ=Mars/Olympus_Mons)") && notice.contains("Europe/Paris"),
                  qPrintable(notice));
@@ -266,8 +267,8 @@ private slots:
         if (stored.isValid())
             TestSupport::StoreSetting("UserAdminLogoutTime", stored);
         MainWindow window;
-        QCOMPARE(window.mainApp->settings.UserAdminLogoutTime, minutes);
-        CFile::SaveSettings(&window.mainApp->settings);
+        QCOMPARE(PartsOf(window).mainApp->settings.UserAdminLogoutTime, minutes);
+        CFile::SaveSettings(&PartsOf(window).mainApp->settings);
         QCOMPARE(TestSupport::StoredSetting("UserAdminLogoutTime").toInt(), minutes);
     }
 
@@ -284,8 +285,8 @@ private slots:
         QTRY_COMPARE(answerer.texts.size(), 1);
         const QString text = answerer.texts.first();
 
-        SettingsRecord shown = window.mainApp->settings;
-        CSettings dialog(&window, &shown, RecordKey());
+        SettingsRecord shown = PartsOf(window).mainApp->settings;
+        CSettings dialog(*PartsOf(window).mainApp, &window, &shown, RecordKey());
         const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
         const QString legends =
             tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGraph"))) + " > " +
@@ -294,8 +295,8 @@ private slots:
         QVERIFY2(text.endsWith("\nGeneral > Excel CSV Separator"), qPrintable(text));
         QVERIFY2(text.contains("defaults were taken"), qPrintable(text));
         QVERIFY2(!text.contains("showLegends"), qPrintable(text));
-        QVERIFY(window.mainApp->settings.showLegends);
-        QCOMPARE(window.mainApp->settings.csvSepIndex, 1);
+        QVERIFY(PartsOf(window).mainApp->settings.showLegends);
+        QCOMPARE(PartsOf(window).mainApp->settings.csvSepIndex, 1);
         QCOMPARE(TestSupport::StoredSetting("showLegends").toString(), QString("true"));
         QCOMPARE(TestSupport::StoredSetting("csvSepIndex").toInt(), 1);
     }
@@ -326,8 +327,8 @@ private slots:
         QTRY_COMPARE(answerer.texts.size(), 1);
         const QString text = answerer.texts.first();
 
-        SettingsRecord shown = window.mainApp->settings;
-        CSettings dialog(&window, &shown, RecordKey());
+        SettingsRecord shown = PartsOf(window).mainApp->settings;
+        CSettings dialog(*PartsOf(window).mainApp, &window, &shown, RecordKey());
         const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
         const QString general =
             tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGeneral")));
@@ -335,8 +336,8 @@ private slots:
         QVERIFY2(text.contains(general + " > " + separator.left(separator.indexOf(':')).trimmed()),
                  qPrintable(text));
         QCOMPARE(text.contains("defaults were taken"), inForce == kLanguageEnglish);
-        QCOMPARE(window.mainApp->settings.language, inForce);
-        QCOMPARE(window.mainApp->settings.csvSepIndex, 1);
+        QCOMPARE(PartsOf(window).mainApp->settings.language, inForce);
+        QCOMPARE(PartsOf(window).mainApp->settings.csvSepIndex, 1);
         QCOMPARE(TestSupport::StoredSetting("language").toInt(), inForce);
     }
 
@@ -392,8 +393,8 @@ private slots:
         StoreExistingRecord();
         TestSupport::StoreSetting("backgroundColor", 0xFFFFFFFFu);
         MainWindow window;
-        QCOMPARE(window.mainApp->settings.HomePath, QString("/data/out"));
-        QCOMPARE(window.mainApp->settings.timeZone, QString());
+        QCOMPARE(PartsOf(window).mainApp->settings.HomePath, QString("/data/out"));
+        QCOMPARE(PartsOf(window).mainApp->settings.timeZone, QString());
     }
 
     void blackGraphRestoresOnlyThoseColours_data()
@@ -421,7 +422,7 @@ private slots:
         TestSupport::StoreSetting("textColor", uint(QColor(1, 2, 3).rgb()));
 
         MainWindow window;
-        const SettingsRecord &settings = window.mainApp->settings;
+        const SettingsRecord &settings = PartsOf(window).mainApp->settings;
         QCOMPARE(settings.backgroundColor, expectedBackground);
         QCOMPARE(settings.curveColor, expectedCurve);
         QCOMPARE(settings.language, 5);
@@ -438,20 +439,20 @@ private slots:
         QVERIFY(!TestSupport::HasStoredSetting("plotLegendPosition"));
 
         window = std::make_unique<MainWindow>();
-        window->mainApp->settings.plotLegendCurrent = QRectF(0.1, 0.2, 0.5, 0.25);
+        PartsOf(*window).mainApp->settings.plotLegendCurrent = QRectF(0.1, 0.2, 0.5, 0.25);
         window.reset();
         QCOMPARE(TestSupport::StoredSetting("plotLegendPosition").toRectF(),
                  QRectF(0.1, 0.2, 0.5, 0.25));
 
         MainWindow again;
-        QCOMPARE(again.mainApp->settings.plotLegendPosition, QRectF(0.1, 0.2, 0.5, 0.25));
-        QCOMPARE(again.mainApp->settings.plotLegendCurrent, QRectF(0.1, 0.2, 0.5, 0.25));
+        QCOMPARE(PartsOf(again).mainApp->settings.plotLegendPosition, QRectF(0.1, 0.2, 0.5, 0.25));
+        QCOMPARE(PartsOf(again).mainApp->settings.plotLegendCurrent, QRectF(0.1, 0.2, 0.5, 0.25));
     }
 
     void soundsAreNotQueuedWhileOff()
     {
         MainWindow window;
-        CMainApp *app = window.mainApp;
+        CMainApp *app = PartsOf(window).mainApp;
         app->settings.flagSoundEnable = false;
         app->PlaySound("://Sound/Connected.wav");
         QVERIFY(app->soundQueue.isEmpty());
@@ -460,7 +461,7 @@ private slots:
     void queuedSoundsPlayOnePerTickOldestFirst()
     {
         MainWindow window;
-        CMainApp *app = window.mainApp;
+        CMainApp *app = PartsOf(window).mainApp;
         app->timer->stop();
         app->settings.flagSoundEnable = true;
         app->PlaySound("://Sound/Connected.wav");
@@ -484,7 +485,7 @@ private slots:
     void macAddressTakesARunningIpv4Interface()
     {
         MainWindow window;
-        CMainApp *app = window.mainApp;
+        CMainApp *app = PartsOf(window).mainApp;
         app->networkName = "unset";
         if (app->MacAddress()) {
             QVERIFY(app->macAddress != "00:00:00:00:00:00");

@@ -1,6 +1,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "app/CCipher.h"
 #include "ui_ConfigForm.h"
@@ -37,9 +38,9 @@ private:
                                                 const QString &description = QString())
     {
         auto window = StartWithServer(server);
-        window->mainApp->loggers.append(Logger(serial, description));
-        window->mainApp->MakeCurrent(0);
-        window->mainApp->settings.modeCalUpdateEnable = 1;
+        PartsOf(*window).mainApp->loggers.append(Logger(serial, description));
+        PartsOf(*window).mainApp->MakeCurrent(0);
+        PartsOf(*window).mainApp->settings.modeCalUpdateEnable = 1;
         return window;
     }
 
@@ -73,7 +74,7 @@ private slots:
     {
         QFETCH(int, days);
         const auto window = StartWithLogger("TK2A0042", "Cold room");
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         const QDate calDate = QDate::currentDate().addDays(-days);
         ReplyCounter replies(app->downloader);
         app->UpdateCalCertDates(app->loggers.first(), days);
@@ -92,8 +93,8 @@ private slots:
         const auto window = StartWithServer(server);
         ConfigOf(window->Form())->m_pushButtonCalDateUpdate->setEnabled(true);
         ConfigOf(window->Form())->m_pushButtonCalDateUpdate->click();
-        QVERIFY(!HasRequestInFlight(*window->mainApp));
-        QVERIFY(!window->mainApp->requests->IsOpen(Request::CalCertUpdate));
+        QVERIFY(!HasRequestInFlight(*PartsOf(*window).mainApp));
+        QVERIFY(!PartsOf(*window).mainApp->requests->IsOpen(Request::CalCertUpdate));
     }
 
     void descriptionUpdateQuery_data()
@@ -112,7 +113,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, sent);
         const auto window = StartWithLogger("TK2A0042", description);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         ReplyCounter replies(app->downloader);
         app->UpdateCalCertDescription(app->loggers.first());
         QVERIFY(replies.WaitFor(1));
@@ -126,7 +127,7 @@ private slots:
     void plusSignsTravelAsMarkers()
     {
         const auto window = StartWithLogger("TK2A0042", "Cold room");
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         ReplyCounter replies(app->downloader);
         int withPlus = 0;
         for (int i = 1; i <= 16; ++i) {
@@ -144,7 +145,7 @@ private slots:
     {
         server.Serve("/update.php", "busy", 503);
         const auto window = StartWithLogger("TK2A0042");
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         ReplyCounter replies(app->downloader);
         app->UpdateCalCertDates(app->loggers.first(), 0);
         QVERIFY(replies.WaitFor(1));
@@ -161,7 +162,7 @@ private slots:
     void updatesOfTwoLoggersAnsweredTogether()
     {
         const auto window = StartWithLogger("TK2A0042", "Cold room");
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->loggers.append(Logger("TK2B0043", "Deep freeze"));
         QSignalSpy statuses(window->statusBar(), &QStatusBar::messageChanged);
         server.Stall("/update.php");
@@ -184,9 +185,9 @@ private slots:
     void recordQueryIsSentInClear()
     {
         const auto window = StartWithServer(server);
-        ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(window->mainApp->RequestCalCertRecord(Logger("TK2A0042", "Cold room")));
-        QVERIFY(window->mainApp->requests->IsOpen(Request::CalCertRecord));
+        ReplyCounter replies(PartsOf(*window).mainApp->downloader);
+        QVERIFY(PartsOf(*window).mainApp->RequestCalCertRecord(Logger("TK2A0042", "Cold room")));
+        QVERIFY(PartsOf(*window).mainApp->requests->IsOpen(Request::CalCertRecord));
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(),
                  QString("/update.php?set=PATH=/var/www/html/Talverin/calCert/"
@@ -204,7 +205,7 @@ private slots:
     {
         QFETCH(QString, serial);
         const auto window = StartWithLogger(serial);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         QVERIFY(!app->RequestCalCertRecord(app->loggers.first()));
         app->UpdateCalCertDates(app->loggers.first(), 0);
         app->UpdateCalCertDescription(app->loggers.first());
@@ -246,7 +247,7 @@ private slots:
         QFETCH(QString, sent);
         server.Serve("/update.php", record, status);
         const auto window = StartWithLogger("TK2A0042", description);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->settings.modeCalUpdateEnable = mode;
         ReplyCounter replies(app->downloader);
         QVERIFY(app->RequestCalCertRecord(app->loggers.first()));
@@ -267,7 +268,7 @@ private slots:
     {
         server.Serve("/update.php", "Desc=Cold room");
         const auto window = StartWithLogger("TK1", "Deep freeze");
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         ReplyCounter replies(app->downloader);
         app->downloader->Download(server.BaseUrl() + "/update.php?set=" + kRecordPath +
                                   " SERIAL=TK1 GET");
@@ -283,7 +284,7 @@ private slots:
     {
         server.Serve("/update.php", "Desc=Cold room");
         const auto window = StartWithLogger("TK1", "Deep freeze");
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         ReplyCounter replies(app->downloader);
         QVERIFY(app->RequestCalCertRecord(app->loggers.first()));
         app->loggers.append(Logger("TK2", "Shelf"));

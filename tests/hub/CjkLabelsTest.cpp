@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -35,7 +36,7 @@ private slots:
     void otherLanguagesHaveNoTable()
     {
         const auto window = StartWithLanguage(3);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         QVERIFY(app->cjkLabels.isEmpty());
         QCOMPARE(app->CjkLabelToHex(QString::fromUtf8("濕度 ％R.H. 45")), QString(">NoStr<"));
         char buffer[CjkLabel::kSize];
@@ -62,7 +63,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         const auto window = StartWithLanguage(language);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         QCOMPARE(app->cjkLabels.size(), rows);
         QCOMPARE(app->cjkLabels.first().label, first);
         QCOMPARE(app->cjkLabels.last().label, last);
@@ -93,7 +94,7 @@ private slots:
             {QString::fromUtf8("備註:"), QString::fromUtf8("備註：")},
         };
         const auto window = StartWithLanguage(language);
-        for (const CjkLabel &row : window->mainApp->cjkLabels) {
+        for (const CjkLabel &row : PartsOf(*window).mainApp->cjkLabels) {
             const QString text = language == 0 ? exceptions.value(row.label, row.label) : row.label;
             QCOMPARE(RowBytes(row), textCodec->fromUnicode(text));
             QVERIFY(RowBytes(row).size() <= 62);
@@ -143,7 +144,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, hex);
         const auto window = StartWithLanguage(language);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         QCOMPARE(app->CjkLabelToHex(text), hex);
         char buffer[CjkLabel::kSize];
         std::fill(std::begin(buffer), std::end(buffer), 'x');
@@ -156,16 +157,16 @@ private slots:
     void textWithoutLabelMatchesNothing()
     {
         const auto window = StartWithLanguage(9);
-        QCOMPARE(window->mainApp->CjkLabelToHex("Temperature"), QString(">NoStr<"));
+        QCOMPARE(PartsOf(*window).mainApp->CjkLabelToHex("Temperature"), QString(">NoStr<"));
         char buffer[CjkLabel::kSize] = {'x'};
-        QVERIFY(window->mainApp->FindCjkLabel("Temperature", buffer).isEmpty());
+        QVERIFY(PartsOf(*window).mainApp->FindCjkLabel("Temperature", buffer).isEmpty());
         QCOMPARE(buffer[0], 'x');
     }
 
     void addedRowsKeepTheirBytesUpToTheFirstZero()
     {
         const auto window = StartWithLanguage(3);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         QCOMPARE(app->AddCjkLabel("ab", "41 4a"), 1);
         QCOMPARE(app->AddCjkLabel("a", "41  42"), 2);
         QCOMPARE(app->CjkLabelToHex("abc"), QString("414A"));

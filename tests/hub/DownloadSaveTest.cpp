@@ -3,6 +3,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
@@ -43,7 +44,7 @@ class DownloadSaveTest : public QObject
     std::unique_ptr<FakeVolumes> volumes;
     std::unique_ptr<MainWindow> window;
 
-    CMainApp &App() { return *window->mainApp; }
+    CMainApp &App() { return *PartsOf(*window).mainApp; }
 
     // A fresh start of the program with automatic saving of the data file, text and CSV.
     void Start()

@@ -2,6 +2,7 @@
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "mainwindow/StatusMessages.h"
 
@@ -46,8 +47,8 @@ private slots:
         QVERIFY(!WriteFileIn(home, "AB123456_0003.vxl", TakLcdMuTripNumbered(2)).isEmpty());
         FakeVolumes volumes;
         const auto window = StartWithServer(server, true);
-        CMainApp &app = *window->mainApp;
-        window->statusMessages->secondLength = 500;
+        CMainApp &app = *PartsOf(*window).mainApp;
+        PartsOf(*window).statusMessages->secondLength = 500;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.subFolder = 0;

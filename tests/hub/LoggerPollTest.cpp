@@ -8,6 +8,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
+#include "common/WindowParts.h"
 
 #include "app/UserStore.h"
 #include "hub/CMainApp.h"
@@ -50,8 +51,8 @@ class LoggerPollTest : public QObject
     static std::unique_ptr<MainWindow> PolledWindow()
     {
         auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        window->mainApp->settings.flagAutoUpgradeDisable = true;
+        PartsOf(*window).mainApp->timer1Sec->stop();
+        PartsOf(*window).mainApp->settings.flagAutoUpgradeDisable = true;
         return window;
     }
 
@@ -443,7 +444,7 @@ private slots:
         QFETCH(int, prodStatus);
         QFETCH(QString, page);
         const std::unique_ptr<MainWindow> window = PolledWindow();
-        CMainApp *shown = window->mainApp;
+        CMainApp *shown = PartsOf(*window).mainApp;
         shown->settings.automtion = quint16(automtion);
         shown->settings.autoSetTab = autoSetTab;
         shown->settings.prodStatus = prodStatus;
@@ -455,10 +456,10 @@ private slots:
         QCOMPARE(shown->loggers.size(), 1);
         QCOMPARE(window->Form()->m_tabWidget->currentWidget()->objectName(), page);
         const LoggerRecord &read = shown->loggers.first();
-        QVERIFY(window->followUps.Waiting(read, FollowUps::Refresh));
-        QVERIFY(window->followUps.Waiting(read, FollowUps::AlarmTimes));
-        QVERIFY(window->followUps.Waiting(read, FollowUps::AutoSave));
-        QVERIFY(!window->followUps.Waiting(read, FollowUps::AskPassword));
+        QVERIFY(PartsOf(*window).followUps.Waiting(read, FollowUps::Refresh));
+        QVERIFY(PartsOf(*window).followUps.Waiting(read, FollowUps::AlarmTimes));
+        QVERIFY(PartsOf(*window).followUps.Waiting(read, FollowUps::AutoSave));
+        QVERIFY(!PartsOf(*window).followUps.Waiting(read, FollowUps::AskPassword));
     }
 
     // A configuration killed on a FAT volume once its image was moved aside, so that the
@@ -483,7 +484,7 @@ private slots:
         }
         const DiskFaults fat(false);
         const std::unique_ptr<MainWindow> window = PolledWindow();
-        CMainApp *shown = window->mainApp;
+        CMainApp *shown = PartsOf(*window).mainApp;
         shown->Timer1Sec();
         QCOMPARE(shown->loggers.size(), 1);
         QCOMPARE(shown->loggers.first().serial, QString("LC000002"));
@@ -519,7 +520,7 @@ private slots:
         const QByteArray oldImage = OnVolume(LoggerFile(17, "LC000001"));
         const QByteArray newImage = OnVolume(LoggerFile(17, "LC000002"));
         const std::unique_ptr<MainWindow> window = PolledWindow();
-        CMainApp *shown = window->mainApp;
+        CMainApp *shown = PartsOf(*window).mainApp;
         std::optional<FakeVolumes> volumes;
         bool stopped = true;
         bool told = false;
@@ -599,7 +600,7 @@ private slots:
         QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
         const DiskFaults restarted(links);
         const std::unique_ptr<MainWindow> window = PolledWindow();
-        CMainApp *shown = window->mainApp;
+        CMainApp *shown = PartsOf(*window).mainApp;
         shown->Timer1Sec();
 
         const QByteArray after = FilesIn(volumes->Root("TakLcd")).keys().join(", ").toUtf8();
@@ -633,7 +634,7 @@ private slots:
         QVERIFY(JournalKey::Store(JournalKey::Random()));
         const QByteArray ownKey = ReadWholeFile(JournalKey::File());
         const std::unique_ptr<MainWindow> window = PolledWindow();
-        CMainApp *shown = window->mainApp;
+        CMainApp *shown = PartsOf(*window).mainApp;
         std::optional<FakeVolumes> volumes;
         bool stopped = true;
         bool told = false;

@@ -3,6 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CSettings.h"
 #include "platform/ServerAddress.h"
@@ -82,7 +83,7 @@ private slots:
         server.targets.clear();
 
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         for (const QByteArray serial : {"LM000001", "LM000002", "LM000001"})
             PlugTakLcdMu(volumes, app, serial);
@@ -103,7 +104,7 @@ private slots:
         TestSupport::StoreSetting("serverUrl", closed);
         TestSupport::StoreSetting("flagAutoUpgradeDisable", false);
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         QSignalSpy news(&app, &CMainApp::RoutineStatus);
         QSignalSpy unreachable(&app, &CMainApp::ServerUnreachable);

@@ -2,6 +2,7 @@
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -107,7 +108,7 @@ private slots:
         // Without "Auto. Upgrade Disable" the program checks for an update at the start and a
         // TakLcdMu asks for its certificate when it is read.
         const auto window = StartWithServer(server, true);
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.timer1Sec->stop();
         app.settings.automtion = 0;
         app.downloader->SetDeadline(500);

@@ -3,6 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -36,24 +37,24 @@ struct ReplyCase
 
 void AskCalibrationFile(MainWindow &window, const LoggerRecord &record)
 {
-    window.mainApp->RequestCalibrationFile(record);
+    PartsOf(window).mainApp->RequestCalibrationFile(record);
 }
 
 Ask AskCertificate(ServerRequests::FollowUps followUps)
 {
     return [followUps](MainWindow &window, const LoggerRecord &record) {
-        window.mainApp->RequestCalCertificate(record, followUps);
+        PartsOf(window).mainApp->RequestCalCertificate(record, followUps);
     };
 }
 
 void AskDatesUpdate(MainWindow &window, const LoggerRecord &record)
 {
-    window.mainApp->UpdateCalCertDates(record, 0);
+    PartsOf(window).mainApp->UpdateCalCertDates(record, 0);
 }
 
 void AskDescriptionUpdate(MainWindow &window, const LoggerRecord &record)
 {
-    window.mainApp->UpdateCalCertDescription(record);
+    PartsOf(window).mainApp->UpdateCalCertDescription(record);
 }
 
 void AskNothing(MainWindow &, const LoggerRecord &) {}
@@ -78,7 +79,7 @@ const ReplyCase kCases[] = {
      "Logger %1, reply AB123456.ini: The server's reply was larger than 256 KB and was dropped."},
     {"calibration put into the image", false, kCalibrationFile, kGoodFile, 200,
      [](MainWindow &window, const LoggerRecord &record) {
-         window.mainApp->RequestCalibrationFile(record, ServerRequests::ApplyCalibration);
+         PartsOf(window).mainApp->RequestCalibrationFile(record, ServerRequests::ApplyCalibration);
      },
      true,
      "New calibration coeficient have been downloaded and will be transfered into the logger "
@@ -145,7 +146,7 @@ private slots:
         FakeVolumes volumes;
         QTemporaryDir home;
         const auto window = StartWithServer(server);
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.automtion = 0;

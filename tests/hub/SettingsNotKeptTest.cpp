@@ -6,6 +6,7 @@
 #include "common/StartedState.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
@@ -63,7 +64,7 @@ private slots:
     void preferenceChangedOnAFullDiskIsNamed()
     {
         auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
+        PartsOf(*window).mainApp->timer1Sec->stop();
         const QByteArray before = ReadWholeFile(SettingsStore::FileName());
         std::optional<FileSizeLimit> full;
         DialogAnswerer answerer;
@@ -99,7 +100,7 @@ private slots:
             DialogAnswerer answerer;
             answerer.PressAlways(QMessageBox::Ok);
             auto window = std::make_unique<MainWindow>();
-            window->mainApp->timer1Sec->stop();
+            PartsOf(*window).mainApp->timer1Sec->stop();
             answerer.Next<CSettings>([](CSettings *dialog) {
                 dialog->findChild<QCheckBox *>("m_checkBoxAutoUpgradeDisable")->click();
                 dialog->accept();
@@ -143,7 +144,7 @@ private slots:
         {
             const AsAnyUser user;
             auto window = std::make_unique<MainWindow>();
-            window->mainApp->timer1Sec->stop();
+            PartsOf(*window).mainApp->timer1Sec->stop();
             QTRY_VERIFY(!answerer.texts.filter(SettingsStore::FileName()).isEmpty());
             // Whatever else the start tells has come by now: it is told as the store is.
             QCoreApplication::sendPostedEvents();

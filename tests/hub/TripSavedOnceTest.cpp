@@ -5,6 +5,7 @@
 #include "common/TestRegistry.h"
 #include "common/UserFiles.h"
 #include "common/ViewerStandIn.h"
+#include "common/WindowParts.h"
 #include "useradmin/UserAdminSupport.h"
 
 #include "app/LanguageSetting.h"
@@ -121,16 +122,17 @@ class TripSavedOnceTest : public QObject
     {
         AnswerLogin(answerer, name, password);
         window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        QCOMPARE(window->userAdmin->GetUserName(), name);
+        PartsOf(*window).mainApp->timer1Sec->stop();
+        QCOMPARE(PartsOf(*window).userAdmin->GetUserName(), name);
     }
     // Poll ticks until the logger on the volume is read afresh, then the window's follow-ups.
     void ReadLogger()
     {
-        CMainApp &app = *window->mainApp;
-        const int downloads = AuditTexts(window->userAdmin).count("Download: LM123456");
+        CMainApp &app = *PartsOf(*window).mainApp;
+        const int downloads = AuditTexts(PartsOf(*window).userAdmin).count("Download: LM123456");
         for (int tick = 0;
-             tick < 3 && AuditTexts(window->userAdmin).count("Download: LM123456") == downloads;
+             tick < 3 &&
+             AuditTexts(PartsOf(*window).userAdmin).count("Download: LM123456") == downloads;
              ++tick)
             app.Timer1Sec();
         QCOMPARE(app.loggers.size(), 1);
@@ -139,8 +141,8 @@ class TripSavedOnceTest : public QObject
     void Replug(const QByteArray &content)
     {
         volumes.Unplug("TakLcdMu");
-        window->mainApp->Timer1Sec();
-        QVERIFY(window->mainApp->loggers.isEmpty());
+        PartsOf(*window).mainApp->Timer1Sec();
+        QVERIFY(PartsOf(*window).mainApp->loggers.isEmpty());
         volumes.Plug("TakLcdMu", "LOG.VXL", content);
         ReadLogger();
     }
@@ -148,7 +150,7 @@ class TripSavedOnceTest : public QObject
     QStringList SaveLines() const
     {
         QStringList lines =
-            AuditTexts(window->userAdmin).filter(QRegularExpression("^Save file: "));
+            AuditTexts(PartsOf(*window).userAdmin).filter(QRegularExpression("^Save file: "));
         lines.sort();
         return lines;
     }
@@ -203,7 +205,7 @@ private slots:
         window->Form()->m_actionUserAdminLogout->trigger();
         AnswerLogin(answerer, "admin", "Admin12");
         window->Timer();
-        QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+        QCOMPARE(PartsOf(*window).userAdmin->GetUserName(), QString("admin"));
         ReadLogger();
         QVERIFY(FileStates(output.path()) == saved);
         QCOMPARE(SaveLines(), lines);
@@ -318,7 +320,7 @@ private slots:
         const QStringList lines = SaveLines();
         QCOMPARE(lines.size(), kExtensions.size());
 
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.settings.subFolder = quint8(subFolderAfter);
         app.settings.automtion = quint16(EveryFile(stampedAfter));
         Replug(TakLcdMuTripOf(500));
@@ -437,7 +439,8 @@ private slots:
         Start("ann", "Secret1");
         volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(firstSamples));
         ReadLogger();
-        window->mainApp->settings.automtion = quint16(savedAutomatically ? EveryFile(false) : 0);
+        PartsOf(*window).mainApp->settings.automtion =
+            quint16(savedAutomatically ? EveryFile(false) : 0);
         Replug(TakLcdMuTripOf(samples));
         QMap<QString, FileState> before = TreeStates(output.path());
         const QStringList lines = SaveLines();

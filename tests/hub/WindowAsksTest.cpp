@@ -4,6 +4,7 @@
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "loggers/ModelDispatch.h"
 #include "ui_ConfigForm.h"
@@ -34,7 +35,7 @@ QString CertificatePath(const QString &serial)
 struct TwoLoggers
 {
     explicit TwoLoggers(const TestHttpServer &server)
-        : window(StartWithServer(server)), app(*window->mainApp)
+        : window(StartWithServer(server)), app(*PartsOf(*window).mainApp)
     {
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();

@@ -2,6 +2,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "configtab/ConfigPage.h"
 #include "configtab/ConfigTab.h"
@@ -96,8 +97,8 @@ private slots:
     {
         TestSupport::ClearSettingsStore();
         window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        window->mainApp->settings.GMT = 0x09;
+        PartsOf(*window).mainApp->timer1Sec->stop();
+        PartsOf(*window).mainApp->settings.GMT = 0x09;
     }
     void cleanup()
     {
@@ -147,7 +148,7 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(QByteArray, image);
         QFETCH(int, description);
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.settings.modeCelsius = celsius;
         LoggerRecord record;
         QVERIFY(CreateModel(record, quint16(model), &app));

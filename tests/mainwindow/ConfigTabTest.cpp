@@ -3,6 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "app/AccessRights.h"
 #include "configtab/ConfigTab.h"
@@ -99,7 +100,7 @@ private slots:
         home = std::make_unique<QTemporaryDir>();
         window = std::make_unique<MainWindow>();
         ui = window->Form();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         app->settings.HomePath = home->path();
         app->settings.modeCelsius = true;
         app->settings.subFolder = 0;
@@ -492,11 +493,11 @@ private slots:
         QFETCH(int, delayAfter);
         QFETCH(int, totalAfter);
         NewRecord("m_actionNew_TakLcdMu");
-        window->flagUpdating = 1;
+        PartsOf(*window).flagUpdating = 1;
         ConfigOf(ui)->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(interval));
         ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->setDateTime(SecondsToDateTime(delay));
         ConfigOf(ui)->m_timeEditConfAlarmTotalIntTempH->setDateTime(SecondsToDateTime(total));
-        window->flagUpdating = 0;
+        PartsOf(*window).flagUpdating = 0;
         window->Tabs().config->SnapAlarmTimes();
         QCOMPARE(
             CMainApp::DurationFromEdit(ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->dateTime()),
@@ -526,7 +527,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, modelCode);
         QFETCH(bool, computesMaximum);
-        window->flagConfMax = 0;
+        PartsOf(*window).flagConfMax = 0;
         window->findChild<QAction *>(action)->trigger();
         QCOMPARE(app->loggers.size(), 1);
         const LoggerRecord &record = app->loggers.first();
@@ -534,8 +535,8 @@ private slots:
         QCOMPARE(int(record.fromFile), 0);
         QVERIFY(record.filePath.isEmpty());
         QCOMPARE(app->CurrentIndex(), 0);
-        QCOMPARE(bool(window->flagConfMax), computesMaximum);
-        QVERIFY(window->followUps.Waiting(record, FollowUps::Refresh));
+        QCOMPARE(bool(PartsOf(*window).flagConfMax), computesMaximum);
+        QVERIFY(PartsOf(*window).followUps.Waiting(record, FollowUps::Refresh));
         window->findChild<QAction *>("m_actionNew_Tor")->trigger();
         QCOMPARE(app->loggers.size(), 1);
     }
@@ -549,12 +550,12 @@ private slots:
         const QString backup = home->filePath("x.vxl.bak");
         QFile::copy(second, backup);
 
-        window->openActs->OpenCommandLineFile(first);
+        PartsOf(*window).openActs->OpenCommandLineFile(first);
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(app->loggers.at(0).filePath, first);
         QCOMPARE(int(app->loggers.at(0).fromFile), 1);
         QCOMPARE(int(app->loggers.at(0).dataValid), 0);
-        QCOMPARE(window->openActs->commandLineFile, first);
+        QCOMPARE(PartsOf(*window).openActs->commandLineFile, first);
 
         Drop({second, text, backup});
         QCOMPARE(app->loggers.size(), 2);
@@ -590,7 +591,7 @@ private slots:
         app->settings.prodStatus = prodStatus;
         app->currentTemplateButton = templateButton;
         ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(ui->m_tabWidget->currentWidget()->objectName(), page);
     }
@@ -616,7 +617,7 @@ private slots:
             QVERIFY(QDir().mkdir(path));
         DialogAnswerer answers;
         if (route == "command line") {
-            window->openActs->OpenCommandLineFile(path);
+            PartsOf(*window).openActs->OpenCommandLineFile(path);
         } else if (route == "drop") {
             Drop({path});
         } else {
@@ -637,9 +638,9 @@ private slots:
         const QString path = home->filePath("locked.vxl");
         QVERIFY(record.oTub->WriteFile(path));
         ui->m_actionCloseAllFiles->trigger();
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.last().password, QString("s3cret"));
-        QVERIFY(window->followUps.Waiting(app->loggers.last(), FollowUps::AskPassword));
+        QVERIFY(PartsOf(*window).followUps.Waiting(app->loggers.last(), FollowUps::AskPassword));
     }
 
     void passwordFieldIsClearedForAnotherRecord()
@@ -667,14 +668,14 @@ private slots:
         file.close();
         NewRecord("m_actionNew_TakLcd");
         ConfigOf(ui)->m_checkBoxConfAlarm_IT_HH->setChecked(true);
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         const LoggerRecord &record = app->loggers.last();
         QCOMPARE(int(record.modelCode), 32);
         QCOMPARE(record.name, QString("TorOne"));
         QCOMPARE(int(record.internal.bytes[168]), 0x82);
         QVERIFY(!ConfigOf(ui)->m_checkBoxConfAlarm_IT_HH->isChecked());
         QVERIFY(ConfigOf(ui)->m_checkBoxConfAlarm_IT_H->isChecked());
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.size(), 2);
     }
 
@@ -691,7 +692,7 @@ private slots:
         ui->m_actionLoadTemplate->trigger();
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(ImageBytes::I16(ImageOf(app->loggers.last()), 86), qint16(2500));
-        QVERIFY(window->followUps.Waiting(app->loggers.last(), FollowUps::Refresh));
+        QVERIFY(PartsOf(*window).followUps.Waiting(app->loggers.last(), FollowUps::Refresh));
     }
 
     void closeAndCloseAll()
@@ -745,7 +746,7 @@ private slots:
                  qPrintable(saved.first()));
         const QString path = home->filePath(saved.first());
         QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + path);
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.last().serial, serial);
         QCOMPARE(ImageBytes::I16(ImageOf(app->loggers.last()), 86), qint16(3150));
     }
@@ -871,7 +872,7 @@ private slots:
     // No calibration report exists: its Logger menu entry stays disabled, as the Auto button.
     void calibrationReportEntryStaysDisabled()
     {
-        window->openActs->OpenLoggerFiles({SavedFile("m_actionNew_TakLcd", "A1.VXL", "")});
+        PartsOf(*window).openActs->OpenLoggerFiles({SavedFile("m_actionNew_TakLcd", "A1.VXL", "")});
         window->RefreshUi();
         QCOMPARE(app->loggers.size(), 1);
         QVERIFY(ui->m_actionLoadTemplate->isEnabled());
@@ -883,7 +884,7 @@ private slots:
     {
         const QString first = SavedFile("m_actionNew_TakLcd", "A1.VXL", "");
         const QString second = SavedFile("m_actionNew_oTub", "B2.vxl", "");
-        window->openActs->OpenLoggerFiles({first, second});
+        PartsOf(*window).openActs->OpenLoggerFiles({first, second});
         ImageBytes::SetText(ImageOf(app->loggers[1]), 461, 17, "SER2");
         window->RefreshUi();
         ui->m_actionSaveExcelFile->trigger();

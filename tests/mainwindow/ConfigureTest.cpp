@@ -7,6 +7,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
+#include "common/WindowParts.h"
 #include "pdf/ToolOutput.h"
 
 #include "app/InterfaceTranslators.h"
@@ -61,7 +62,7 @@ void ConfigureWithPlaceholderDescription(PluggedLogger &logger)
 void ProgramFirstOfTwo(PluggedLogger &logger)
 {
     logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
-    logger.window.mainApp->Timer1Sec();
+    PartsOf(logger.window).mainApp->Timer1Sec();
     logger.window.Timer();
     QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
     tree->setCurrentItem(tree->topLevelItem(0));
@@ -98,7 +99,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(bool, chinese);
         PluggedLogger logger(label, quint16(model));
-        CMainApp &app = *logger.window.mainApp;
+        CMainApp &app = *PartsOf(logger.window).mainApp;
         QTranslator catalogue;
         if (chinese) {
             app.settings.language = 0;
@@ -265,8 +266,8 @@ private slots:
     {
         PluggedLogger logger("TakMu", 16);
         const QString description = QString::fromUtf8(u8"Kho \u0E44\u0E17\u0E22");
-        ImageBytes::SetText(ImageOf(logger.window.mainApp->loggers.first()), 278, 33, description,
-                            ImageBytes::Encoding::Utf8);
+        ImageBytes::SetText(ImageOf(PartsOf(logger.window).mainApp->loggers.first()), 278, 33,
+                            description, ImageBytes::Encoding::Utf8);
         logger.window.RefreshUi();
         QCOMPARE(ConfigOf(logger.ui)->m_lineEditConfDeviceDescription->text(), description);
         ConfigOf(logger.ui)->m_checkBoxConfStartTime->setChecked(false);
@@ -290,7 +291,7 @@ private slots:
         QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
 
         tree->setCurrentItem(tree->topLevelItem(1));
-        QCOMPARE(logger.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
+        QCOMPARE(PartsOf(logger.window).mainApp->CurrentRecord()->serial, QString("TMU00004"));
         for (int second = 0; second < 4; ++second)
             logger.window.Timer1s();
         QCOMPARE(logger.Bar()->format(), QString("Ready, please disconnect logger: CF000001"));
@@ -313,7 +314,7 @@ private slots:
     {
         QFETCH(QString, meanwhile);
         PluggedLogger logger("TakLcd", 17);
-        CMainApp &app = *logger.window.mainApp;
+        CMainApp &app = *PartsOf(logger.window).mainApp;
         ProgramFirstOfTwo(logger);
         QCOMPARE(logger.Bar()->value(), 75);
         QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
@@ -338,7 +339,7 @@ private slots:
         // The request completes the bar, green, until the logger goes; its count then stops.
         const bool completed = logger.Bar()->value() == 100 &&
                                logger.Bar()->styleSheet().contains("rgb(0,200,0)") &&
-                               logger.window.progressCountdown == 5;
+                               PartsOf(logger.window).progressBar->Countdown() == 5;
         if (meanwhile == "closed") {
             tree->setCurrentItem(tree->topLevelItem(0));
             QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
@@ -356,7 +357,7 @@ private slots:
         QCOMPARE(asked, meanwhile == "twin" ? QString()
                                             : QString("Ready, please disconnect logger: CF000001"));
         QCOMPARE(completed, meanwhile != "twin");
-        QCOMPARE(logger.window.progressCountdown, 0);
+        QCOMPARE(PartsOf(logger.window).progressBar->Countdown(), 0);
         QVERIFY2(!logger.Bar()->format().contains("disconnect"),
                  qPrintable(logger.Bar()->format()));
         QVERIFY2(logger.Bar()->value() != 100, qPrintable(logger.Bar()->format()));
@@ -396,7 +397,7 @@ private slots:
         QVERIFY(ReadWholeFile(logger.dataFile) != volumeBytes);
         QVERIFY(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
         QCOMPARE(ReadWholeFile(saved), savedBytes);
-        LoggerRecord &record = logger.window.mainApp->loggers[0];
+        LoggerRecord &record = PartsOf(logger.window).mainApp->loggers[0];
         QCOMPARE(record.filePath, logger.dataFile);
         VisitVxlModel(record, [&](auto &object) {
             QCOMPARE(object.dataFilePath, logger.dataFile);
@@ -420,7 +421,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(bool, upgradable);
         PluggedLogger logger(label, 17, 0, fileName);
-        QCOMPARE(logger.window.mainApp->loggers.size(), 1);
+        QCOMPARE(PartsOf(logger.window).mainApp->loggers.size(), 1);
         logger.ui->m_actionSave->trigger();
         logger.window.RefreshUi();
         QCOMPARE(logger.ui->m_actionFirmware->isEnabled(), upgradable);
@@ -471,7 +472,7 @@ private slots:
         for (int second = 0; second < 6; ++second)
             logger.window.Timer1s();
         QCOMPARE(logger.Bar()->format(), "Configuration failed: " + step);
-        QCOMPARE(logger.window.mainApp->loggers.size(), 1);
+        QCOMPARE(PartsOf(logger.window).mainApp->loggers.size(), 1);
     }
 
     void placeholderLikeTextIsNamed()

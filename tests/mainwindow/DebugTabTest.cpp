@@ -4,6 +4,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/ViewerStandIn.h"
+#include "common/WindowParts.h"
 #include "pdf/ToolOutput.h"
 
 #include "files/OpenActs.h"
@@ -36,7 +37,7 @@ class DebugTabTest : public QObject
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
 
-    CMainApp &App() { return *window->mainApp; }
+    CMainApp &App() { return *PartsOf(*window).mainApp; }
     QStringList Written() const
     {
         return QDir(folder.filePath("out")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
@@ -44,8 +45,8 @@ class DebugTabTest : public QObject
     QStringList DebugLines() const
     {
         QStringList lines;
-        for (int i = 0; i < window->debugTab->Form()->m_listWidgetDebugInfo->count(); ++i)
-            lines << window->debugTab->Form()->m_listWidgetDebugInfo->item(i)->text();
+        for (int i = 0; i < PartsOf(*window).debugTab->Form()->m_listWidgetDebugInfo->count(); ++i)
+            lines << PartsOf(*window).debugTab->Form()->m_listWidgetDebugInfo->item(i)->text();
         return lines;
     }
     // Opens a recording of the family of model with the serial; the one opened last is current.
@@ -56,7 +57,7 @@ class DebugTabTest : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(LoggerFile(model, serial));
         file.close();
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         window->Timer();
     }
     // The record at index given another serial; the current record and the selection follow it.
@@ -97,7 +98,7 @@ private slots:
 
     void statementBatchNumbersTheSerials()
     {
-        auto *bench = window->debugTab->Form();
+        auto *bench = PartsOf(*window).debugTab->Form();
         bench->m_lineEditDebugStatementBatchName->setText("TakLcdMu");
         bench->m_dateEditDebugStatementBatchDate->setDate(QDate(2026, 3, 5));
         bench->m_lineEditDebugStatementBatchSerial->setText("1S3C0005");
@@ -131,7 +132,7 @@ private slots:
             QCOMPARE(App().loggers.size(), 1);
             App().MakeCurrent(-1);
         }
-        auto *bench = window->debugTab->Form();
+        auto *bench = PartsOf(*window).debugTab->Form();
         bench->m_lineEditDebugStatementBatchSerial->setText("Lot 1");
         for (QPushButton *button :
              {bench->m_pushButtonDebugCreateQualityReport, bench->m_pushButtonDebugCreateHeatReport,
@@ -145,7 +146,7 @@ private slots:
     void getFromConfigFillsTheStatementFields()
     {
         auto *ui = window->Form();
-        auto *bench = window->debugTab->Form();
+        auto *bench = PartsOf(*window).debugTab->Form();
         ConfigOf(ui)->m_lineEditConfDeviceName->setText("Cold room 4");
         ConfigOf(ui)->m_lineEditConfDeviceSerial->setText("CR040001");
         bench->m_dateEditDebugStatementBatchDate->setDate(QDate(2020, 1, 1));
@@ -170,7 +171,7 @@ private slots:
         Open("TRIP", "IM765432", quint16(model));
         QCOMPARE(App().loggers.size(), 1);
         SetSerial(0, "RECORD01");
-        window->debugTab->Form()->m_pushButtonDebugCreateStatement->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreateStatement->click();
         if (!written) {
             QVERIFY(Written().isEmpty());
             return;
@@ -188,8 +189,9 @@ private slots:
         Open("FIRST", "VX000001");
         Open("SECOND", "VX000002", 17);
         QCOMPARE(App().loggers.size(), 2);
-        window->debugTab->Form()->m_dateEditDebugStatementBatchDate->setDate(QDate(2026, 11, 30));
-        window->debugTab->Form()->m_pushButtonDebugCreateStatementFromVxl->click();
+        PartsOf(*window).debugTab->Form()->m_dateEditDebugStatementBatchDate->setDate(
+            QDate(2026, 11, 30));
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreateStatementFromVxl->click();
         QCOMPARE(Written(), (QStringList{"TalverinStatementOfAccuracy_VX000001.pdf",
                                          "TalverinStatementOfAccuracy_VX000002.pdf"}));
         const QString first =
@@ -206,11 +208,11 @@ private slots:
     void showListsTheImageSize()
     {
         const QStringList expected{"loggerInternalStruct:760"};
-        window->debugTab->Form()->m_listWidgetDebugInfo->addItem("earlier line");
-        window->debugTab->Form()->m_pushButtonDebugShow->click();
+        PartsOf(*window).debugTab->Form()->m_listWidgetDebugInfo->addItem("earlier line");
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugShow->click();
         QCOMPARE(DebugLines(), expected);
         Open("TRIP");
-        window->debugTab->Form()->m_pushButtonDebugShow->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugShow->click();
         QCOMPARE(DebugLines(), expected);
     }
 
@@ -222,7 +224,7 @@ private slots:
         // The chosen zone is not applied: the command carries the computer's local time.
         App().settings.timeZone = "Pacific/Kiritimati";
         const QDateTime before = QDateTime::currentDateTime();
-        window->debugTab->Form()->m_pushButtonDebugSyncTime->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugSyncTime->click();
         const QDateTime after = QDateTime::currentDateTime();
 
         const QByteArray command = ReadWholeFile(LoggerCommand::CommandFilePath(dataFile));
@@ -244,7 +246,7 @@ private slots:
         FakeVolumes volumes;
         const QString dataFile = Plug(volumes, 17);
         App().MakeCurrent(-1);
-        window->debugTab->Form()->m_pushButtonDebugSyncTime->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugSyncTime->click();
         QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
         QVERIFY(DebugLines().isEmpty());
     }
@@ -270,13 +272,13 @@ private slots:
         const QString pdf = folder.filePath("out/abcd.pdf");
 
         // Without a PDF made first, the clock is still set and nothing is copied.
-        window->debugTab->Form()->m_pushButtonDebugSavePDF->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugSavePDF->click();
         QVERIFY(ReadWholeFile(commandFile).contains(".31"));
         QVERIFY(!QFile::exists(onLogger));
         QVERIFY(window->statusBar()->currentMessage().startsWith("Could not copy"));
         QFile::remove(commandFile);
 
-        window->debugTab->Form()->m_pushButtonDebugCreatePDF->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreatePDF->click();
         QCOMPARE(viewer.opened, QStringList{pdf});
         const QByteArray bytes = ReadWholeFile(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
@@ -284,7 +286,7 @@ private slots:
         QVERIFY(!bytes.contains("Haru Free PDF Library"));
         QVERIFY(!QFile::exists(onLogger));
 
-        window->debugTab->Form()->m_pushButtonDebugSavePDF->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugSavePDF->click();
         QCOMPARE(ReadWholeFile(onLogger), bytes);
         QVERIFY(ReadWholeFile(commandFile).contains(".31"));
     }
@@ -295,7 +297,7 @@ private slots:
         Open("SECOND", "SA000002", 17);
         Open("THIRD", "SA000003", 16);
         QCOMPARE(App().loggers.size(), 3);
-        window->debugTab->Form()->m_pushButtonDebugSaveAllFiles->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugSaveAllFiles->click();
         const QStringList saved =
             QDir(folder.filePath("out")).entryList({"*.vxl"}, QDir::Files, QDir::Name);
         QCOMPARE(saved.size(), 3);
@@ -308,7 +310,7 @@ private slots:
     void checkCsvAndTheDebugActionChangeNothing()
     {
         Open("TRIP");
-        window->debugTab->Form()->m_pushButtonDebugCheckCSV->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCheckCSV->click();
         window->Form()->m_actionDebug->trigger();
         QCOMPARE(App().loggers.size(), 1);
         QCOMPARE(App().CurrentIndex(), 0);
@@ -320,16 +322,16 @@ private slots:
         Open("TRIP");
         QCOMPARE(App().loggers.size(), 1);
         SetSerial(0, "../../evil");
-        window->debugTab->Form()->m_pushButtonDebugCreateHeatReport->click();
-        window->debugTab->Form()->m_pushButtonDebugCreateQualityReport->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreateHeatReport->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreateQualityReport->click();
         QCOMPARE(Written(), (QStringList{"QualityReport_.._.._evil.pdf",
                                          "VorixVirusHeatTreatProtocolReport_.._.._evil.pdf"}));
         QVERIFY(PdfText(folder.filePath("out/QualityReport_.._.._evil.pdf")).contains("no record"));
 
         SetSerial(0, "");
-        window->debugTab->Form()->m_lineEditDebugStatementBatchSerial->clear();
-        window->debugTab->Form()->m_pushButtonDebugCreateStatementForLot->click();
-        window->debugTab->Form()->m_pushButtonDebugCreateHeatReport->click();
+        PartsOf(*window).debugTab->Form()->m_lineEditDebugStatementBatchSerial->clear();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreateStatementForLot->click();
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreateHeatReport->click();
         QCOMPARE(Written().size(), 2);
         QVERIFY(window->statusBar()->currentMessage().startsWith("No file written"));
     }
@@ -350,12 +352,12 @@ private slots:
     void documentsKeepOffTheUserFolder()
     {
         QFETCH(QString, button);
-        const QString userFolder = window->userAdmin->uaDir;
+        const QString userFolder = PartsOf(*window).userAdmin->uaDir;
         QVERIFY(QDir().mkpath(userFolder));
         const QMap<QString, QByteArray> before = FilesIn(userFolder);
         App().settings.HomePath = userFolder;
         Open("TRIP");
-        auto *bench = window->debugTab->Form();
+        auto *bench = PartsOf(*window).debugTab->Form();
         bench->m_lineEditDebugStatementBatchName->setText("TakLcdMu");
         bench->m_lineEditDebugStatementBatchSerial->setText("1S3C0005");
         bench->m_lineEditDebugStatementBatchNumber->setText("2");
@@ -376,8 +378,8 @@ private slots:
         SetSerial(0, "LS0001");
         App().loggers << App().loggers.first();
         App().loggers[1].serial = "LS0002";
-        window->debugTab->Form()->m_lineEditDebugStatementBatchSerial->setText("Lot 7");
-        window->debugTab->Form()->m_pushButtonDebugCreateStatementForLot->click();
+        PartsOf(*window).debugTab->Form()->m_lineEditDebugStatementBatchSerial->setText("Lot 7");
+        PartsOf(*window).debugTab->Form()->m_pushButtonDebugCreateStatementForLot->click();
         QCOMPARE(Written(), QStringList{"TalverinStatementOfAccuracy_Lot 7.pdf"});
         QVERIFY(PdfText(folder.filePath("out/TalverinStatementOfAccuracy_Lot 7.pdf"))
                     .contains("LS0001,LS0002"));

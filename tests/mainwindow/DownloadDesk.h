@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FakeVolumes.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -17,7 +18,7 @@ struct DownloadDesk
     QTemporaryDir home;
     FakeVolumes volumes;
     MainWindow window;
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
     Ui_MainWindow *ui = window.Form();
 
     DownloadDesk()

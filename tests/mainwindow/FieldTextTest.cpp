@@ -4,6 +4,7 @@
 #include "common/Shortcut.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "app/LanguageSetting.h"
 #include "configtab/ConfigTab.h"
@@ -174,7 +175,7 @@ class FieldTextTest : public QObject
             QFile file(path);
             [&] { QVERIFY(file.open(QIODevice::WriteOnly) && file.write(tor) == tor.size()); }();
             file.close();
-            window->openActs->OpenCommandLineFile(path);
+            PartsOf(*window).openActs->OpenCommandLineFile(path);
         } else {
             window->findChild<QAction *>(QString("m_actionNew_") + family.name)->trigger();
         }
@@ -190,7 +191,7 @@ private slots:
         home = std::make_unique<QTemporaryDir>();
         window = std::make_unique<MainWindow>();
         ui = window->Form();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.HomePath = home->path();
         app->settings.subFolder = 0;
@@ -486,7 +487,7 @@ private slots:
             QVERIFY(data.open(QIODevice::WriteOnly));
             data.write(LoggerFile(shown.model, "AB123456"));
         }
-        window->openActs->OpenCommandLineFile(file);
+        PartsOf(*window).openActs->OpenCommandLineFile(file);
         window->Timer();
         QCOMPARE(app->loggers.size(), 1);
         QLineEdit *name = ConfigOf(ui)->m_lineEditConfDeviceName;
@@ -522,7 +523,7 @@ private slots:
 
         // Reopened, the file shows and keeps the same texts.
         ui->m_actionCloseAllFiles->trigger();
-        window->openActs->OpenCommandLineFile(saved);
+        PartsOf(*window).openActs->OpenCommandLineFile(saved);
         window->Timer();
         LoggerRecord &record = app->loggers.last();
         QCOMPARE(name->text(), cut);

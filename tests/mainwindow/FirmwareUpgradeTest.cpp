@@ -7,6 +7,7 @@
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 #include "useradmin/UserAdminSupport.h"
 
 #include "dialogs/CFirmware.h"
@@ -70,7 +71,7 @@ QByteArray FirmwareImage(quint16 model)
 // The main window with its poll driven by hand, a home folder and a folder of firmware files.
 struct Bench
 {
-    Bench() : app(*window.mainApp)
+    Bench() : app(*PartsOf(window).mainApp)
     {
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
@@ -310,7 +311,8 @@ private slots:
         QCOMPARE(stepped.Step(), 40);
         QCOMPARE(stepped.Progress(), 30);
         QCOMPARE(stepped.Info(), QString("Reconfigure the logger..."));
-        QVERIFY(bench.window.followUps.Waiting(bench.app.loggers.first(), FollowUps::Refresh));
+        QVERIFY(
+            PartsOf(bench.window).followUps.Waiting(bench.app.loggers.first(), FollowUps::Refresh));
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
         QCOMPARE(ConfigOf(bench.window.Form())->m_lineEditConfFirmwareVersion->text(),
@@ -667,7 +669,7 @@ private slots:
     void configurationCopyKeepsOffTheUserFolder()
     {
         Bench bench;
-        const QString userFolder = bench.window.userAdmin->uaDir;
+        const QString userFolder = PartsOf(bench.window).userAdmin->uaDir;
         QVERIFY(QDir().mkpath(userFolder));
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         bench.app.settings.HomePath = userFolder;
@@ -800,7 +802,7 @@ private slots:
         QVERIFY(stepped.Progress() != 50);
         QCOMPARE(ReadWholeFile(backup), backupBytes);
         QCOMPARE(ReadWholeFile(dataFile), OnVolume(returning));
-        QVERIFY(!bench.window.followUps.Waiting(FollowUps::Refresh));
+        QVERIFY(!PartsOf(bench.window).followUps.Waiting(FollowUps::Refresh));
         QCOMPARE(bench.app.loggers.first().serial, QString("ZZ999999"));
     }
 
@@ -971,7 +973,7 @@ private slots:
                      name + " is kept in " + bench.Backup("DUP00001") + ".");
         QCOMPARE(FilesBelow(bench.volumes.Root(label)), twinFiles);
         QVERIFY(QFile::exists(bench.Backup("DUP00001")));
-        QVERIFY(!bench.window.followUps.Waiting(FollowUps::Refresh));
+        QVERIFY(!PartsOf(bench.window).followUps.Waiting(FollowUps::Refresh));
     }
 
     // With every timer running: the unit back on the logger's volume after the new firmware holds

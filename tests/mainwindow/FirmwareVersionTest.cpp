@@ -3,6 +3,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 #include "mainwindow/DownloadDesk.h"
 
 #include "dialogs/CFirmware.h"
@@ -139,7 +140,7 @@ private slots:
 
         desk.app.settings.prodPath = desk.home.path();
         desk.app.settings.csvSepIndex = 1;
-        QVERIFY(desk.window.production->WriteLog(&record, "OK"));
+        QVERIFY(PartsOf(desk.window).production->WriteLog(&record, "OK"));
         const QStringList row = CProduction::LogRow(desk.app.settings, "FW000001");
         // Date, name, serial, description, firmware, ...: a Tak family's row names its version.
         if (logger.model != 33)

@@ -6,6 +6,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CPassAsk.h"
 #include "hub/CMainApp.h"
@@ -70,7 +71,7 @@ struct SavingWindow
     QTemporaryDir home;
     FakeVolumes volumes;
     MainWindow window;
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
 };
 
 QByteArray Read(const QString &path)
@@ -110,7 +111,7 @@ private slots:
         QTemporaryDir home;
         FakeVolumes volumes;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         Ui_MainWindow *ui = window.Form();
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
@@ -159,7 +160,7 @@ private slots:
         });
         window.Timer();
         QCOMPARE(answers.Pending(), 0);
-        QVERIFY(window.followUps.Entries().isEmpty());
+        QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
 
         LoggerRecord *asked = RecordOfSerial(app, "LC000002");
         LoggerRecord *shown = RecordOfSerial(app, "MU000001");
@@ -200,18 +201,18 @@ private slots:
         MainWindow &window = saving.window;
         saving.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "MU000001")));
         app.Timer1Sec();
-        QCOMPARE(window.followUps.Entries().size(), 1);
+        QCOMPARE(PartsOf(window).followUps.Entries().size(), 1);
         const quint64 closed = app.loggers.first().generation;
 
         window.Form()->m_actionCloseCurrentFile->trigger();
 
         QVERIFY(app.loggers.isEmpty());
-        QVERIFY(window.followUps.Entries().isEmpty());
+        QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
         app.Timer1Sec();
         window.Timer();
         QCOMPARE(app.loggers.size(), 1);
         QVERIFY(app.loggers.first().generation != closed);
-        QVERIFY(window.followUps.Entries().isEmpty());
+        QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
         QCOMPARE(ConfigOf(window.Form())->m_lineEditConfDeviceSerial->text(), QString("MU000001"));
         QCOMPARE(QDir(saving.home.path()).entryList({"MU000001_*"}, QDir::Files).size(), 2);
     }
@@ -241,7 +242,7 @@ private slots:
         });
         window.Timer();
         QCOMPARE(answers.Pending(), 0);
-        QVERIFY(window.followUps.Entries().isEmpty());
+        QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
         QCOMPARE(app.loggers.size(), 1);
         QCOMPARE(ImageOf(*RecordOfSerial(app, "MU000001")), shownImage);
         QCOMPARE(QDir(home.path()).entryList(QDir::Files), savedBefore);

@@ -5,6 +5,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 #include "mainwindow/PlotMarks.h"
 
 #include "app/LanguageSetting.h"
@@ -121,7 +122,7 @@ private slots:
         volumes = std::make_unique<FakeVolumes>();
         window = std::make_unique<MainWindow>();
         ui = window->Form();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.automtion = 0;
     }
@@ -154,7 +155,7 @@ private slots:
         // The preferences take the visible range, the whole recording, for the report's graph.
         LoggerRecord &record = app->loggers.first();
         {
-            CSettings dialog(window.get(), &app->settings, RecordKey::Of(record));
+            CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(record));
             dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
         }
         QVERIFY(record.takLcd->pdfRange1Set);
@@ -198,7 +199,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString path = folder.filePath("graph.jpg");
-        QVERIFY(window->graphTab->SaveGraphJpg(path));
+        QVERIFY(PartsOf(*window).graphTab->SaveGraphJpg(path));
         QCoreApplication::removeTranslator(&catalogue);
         const QImage picture(path);
         QCOMPARE(picture.size(), QSize(1024, 768));
@@ -246,7 +247,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString path = folder.filePath("graph.jpg");
-        QVERIFY(window->graphTab->SaveGraphJpg(path));
+        QVERIFY(PartsOf(*window).graphTab->SaveGraphJpg(path));
         const QImage picture(path);
         QCOMPARE(picture.size(), QSize(1024, 768));
         // The plot keeps the picture's layout until it is drawn again.
@@ -339,7 +340,7 @@ private slots:
         graph->replot();
         check("window");
         QTemporaryDir folder;
-        QVERIFY(window->graphTab->SaveGraphJpg(folder.filePath("graph.jpg")));
+        QVERIFY(PartsOf(*window).graphTab->SaveGraphJpg(folder.filePath("graph.jpg")));
         QCOMPARE(QImage(folder.filePath("graph.jpg")).size(), QSize(1024, 768));
         // The plot keeps the picture's layout until it is drawn again.
         check("picture");

@@ -1,6 +1,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CLcdMenu.h"
 #include "hub/CMainApp.h"
@@ -37,7 +38,7 @@ private slots:
         QFETCH(QDialogButtonBox::StandardButton, button);
         QFETCH(int, stored);
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        PartsOf(window).mainApp->timer1Sec->stop();
         window.Form()->m_actionNew_TakLcdMu->trigger();
         window.Timer();
         DialogAnswerer answers;
@@ -49,7 +50,7 @@ private slots:
         });
         ConfigOf(window.Form())->m_pushButtonConfLcdMenu->click();
         QCOMPARE(answers.Pending(), 0);
-        const QByteArray &image = window.mainApp->loggers.first().takLcdMu->image;
+        const QByteArray &image = PartsOf(window).mainApp->loggers.first().takLcdMu->image;
         QCOMPARE(int(ImageBytes::U16(image, CTakLcdMu::lcdMenuWordOffset)), stored);
     }
 };

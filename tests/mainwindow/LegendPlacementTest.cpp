@@ -2,6 +2,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 #include "mainwindow/DownloadDesk.h"
 
 #include "dialogs/WindowFit.h"
@@ -158,7 +159,7 @@ private slots:
 
             // The picture keeps its own layout until the plot is drawn again.
             const QString jpg = desk.home.filePath("graph.jpg");
-            QVERIFY(desk.window.graphTab->SaveGraphJpg(jpg));
+            QVERIFY(PartsOf(desk.window).graphTab->SaveGraphJpg(jpg));
             QCOMPARE(plot.axisRect()->outerRect().right(), QImage(jpg).width() - 1);
             QVERIFY2(plot.axisRect()->rect().contains(plot.legend->outerRect()),
                      qPrintable(where + " picture"));

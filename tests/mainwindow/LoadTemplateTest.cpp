@@ -5,6 +5,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
@@ -99,7 +100,7 @@ private slots:
         LoadTemplateFrom(logger, answers, path);
 
         QCOMPARE(answers.Pending(), 0);
-        const QByteArray image = *ModelImage(*logger.window.mainApp->CurrentRecord());
+        const QByteArray image = *ModelImage(*PartsOf(logger.window).mainApp->CurrentRecord());
         QCOMPARE(DescriptionIn(image), kTemplateDescription);
         QCOMPARE(ImageBytes::U16(image, kTemplateLimitAt), kTemplateLimit);
         QCOMPARE(form->m_lineEditConfDeviceDescription->text(), QString(kTemplateDescription));
@@ -132,11 +133,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, serial);
         PluggedLogger logger("TakLcdMu", 18);
-        CMainApp &app = *logger.window.mainApp;
+        CMainApp &app = *PartsOf(logger.window).mainApp;
         const QString opened = logger.home.filePath("trip.vxl");
         QVERIFY(LoggerFileBuilder(18, "FL000007").WriteTo(opened));
         if (kind == "file")
-            logger.window.openActs->OpenCommandLineFile(opened);
+            PartsOf(logger.window).openActs->OpenCommandLineFile(opened);
         else if (kind == "new")
             logger.ui->m_actionNew_TakLcdMu->trigger();
         logger.window.Timer();
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(ConfigOf(logger.ui)->m_pushButtonConfigureLogger->isEnabled(), connected);
         if (!connected) {
             // Reached anyway, as the calibration tab's sequence reaches it.
-            QVERIFY(!logger.window.configureRun->Run(*logger.window.TakeShownLogger()));
+            QVERIFY(!PartsOf(logger.window).configureRun->Run(*logger.window.TakeShownLogger()));
             QCOMPARE(logger.window.statusBar()->currentMessage(),
                      "Configuration failed: TakLcdMu " + serial +
                          " is not a connected logger; nothing was written");
@@ -205,7 +206,7 @@ private slots:
     {
         QFETCH(QString, meanwhile);
         PluggedLogger logger("TakLcdMu", ReadyLoggerFile(18, "CF000000"));
-        CMainApp &app = *logger.window.mainApp;
+        CMainApp &app = *PartsOf(logger.window).mainApp;
         const QString path = WriteTemplate(logger.home, "TP000042");
         QByteArray secondImage;
         DialogAnswerer answers;
@@ -278,7 +279,7 @@ private slots:
     void refusedWhileARunLetsEventsThrough()
     {
         PluggedLogger logger("TakLcdMu", 18);
-        CMainApp &app = *logger.window.mainApp;
+        CMainApp &app = *PartsOf(logger.window).mainApp;
         DialogAnswerer answers;
         answers.ChooseFile(WriteTemplate(logger.home, "TP000042"));
         QStringList told;

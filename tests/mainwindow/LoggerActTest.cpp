@@ -9,6 +9,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
+#include "common/WindowParts.h"
 #include "useradmin/UserAdminSupport.h"
 
 #include "configtab/ConfigTab.h"
@@ -151,10 +152,10 @@ struct ActBench : PluggedLogger
     void Replug(const QString &label, const VxlBuilder &file)
     {
         volumes.Unplug(label);
-        window.mainApp->Timer1Sec();
+        PartsOf(window).mainApp->Timer1Sec();
         volumes.Plug(label, "LOG.VXL", OnVolume(file.Bytes()));
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
-        window.mainApp->Timer1Sec();
+        PartsOf(window).mainApp->Timer1Sec();
         window.Timer();
     }
 
@@ -165,14 +166,14 @@ struct ActBench : PluggedLogger
                          [this](const QString &text) { shown << text; });
         TestSupport::StoreSetting("serverUrl", server.BaseUrl());
         volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
-        window.mainApp->Timer1Sec();
+        PartsOf(window).mainApp->Timer1Sec();
         window.Timer();
         window.resize(1200, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(0));
-        QCOMPARE(window.mainApp->CurrentRecord()->serial, QString("CF000001"));
+        QCOMPARE(PartsOf(window).mainApp->CurrentRecord()->serial, QString("CF000001"));
     }
 
     // What the status line showed since the window was shown, in order.
@@ -206,9 +207,9 @@ struct ActBench : PluggedLogger
     }
 
     // The record of the act's logger, found by its data file; null when it is gone.
-    const LoggerRecord *ActLogger() const
+    const LoggerRecord *ActLogger()
     {
-        for (const LoggerRecord &record : window.mainApp->loggers)
+        for (const LoggerRecord &record : PartsOf(window).mainApp->loggers)
             if (record.filePath == dataFile)
                 return &record;
         return nullptr;
@@ -255,7 +256,7 @@ struct ActBench : PluggedLogger
     QList<QByteArray> OtherImages()
     {
         QList<QByteArray> images;
-        for (LoggerRecord &record : window.mainApp->loggers)
+        for (LoggerRecord &record : PartsOf(window).mainApp->loggers)
             if (record.filePath != dataFile)
                 if (const QByteArray *image = ModelImage(record))
                     images << *image;
@@ -462,7 +463,7 @@ private slots:
             QCOMPARE(logger->password, QString("Fresh1"));
             break;
         }
-        for (const LoggerRecord &other : bench.window.mainApp->loggers)
+        for (const LoggerRecord &other : PartsOf(bench.window).mainApp->loggers)
             QVERIFY2(&other == logger || other.password.isEmpty(), qPrintable(meddled));
     }
 
@@ -653,12 +654,12 @@ private slots:
         QVERIFY(own != Meddler::kOwnCoefficients);
         QCOMPARE(OTubCoefficients(ActBench::ImageOf(*other)), own);
         int index = 0;
-        while (&bench.window.mainApp->loggers.at(index) != other)
+        while (&PartsOf(bench.window).mainApp->loggers.at(index) != other)
             ++index;
         QTreeWidget *tree = bench.ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(index));
         bench.window.Timer();
-        QCOMPARE(bench.window.mainApp->CurrentRecord(), other);
+        QCOMPARE(PartsOf(bench.window).mainApp->CurrentRecord(), other);
         ConfigOf(bench.ui)->m_checkBoxConfStartDelay->setChecked(true);
 
         bench.ui->m_actionProgramLogger->trigger();
@@ -688,7 +689,7 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(int, readingsKept);
         ActBench bench(server, true);
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         Ui_MainWindow *ui = bench.ui;
         server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf",
                      "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n");
@@ -720,7 +721,9 @@ private slots:
         QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
         const quint16 readings = ImageBytes::U16(ReadWholeFile(bench.dataFile), 64);
         QVERIFY(QTest::qWaitFor(
-            [&bench] { return bench.window.calibrationActs->DatesUpdatesCounting().isEmpty(); },
+            [&bench] {
+                return PartsOf(bench.window).calibrationActs->DatesUpdatesCounting().isEmpty();
+            },
             10000));
         const bool asked = app.requests->IsOpen(CDownloader::Request::CalCertificate);
 
@@ -757,7 +760,7 @@ private slots:
         const QMap<QString, QByteArray> takMu = FilesBelow(bench.volumes.Root("TakMu"));
         bool asked = false;
         QTimer::singleShot(0, this, [&] {
-            asked = bench.window.mainApp->configuringLogger;
+            asked = PartsOf(bench.window).mainApp->configuringLogger;
             if (!another) {
                 ui->m_actionProgramLogger->trigger();
                 return;
@@ -792,7 +795,7 @@ private slots:
     {
         QFETCH(bool, another);
         ActBench bench(server, true);
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         Ui_MainWindow *ui = bench.ui;
         const QByteArray certificate =
             "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n";
@@ -814,7 +817,8 @@ private slots:
             QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
         }
         ConfigOf(ui)->m_pushButtonCalDateUpdate->click();
-        QCOMPARE(bench.window.calibrationActs->DatesUpdatesCounting().size(), another ? 2 : 1);
+        QCOMPARE(PartsOf(bench.window).calibrationActs->DatesUpdatesCounting().size(),
+                 another ? 2 : 1);
 
         QVERIFY(QTest::qWaitFor([&] { return bench.Bar()->value() == 75; }, 10000));
         const auto certificatesOf = [&](const QString &serial) {
@@ -847,7 +851,7 @@ private slots:
         QFETCH(bool, opened);
         QFETCH(QString, name);
         ActBench bench(server, true);
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         app.settings.modeCalDateUpdateEnable = 1;
         app.settings.flagAutoUpgradeDisable = false;
         QTemporaryDir folder;
@@ -873,7 +877,7 @@ private slots:
 
         QVERIFY2(bench.shown.contains(name + " is not a connected logger; no dates were sent"),
                  qPrintable(bench.shown.join('\n')));
-        QVERIFY(bench.window.calibrationActs->DatesUpdatesCounting().isEmpty());
+        QVERIFY(PartsOf(bench.window).calibrationActs->DatesUpdatesCounting().isEmpty());
         QVERIFY(!HasRequestInFlight(app));
         QCOMPARE(server.targets.mid(asked), QStringList());
     }
@@ -891,7 +895,7 @@ private slots:
     {
         QFETCH(bool, replaced);
         ActBench bench(server);
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         QTreeWidget *tree = bench.ui->m_treeWidgetLogger;
         const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
                             tree->visualItemRect(tree->topLevelItem(0)).center().y());
@@ -938,7 +942,7 @@ private slots:
     void preferencesOutliveTheirLogger()
     {
         ActBench bench(server);
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         const QList<QByteArray> othersBefore = bench.OtherImages();
         DialogAnswerer answerer;
         answerer.Next<CSettings>([&](CSettings *dialog) {
@@ -981,7 +985,7 @@ private slots:
         QFETCH(bool, meddled);
         QFETCH(Meddler::Meddling, meddling);
         ActBench bench(server);
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         bench.ui->m_tabWidget->setCurrentWidget(GraphPageOf(bench.ui));
         const std::shared_ptr<CTakLcdMu> model = app.CurrentRecord()->takLcdMu;
         QVERIFY(model != nullptr && !model->pdfRange1Set);
@@ -1027,7 +1031,7 @@ private slots:
     void tabStoresIntoTheRecordItShows()
     {
         ActBench bench(server);
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         const QByteArray shownBefore = ActBench::ImageOf(*app.CurrentRecord());
         bench.volumes.Plug("Pendra", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "LSB00003")));
         app.Timer1Sec();
@@ -1062,11 +1066,12 @@ private slots:
         bench.window.findChild<QPushButton *>("m_pushButtonCalGetSetConf")->click();
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(1));
-        QCOMPARE(bench.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
+        QCOMPARE(PartsOf(bench.window).mainApp->CurrentRecord()->serial, QString("TMU00004"));
         QVERIFY(QTest::qWaitFor(
             [&bench] {
                 bench.window.Timer();
-                return bench.window.calibrationTab->SequenceStep() == CalibrationStep::Idle;
+                return PartsOf(bench.window).calibrationTab->SequenceStep() ==
+                       CalibrationStep::Idle;
             },
             10000));
 
@@ -1095,8 +1100,8 @@ private slots:
         file.U8(153, 0x0f).U8(154, 0x02).U8(155, 0x18).U8(156, 0x0f).U8(157, 0x02).U8(158, 0x19);
         bench.Replug("TakLcdMu", file);
         QTreeWidget *tree = bench.ui->m_treeWidgetLogger;
-        tree->setCurrentItem(tree->topLevelItem(bench.window.mainApp->loggers.size() - 1));
-        QCOMPARE(bench.window.mainApp->CurrentRecord()->serial, QString("CF000001"));
+        tree->setCurrentItem(tree->topLevelItem(PartsOf(bench.window).mainApp->loggers.size() - 1));
+        QCOMPARE(PartsOf(bench.window).mainApp->CurrentRecord()->serial, QString("CF000001"));
         QDateEdit *calDate = ConfigOf(bench.ui)->m_dateEditConfCalDate;
         QCOMPARE(calDate->date(), QDate(2024, 2, 15));
         const QString saved = bench.home.filePath("saved.vxl");
@@ -1144,7 +1149,7 @@ private slots:
         QFETCH(QByteArray, writtenDates);
         ActBench bench(server);
         Ui_MainWindow *ui = bench.ui;
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf",
                      "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n");
         ConfigOf(ui)->m_dateEditConfCalDate->setDate(QDate(2030, 5, 6));
@@ -1182,7 +1187,7 @@ private slots:
     {
         ActBench bench(server);
         Ui_MainWindow *ui = bench.ui;
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         bench.volumes.Plug("Pendra", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "LSB00003")));
         app.Timer1Sec();
         bench.window.Timer();
@@ -1269,7 +1274,7 @@ private slots:
             QVERIFY(LoggerFileBuilder(quint16(templateModel), "LM000000")
                         .Text(kDescription, kTemplateText)
                         .WriteTo(path));
-        LoggerRecord &record = *logger.window.mainApp->CurrentRecord();
+        LoggerRecord &record = *PartsOf(logger.window).mainApp->CurrentRecord();
         const QByteArray image = *ModelImage(record);
         DialogAnswerer answerer;
         answerer.ChooseFile(path).Press(QMessageBox::Ok);
@@ -1320,7 +1325,7 @@ struct WalkBench
         TestSupport::StoreSetting("prodPath", folder);
         bench = std::make_unique<ActBench>(server);
         GiveLcdMenu(*bench, subject == WalkSubject::FactorySerial ? kFactorySerial : "CF000001");
-        CMainApp &app = *bench->window.mainApp;
+        CMainApp &app = *PartsOf(bench->window).mainApp;
         app.settings.modeCalDateUpdateEnable = 1;
         app.settings.flagAutoUpgradeDisable = false;
         // The logger clicked, and the other selected beside it.
@@ -1408,13 +1413,17 @@ struct WalkBench
         }
         // The window's seconds, ticked at once: each turn of the event loop meanwhile is one at
         // which the walk meddles.
-        for (int second = 0; !window.calibrationActs->DatesUpdatesCounting().isEmpty(); ++second) {
+        for (int second = 0; !PartsOf(window).calibrationActs->DatesUpdatesCounting().isEmpty();
+             ++second) {
             QVERIFY2(second < 10, qPrintable(act + " counts for ever"));
             window.Timer1s();
             QCoreApplication::processEvents();
         }
         const bool followed = QTest::qWaitFor(
-            [&] { return !window.mainApp->requests->IsOpen(CDownloader::Request::CalCertificate); },
+            [&] {
+                return !PartsOf(window).mainApp->requests->IsOpen(
+                    CDownloader::Request::CalCertificate);
+            },
             10000);
         QVERIFY2(followed, qPrintable(act + " left a follow-up waiting"));
     }
@@ -1434,7 +1443,7 @@ struct WalkBench
     // The subject clicked in the device tree again, while it is listed and another is shown.
     void ShowSubject()
     {
-        CMainApp &app = *bench->window.mainApp;
+        CMainApp &app = *PartsOf(bench->window).mainApp;
         bench->window.Timer();
         int row = 0;
         while (row < app.loggers.size() && app.loggers.at(row).generation != own)
@@ -1537,7 +1546,7 @@ void WalkAct(TestHttpServer &server, WalkSubject subject, const QString &act)
         QTemporaryDir folder;
         WalkBench walk(server, subject, folder.path());
         ActBench &bench = *walk.bench;
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         const QString output = bench.home.path();
         DialogAnswerer answerer;
         walk.GoThroughEveryDialog(answerer);
@@ -1710,7 +1719,7 @@ private slots:
             const QString what =
                 act + ", " + Meddler::Name(Meddler::ClickOther) + ": " + meddler.done.join(", ");
             QVERIFY2(meddler.OtherVolumes() == meddler.untouched, qPrintable(what));
-            for (const LoggerRecord &record : bench.window.mainApp->loggers) {
+            for (const LoggerRecord &record : PartsOf(bench.window).mainApp->loggers) {
                 if (!record.dataValid || record.generation == walk.own)
                     continue;
                 const QByteArray image = ActBench::ImageOf(record);

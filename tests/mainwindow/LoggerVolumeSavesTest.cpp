@@ -3,6 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "app/SettingsBits.h"
 #include "files/OpenActs.h"
@@ -50,11 +51,11 @@ private slots:
         QVERIFY(!volumes.Plug("TakLcd", "LOG.PDF", "%PDF-1.4 the logger's own report").isEmpty());
         const QMap<QString, QByteArray> volume = FilesIn(volumes.Root("TakLcd"));
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.mainApp->settings.HomePath = output.path();
-        window.openActs->OpenCommandLineFile(dataFile);
+        PartsOf(window).mainApp->timer1Sec->stop();
+        PartsOf(window).mainApp->settings.HomePath = output.path();
+        PartsOf(window).openActs->OpenCommandLineFile(dataFile);
         window.Timer();
-        QCOMPARE(window.mainApp->loggers.size(), 1);
+        QCOMPARE(PartsOf(window).mainApp->loggers.size(), 1);
 
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);

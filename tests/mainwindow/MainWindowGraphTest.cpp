@@ -8,6 +8,7 @@
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
 #include "common/Widgets.h"
+#include "common/WindowParts.h"
 #include "views/PlotFixture.h"
 
 #include "dialogs/CSettings.h"
@@ -155,7 +156,7 @@ private slots:
         TestSupport::ClearSettingsStore();
         window = std::make_unique<MainWindow>();
         ui = window->Form();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         // The records are added without volumes: the poll would remove them under the tests'
         // references.
         app->timer1Sec->stop();
@@ -207,7 +208,7 @@ private slots:
         // Making the row current selected the file and drew its two curves.
         QCOMPARE(tree->currentItem(), oTub);
         QCOMPARE(app->SelectedIndexes(), QList<int>{2});
-        QVERIFY(window->graphTab->plot);
+        QVERIFY(PartsOf(*window).graphTab->plot);
         QCOMPARE(GraphOf(ui)->m_widgetGraph->graphCount(), 2);
         QVERIFY(GraphOf(ui)->m_widgetGraph->isEnabled());
     }
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(!DataTableOf(ui)->isEnabled());
         QVERIFY(!ConfigOf(ui)->m_groupBoxConfGeneral->isEnabled());
         window->UpdateGraphs();
-        QVERIFY(!window->graphTab->plot);
+        QVERIFY(!PartsOf(*window).graphTab->plot);
     }
 
     // The preferences' report range past 2037: 02:30 on 29/03/2090 in Paris, which Qt's own zone
@@ -291,7 +292,7 @@ private slots:
         model.pdfRange1Set = true;
         model.pdfRangeStartX1 = from;
         model.pdfRangeEndX1 = from.addSecs(3 * 3600);
-        CSettings dialog(window.get(), &app->settings, RecordKey::Of(record));
+        CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(record));
         auto *start = dialog.findChild<QDateTimeEdit *>("m_dateTimeEditPdfRangeStartX1");
         auto *end = dialog.findChild<QDateTimeEdit *>("m_dateTimeEditPdfRangeEndX1");
         auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
@@ -331,7 +332,7 @@ private slots:
         Select(0);
         LoggerRecord &takLcd = app->loggers[0];
         {
-            CSettings dialog(window.get(), &app->settings, RecordKey::Of(takLcd));
+            CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(takLcd));
             QVERIFY(!takLcd.takLcd->pdfRange1Set);
             QCOMPARE(takLcd.takLcd->pdfRangeMaxY1, double(takLcd.takLcd->graphMax));
             QCOMPARE(takLcd.takLcd->pdfRangeMinY1, double(takLcd.takLcd->graphMin));
@@ -341,7 +342,7 @@ private slots:
         LoggerRecord &takLcdMu = app->loggers[1];
         takLcdMu.takLcdMu->pdfRange2Set = true;
         takLcdMu.takLcdMu->pdfRangeMaxY2 = 70;
-        CSettings dialog(window.get(), &app->settings, RecordKey::Of(takLcdMu));
+        CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(takLcdMu));
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->maximum(), 100);
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->value(), 70);
         QCOMPARE(takLcdMu.takLcdMu->pdfRangeMaxY1, double(takLcdMu.takLcdMu->graphMax));
@@ -359,7 +360,7 @@ private slots:
         Select(0);
         LoggerRecord &takLcd = app->loggers[0];
         {
-            CSettings dialog(window.get(), &app->settings, RecordKey::Of(takLcd));
+            CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(takLcd));
             QSpinBox *top = dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1");
             QCOMPARE(top->maximum(), 176);
             QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->minimum(), -40);
@@ -374,7 +375,7 @@ private slots:
         QVERIFY2(model.graphMax >= 95 && model.graphMax - model.graphStep < 95,
                  qPrintable(QString("%1..%2").arg(model.graphMin).arg(model.graphMax)));
         app->settings.modeCelsius = true;
-        CSettings dialog(window.get(), &app->settings, RecordKey::Of(takLcd));
+        CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(takLcd));
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->value(), 35);
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->maximum(), 80);
     }
@@ -453,7 +454,7 @@ private slots:
         graph->xAxis->setRange(first + 600, first + 3000);
         graph->yAxis->setRange(-60, 30);
         graph->replot();
-        const QRect visible = window->graphTab->plot->ZoomRect(&record);
+        const QRect visible = PartsOf(*window).graphTab->plot->ZoomRect(&record);
         QVERIFY2(qAbs(visible.left() - 10) <= 1 && qAbs(visible.right() - 50) <= 1,
                  qPrintable(QString("%1..%2").arg(visible.left()).arg(visible.right())));
 
@@ -472,7 +473,7 @@ private slots:
         QCOMPARE(model.pdfRangeMinY2, 0.0);
 
         model.pdfRange1Set = false;
-        CSettings dialog(window.get(), &app->settings, RecordKey::Of(record));
+        CSettings dialog(*app, window.get(), &app->settings, RecordKey::Of(record));
         dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
         QVERIFY(model.pdfRange1Set);
         QCOMPARE(model.pdfRangeMinY1, double(visible.top()));
@@ -570,11 +571,11 @@ private slots:
         const QPoint inside = graph->axisRect()->rect().center();
         MoveTo(graph, inside);
         QCOMPARE(ItemsOf<QCPItemTracer>(graph).size(), 1);
-        QCOMPARE(window->graphTab->mousePos, inside);
-        QCOMPARE(window->graphTab->flagTracerRedraw, quint8(1));
+        QCOMPARE(PartsOf(*window).graphTab->mousePos, inside);
+        QCOMPARE(PartsOf(*window).graphTab->flagTracerRedraw, quint8(1));
         QVERIFY(!GraphPageOf(ui)->underMouse());
         window->Timer();
-        QCOMPARE(window->graphTab->flagTracerRedraw, quint8(0));
+        QCOMPARE(PartsOf(*window).graphTab->flagTracerRedraw, quint8(0));
         QVERIFY(ItemsOf<QCPItemTracer>(graph).isEmpty());
     }
 
@@ -590,7 +591,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath("auto.jpg");
-        window->graphTab->SaveGraphJpg(path);
+        PartsOf(*window).graphTab->SaveGraphJpg(path);
         QCOMPARE(QImage(path).size(), QSize(1024, 768));
     }
 
@@ -659,7 +660,7 @@ private slots:
         const QString path =
             onVolume ? volumes.Plug("TakLcd", "LOG.VXL", opened) : folder.filePath("X.vxl");
         QVERIFY(onVolume || WriteAll(path, opened));
-        window->openActs->OpenLoggerFiles({path});
+        PartsOf(*window).openActs->OpenLoggerFiles({path});
         QCOMPARE(app->loggers.size(), 1);
         Select(0);
         if (!replacement.isEmpty())

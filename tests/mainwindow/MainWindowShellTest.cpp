@@ -4,6 +4,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -117,8 +118,8 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10"));
         QVERIFY(window->acceptDrops());
         QCOMPARE(window->height(), qMin(900, window->screen()->availableGeometry().height()));
-        QVERIFY(window->mainApp);
-        QCOMPARE(window->mainApp->parent(), window.get());
+        QVERIFY(PartsOf(*window).mainApp);
+        QCOMPARE(PartsOf(*window).mainApp->parent(), window.get());
         QVERIFY(!ConfigOf(ui)->m_lineEditConfPassword->isReadOnly());
         QCOMPARE(ui->m_actionNew_TakLcd->text(), QString("Pendra"));
         QVERIFY(ui->m_actionDeviceList->isChecked());
@@ -171,15 +172,15 @@ private slots:
     void timerTickServesGraphRequests()
     {
         Open();
-        window->graphTab->plot = new CPlot;
-        window->graphTab->plot->Clear(GraphOf(ui)->m_widgetGraph);
-        window->graphTab->plot->PlotxAxisChanged(QCPRange(0, 10));
-        window->graphTab->flagTracerRedraw = 1;
+        PartsOf(*window).graphTab->plot = new CPlot;
+        PartsOf(*window).graphTab->plot->Clear(GraphOf(ui)->m_widgetGraph);
+        PartsOf(*window).graphTab->plot->PlotxAxisChanged(QCPRange(0, 10));
+        PartsOf(*window).graphTab->flagTracerRedraw = 1;
         window->Timer();
-        QCOMPARE(window->graphTab->flagTracerRedraw, quint8(0));
-        QVERIFY(!window->graphTab->plot->TakeRangeChanged());
-        window->graphTab->flagTracerRedraw = 1;
-        QTRY_COMPARE(window->graphTab->flagTracerRedraw, quint8(0));
+        QCOMPARE(PartsOf(*window).graphTab->flagTracerRedraw, quint8(0));
+        QVERIFY(!PartsOf(*window).graphTab->plot->TakeRangeChanged());
+        PartsOf(*window).graphTab->flagTracerRedraw = 1;
+        QTRY_COMPARE(PartsOf(*window).graphTab->flagTracerRedraw, quint8(0));
     }
 
     void statusMessage()
@@ -210,20 +211,20 @@ private slots:
         QProgressBar *bar = ProgressBar();
         QVERIFY(bar);
         QCOMPARE(bar->maximum(), 100);
-        window->SetProgress(0, 0);
-        window->SetProgress(value, 0);
+        PartsOf(*window).progressBar->SetProgress(0, 0);
+        PartsOf(*window).progressBar->SetProgress(value, 0);
         QCOMPARE(bar->styleSheet(), styleSheet);
         QCOMPARE(bar->value(), shown);
-        QCOMPARE(window->progressCountdown, 0);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 0);
     }
 
     void progressCountdownIsKeptUnlessZero()
     {
         Open();
-        window->SetProgress(50, 4);
-        QCOMPARE(window->progressCountdown, 4);
-        window->SetProgress(60, 0);
-        QCOMPARE(window->progressCountdown, 4);
+        PartsOf(*window).progressBar->SetProgress(50, 4);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 4);
+        PartsOf(*window).progressBar->SetProgress(60, 0);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 4);
     }
 
     void progressCompletesAfterCountdown_data()
@@ -245,24 +246,24 @@ private slots:
         if (loggerLeft) {
             LoggerRecord record;
             record.name = "Pendra 7";
-            window->mainApp->loggers.append(record);
-            window->mainApp->MakeCurrent(0);
+            PartsOf(*window).mainApp->loggers.append(record);
+            PartsOf(*window).mainApp->MakeCurrent(0);
         }
-        window->SetProgress(80, 2);
+        PartsOf(*window).progressBar->SetProgress(80, 2);
         window->Timer1s();
         QCOMPARE(ProgressBar()->value(), 80);
         window->Timer1s();
         QCOMPARE(ProgressBar()->value(), value);
         QCOMPARE(ProgressBar()->format(), format);
-        QCOMPARE(window->progressCountdown, 0);
+        QCOMPARE(PartsOf(*window).progressBar->Countdown(), 0);
     }
 
     void calibrationReportMode()
     {
         Open();
-        QVERIFY(!window->calibrationTab->ReportMode());
+        QVERIFY(!PartsOf(*window).calibrationTab->ReportMode());
         window->findChild<QCheckBox *>("m_checkBoxCalReportEnable")->setChecked(true);
-        QVERIFY(window->calibrationTab->ReportMode());
+        QVERIFY(PartsOf(*window).calibrationTab->ReportMode());
     }
 
     void tabChangeReleasesCalibrationSet()

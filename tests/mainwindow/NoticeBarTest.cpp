@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/WindowFit.h"
 #include "hub/CMainApp.h"
@@ -21,7 +22,7 @@ class NoticeBarTest : public QObject
     // The window shown, fitted to a screen of the width, its poll stopped.
     static bool ShowOn(MainWindow &window, int screenWidth)
     {
-        window.mainApp->timer1Sec->stop();
+        PartsOf(window).mainApp->timer1Sec->stop();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
@@ -58,7 +59,7 @@ private slots:
         MainWindow window;
         QVERIFY(ShowOn(window, screenWidth));
         if (!progress.isEmpty())
-            window.SetProgressText(progress);
+            PartsOf(window).progressBar->SetProgressText(progress);
         window.ShowStatus(message, 10);
         QCoreApplication::processEvents();
 
@@ -101,7 +102,7 @@ private slots:
         TestSupport::StoreOfflineSettings();
         MainWindow window;
         QVERIFY(ShowOn(window, 1366));
-        window.SetProgressText(text);
+        PartsOf(window).progressBar->SetProgressText(text);
         QCoreApplication::processEvents();
 
         const auto *bar = window.statusBar()->findChild<QProgressBar *>();

@@ -6,6 +6,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
@@ -123,7 +124,7 @@ public:
 private:
     void Look()
     {
-        const CMainApp &app = *window.mainApp;
+        const CMainApp &app = *PartsOf(window).mainApp;
         Ui_MainWindow *ui = window.Form();
         for (int i = 0; i < app.loggers.size(); ++i) {
             const LoggerRecord &record = app.loggers.at(i);
@@ -200,20 +201,20 @@ private slots:
         QTemporaryDir home;
         FakeVolumes volumes;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.automtion = 0;
         Ui_MainWindow *ui = window.Form();
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ProtectedTakLcd("Secret")));
         app.Timer1Sec();
-        QVERIFY(window.followUps.Waiting(FollowUps::AskPassword));
+        QVERIFY(PartsOf(window).followUps.Waiting(FollowUps::AskPassword));
 
         DialogAnswerer answers;
         AnswerPrompt(answers, answer);
         window.Timer();
         QCOMPARE(answers.Pending(), 0);
-        QVERIFY(!window.followUps.Waiting(FollowUps::AskPassword));
+        QVERIFY(!PartsOf(window).followUps.Waiting(FollowUps::AskPassword));
         if (answer == Answer::Right) {
             QCOMPARE(app.loggers.size(), 1);
             QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("Secret"));
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
         app.Timer1Sec(); // still plugged: read again and asked again
         QCOMPARE(app.loggers.size(), 1);
-        QVERIFY(window.followUps.Waiting(app.loggers.first(), FollowUps::AskPassword));
+        QVERIFY(PartsOf(window).followUps.Waiting(app.loggers.first(), FollowUps::AskPassword));
     }
 
     // No record whose password is pending is ever shown, whatever happens inside its prompt:
@@ -251,7 +252,7 @@ private slots:
         QTemporaryDir home;
         FakeVolumes volumes;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.automtion = 0;
@@ -310,8 +311,8 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 return answers.Pending() == 0 &&
-                       !window.followUps.Waiting(FollowUps::AskPassword) &&
-                       !window.followUps.Waiting(FollowUps::Refresh);
+                       !PartsOf(window).followUps.Waiting(FollowUps::AskPassword) &&
+                       !PartsOf(window).followUps.Waiting(FollowUps::Refresh);
             },
             10000));
         QVERIFY(watch.LookAgain(3));
@@ -376,18 +377,18 @@ private slots:
         QTemporaryDir folder;
         const QString path = WriteFileIn(folder, "LOCKED.VXL", ProtectedTakLcd("Secret"));
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.openActs->OpenCommandLineFile(path);
-        QCOMPARE(window.mainApp->loggers.size(), 1);
-        QVERIFY(window.followUps.Waiting(FollowUps::AskPassword));
+        PartsOf(window).mainApp->timer1Sec->stop();
+        PartsOf(window).openActs->OpenCommandLineFile(path);
+        QCOMPARE(PartsOf(window).mainApp->loggers.size(), 1);
+        QVERIFY(PartsOf(window).followUps.Waiting(FollowUps::AskPassword));
 
         DialogAnswerer answers;
         AnswerPrompt(answers, Answer::Wrong);
         window.Timer();
         window.Timer();
         QCOMPARE(answers.Pending(), 0);
-        QVERIFY(window.mainApp->loggers.isEmpty());
-        QVERIFY(window.followUps.Entries().isEmpty());
+        QVERIFY(PartsOf(window).mainApp->loggers.isEmpty());
+        QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
     }
 
     // A prompt refused closes the record it was opened for and no other: not a same-serial twin
@@ -454,7 +455,7 @@ private slots:
         const QString firstName = "Logger PW000001 (" + pathOf(kFirst) + ")";
         const QString twinName = "Logger PW000001 (" + pathOf(twin) + ")";
         QCOMPARE(named, QStringList({firstName, twinName}));
-        QVERIFY(!desk.window.followUps.Waiting(FollowUps::AskPassword));
+        QVERIFY(!PartsOf(desk.window).followUps.Waiting(FollowUps::AskPassword));
     }
 
     // The tab's password field keeps what was typed while it shows the same record, also once
@@ -482,7 +483,7 @@ private slots:
     void editButtonSetsThePasswordOfTheLogger()
     {
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        PartsOf(window).mainApp->timer1Sec->stop();
         Ui_MainWindow *ui = window.Form();
         ui->m_actionNew_TakLcd->trigger();
         window.Timer();
@@ -490,7 +491,7 @@ private slots:
         answers.Next<CPass>([](CPass *dialog) { SetPasswordIn(dialog, "Fresh1"); });
         ConfigOf(ui)->m_pushButtonConfPassword->click();
         QCOMPARE(answers.Pending(), 0);
-        const LoggerRecord &record = window.mainApp->loggers.first();
+        const LoggerRecord &record = PartsOf(window).mainApp->loggers.first();
         QCOMPARE(record.password, QString("Fresh1"));
         QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("Fresh1"));
         const QByteArray scrambled = CMainApp::Scramble("Fresh1");

@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/ViewerStandIn.h"
+#include "common/WindowParts.h"
 #include "pdf/ToolOutput.h"
 
 #include "files/OpenActs.h"
@@ -30,12 +31,12 @@ QString WriteLoggerFile(const QTemporaryDir &folder, quint16 model, const QStrin
 // Opens a data file of the family of model in the window, with home as output folder.
 CMainApp &OpenInWindow(MainWindow &window, const QString &home, const QString &file)
 {
-    CMainApp &app = *window.mainApp;
+    CMainApp &app = *PartsOf(window).mainApp;
     app.timer1Sec->stop();
     app.settings.HomePath = home;
     app.settings.subFolder = 0;
     QDir().mkpath(home);
-    window.openActs->OpenCommandLineFile(file);
+    PartsOf(window).openActs->OpenCommandLineFile(file);
     window.Timer();
     return app;
 }
@@ -54,7 +55,7 @@ private slots:
     {
         QTemporaryDir folder;
         MainWindow window;
-        window.mainApp->settings.pdfstatus = 0x01;
+        PartsOf(window).mainApp->settings.pdfstatus = 0x01;
         CMainApp &app =
             OpenInWindow(window, folder.filePath("out"), WriteLoggerFile(folder, 17, "TRIP.VXL"));
         QCOMPARE(app.loggers.size(), 1);
@@ -85,7 +86,7 @@ private slots:
         QTemporaryDir folder;
         ViewerStandIn viewer;
         MainWindow window;
-        window.mainApp->settings.pdfstatus = quint16(pdfstatus);
+        PartsOf(window).mainApp->settings.pdfstatus = quint16(pdfstatus);
         CMainApp &app =
             OpenInWindow(window, folder.filePath("out"), WriteLoggerFile(folder, 17, "TRIP.VXL"));
         window.Form()->m_actionSavePdfFile->trigger();
@@ -116,7 +117,7 @@ private slots:
     {
         QTemporaryDir folder;
         MainWindow window;
-        window.mainApp->settings.pdfstatus = 0x01;
+        PartsOf(window).mainApp->settings.pdfstatus = 0x01;
         // TakMu's description (offset 278) in UTF-8: "Kho ไทย 😀".
         const QString file = folder.filePath("TRIP.VXL");
         QVERIFY(LoggerFileBuilder(16, "AB123456")
@@ -159,7 +160,7 @@ private slots:
         QFETCH(int, model);
         QTemporaryDir folder;
         MainWindow window;
-        window.mainApp->settings.pdfstatus = 0x01;
+        PartsOf(window).mainApp->settings.pdfstatus = 0x01;
         CMainApp &app = OpenInWindow(window, folder.filePath("out"),
                                      WriteLoggerFile(folder, quint16(model), "MU.VXL"));
         QCOMPARE(app.loggers.size(), 1);

@@ -4,6 +4,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
@@ -32,7 +33,7 @@ private slots:
         QTemporaryDir home;
         FakeVolumes volumes;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.subFolder = 0;
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 2);
         QCOMPARE(app.CurrentIndex(), 1);
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("OT000001"));
-        QVERIFY(window.followUps.Entries().isEmpty());
+        QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
         // Each download is saved on its own, the one read first too.
         const QStringList saved = QDir(home.path()).entryList({"*.vxl"}, QDir::Files, QDir::Name);
         QCOMPARE(saved.size(), 2);
@@ -70,7 +71,7 @@ private slots:
         QTemporaryDir home;
         FakeVolumes volumes;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.subFolder = 0x04;
@@ -107,12 +108,12 @@ private slots:
         file.write(content);
         file.close();
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        QVERIFY(!window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef));
-        window.openActs->OpenCommandLineFile(path);
-        QCOMPARE(window.mainApp->loggers.size(), 1);
-        QVERIFY(window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef,
-                                                 RecordKey::Of(window.mainApp->loggers[0])));
+        PartsOf(window).mainApp->timer1Sec->stop();
+        QVERIFY(!PartsOf(window).mainApp->requests->IsOpen(CDownloader::Request::CalCoef));
+        PartsOf(window).openActs->OpenCommandLineFile(path);
+        QCOMPARE(PartsOf(window).mainApp->loggers.size(), 1);
+        QVERIFY(PartsOf(window).mainApp->requests->IsOpen(
+            CDownloader::Request::CalCoef, RecordKey::Of(PartsOf(window).mainApp->loggers[0])));
     }
 
     // Told only when the download was to be saved: with automatic saving off nothing is missed.
@@ -132,7 +133,7 @@ private slots:
         QTemporaryDir mountPoint;
         FakeVolumes volumes;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = mountPoint.filePath("logs");
         app.settings.subFolder = quint8(subFolder);
@@ -155,7 +156,7 @@ private slots:
         for (const char *told : {"Nothing of this download was saved.", "\"Home Path\"",
                                  "File > Preferences", "File > Save As"})
             QVERIFY2(warning.contains(told), qPrintable(warning));
-        QVERIFY(window.followUps.Entries().isEmpty());
+        QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
         QVERIFY(
             QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }

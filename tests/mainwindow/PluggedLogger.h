@@ -2,6 +2,7 @@
 
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -75,10 +76,10 @@ private:
     void Start(const QString &label, quint16 automation)
     {
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
-        window.mainApp->timer1Sec->stop();
-        window.mainApp->settings.HomePath = home.path();
-        window.mainApp->settings.automtion = automation;
-        window.mainApp->Timer1Sec();
+        PartsOf(window).mainApp->timer1Sec->stop();
+        PartsOf(window).mainApp->settings.HomePath = home.path();
+        PartsOf(window).mainApp->settings.automtion = automation;
+        PartsOf(window).mainApp->Timer1Sec();
         window.Timer();
         ui = window.Form();
     }

@@ -8,6 +8,7 @@
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
 #include "common/Widgets.h"
+#include "common/WindowParts.h"
 
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
@@ -86,7 +87,7 @@ class ReassessmentTest : public QObject
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(file.write(bytes) == bytes.size());
         file.close();
-        window->openActs->OpenLoggerFiles({Path("trip.vxl")});
+        PartsOf(*window).openActs->OpenLoggerFiles({Path("trip.vxl")});
         QCOMPARE(app->loggers.size(), 1);
         window->UpdateDeviceTree(0);
         QCOMPARE(app->SelectedIndexes(), QList<int>{0});
@@ -97,9 +98,9 @@ class ReassessmentTest : public QObject
     {
         QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         const double t = Record().timeValues.at(0).first() + index * interval + interval / 3.0;
-        window->graphTab->mousePos =
+        PartsOf(*window).graphTab->mousePos =
             QPoint(int(graph->xAxis->coordToPixel(t)), graph->height() / 2);
-        emit graph->customContextMenuRequested(window->graphTab->mousePos);
+        emit graph->customContextMenuRequested(PartsOf(*window).graphTab->mousePos);
         QMenu *menu = OpenMenu(window.get());
         QVERIFY(menu);
         QAction *chosen = nullptr;
@@ -122,7 +123,7 @@ private slots:
         QDir(folder.path()).mkpath("out");
         window = std::make_unique<MainWindow>();
         ui = window->Form();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         app->settings.modeCelsius = true;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

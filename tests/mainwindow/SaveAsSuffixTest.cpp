@@ -3,6 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "app/SettingsBits.h"
 #include "files/OpenActs.h"
@@ -38,12 +39,13 @@ private slots:
         const QString recording = WriteFileIn(folder, "TRIP.VXL", LoggerFile(17, "AB123456"));
         QVERIFY(!recording.isEmpty());
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        PartsOf(window).mainApp->timer1Sec->stop();
         // The exports list the readings of the data section.
-        window.mainApp->settings.dataStatus = DataStatus::kSections | DataStatus::ColourBackground;
-        window.openActs->OpenCommandLineFile(recording);
+        PartsOf(window).mainApp->settings.dataStatus =
+            DataStatus::kSections | DataStatus::ColourBackground;
+        PartsOf(window).openActs->OpenCommandLineFile(recording);
         window.Timer();
-        QCOMPARE(window.mainApp->loggers.size(), 1);
+        QCOMPARE(PartsOf(window).mainApp->loggers.size(), 1);
 
         const QString lower = folder.filePath("lower" + suffix);
         const QString upper = folder.filePath("UPPER" + suffix.toUpper());

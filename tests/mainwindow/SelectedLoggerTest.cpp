@@ -5,6 +5,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
+#include "common/WindowParts.h"
 
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
@@ -88,7 +89,7 @@ class SelectedLoggerTest : public QObject
 
     void Open(const QString &path)
     {
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         window->Timer();
     }
 
@@ -110,7 +111,7 @@ private slots:
         folder = std::make_unique<QTemporaryDir>();
         window = std::make_unique<MainWindow>();
         ui = window->Form();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.HomePath = folder->path();
         app->settings.subFolder = 0;
@@ -138,9 +139,9 @@ private slots:
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         QCOMPARE(tree->topLevelItemCount(), 3);
 
-        window->flagKeepTree = 1;
+        PartsOf(*window).flagKeepTree = 1;
         app->RemoveRecord(0);
-        window->flagKeepTree = 0;
+        PartsOf(*window).flagKeepTree = 0;
         QCOMPARE(tree->topLevelItem(1)->text(0), QString("Bravo"));
         tree->setCurrentItem(tree->topLevelItem(1));
         QVERIFY(app->CurrentRecord() != nullptr);

@@ -4,6 +4,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
@@ -47,7 +48,7 @@ struct ThreeLoggers
 {
     ThreeLoggers()
     {
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.automtion = 0;
@@ -78,7 +79,7 @@ struct ThreeLoggers
     // The logger with serial clicked in the device tree, as the user clicks it.
     void Click(const QString &serial)
     {
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         int index = 0;
         while (index < app.loggers.size() && app.loggers.at(index).serial != serial)
             ++index;
@@ -137,7 +138,7 @@ private slots:
         QFETCH(QString, meanwhile);
         QFETCH(QString, shown);
         ThreeLoggers bench;
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         Ui_MainWindow *ui = bench.ui;
         if (meanwhile == kPluggedOTub.label)
             bench.Plug(kPluggedOTub);
@@ -174,7 +175,7 @@ private slots:
     void shownLoggerLeavingShowsAnotherAndSaysSo()
     {
         ThreeLoggers bench;
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         Ui_MainWindow *ui = bench.ui;
         bench.volumes.Unplug(kTypedLogger.label);
 
@@ -206,7 +207,7 @@ private slots:
     {
         QFETCH(QString, made);
         ThreeLoggers bench;
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         Ui_MainWindow *ui = bench.ui;
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         const QPoint first(tree->header()->sectionViewportPosition(0) + 40,
@@ -248,7 +249,7 @@ private slots:
     void closedLoggersTwinIsToldApartByItsVolume()
     {
         ThreeLoggers bench;
-        CMainApp &app = *bench.window.mainApp;
+        CMainApp &app = *PartsOf(bench.window).mainApp;
         QStringList told;
         connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
                 [&told](const QString &text) { told << text; });

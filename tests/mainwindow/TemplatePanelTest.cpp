@@ -5,6 +5,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
+#include "common/WindowParts.h"
 
 #include "app/PasswordHash.h"
 #include "dialogs/CPass.h"
@@ -73,7 +74,7 @@ class TemplatePanelTest : public QObject
     {
         window = std::make_unique<MainWindow>();
         ui = window->Form();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         // The production log's folder: a button arms a production that writes its rows there.
         app->settings.prodPath = folder.path();
         ui->m_tabWidget->setCurrentWidget(TemplatePageOf(ui));
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(),
                  QString("Ready: Connect a TakLcd..."));
         for (int tick = 0; tick < 3; ++tick) {
-            window->production->Timer();
+            PartsOf(*window).production->Timer();
             QCOMPARE(TemplateOf(ui)->m_labelTemplateButtonInfo->text(),
                      QString("Ready: Connect a TakLcd..."));
         }
@@ -387,7 +388,7 @@ private slots:
     {
         Open();
         app->timer1Sec->stop();
-        window->production->timer->stop();
+        PartsOf(*window).production->timer->stop();
         QTest::mouseClick(Button(window.get(), 2), Qt::LeftButton);
         QCOMPARE(app->settings.prodStatus & 1, 1);
         EnterAdminMode();
@@ -402,10 +403,10 @@ private slots:
 
         app->Timer1Sec();
         for (int tick = 0; tick < 3; ++tick)
-            window->production->Timer();
+            PartsOf(*window).production->Timer();
 
         QCOMPARE(app->loggers.size(), 1);
-        QVERIFY(!window->production->HasLoggerInHand());
+        QVERIFY(!PartsOf(*window).production->HasLoggerInHand());
         QCOMPARE(FilesIn(volume), plugged);
         QCOMPARE(app->settings.prodStatus & 1, 0);
 

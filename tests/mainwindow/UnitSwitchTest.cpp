@@ -3,6 +3,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 #include "mainwindow/DownloadDesk.h"
 #include "pdf/PdfFixture.h"
 
@@ -68,7 +69,7 @@ private slots:
         desk.Plug("TakLcdMu", OnVolume(TripOf(18, "MU000001")));
         desk.Plug("oTub", OnVolume(TripOf(33, "OT000001")));
         const QString opened = WriteFileIn(desk.home, "opened.vxl", TripOf(17, "FILE0001"));
-        window.openActs->OpenLoggerFiles({opened});
+        PartsOf(window).openActs->OpenLoggerFiles({opened});
         window.Timer();
         QCOMPARE(app.loggers.size(), 3);
         QCOMPARE(app.loggers.at(app.CurrentIndex()).serial, QString("FILE0001"));

@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
+#include "common/WindowParts.h"
 #include "mainwindow/PluggedLogger.h"
 
 #include "app/SettingsBits.h"
@@ -46,8 +47,9 @@ void SaveAsPdf(PluggedLogger &logger)
 
 void SaveAutomatically(PluggedLogger &logger)
 {
-    logger.window.mainApp->settings.automtion = Automation::SavePdf;
-    logger.window.followUps.Ask(*logger.window.mainApp->CurrentRecord(), FollowUps::AutoSave);
+    PartsOf(logger.window).mainApp->settings.automtion = Automation::SavePdf;
+    PartsOf(logger.window)
+        .followUps.Ask(*PartsOf(logger.window).mainApp->CurrentRecord(), FollowUps::AutoSave);
     logger.window.Timer();
 }
 
@@ -136,10 +138,10 @@ private slots:
         // refused it).
         UserRecord somchai = MakeUser("somchai", UserRecord::Admin, "Admin12");
         somchai.firstName = QString::fromUtf8(kThai);
-        window.mainApp->settings.modeUAEnable = 1;
-        window.userAdmin->enabled = true;
-        window.userAdmin->users = {somchai};
-        window.userAdmin->SetCurrentUser(0);
+        PartsOf(window).mainApp->settings.modeUAEnable = 1;
+        PartsOf(window).userAdmin->enabled = true;
+        PartsOf(window).userAdmin->users = {somchai};
+        PartsOf(window).userAdmin->SetCurrentUser(0);
 
         QStringList shown;
         connect(logger.ui->statusBar, &QStatusBar::messageChanged, this,
@@ -187,10 +189,10 @@ private slots:
                         .WriteTo(files.last()));
         }
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = folder.filePath("out");
-        window.openActs->OpenLoggerFiles(files);
+        PartsOf(window).openActs->OpenLoggerFiles(files);
         window.Timer();
         QCOMPARE(app.loggers.size(), 3);
         app.SelectIndexes({0, 1, 2});

@@ -4,6 +4,7 @@
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
+#include "common/WindowParts.h"
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -24,7 +25,7 @@ struct CalibrationBench
 {
     explicit CalibrationBench(const TestHttpServer &server, quint16 modelCode,
                               const QByteArray &serial = "LMG30007")
-        : window(StartWithServer(server)), app(window->mainApp)
+        : window(StartWithServer(server)), app(PartsOf(*window).mainApp)
     {
         app->timer1Sec->stop();
         LoggerRecord record;
@@ -43,7 +44,7 @@ struct CalibrationBench
         app->MakeCurrent(0);
         window->RefreshUi();
     }
-    Ui_CalibrationTab *Tab() const { return window->calibrationTab->Form(); }
+    Ui_CalibrationTab *Tab() const { return PartsOf(*window).calibrationTab->Form(); }
     QByteArray &Image()
     {
         QByteArray *image = nullptr;
@@ -90,7 +91,7 @@ inline bool ClickLoggerRow(MainWindow &window, const QString &serial)
         tree->scrollToItem(row);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
                           tree->visualItemRect(row).intersected(tree->viewport()->rect()).center());
-        const LoggerRecord *current = window.mainApp->CurrentRecord();
+        const LoggerRecord *current = PartsOf(window).mainApp->CurrentRecord();
         return current != nullptr && current->serial == serial;
     }
     return false;
@@ -101,7 +102,7 @@ inline bool ClickLoggerRow(MainWindow &window, const QString &serial)
 struct PluggedDesk
 {
     explicit PluggedDesk(const TestHttpServer &server)
-        : window(StartWithServer(server)), app(window->mainApp),
+        : window(StartWithServer(server)), app(PartsOf(*window).mainApp),
           statuses(window->statusBar(), &QStatusBar::messageChanged)
     {
         app->settings.HomePath = home.path();
@@ -119,7 +120,8 @@ struct PluggedDesk
         const QTreeWidget *tree = window->Form()->m_treeWidgetLogger;
         static_cast<void>(QTest::qWaitFor(
             [this, serial, tree] {
-                return Find(serial) != nullptr && !window->followUps.Waiting(FollowUps::Refresh) &&
+                return Find(serial) != nullptr &&
+                       !PartsOf(*window).followUps.Waiting(FollowUps::Refresh) &&
                        tree->topLevelItemCount() == app->loggers.size();
             },
             10000));

@@ -1,5 +1,6 @@
 #include "CalibrationFixture.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "loggers/ImageBytes.h"
 
@@ -50,7 +51,7 @@ private slots:
         Fill(image, 120, 28, 0xEE);
         const QByteArray before = image;
         Coefficients(bench.app->settings.cal, points);
-        bench.window->calibrationTab->SetCalibrationToLogger();
+        PartsOf(*bench.window).calibrationTab->SetCalibrationToLogger();
 
         QCOMPARE(U8(image, 118), byte118);
         QCOMPARE(U8(image, 119), quint8(byte119 | 0x01));
@@ -64,7 +65,7 @@ private slots:
         CalibrationBench bench(server, 17);
         const QByteArray before = bench.Image();
         Coefficients(bench.app->settings.cal, 8);
-        bench.window->calibrationTab->SetCalibrationToLogger();
+        PartsOf(*bench.window).calibrationTab->SetCalibrationToLogger();
         QCOMPARE(bench.Image(), before);
         QCOMPARE(
             StatusText(*bench.window),
@@ -96,7 +97,7 @@ private slots:
         cal.calNbPointHum = humidityPoints;
         cal.calCoeffHumC0 = 1.5;
         cal.calCoeffHumC1 = -0.75;
-        bench.window->calibrationTab->SetCalibrationToLogger();
+        PartsOf(*bench.window).calibrationTab->SetCalibrationToLogger();
         const bool on = humidityPoints != 0;
         QCOMPARE(U8(image, offset), quint8(on ? 0x85 : 0x05));
         QCOMPARE(F32(image, offset + 1), on ? 1.5f : 0.0f);
@@ -115,7 +116,7 @@ private slots:
             cal.calTableLogg[k] = 1000.9 + k;
         }
         const QByteArray before = image;
-        bench.window->calibrationTab->SetCalibrationToLogger();
+        PartsOf(*bench.window).calibrationTab->SetCalibrationToLogger();
         QCOMPARE(U16(image, 672), quint16(32));
         QCOMPARE(I16(image, 674), qint16(-2050));
         QCOMPARE(I16(image, 674 + 2 * 31), qint16(1050));
@@ -140,7 +141,7 @@ private slots:
         SetU32(bench.Image(), 128, 0x00A1B2C3);
         SetU32(bench.Image(), 132, 0xDEADBEEF);
         const QByteArray tail = bench.Image().mid(248);
-        bench.window->calibrationTab->SetCalibrationToLogger();
+        PartsOf(*bench.window).calibrationTab->SetCalibrationToLogger();
         QVERIFY(U8(bench.Image(), 119) & 0x80);
 
         cal = CalibrationRecord();

@@ -3,6 +3,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "loggers/ImageBytes.h"
 #include "production/CalibrationActs.h"
@@ -58,9 +59,9 @@ class CalibrationServerTest : public QObject
     std::unique_ptr<MainWindow> ReadPluggedLogger(const QTemporaryDir &home)
     {
         std::unique_ptr<MainWindow> window = StartWithServer(server);
-        window->mainApp->timer1Sec->stop();
-        window->mainApp->settings.HomePath = home.path();
-        window->mainApp->Timer1Sec();
+        PartsOf(*window).mainApp->timer1Sec->stop();
+        PartsOf(*window).mainApp->settings.HomePath = home.path();
+        PartsOf(*window).mainApp->Timer1Sec();
         window->Timer();
         ConfigOf(window->Form())->m_checkBoxConfStartTime->setChecked(false);
         ConfigOf(window->Form())->m_checkBoxConfStopTime->setChecked(false);
@@ -198,10 +199,11 @@ private slots:
         server.Serve("/bramo/calCert/TK6.ini", CalibrationFile("sensorId=S6", 4));
         CalibrationBench bench(server, 17, serial.toLatin1());
         bench.Tab()->m_pushButtonCalGetSetConf->click();
-        QCOMPARE(bench.window->calibrationTab->SequenceStep(), CalibrationStep::Asking);
+        QCOMPARE(PartsOf(*bench.window).calibrationTab->SequenceStep(), CalibrationStep::Asking);
         QVERIFY(QTest::qWaitFor(
             [&bench] {
-                return bench.window->calibrationTab->SequenceStep() == CalibrationStep::Idle;
+                return PartsOf(*bench.window).calibrationTab->SequenceStep() ==
+                       CalibrationStep::Idle;
             },
             10000));
         QCOMPARE(bench.Tab()->m_pushButtonCalSet->isChecked(), loaded);
@@ -218,9 +220,11 @@ private slots:
             volumes.Plug("TakLcd", "LOG.VXL", OnVolume(file.U8(8, 0x02).U16(6, 0xFFFF).Bytes()));
         QTemporaryDir home;
         std::unique_ptr<MainWindow> window = ReadPluggedLogger(home);
-        window->calibrationTab->Form()->m_pushButtonCalGetSetConf->click();
+        PartsOf(*window).calibrationTab->Form()->m_pushButtonCalGetSetConf->click();
         QVERIFY(QTest::qWaitFor(
-            [&window] { return window->calibrationTab->SequenceStep() == CalibrationStep::Idle; },
+            [&window] {
+                return PartsOf(*window).calibrationTab->SequenceStep() == CalibrationStep::Idle;
+            },
             10000));
         const QByteArray image = ReadWholeFile(dataFile);
         QCOMPARE(ImageBytes::F32(image, 120), 3.0f);
@@ -401,7 +405,7 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         QVERIFY(desk.Plug("TakLcd", ReadyLoggerFile(17, "TKA00005"), "TKA00005"));
         const QByteArray asPlugged = desk.VolumeFile("TakLcd");
-        desk.window->calibrationTab->Form()->m_pushButtonCalGetSetConf->click();
+        PartsOf(*desk.window).calibrationTab->Form()->m_pushButtonCalGetSetConf->click();
         QTRY_VERIFY(server.targets.contains(own));
 
         ReplyCounter replies(desk.app->downloader);
@@ -420,13 +424,13 @@ private slots:
             QVERIFY(desk.Plug("oTub", oTub.Bytes(), "OT000005"));
         }
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(desk.window->calibrationTab->SequenceStep(), CalibrationStep::Awaiting);
+        QCOMPARE(PartsOf(*desk.window).calibrationTab->SequenceStep(), CalibrationStep::Awaiting);
 
         QVERIFY(ClickLoggerRow(*desk.window, "TKA00005"));
         desk.NoStartOrStopTime();
         server.Release(own);
         QVERIFY(replies.WaitFor(2));
-        QTRY_COMPARE(desk.window->calibrationTab->SequenceStep(), CalibrationStep::Idle);
+        QTRY_COMPARE(PartsOf(*desk.window).calibrationTab->SequenceStep(), CalibrationStep::Idle);
         const QByteArray after = desk.VolumeFile("TakLcd");
         if (ownFound)
             QCOMPARE(TakCoefficients(after), QList<float>({1, 2, 3}));
@@ -465,8 +469,8 @@ private slots:
     void certificateCountdownAsksForTheLatestCertificate()
     {
         CalibrationBench bench(server, 18, "LM/1");
-        bench.window->calibrationActs->CountDatesUpdate(RecordKey::Of(*bench.app->CurrentRecord()),
-                                                        2);
+        PartsOf(*bench.window)
+            .calibrationActs->CountDatesUpdate(RecordKey::Of(*bench.app->CurrentRecord()), 2);
         bench.window->Timer1s();
         QVERIFY(server.targets.isEmpty() || !server.targets.last().contains("CalCert_"));
         ReplyCounter replies(bench.app->downloader);
@@ -513,10 +517,10 @@ private slots:
         const QByteArray before = ReadWholeFile(dataFile);
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        ReplyCounter replies(window->mainApp->downloader);
-        window->mainApp->RequestCalCertificate(*window->mainApp->CurrentRecord(),
-                                               configure ? ServerRequests::ConfigureAfterDates
-                                                         : ServerRequests::FollowUps());
+        ReplyCounter replies(PartsOf(*window).mainApp->downloader);
+        PartsOf(*window).mainApp->RequestCalCertificate(
+            *PartsOf(*window).mainApp->CurrentRecord(),
+            configure ? ServerRequests::ConfigureAfterDates : ServerRequests::FollowUps());
         QVERIFY(replies.WaitFor(1));
         const QByteArray after = ReadWholeFile(dataFile);
         if (dates.isEmpty()) {
@@ -556,7 +560,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         std::unique_ptr<MainWindow> window = StartWithServer(server);
-        CMainApp *app = window->mainApp;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.HomePath = home.path();
         ReplyCounter replies(app->downloader);

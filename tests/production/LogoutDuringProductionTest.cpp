@@ -2,6 +2,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 #include "useradmin/UserAdminSupport.h"
 
 #include "app/AccessRights.h"
@@ -392,7 +393,7 @@ private slots:
         ui->m_tabWidget->insertTab(0, TemplatePageOf(ui), "Template");
         ui->m_tabWidget->setCurrentWidget(TemplatePageOf(ui));
         line.window->RefreshUi();
-        line.window->templateTab->UpdateTemplateButtons(-1);
+        PartsOf(*line.window).templateTab->UpdateTemplateButtons(-1);
         line.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
         auto *button = line.window->findChild<QPushButton *>("m_pushButtonTemplate_1");

@@ -3,6 +3,7 @@
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/ServerTestSupport.h"
+#include "common/WindowParts.h"
 
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
@@ -53,8 +54,9 @@ struct Line
           loggerSerial(!serial.isEmpty() ? serial
                        : model == 17     ? "LSF30007"
                                          : "LMF30007"),
-          window(StartWithServer(server)), app(window->mainApp), production(window->production),
-          ui(window->Form()), tab(window->productionTab), prod(tab->Form())
+          window(StartWithServer(server)), app(PartsOf(*window).mainApp),
+          production(PartsOf(*window).production), ui(window->Form()),
+          tab(PartsOf(*window).productionTab), prod(tab->Form())
     {
         app->timer1Sec->stop();
         production->timer->stop();

@@ -2,6 +2,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "app/LanguageSetting.h"
 #include "dialogs/CFirmware.h"
@@ -261,7 +262,7 @@ private slots:
         Line line(server, 17);
         SettingsRecord &settings = line.app->settings;
         settings.templateButtons[4] = {1, "Cold room", QString(), settings.prodTemplate};
-        line.window->templateTab->UpdateTemplateButtons(4);
+        PartsOf(*line.window).templateTab->UpdateTemplateButtons(4);
         QCOMPARE(settings.prodDeviceName, QString("TakLcd"));
         QCOMPARE(settings.prodStatus & ~kUnavailable, (1 << StressTestEnable) | (1 << Configure) |
                                                           (1 << GetCalibration) | (1 << CheckTime));

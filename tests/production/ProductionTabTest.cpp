@@ -1,6 +1,7 @@
 #include "CalibrationFixture.h"
 #include "common/ConfigTabForm.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "configtab/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
@@ -29,7 +30,7 @@ private slots:
     void getCalibrationExcludesCleanCalibrationAndStatement()
     {
         CalibrationBench bench(server, 17);
-        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        Ui_ProductionTab *prod = PartsOf(*bench.window).productionTab->Form();
         int &status = bench.app->settings.prodStatus;
         status = (1 << CleanCalibration) | (1 << StatementOfAccuracy);
         bench.window->RefreshUi();
@@ -46,7 +47,7 @@ private slots:
     void unavailableOptionsAreDisabled()
     {
         CalibrationBench bench(server, 17);
-        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        Ui_ProductionTab *prod = PartsOf(*bench.window).productionTab->Form();
         bench.app->settings.prodStatus = (1 << CheckHistory) | (1 << RenameVxl);
         bench.window->RefreshUi();
         for (QCheckBox *box : {prod->m_checkBoxProdCheckHistory, prod->m_checkBoxProdRenameVxl}) {
@@ -83,9 +84,9 @@ private slots:
         QFETCH(bool, error);
         CalibrationBench bench(server, 18);
         Ui_MainWindow *ui = bench.window->Form();
-        Ui_ProductionTab *prod = bench.window->productionTab->Form();
-        ui->m_tabWidget->insertTab(0, bench.window->productionTab, "Production");
-        ui->m_tabWidget->setCurrentWidget(bench.window->productionTab);
+        Ui_ProductionTab *prod = PartsOf(*bench.window).productionTab->Form();
+        ui->m_tabWidget->insertTab(0, PartsOf(*bench.window).productionTab, "Production");
+        ui->m_tabWidget->setCurrentWidget(PartsOf(*bench.window).productionTab);
         SettingsRecord &settings = bench.app->settings;
         settings.prodDeviceName = "TakLcdMu";
         // The log can be written: only the serial may be told.
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QString, latest1M);
         QFETCH(QString, latestUJ);
         CalibrationBench bench(server, 16);
-        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        Ui_ProductionTab *prod = PartsOf(*bench.window).productionTab->Form();
         prod->m_lineEditProdSerial->setText(typed);
         emit prod->m_lineEditProdSerial->editingFinished();
         QCOMPARE(bench.app->settings.prodSerial, typed);
@@ -150,13 +151,13 @@ private slots:
         QFETCH(QString, style);
         CalibrationBench bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
-        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        Ui_ProductionTab *prod = PartsOf(*bench.window).productionTab->Form();
         prod->m_labelProdInfo->setText("old");
         bench.window->ShowProdStatus(text, tone);
         QCOMPARE(prod->m_labelProdInfo->styleSheet(), style);
         QCOMPARE(prod->m_labelProdInfo->text(), QString("old"));
-        ui->m_tabWidget->insertTab(0, bench.window->productionTab, "Production");
-        ui->m_tabWidget->setCurrentWidget(bench.window->productionTab);
+        ui->m_tabWidget->insertTab(0, PartsOf(*bench.window).productionTab, "Production");
+        ui->m_tabWidget->setCurrentWidget(PartsOf(*bench.window).productionTab);
         bench.window->ShowProdStatus(text, tone);
         QCOMPARE(prod->m_labelProdInfo->text(), text);
     }
@@ -187,19 +188,19 @@ private slots:
         QFETCH(QString, picked);
         std::unique_ptr<MainWindow> window =
             StartWithServer(server, false, {{"prodDeviceName", saved}});
-        QComboBox *types = window->productionTab->Form()->m_comboBoxProdDeviceType;
+        QComboBox *types = PartsOf(*window).productionTab->Form()->m_comboBoxProdDeviceType;
         const QString kept = saved.isEmpty() ? shown : saved;
-        QCOMPARE(window->mainApp->settings.prodDeviceName, kept);
+        QCOMPARE(PartsOf(*window).mainApp->settings.prodDeviceName, kept);
         QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), kept);
         QCOMPARE(types->currentText(), shown);
 
-        window->Form()->m_tabWidget->insertTab(0, window->productionTab, "Production");
-        window->Form()->m_tabWidget->setCurrentWidget(window->productionTab);
+        window->Form()->m_tabWidget->insertTab(0, PartsOf(*window).productionTab, "Production");
+        window->Form()->m_tabWidget->setCurrentWidget(PartsOf(*window).productionTab);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTest::keyClick(types, Qt::Key(key));
         QCOMPARE(types->currentText(), picked);
-        QCOMPARE(window->mainApp->settings.prodDeviceName, picked);
+        QCOMPARE(PartsOf(*window).mainApp->settings.prodDeviceName, picked);
         QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), picked);
     }
 
@@ -207,7 +208,7 @@ private slots:
     {
         CalibrationBench bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
-        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        Ui_ProductionTab *prod = PartsOf(*bench.window).productionTab->Form();
         ConfigOf(ui)->m_lineEditConfFirmwareVersion->clear();
         prod->m_lineEditProdVersion->setText("1.20");
         QVERIFY(!bench.window->CheckProdVersion());

@@ -5,6 +5,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "app/LanguageSetting.h"
 #include "dialogs/CFirmware.h"
@@ -108,11 +109,11 @@ private slots:
         const QString path = WriteFileIn(folder, "TRIP.VXL", LoggerFile(17, "AB123456"));
         QVERIFY(!path.isEmpty());
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        PartsOf(window).mainApp->timer1Sec->stop();
         window.resize(1600, 900);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.openActs->OpenCommandLineFile(path);
+        PartsOf(window).openActs->OpenCommandLineFile(path);
         window.Timer();
         Ui_MainWindow *ui = window.Form();
         ui->m_actionReassessment->trigger();
@@ -138,8 +139,9 @@ private slots:
         QFETCH(int, language);
         const Catalogue catalogue(language);
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        CSettings preferences(&window, &window.mainApp->settings, RecordKey());
+        PartsOf(window).mainApp->timer1Sec->stop();
+        CSettings preferences(*PartsOf(window).mainApp, &window, &PartsOf(window).mainApp->settings,
+                              RecordKey());
         preferences.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preferences));
         const QStringList cut = CutTexts(preferences);
@@ -164,7 +166,7 @@ private slots:
         TestSupport::StoreSetting("modeTemplateEnable", 1);
         MainWindow window;
         TestSupport::StoreSetting("modeTemplateEnable", 0);
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.templateButtons[0] = {1, "Cold room", QString(), templateFile};
         app.settings.prodPath = folder.filePath("Production/Cold-store-line-2/Logs of the year");
@@ -244,7 +246,7 @@ private slots:
         QTemporaryDir files;
         FakeVolumes volumes;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.automtion = 0;
         volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFileBuilder(18, "AB123456").Bytes()));

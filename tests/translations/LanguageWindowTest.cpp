@@ -3,6 +3,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 #include "pdf/PdfFixture.h"
 
 #include "dialogs/CSettings.h"
@@ -103,7 +104,7 @@ private slots:
         file.close();
         {
             MainWindow window;
-            CMainApp &app = *window.mainApp;
+            CMainApp &app = *PartsOf(window).mainApp;
             QCOMPARE(app.settings.language, language);
             app.timer1Sec->stop();
             app.settings.HomePath = folder.filePath("out");
@@ -120,12 +121,12 @@ private slots:
             QCOMPARE(ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ConfigPageOf(ui))),
                      configureTab);
 
-            CSettings preferences(&window, &app.settings, RecordKey());
+            CSettings preferences(app, &window, &app.settings, RecordKey());
             const QTabWidget *pages = preferences.findChild<QTabWidget *>();
             QVERIFY(pages != nullptr);
             QCOMPARE(pages->tabText(0), preferencesPage);
 
-            window.openActs->OpenCommandLineFile(dataFile);
+            PartsOf(window).openActs->OpenCommandLineFile(dataFile);
             window.Timer();
             ui->m_tabWidget->setCurrentWidget(DataPageOf(ui));
             QVERIFY2(CellTexts(DataTableOf(ui)).contains(tableLabel),

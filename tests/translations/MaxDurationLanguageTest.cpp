@@ -2,6 +2,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
@@ -60,7 +61,7 @@ private slots:
         QTemporaryDir home;
         {
             MainWindow window;
-            CMainApp &app = *window.mainApp;
+            CMainApp &app = *PartsOf(window).mainApp;
             app.timer1Sec->stop();
             app.settings.HomePath = home.path();
             app.settings.language = kItalian;

@@ -2,6 +2,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
@@ -170,7 +171,7 @@ private slots:
         QStringList untranslated;
         {
             MainWindow window;
-            CMainApp &app = *window.mainApp;
+            CMainApp &app = *PartsOf(window).mainApp;
             app.timer1Sec->stop();
             // Every section of the data table: configuration, alarms, summary and readings.
             app.settings.dataStatus = 0x0F;
@@ -182,7 +183,7 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write(LoggerFile(model, "AB123456"));
                 file.close();
-                window.openActs->OpenCommandLineFile(path);
+                PartsOf(window).openActs->OpenCommandLineFile(path);
                 window.Timer();
                 for (int tab = 0; tab < ui->m_tabWidget->count(); ++tab) {
                     ui->m_tabWidget->setCurrentIndex(tab);
@@ -202,19 +203,19 @@ private slots:
         PseudoLanguage pseudo;
         QTemporaryDir folder;
         MainWindow window;
-        CMainApp &app = *window.mainApp;
+        CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         const QString path = folder.filePath("M18.VXL");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(LoggerFile(18, "AB123456"));
         file.close();
-        window.openActs->OpenCommandLineFile(path);
+        PartsOf(window).openActs->OpenCommandLineFile(path);
         window.Timer();
         LoggerRecord *record = app.CurrentRecord();
         QVERIFY(record != nullptr);
         QStringList untranslated;
-        CSettings settings(&window, &app.settings, RecordKey::Of(*record));
+        CSettings settings(app, &window, &app.settings, RecordKey::Of(*record));
         untranslated << UnmarkedDialogTexts(&settings);
         CFirmware firmware(&app, &window, record);
         untranslated << UnmarkedDialogTexts(&firmware);

@@ -5,6 +5,7 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/WindowParts.h"
 
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
@@ -63,7 +64,7 @@ public:
     {
         translators.Install(language);
         window = std::make_unique<MainWindow>();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.automtion = 0;
         volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file));
@@ -80,7 +81,7 @@ public:
             {"CAbout", [=] { return std::make_unique<CAbout>(owner); }},
             {"CFirmware",
              [=] {
-                 auto dialog = std::make_unique<CFirmware>(owner->mainApp, owner, logger);
+                 auto dialog = std::make_unique<CFirmware>(PartsOf(*owner).mainApp, owner, logger);
                  dialog->timer->stop();
                  dialog->timer1s->stop();
                  return dialog;
@@ -89,7 +90,10 @@ public:
             {"CPass", [=] { return std::make_unique<CPass>(owner, QString(), false); }},
             {"CPassAsk", [=] { return std::make_unique<CPassAsk>(owner, QString("x"), false); }},
             {"CSettings",
-             [=] { return std::make_unique<CSettings>(owner, settings, RecordKey::Of(*logger)); }},
+             [=] {
+                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp, owner, settings,
+                                                    RecordKey::Of(*logger));
+             }},
             {"CTemplateButton",
              [=] {
                  return std::make_unique<CTemplateButton>(0, TemplateButtonRecord(), settings);
@@ -220,7 +224,7 @@ QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
                          LoggerRecord record;
                          std::memset(record.internal.bytes, 0, loggerInternalStruct::size);
                          record.internal.bytes[15] = 0x01;
-                         CTor(window.mainApp).ConfigToUi(window.ConfigTabForm(), &record);
+                         CTor(PartsOf(window).mainApp).ConfigToUi(window.ConfigTabForm(), &record);
                      }});
     return families;
 }
@@ -275,7 +279,7 @@ private slots:
         QStringList faults;
         for (int language = 0; language < kLanguageCount; ++language) {
             LanguageBench bench(language);
-            CSettings dialog(bench.window.get(), &bench.app->settings,
+            CSettings dialog(*bench.app, bench.window.get(), &bench.app->settings,
                              RecordKey::Of(bench.app->loggers[0]));
             const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
             dialog.show();

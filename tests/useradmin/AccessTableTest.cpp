@@ -1,4 +1,5 @@
 #include "UserAdminSupport.h"
+#include "common/WindowParts.h"
 
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
@@ -145,10 +146,10 @@ struct Desk
         if (state != Off)
             AnswerLogin(login, AccountOf(state).name, AccountOf(state).password);
         window = std::make_unique<MainWindow>();
-        app = window->mainApp;
+        app = PartsOf(*window).mainApp;
         ui = window->Form();
         app->timer1Sec->stop();
-        window->production->timer->stop();
+        PartsOf(*window).production->timer->stop();
         window->show();
         volumes.Plug("TakLcdMu", "LOG.VXL", PluggedLogger());
         QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
@@ -172,7 +173,7 @@ struct Desk
         imageRead = Image();
         volumeRead = FilesIn(volumes.Root("TakLcdMu"));
         if (state == Nobody)
-            window->userAdmin->SetCurrentUser(-1);
+            PartsOf(*window).userAdmin->SetCurrentUser(-1);
     }
 
     QByteArray &Image() { return app->loggers[0].takLcdMu->image; }
@@ -236,7 +237,7 @@ void PlaceTemplateButton(Desk &desk)
     const QString path = desk.files.filePath("button.vxl");
     QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(path));
     desk.app->settings.templateButtons[4] = {1, "Cold room", QString(), path};
-    desk.window->templateTab->UpdateTemplateButtons(-1);
+    PartsOf(*desk.window).templateTab->UpdateTemplateButtons(-1);
 }
 
 // Where Save As is pointed.
@@ -409,9 +410,9 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [&server](Desk &, DialogAnswerer &) {
               server.Serve("/bramo/calCert/" + QString(kSerial) + ".ini", CalibrationFile());
           },
-          [](Desk &desk) { desk.Show(desk.window->calibrationTab); },
+          [](Desk &desk) { desk.Show(PartsOf(*desk.window).calibrationTab); },
           [](Desk &desk) {
-              Click(desk.window->calibrationTab->Form()->m_pushButtonCalMatch);
+              Click(PartsOf(*desk.window).calibrationTab->Form()->m_pushButtonCalMatch);
               QVERIFY(QTest::qWaitFor([&desk] { return !HasRequestInFlight(*desk.app); }, 10000));
           },
           [&server](Desk &) { return !server.targets.isEmpty(); }, QString()}},
@@ -424,21 +425,27 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
               cal.calCoeff[1] = 1.25;
               cal.calCoeff[2] = -0.75;
           },
-          [](Desk &desk) { desk.Show(desk.window->calibrationTab); },
-          [](Desk &desk) { Click(desk.window->calibrationTab->Form()->m_pushButtonCalSet); },
+          [](Desk &desk) { desk.Show(PartsOf(*desk.window).calibrationTab); },
+          [](Desk &desk) {
+              Click(PartsOf(*desk.window).calibrationTab->Form()->m_pushButtonCalSet);
+          },
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Debug > Sync Time",
          {ButtonOffered("m_pushButtonDebugSyncTime"), nothing,
-          [](Desk &desk) { desk.Show(desk.window->debugTab); },
-          [](Desk &desk) { Click(desk.window->debugTab->Form()->m_pushButtonDebugSyncTime); },
+          [](Desk &desk) { desk.Show(PartsOf(*desk.window).debugTab); },
+          [](Desk &desk) {
+              Click(PartsOf(*desk.window).debugTab->Form()->m_pushButtonDebugSyncTime);
+          },
           VolumeChanged, "Set clock: " + QString(kSerial)}},
         {"Debug > Save PDF",
          {ButtonOffered("m_pushButtonDebugSavePDF"),
           [](Desk &desk, DialogAnswerer &) {
               QVERIFY(WriteAll(desk.home.filePath("abcd.pdf"), "%PDF-1.4\n%%EOF\n"));
           },
-          [](Desk &desk) { desk.Show(desk.window->debugTab); },
-          [](Desk &desk) { Click(desk.window->debugTab->Form()->m_pushButtonDebugSavePDF); },
+          [](Desk &desk) { desk.Show(PartsOf(*desk.window).debugTab); },
+          [](Desk &desk) {
+              Click(PartsOf(*desk.window).debugTab->Form()->m_pushButtonDebugSavePDF);
+          },
           VolumeChanged, "Logger PDF: " + QString(kSerial)}},
         {"LCD Menu button",
          {ButtonOffered("m_pushButtonConfLcdMenu"),
@@ -467,9 +474,9 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Production switch",
          {ButtonOffered("m_checkBoxProdStressTestEnable"), nothing,
-          [](Desk &desk) { desk.Show(desk.window->productionTab); },
+          [](Desk &desk) { desk.Show(PartsOf(*desk.window).productionTab); },
           [](Desk &desk) {
-              Click(desk.window->productionTab->Form()->m_checkBoxProdStressTestEnable);
+              Click(PartsOf(*desk.window).productionTab->Form()->m_checkBoxProdStressTestEnable);
           },
           [](Desk &desk) {
               return ProductionOption::IsSet(desk.app->settings.prodStatus,
@@ -478,30 +485,37 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           QString()}},
         {"Users > audit trail of the day",
          {[](Desk &desk) {
-              return desk.window->usersTab->Form()->m_dateEditUserAdminDate->isEnabled();
+              return PartsOf(*desk.window).usersTab->Form()->m_dateEditUserAdminDate->isEnabled();
           },
-          nothing, [](Desk &desk) { desk.Show(desk.window->usersTab); },
+          nothing, [](Desk &desk) { desk.Show(PartsOf(*desk.window).usersTab); },
           [](Desk &desk) {
               // The day before, and back to today.
-              QDateEdit *date = desk.window->usersTab->Form()->m_dateEditUserAdminDate;
+              QDateEdit *date = PartsOf(*desk.window).usersTab->Form()->m_dateEditUserAdminDate;
               date->setFocus();
               QTest::keyClick(date, Qt::Key_Down);
               QTest::keyClick(date, Qt::Key_Up);
           },
           [](Desk &desk) {
-              return desk.window->usersTab->Form()
+              return PartsOf(*desk.window)
+                  .usersTab->Form()
                   ->m_plainTextEditUserAdminAudit->toPlainText()
                   .contains(kOthersLine);
           },
           QString(),
           [](Desk &desk) {
-              return desk.window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText();
+              return PartsOf(*desk.window)
+                  .usersTab->Form()
+                  ->m_plainTextEditUserAdminAudit->toPlainText();
           }}},
         {"Users > New",
          {ButtonOffered("m_pushButtonUserAdminNew"), nothing,
-          [](Desk &desk) { desk.Show(desk.window->usersTab); },
-          [](Desk &desk) { Click(desk.window->usersTab->Form()->m_pushButtonUserAdminNew); },
-          [](Desk &desk) { return desk.window->userAdmin->users.size() == kAccounts.size() + 1; },
+          [](Desk &desk) { desk.Show(PartsOf(*desk.window).usersTab); },
+          [](Desk &desk) {
+              Click(PartsOf(*desk.window).usersTab->Form()->m_pushButtonUserAdminNew);
+          },
+          [](Desk &desk) {
+              return PartsOf(*desk.window).userAdmin->users.size() == kAccounts.size() + 1;
+          },
           "Add new user"}},
         {"File > Preferences",
          {ActionOffered("m_actionPreferences"),
@@ -521,7 +535,8 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           },
           none, [](Desk &desk) { Trigger(desk, "m_actionUserAdminBackup"); },
           [](Desk &desk) {
-              return desk.window->userAdmin->CheckRestoreIntegrity(desk.files.filePath("backup"));
+              return PartsOf(*desk.window)
+                  .userAdmin->CheckRestoreIntegrity(desk.files.filePath("backup"));
           },
           "Backup Audit Trail: (MAC:"}},
         // A restore done closes the window: the restored folder takes effect at the next start.
@@ -530,7 +545,7 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [](Desk &desk, DialogAnswerer &answers) {
               const QString backup = desk.files.filePath("backup");
               QVERIFY(QDir().mkpath(backup));
-              QVERIFY(desk.window->userAdmin->Backup(backup));
+              QVERIFY(PartsOf(*desk.window).userAdmin->Backup(backup));
               answers.ChooseFile(backup);
           },
           none, [](Desk &desk) { Trigger(desk, "m_actionUserAdminRestore"); },
@@ -612,7 +627,7 @@ private slots:
         taken.take(desk);
 
         const bool loggedIn = state >= Viewer;
-        const QStringList audit = AuditTexts(desk.window->userAdmin);
+        const QStringList audit = AuditTexts(PartsOf(*desk.window).userAdmin);
         if (allowed) {
             QVERIFY(offered);
             QVERIFY(taken.took(desk));
@@ -722,7 +737,7 @@ private slots:
             {"Reassessment > OK", [&] { Click(GraphOf(desk.ui)->m_pushButtonReassessmentOK); }},
             {"a start option ticked", [&] { Click(ConfigOf(desk.ui)->m_checkBoxConfStartTemp); }},
             {"the template panel redrawn",
-             [&] { desk.window->templateTab->UpdateTemplateButtons(-1); }},
+             [&] { PartsOf(*desk.window).templateTab->UpdateTemplateButtons(-1); }},
             {"Logger > Load Template",
              [&] {
                  if (!desk.ui->m_actionLoadTemplate->isEnabled())
@@ -811,16 +826,17 @@ private slots:
         if (QAction *action = desk.window->findChild<QAction *>(route)) {
             action->trigger();
         } else {
-            desk.Show(desk.window->calibrationTab);
+            desk.Show(PartsOf(*desk.window).calibrationTab);
             Click(desk.window->findChild<QAbstractButton *>(route));
         }
-        desk.window->userAdmin->SetCurrentUser(2);
+        PartsOf(*desk.window).userAdmin->SetCurrentUser(2);
         // The window takes a reply after the hub's handler has returned: the wait ends once
         // the reply is handled and its refusal told.
         QVERIFY(QTest::qWaitFor(
             [&desk, &answers, &refusals] {
                 desk.window->Timer();
-                return desk.window->calibrationTab->SequenceStep() == CalibrationStep::Idle &&
+                return PartsOf(*desk.window).calibrationTab->SequenceStep() ==
+                           CalibrationStep::Idle &&
                        !HasRequestInFlight(*desk.app) &&
                        !desk.app->requests->IsOpen(CDownloader::Request::CalFile) &&
                        answers.texts.size() >= refusals.size();
@@ -845,9 +861,9 @@ private slots:
         Click(TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin);
         Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
         QVERIFY(TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit->isEnabled());
-        desk.window->userAdmin->SetCurrentUser(-1);
+        PartsOf(*desk.window).userAdmin->SetCurrentUser(-1);
 
-        desk.window->templateTab->UpdateTemplateButtons(desk.app->currentTemplateButton);
+        PartsOf(*desk.window).templateTab->UpdateTemplateButtons(desk.app->currentTemplateButton);
 
         QCOMPARE(desk.app->currentTemplateButton, 4);
         for (QPushButton *button : {TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit,
@@ -871,7 +887,7 @@ private slots:
         desk.window->Timer();
 
         QCOMPARE(answers.Pending(), 0);
-        QCOMPARE(desk.window->userAdmin->GetUserName(), QString(kOperator.name));
+        QCOMPARE(PartsOf(*desk.window).userAdmin->GetUserName(), QString(kOperator.name));
         QVERIFY(!TemplateOf(desk.ui)->m_checkBoxTemplateButtonAdmin->isChecked());
         QVERIFY(!TemplateOf(desk.ui)->m_pushButtonTemplateButtonEdit->isVisible());
         Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
@@ -905,7 +921,7 @@ private slots:
         answers.PressAlways(QMessageBox::Ok);
         desk.app->settings.automtion = 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
 
-        desk.window->followUps.Ask(*desk.app->CurrentRecord(), FollowUps::AutoSave);
+        PartsOf(*desk.window).followUps.Ask(*desk.app->CurrentRecord(), FollowUps::AutoSave);
         desk.window->Timer();
 
         const QStringList files = QDir(desk.home.path()).entryList(QDir::Files, QDir::Name);
@@ -917,7 +933,7 @@ private slots:
         QCOMPARE(suffixes, written);
         QCOMPARE(answers.texts, QStringList());
         QStringList saveLines =
-            AuditTexts(desk.window->userAdmin).filter(QRegularExpression("^Save"));
+            AuditTexts(PartsOf(*desk.window).userAdmin).filter(QRegularExpression("^Save"));
         saveLines.sort();
         QStringList expected;
         if (state >= Viewer)
@@ -976,7 +992,7 @@ private slots:
 
         const QString path = desk.files.filePath("opened.vxl");
         QVERIFY(LoggerFileBuilder(18, "LM000002").WriteTo(path));
-        desk.window->openActs->OpenCommandLineFile(path);
+        PartsOf(*desk.window).openActs->OpenCommandLineFile(path);
         desk.window->Timer();
         QCOMPARE(desk.app->loggers.size(), 1);
         QCOMPARE(offered(), expected);
@@ -1009,7 +1025,7 @@ private slots:
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
 
-        desk.window->openActs->OpenCommandLineFile(path);
+        PartsOf(*desk.window).openActs->OpenCommandLineFile(path);
 
         bool found = false;
         for (const LoggerRecord &record : desk.app->loggers)
@@ -1095,7 +1111,7 @@ private slots:
         desk.Ready();
         const QString backup = desk.files.filePath("backup");
         QVERIFY(QDir().mkpath(backup));
-        QVERIFY(desk.window->userAdmin->Backup(backup));
+        QVERIFY(PartsOf(*desk.window).userAdmin->Backup(backup));
         const QString link = desk.files.filePath("link");
         QVERIFY(QFile::link(UserFolder(), link));
         const QString settingsFolder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Talverin";
@@ -1124,8 +1140,8 @@ private slots:
             " holds";
         QVERIFY2(!answers.texts.filter(shown).isEmpty(), qPrintable(answers.texts.join(" | ")));
         before.VerifyKept();
-        QVERIFY(desk.window->userAdmin->CheckRestoreIntegrity(backup));
-        QVERIFY(AuditTexts(desk.window->userAdmin).filter("Save file: ").isEmpty());
+        QVERIFY(PartsOf(*desk.window).userAdmin->CheckRestoreIntegrity(backup));
+        QVERIFY(AuditTexts(PartsOf(*desk.window).userAdmin).filter("Save file: ").isEmpty());
     }
 
     // Every saving route asks the same rule: with the home path (or the calibration tab's folder)
@@ -1164,11 +1180,13 @@ private slots:
         answers.PressAlways(QMessageBox::Ok);
 
         if (route.isEmpty()) {
-            desk.window->followUps.Ask(*desk.app->CurrentRecord(), FollowUps::AutoSave);
+            PartsOf(*desk.window).followUps.Ask(*desk.app->CurrentRecord(), FollowUps::AutoSave);
             desk.window->Timer();
         } else if (route.startsWith("m_pushButton")) {
             // A calibration is shown: its sensor's id enables saving it.
-            desk.window->calibrationTab->Form()->m_lineEditCalId->setText("0000ABCD12345678");
+            PartsOf(*desk.window)
+                .calibrationTab->Form()
+                ->m_lineEditCalId->setText("0000ABCD12345678");
             desk.window->RefreshUi();
             desk.window->findChild<QPushButton *>(route)->click();
         } else {
@@ -1212,7 +1230,7 @@ private slots:
 
         QCOMPARE(answers.Pending(), 0);
         if (!refused) {
-            QVERIFY(desk.window->userAdmin->CheckRestoreIntegrity(folder));
+            QVERIFY(PartsOf(*desk.window).userAdmin->CheckRestoreIntegrity(folder));
             return;
         }
         const QString shown = QDir::toNativeSeparators(UserFolder()) + " holds";

@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
+#include "common/WindowParts.h"
 
 #include "common/DialogAnswerer.h"
 #include "common/Journals.h"
@@ -106,7 +107,7 @@ class BackupFolderCancelTest : public QObject
         answerer.PressAlways(QMessageBox::Ok);
         AnswerLogin(answerer, "admin", "Admin12");
         std::unique_ptr<MainWindow> window = OpenWindow();
-        window->mainApp->settings.flagAutoUpgradeDisable = true;
+        PartsOf(*window).mainApp->settings.flagAutoUpgradeDisable = true;
         return window;
     }
 
@@ -135,7 +136,7 @@ class BackupFolderCancelTest : public QObject
                                                         const QTemporaryDir &folder)
     {
         std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
-        [&] { QVERIFY(window->userAdmin->Backup(folder.path())); }();
+        [&] { QVERIFY(PartsOf(*window).userAdmin->Backup(folder.path())); }();
         return window;
     }
     static void StopRows(const QStringList &stops)
@@ -172,7 +173,7 @@ private slots:
         QFETCH(QString, stop);
         DialogAnswerer answerer;
         std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QTemporaryDir backup;
         QVERIFY(admin->Backup(backup.path()));
         // One file whose target, new file and earlier file are each the size of a whole backup.
@@ -237,7 +238,7 @@ private slots:
     {
         DialogAnswerer answerer;
         std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QTemporaryDir backup;
         QVERIFY(admin->Backup(backup.path()));
         const QDateTime now = QDateTime::currentDateTime();
@@ -305,7 +306,7 @@ private slots:
         DialogAnswerer answerer;
         QTemporaryDir backup;
         std::unique_ptr<MainWindow> window = WindowWithBackup(answerer, backup);
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QVERIFY(Sparse(backup.filePath("ua.bin"), kBackupBytes - kMiB));
 
         answerer.ChooseFile(backup.path());
@@ -336,7 +337,7 @@ private slots:
         DialogAnswerer answerer;
         QTemporaryDir backup;
         std::unique_ptr<MainWindow> window = WindowWithBackup(answerer, backup);
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         const qint64 large = kBackupBytes - kMiB;
         const QString day = "VorixManagerAudit-200101.txt";
         QVERIFY(Sparse(backup.filePath(day), large));

@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
+#include "common/WindowParts.h"
 
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
@@ -93,8 +94,8 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         AnswerLogin(answerer, "admin", "Admin12");
         std::unique_ptr<MainWindow> window = OpenWindow();
-        CUserAdmin *admin = window->userAdmin;
-        CMainApp *app = window->mainApp;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
+        CMainApp *app = PartsOf(*window).mainApp;
         app->settings.flagAutoUpgradeDisable = true;
         QTemporaryDir backup;
         QVERIFY(admin->Backup(backup.path()));

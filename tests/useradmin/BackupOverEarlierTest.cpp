@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
+#include "common/WindowParts.h"
 
 #include "common/DialogAnswerer.h"
 #include "common/Entries.h"
@@ -151,7 +152,7 @@ private slots:
         const QMap<QString, QByteArray> before = StampsIn(backup.path());
         DialogAnswerer answerer;
         std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
 
         answerer.ChooseFile(backup.path());
         {
@@ -206,16 +207,17 @@ private slots:
                  "Backup done.\n" + backup.path() + "\nSuccess\n" + fifo +
                      " is a FIFO, a socket or a device, which is never read.\n" + link +
                      " is a symbolic link, which is never followed.");
-        QVERIFY(AuditTexts(window->userAdmin)
+        QVERIFY(AuditTexts(PartsOf(*window).userAdmin)
                     .contains("Backup: not copied:\n  " + fifo +
                               " is a FIFO, a socket or a device, which is never read.\n  " + link +
                               " is a symbolic link, which is never followed."));
         QCOMPARE(KindAt(backup.filePath(Day("200101"))), QString("none"));
         QCOMPARE(KindAt(backup.filePath("ua.bin.damaged")), QString("none"));
         UserStore::BackupFiles files;
-        QCOMPARE(window->userAdmin->ReadBackup(backup.path(), UserStore::ManifestRequired, files),
+        QCOMPARE(PartsOf(*window).userAdmin->ReadBackup(backup.path(), UserStore::ManifestRequired,
+                                                        files),
                  QString());
-        QCOMPARE(files.value("ua.bin"), ReadWholeFile(window->userAdmin->uaFile));
+        QCOMPARE(files.value("ua.bin"), ReadWholeFile(PartsOf(*window).userAdmin->uaFile));
     }
 };
 

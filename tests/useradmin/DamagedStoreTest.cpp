@@ -1,4 +1,5 @@
 #include "UserAdminSupport.h"
+#include "common/WindowParts.h"
 
 #include "common/Entries.h"
 #include "common/TestRegistry.h"
@@ -128,10 +129,10 @@ private slots:
             dialog->accept();
         });
         auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
+        PartsOf(*window).mainApp->timer1Sec->stop();
         QCoreApplication::sendPostedEvents();
 
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(admin->enabled, gate);
         QCOMPARE(answerer.Pending(), gate ? 0 : 1);
         QCOMPARE(admin->IsLoggedIn(), gate);

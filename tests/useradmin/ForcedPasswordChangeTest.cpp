@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
+#include "common/WindowParts.h"
 
 #include "common/TestRegistry.h"
 
@@ -105,7 +106,7 @@ private slots:
         Seen seen;
         AnswerByMouseAndKeys(answerer, firstOld, seen);
         auto window = OpenWindow();
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
 
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(seen.answers, 1);

@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
+#include "common/WindowParts.h"
 
 #include "common/FakeVolumes.h"
 #include "common/FileSizeLimit.h"
@@ -49,11 +50,11 @@ private:
     // bytes.
     static void ChangeFirstNameOnAFullDisk(MainWindow *window, qint64 limit)
     {
-        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
         const FileSizeLimit full(limit);
         QVERIFY(full.active);
-        window->usersTab->Form()->m_lineEditUserAdminFirstName->setText("Annabel");
-        QVERIFY(QMetaObject::invokeMethod(window->usersTab,
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminFirstName->setText("Annabel");
+        QVERIFY(QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                           "on_m_lineEditUserAdminFirstName_editingFinished"));
     }
 
@@ -67,7 +68,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(2));
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         const Files earlier = FilesIn(admin->uaDir);
         const QByteArray userFile = ReadWholeFile(admin->uaFile);
         ChangeFirstNameOnAFullDisk(window.get(), userFile.size() / 2);
@@ -87,7 +88,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(40));
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         const QString day = admin->AuditFilePath(QDate::currentDate());
         const qint64 limit = QFileInfo(day).size() + 1024;
         QVERIFY(ReadWholeFile(admin->uaFile).size() > limit);
@@ -109,7 +110,7 @@ private slots:
         QTemporaryDir backup;
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(2));
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
@@ -144,7 +145,7 @@ private slots:
         }
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(2));
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         const QString today = QFileInfo(admin->AuditFilePath(QDate::currentDate())).fileName();
         Files earlier = FilesIn(admin->uaDir);
         const QByteArray userFile = ReadWholeFile(admin->uaFile);

@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
+#include "common/WindowParts.h"
 
 #include "common/ConfigTabForm.h"
 #include "common/Shortcut.h"
@@ -250,11 +251,11 @@ private slots:
     // line alike.
     void userNamesAtTheirLimit()
     {
-        ui->m_tabWidget->setCurrentWidget(window->usersTab);
-        Ui_UsersTab *form = window->usersTab->Form();
+        ui->m_tabWidget->setCurrentWidget(PartsOf(*window).usersTab);
+        Ui_UsersTab *form = PartsOf(*window).usersTab->Form();
         Click(form->m_pushButtonUserAdminNew);
         QCOMPARE(form->m_lineEditUserAdminUserName->text(), QString("New User"));
-        const QStringList faults = WalkFields(kUserFields, 3, window->usersTab);
+        const QStringList faults = WalkFields(kUserFields, 3, PartsOf(*window).usersTab);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 
         // A first name of sixteen letters, the last with its marks, is stored whole.
@@ -266,8 +267,8 @@ private slots:
             QString(15, 'x') +
             QString::fromUtf8(u8"\u05E9\u05C1\u05B8").normalized(QString::NormalizationForm_C);
         QCOMPARE(first->text(), name);
-        QCOMPARE(window->userAdmin->users.last().firstName, name);
-        QVERIFY(AuditTexts(window->userAdmin).last().endsWith("-->" + name));
+        QCOMPARE(PartsOf(*window).userAdmin->users.last().firstName, name);
+        QVERIFY(AuditTexts(PartsOf(*window).userAdmin).last().endsWith("-->" + name));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "UserAdminSupport.h"
+#include "common/WindowParts.h"
 
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -81,7 +82,8 @@ private slots:
             // The update check's reply is handled while the login box waits.
             MainWindow *window = TheMainWindow();
             checked = QTest::qWaitFor(
-                [window] { return window->mainApp->downloader->InFlight().isEmpty(); }, 10000);
+                [window] { return PartsOf(*window).mainApp->downloader->InFlight().isEmpty(); },
+                10000);
             QCoreApplication::sendPostedEvents();
             shownBehindTheLogin = window->statusBar()->currentMessage();
             dialog->findChild<QLineEdit *>("m_lineEditUserName")->setText("ann");
@@ -89,7 +91,7 @@ private slots:
             dialog->accept();
         });
         auto window = std::make_unique<MainWindow>();
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.timer1Sec->stop();
         app.settings.automtion = 0;
         QVERIFY(checked);
@@ -115,7 +117,7 @@ private slots:
         AnswerLogin(answerer, "admin", "Admin12");
         window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
-        QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+        QCOMPARE(PartsOf(*window).userAdmin->GetUserName(), QString("admin"));
         window->Timer();
         app.Timer1Sec();
         window->Timer();

@@ -1,4 +1,5 @@
 #include "UserAdminSupport.h"
+#include "common/WindowParts.h"
 
 #include "common/AsAnyUser.h"
 #include "common/DialogAnswerer.h"
@@ -223,7 +224,7 @@ class OwnFolderEntriesTest : public QObject
     static std::unique_ptr<MainWindow> StartWindow()
     {
         auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
+        PartsOf(*window).mainApp->timer1Sec->stop();
         QCoreApplication::sendPostedEvents();
         return window;
     }
@@ -241,7 +242,7 @@ class OwnFolderEntriesTest : public QObject
         user.reset();
         [&] {
             QCOMPARE(answerer.Pending(), 0);
-            QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+            QCOMPARE(PartsOf(*window).userAdmin->GetUserName(), QString("admin"));
         }();
         return window;
     }
@@ -298,10 +299,10 @@ class OwnFolderEntriesTest : public QObject
 
         QCOMPARE(answerer.Pending(), 0);
         QVERIFY2(told.contains(ReadingText::Of(found, Shown(userFile))), qPrintable(told));
-        QCOMPARE(window->userAdmin->GetUserName(), QString("admin"));
+        QCOMPARE(PartsOf(*window).userAdmin->GetUserName(), QString("admin"));
         if (reader == UserFile) {
             QCOMPARE(KindAt(userFile + ".damaged"), KindOf(kind));
-            QVERIFY(AuditTexts(window->userAdmin)
+            QVERIFY(AuditTexts(PartsOf(*window).userAdmin)
                         .contains("User file cannot be read: kept as .ua.bin.damaged\n  " +
                                   ReadingText::English(found, ".ua.bin")));
         }

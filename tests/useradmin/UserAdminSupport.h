@@ -3,6 +3,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -37,8 +38,8 @@ inline void AnswerLogin(DialogAnswerer &answerer, const QString &name, const QSt
 // nobody).
 inline CUserAdmin *TurnOnUserAdmin(MainWindow &window, const QList<UserRecord> &users, int loggedIn)
 {
-    window.mainApp->settings.modeUAEnable = 1;
-    CUserAdmin *admin = window.userAdmin;
+    PartsOf(window).mainApp->settings.modeUAEnable = 1;
+    CUserAdmin *admin = PartsOf(window).userAdmin;
     admin->enabled = true;
     admin->users = users;
     admin->SetCurrentUser(loggedIn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UserAdminSupport.h"
+#include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -12,6 +13,6 @@
 inline std::unique_ptr<MainWindow> OpenWindow()
 {
     auto window = std::make_unique<MainWindow>();
-    window->mainApp->timer1Sec->stop();
+    PartsOf(*window).mainApp->timer1Sec->stop();
     return window;
 }

@@ -1,5 +1,6 @@
 #include "UserAdminWindow.h"
 #include "UserAdminSupport.h"
+#include "common/WindowParts.h"
 
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
@@ -119,7 +120,7 @@ private slots:
                        {{"short", "short"}, {"Admin12", "Admin13"}, {"Admin12", "Admin12"}},
                        &refusals);
         auto window = Open();
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QVERIFY(answerer.texts.isEmpty());
         QCOMPARE(refusals.size(), 2);
@@ -134,8 +135,10 @@ private slots:
         QCOMPARE(AuditTexts(admin),
                  QStringList({"Login failed: admin", "User: admin Change password: **** --> ****",
                               "Login"}));
-        QVERIFY(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText().endsWith(
-            "Login\n\n"));
+        QVERIFY(PartsOf(*window)
+                    .usersTab->Form()
+                    ->m_plainTextEditUserAdminAudit->toPlainText()
+                    .endsWith("Login\n\n"));
         CUserAdmin reloaded(nullptr);
         QCOMPARE(reloaded.Login("admin", ""), -1);
         QCOMPARE(reloaded.Login("admin", "Admin12"), 0);
@@ -150,11 +153,11 @@ private slots:
         QCoreApplication::installTranslator(&german);
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        window->usersTab->Form()->m_lineEditUserAdminTimeOut->setText("5");
-        QMetaObject::invokeMethod(window->usersTab,
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminTimeOut->setText("5");
+        QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                   "on_m_lineEditUserAdminTimeOut_editingFinished");
         QCoreApplication::removeTranslator(&german);
-        QCOMPARE(AuditTexts(window->userAdmin).last(), QString("Change time out: 5 min"));
+        QCOMPARE(AuditTexts(PartsOf(*window).userAdmin).last(), QString("Change time out: 5 min"));
         TestSupport::StoreSetting("UserAdminLogoutTime", 0);
     }
 
@@ -190,7 +193,7 @@ private slots:
         ChangePassword(answerer, "Secret1", {{"Secret1", "Secret1"}, {"Better22", "Better22"}},
                        &refusals);
         auto window = Open();
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QVERIFY(answerer.texts.isEmpty());
         QCOMPARE(refusals.size(), 1);
@@ -199,7 +202,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10 User: ann (#12)"));
         QCOMPARE(admin->users.at(1).passwordDate, QDate::currentDate().addDays(30));
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).previousPassword, "Secret1"));
-        QVERIFY(!window->usersTab->isEnabled());
+        QVERIFY(!PartsOf(*window).usersTab->isEnabled());
     }
 
     void accessLevelsOnTheWindow_data()
@@ -223,7 +226,7 @@ private slots:
         DialogAnswerer answerer;
         AnswerLogin(answerer, "ann", "Secret1");
         auto window = Open();
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.settings.automtion = 0;
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
         app.Timer1Sec();
@@ -237,7 +240,8 @@ private slots:
             ui->m_actionSaveTextFile->isEnabled() && ui->m_actionSaveExcelFile->isEnabled(),
             ui->m_actionSave->isEnabled() && ui->m_actionSave_As->isEnabled(),
             ui->m_actionPreferences->isEnabled() && ui->m_actionUserAdminBackup->isVisible() &&
-                ui->m_actionUserAdminRestore->isVisible() && window->usersTab->isEnabled()};
+                ui->m_actionUserAdminRestore->isVisible() &&
+                PartsOf(*window).usersTab->isEnabled()};
         QCOMPARE(shown, enabled);
         if (!enabled.at(1))
             QVERIFY(!ui->m_actionProgramLogger->isEnabled() &&
@@ -246,9 +250,10 @@ private slots:
 
         // The slots refuse what the actions do not offer, and say why.
         answerer.PressAlways(QMessageBox::Ok);
-        window->saveActs->SaveCurrentVxl();
-        window->saveActs->ExportText(".txt");
-        QVERIFY(QMetaObject::invokeMethod(window->usersTab, "on_m_pushButtonUserAdminNew_clicked"));
+        PartsOf(*window).saveActs->SaveCurrentVxl();
+        PartsOf(*window).saveActs->ExportText(".txt");
+        QVERIFY(QMetaObject::invokeMethod(PartsOf(*window).usersTab,
+                                          "on_m_pushButtonUserAdminNew_clicked"));
         emit ui->m_actionCloseAllFiles->triggered();
         QStringList refusals;
         if (!enabled.at(3))
@@ -269,8 +274,8 @@ private slots:
             expected << "Add new user"
                      << "User: New User Change viewer access level: Enable"
                      << "User: New User Change active: Yes";
-        QCOMPARE(AuditTexts(window->userAdmin), expected);
-        QCOMPARE(window->userAdmin->users.size(), enabled.at(4) ? 3 : 2);
+        QCOMPARE(AuditTexts(PartsOf(*window).userAdmin), expected);
+        QCOMPARE(PartsOf(*window).userAdmin->users.size(), enabled.at(4) ? 3 : 2);
         QCOMPARE(app.loggers.isEmpty(), enabled.at(0));
         for (const QString &name : saved)
             QFile::remove(home.filePath(name));
@@ -295,7 +300,7 @@ private slots:
         answerer.PressAlways(QMessageBox::Yes);
         AnswerLogin(answerer, "carl", "Secret1");
         auto window = Open();
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.settings.automtion = 0;
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "CF000001")));
         QDir().mkpath(volumes.Root("TakLcd") + "SYSTEM");
@@ -311,7 +316,7 @@ private slots:
 
         QTest::mouseClick(ConfigOf(ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
-        const QStringList texts = AuditTexts(window->userAdmin);
+        const QStringList texts = AuditTexts(PartsOf(*window).userAdmin);
         QCOMPARE(texts.first(), QString("Login"));
         const QString name = app.loggers.first().name;
         QCOMPARE(texts.filter(QRegularExpression("^Configure: ")),
@@ -341,19 +346,19 @@ private slots:
         QFETCH(QString, audit);
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         app.settings.subFolder = 0;
         QTemporaryDir files;
         const QString path = files.filePath("DOC.VXL");
         QVERIFY(WriteAll(path, LoggerFile(18, "DOC00001")));
-        window->openActs->OpenCommandLineFile(path);
+        PartsOf(*window).openActs->OpenCommandLineFile(path);
         window->Timer();
         QCOMPARE(app.loggers.size(), 1);
-        window->debugTab->Form()->m_lineEditDebugStatementBatchSerial->setText("LOT-7");
+        PartsOf(*window).debugTab->Form()->m_lineEditDebugStatementBatchSerial->setText("LOT-7");
 
         window->findChild<QPushButton *>(button)->click();
 
-        const QStringList texts = AuditTexts(window->userAdmin);
+        const QStringList texts = AuditTexts(PartsOf(*window).userAdmin);
         QCOMPARE(texts.filter(QRegularExpression("^(Statement|Quality|Heat)")), QStringList{audit});
     }
 
@@ -361,10 +366,10 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "ann", "Secret1");
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(admin->logoutCountdown, 3 * 60);
         admin->logoutCountdown = 2;
-        window->mainApp->timer1Sec->start();
+        PartsOf(*window).mainApp->timer1Sec->start();
         AnswerLogin(answerer, "admin", "Admin12");
         answerer.PressAlways(QMessageBox::NoButton);
         QMessageBox box(QMessageBox::Information, "open", "left open", QMessageBox::Ok,
@@ -380,7 +385,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "ann", "Secret1");
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         AnswerLogin(answerer, "admin", "Admin12");
         window->Form()->m_actionUserAdminLogout->trigger();
         QCOMPARE(admin->currentUser, 1);
@@ -399,25 +404,25 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->userAdmin;
-        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(0);
-        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword->text().isEmpty());
-        window->usersTab->Form()->m_radioButtonUserAdminActiveNo->click();
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
+        PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(0);
+        QVERIFY(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword->text().isEmpty());
+        PartsOf(*window).usersTab->Form()->m_radioButtonUserAdminActiveNo->click();
         QVERIFY(admin->users.at(0).Has(UserRecord::Active));
-        QVERIFY(window->usersTab->Form()->m_radioButtonUserAdminActiveYes->isChecked());
-        window->usersTab->Form()->m_checkBoxUserAdminAccessViewer->click();
+        QVERIFY(PartsOf(*window).usersTab->Form()->m_radioButtonUserAdminActiveYes->isChecked());
+        PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessViewer->click();
         QVERIFY(admin->users.at(0).Has(UserRecord::Admin));
-        QVERIFY(
-            QMetaObject::invokeMethod(window->usersTab, "on_m_pushButtonUserAdminRemove_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(PartsOf(*window).usersTab,
+                                          "on_m_pushButtonUserAdminRemove_clicked"));
         QCOMPARE(admin->users.size(), 2);
         QCOMPARE(answerer.texts.size(), 3);
 
         // A second administrator lets the first one go.
-        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
-        window->usersTab->Form()->m_checkBoxUserAdminAccessAdmin->click();
+        PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessAdmin->click();
         QVERIFY(admin->users.at(1).Has(UserRecord::Admin));
-        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(0);
-        window->usersTab->Form()->m_radioButtonUserAdminActiveNo->click();
+        PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(0);
+        PartsOf(*window).usersTab->Form()->m_radioButtonUserAdminActiveNo->click();
         QVERIFY(!admin->users.at(0).Has(UserRecord::Active));
         QStringList texts = AuditTexts(admin);
         QCOMPARE(texts.mid(1), QStringList({"User: ann Change admin access level: Enable",
@@ -441,7 +446,8 @@ private slots:
         QCOMPARE(
             QDir(output.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"AB123456_0003.vxl"});
-        QCOMPARE(window->mainApp->OutputRefusal(output.filePath("AB123456_0004.vxl")), QString());
+        QCOMPARE(PartsOf(*window).mainApp->OutputRefusal(output.filePath("AB123456_0004.vxl")),
+                 QString());
     }
 
     // Backup's audit line is written once the backup has ended and says how it ended. (Only
@@ -467,17 +473,18 @@ private slots:
             QVERIFY(name == "." || WriteAll(folder.filePath(name), "saved"));
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        const int linesBefore = int(AuditTexts(window->userAdmin).size());
+        const int linesBefore = int(AuditTexts(PartsOf(*window).userAdmin).size());
         if (folderFiles.isEmpty())
             answerer.CancelFile();
         else
             answerer.ChooseFile(folder.path());
         window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(answerer.Pending(), 0);
-        const QStringList lines = AuditTexts(window->userAdmin).mid(linesBefore);
+        const QStringList lines = AuditTexts(PartsOf(*window).userAdmin).mid(linesBefore);
         QCOMPARE(lines.size(), 1);
-        const QString expected = "Backup Audit Trail: (MAC:" + window->mainApp->macAddress + ")" +
-                                 outcome.arg(folder.path());
+        const QString expected =
+            "Backup Audit Trail: (MAC:" + PartsOf(*window).mainApp->macAddress + ")" +
+            outcome.arg(folder.path());
         QVERIFY2(lines.first().startsWith(expected), qPrintable(lines.first()));
     }
 
@@ -486,7 +493,7 @@ private slots:
         QTemporaryDir backup;
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(answerer.Pending(), 0);
@@ -508,7 +515,7 @@ private slots:
 
         QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
         answerer.ChooseFile(backup.path());
-        window->userFolderBackup->Restore();
+        PartsOf(*window).userFolderBackup->Restore();
         QCOMPARE(answerer.texts.last(),
                  QString("Restore Failed.\nua.bin differs from the copy the manifest lists: it was "
                          "changed after the backup.\nChoose another backup: a folder this program "
@@ -520,9 +527,9 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        QDir(window->userAdmin->uaDir).removeRecursively();
-        window->usersTab->Form()->m_plainTextEditUserAdminMessage->setPlainText("note");
-        window->usersTab->Form()->m_pushButtonUserAdminAddAuditMessage->click();
+        QDir(PartsOf(*window).userAdmin->uaDir).removeRecursively();
+        PartsOf(*window).usersTab->Form()->m_plainTextEditUserAdminMessage->setPlainText("note");
+        PartsOf(*window).usersTab->Form()->m_pushButtonUserAdminAddAuditMessage->click();
         QTRY_COMPARE(answerer.texts.size(), 1);
         QVERIFY(answerer.texts.first().startsWith("The audit trail cannot be written: "));
     }
@@ -531,19 +538,20 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         Ui_MainWindow *ui = window->Form();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        ui->m_tabWidget->setCurrentWidget(window->usersTab);
-        QTest::mouseClick(window->usersTab->Form()->m_pushButtonUserAdminNew, Qt::LeftButton);
-        QCOMPARE(window->usersTab->Form()->m_lineEditUserAdminUserName->text(),
+        ui->m_tabWidget->setCurrentWidget(PartsOf(*window).usersTab);
+        QTest::mouseClick(PartsOf(*window).usersTab->Form()->m_pushButtonUserAdminNew,
+                          Qt::LeftButton);
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminUserName->text(),
                  QString("New User"));
 
         const QList<std::pair<QLineEdit *, QString>> typed = {
-            {window->usersTab->Form()->m_lineEditUserAdminUserName, "bob"},
-            {window->usersTab->Form()->m_lineEditUserAdminFirstName, "Bob"},
-            {window->usersTab->Form()->m_lineEditUserAdminLastName, "Baker"}};
+            {PartsOf(*window).usersTab->Form()->m_lineEditUserAdminUserName, "bob"},
+            {PartsOf(*window).usersTab->Form()->m_lineEditUserAdminFirstName, "Bob"},
+            {PartsOf(*window).usersTab->Form()->m_lineEditUserAdminLastName, "Baker"}};
         for (const auto &field : typed) {
             QTest::mouseClick(field.first, Qt::LeftButton);
             QTRY_VERIFY(field.first->hasFocus());
@@ -551,8 +559,9 @@ private slots:
             QTest::keyClicks(field.first, field.second);
             QTest::keyClick(field.first, Qt::Key_Return);
         }
-        QTest::mouseClick(window->usersTab->Form()->m_lineEditUserAdminPassword, Qt::LeftButton);
-        QTRY_VERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword->hasFocus());
+        QTest::mouseClick(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword,
+                          Qt::LeftButton);
+        QTRY_VERIFY(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword->hasFocus());
 
         QCOMPARE(answerer.texts, QStringList());
         const UserRecord &bob = admin->users.last();
@@ -560,7 +569,7 @@ private slots:
                  QStringList({"bob", "Bob", "Baker"}));
         for (const auto &field : typed)
             QCOMPARE(field.first->text(), field.second);
-        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminUserName->isReadOnly());
+        QVERIFY(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminUserName->isReadOnly());
         QCOMPARE(AuditTexts(admin).mid(1),
                  QStringList({"Add new user", "User: New User Change viewer access level: Enable",
                               "User: New User Change active: Yes",
@@ -575,9 +584,9 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->userAdmin;
-        Ui_UsersTab *users = window->usersTab->Form();
-        UsersTab *page = window->usersTab;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
+        Ui_UsersTab *users = PartsOf(*window).usersTab->Form();
+        UsersTab *page = PartsOf(*window).usersTab;
         users->m_listWidgetUserAdminList->setCurrentRow(1);
         QCOMPARE(users->m_lineEditUserAdminFirstName->text(), QString("annFirst"));
         const auto shown = [users, page] {
@@ -601,14 +610,14 @@ private slots:
         window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(admin->currentUser, 1);
-        QVERIFY(!window->usersTab->isEnabled());
+        QVERIFY(!PartsOf(*window).usersTab->isEnabled());
         QCOMPARE(shown(), QStringList());
 
         AnswerLogin(answerer, "admin", "Admin12");
         window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(admin->currentUser, 0);
-        QCOMPARE(window->usersTab->Form()->m_listWidgetUserAdminList->count(), 2);
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList->count(), 2);
     }
 
     void auditDateFollowsTheDayShown()
@@ -616,16 +625,21 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
         const QDate today = QDate::currentDate();
-        window->usersTab->Form()->m_dateEditUserAdminDate->setDate(today.addDays(-1));
-        QCOMPARE(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(), QString());
-        QTest::keyClicks(window->usersTab->Form()->m_plainTextEditUserAdminMessage, "note");
-        QTest::mouseClick(window->usersTab->Form()->m_pushButtonUserAdminAddAuditMessage,
+        PartsOf(*window).usersTab->Form()->m_dateEditUserAdminDate->setDate(today.addDays(-1));
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(),
+                 QString());
+        QTest::keyClicks(PartsOf(*window).usersTab->Form()->m_plainTextEditUserAdminMessage,
+                         "note");
+        QTest::mouseClick(PartsOf(*window).usersTab->Form()->m_pushButtonUserAdminAddAuditMessage,
                           Qt::LeftButton);
-        QCOMPARE(window->usersTab->Form()->m_dateEditUserAdminDate->date(), today);
-        QVERIFY(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText().endsWith(
-            "Message: note\n\n"));
-        window->usersTab->Form()->m_dateEditUserAdminDate->setDate(today.addDays(-1));
-        QCOMPARE(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(), QString());
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_dateEditUserAdminDate->date(), today);
+        QVERIFY(PartsOf(*window)
+                    .usersTab->Form()
+                    ->m_plainTextEditUserAdminAudit->toPlainText()
+                    .endsWith("Message: note\n\n"));
+        PartsOf(*window).usersTab->Form()->m_dateEditUserAdminDate->setDate(today.addDays(-1));
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(),
+                 QString());
     }
 
     void adminWithoutPasswordMustChooseOne()
@@ -639,7 +653,7 @@ private slots:
         AnswerLogin(answerer, "admin", "");
         ChangePassword(answerer, QString(), {{"Admin34", "Admin34"}});
         auto window = Open();
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(admin->currentUser, 0);
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.first().password, "Admin34"));
@@ -667,7 +681,7 @@ private slots:
         QVERIFY(Seal(backup.path(), false));
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         const QByteArray before = ReadWholeFile(admin->uaFile);
         answerer.ChooseFile(backup.path());
         answerer.Press(confirmed ? QMessageBox::Yes : QMessageBox::No);
@@ -726,7 +740,7 @@ private slots:
         restore("admin", "Admin12");
         AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(answerer.texts.size(), 4);
         QVERIFY2(answerer.texts.first().startsWith("The user file cannot be read."),
@@ -779,7 +793,7 @@ private slots:
         window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(answerer.texts, QStringList(told));
-        CUserAdmin *admin = window->userAdmin;
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(ReadWholeFile(admin->uaFile), DocumentedFile(2, admin->users));
         const QString line = "User file ends early: 2 of the users it counts are missing";
         QCOMPARE(AuditTexts(admin).filter(line).size(), 1);
@@ -822,16 +836,16 @@ private slots:
         });
         AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
-        QCOMPARE(window->userAdmin->currentUser, 0);
+        QCOMPARE(PartsOf(*window).userAdmin->currentUser, 0);
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminBackup->trigger();
         QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminRestore->trigger();
-        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
-        window->usersTab->Form()->m_lineEditUserAdminPassword2->setText("weak");
-        window->usersTab->Form()->m_lineEditUserAdminPassword->setText("weak");
-        QMetaObject::invokeMethod(window->usersTab,
+        PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword2->setText("weak");
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword->setText("weak");
+        QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                   "on_m_lineEditUserAdminPassword_editingFinished");
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(answerer.texts.size(), 5);
@@ -856,7 +870,7 @@ private slots:
         AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
         const QString shown =
-            window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText();
+            PartsOf(*window).usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText();
         QVERIFY2(shown.size() <= 1024 * 1024 + 200, qPrintable(QString::number(shown.size())));
         QVERIFY(shown.startsWith("(The first "));
         QVERIFY(shown.contains(day + ")\n\n01/01/20 10:00:00 - User: Ann Lee\nMessage: "));
@@ -867,25 +881,25 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->userAdmin;
-        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
+        PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
         const QDate due = admin->users.at(1).passwordDate;
         // The repeat field first, then the password field.
-        window->usersTab->Form()->m_lineEditUserAdminPassword2->setText("weak");
-        window->usersTab->Form()->m_lineEditUserAdminPassword->setText("weak");
-        QMetaObject::invokeMethod(window->usersTab,
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword2->setText("weak");
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword->setText("weak");
+        QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                   "on_m_lineEditUserAdminPassword_editingFinished");
         QCOMPARE(answerer.texts, QStringList{CUserAdmin::kPasswordRuleText});
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).password, "Secret1"));
-        window->usersTab->Form()->m_lineEditUserAdminPassword->setText("Strong77");
-        window->usersTab->Form()->m_lineEditUserAdminPassword2->setText("Strong77");
-        QMetaObject::invokeMethod(window->usersTab,
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword->setText("Strong77");
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword2->setText("Strong77");
+        QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                   "on_m_lineEditUserAdminPassword2_editingFinished");
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).password, "Strong77"));
-        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword->text().isEmpty());
-        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword2->text().isEmpty());
-        window->usersTab->Form()->m_lineEditUserAdminFirstName->setText("Anna");
-        QMetaObject::invokeMethod(window->usersTab,
+        QVERIFY(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword->text().isEmpty());
+        QVERIFY(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword2->text().isEmpty());
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminFirstName->setText("Anna");
+        QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                   "on_m_lineEditUserAdminFirstName_editingFinished");
         QCOMPARE(admin->users.at(1).passwordDate, due);
         QCOMPARE(AuditTexts(admin).mid(1),
@@ -894,13 +908,14 @@ private slots:
         CUserAdmin reloaded(nullptr);
         QCOMPARE(reloaded.Login("ann", "Strong77"), 1);
 
-        window->usersTab->Form()->m_lineEditUserAdminTimeOut->setText("0");
-        QMetaObject::invokeMethod(window->usersTab,
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminTimeOut->setText("0");
+        QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                   "on_m_lineEditUserAdminTimeOut_editingFinished");
         QCOMPARE(admin->logoutMinutes, 3);
-        QCOMPARE(window->usersTab->Form()->m_lineEditUserAdminTimeOut->text(), QString("3"));
-        window->usersTab->Form()->m_lineEditUserAdminTimeOut->setText("5");
-        QMetaObject::invokeMethod(window->usersTab,
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminTimeOut->text(),
+                 QString("3"));
+        PartsOf(*window).usersTab->Form()->m_lineEditUserAdminTimeOut->setText("5");
+        QMetaObject::invokeMethod(PartsOf(*window).usersTab,
                                   "on_m_lineEditUserAdminTimeOut_editingFinished");
         QCOMPARE(admin->logoutCountdown, 300);
         QCOMPARE(AuditTexts(admin).last(), QString("Change time out: 5 min"));

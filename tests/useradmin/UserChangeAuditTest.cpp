@@ -1,4 +1,5 @@
 #include "UserAdminSupport.h"
+#include "common/WindowParts.h"
 
 #include "common/TestRegistry.h"
 
@@ -35,17 +36,17 @@ class UserChangeAuditTest : public QObject
         DialogAnswerer answerer;
         AnswerLogin(answerer, name, password);
         window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
+        PartsOf(*window).mainApp->timer1Sec->stop();
         ui = window->Form();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        ui->m_tabWidget->setCurrentWidget(window->usersTab);
+        ui->m_tabWidget->setCurrentWidget(PartsOf(*window).usersTab);
     }
 
     // The lines written since the last call.
     QStringList NewLines()
     {
-        const QStringList texts = AuditTexts(window->userAdmin);
+        const QStringList texts = AuditTexts(PartsOf(*window).userAdmin);
         const QStringList fresh = texts.mid(linesSeen);
         linesSeen = texts.size();
         return fresh;
@@ -74,39 +75,44 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
 
         const QList<std::pair<std::function<void()>, QStringList>> steps = {
-            {[this] { Click(window->usersTab->Form()->m_pushButtonUserAdminNew); },
+            {[this] { Click(PartsOf(*window).usersTab->Form()->m_pushButtonUserAdminNew); },
              {"Add new user", "User: New User Change viewer access level: Enable",
               "User: New User Change active: Yes"}},
             {[this] {
-                 Type(window->usersTab->Form()->m_lineEditUserAdminUserName, "bob");
-                 QTest::keyClick(window->usersTab->Form()->m_lineEditUserAdminUserName,
+                 Type(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminUserName, "bob");
+                 QTest::keyClick(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminUserName,
                                  Qt::Key_Return);
              },
              {"User: New User Change user name: New User-->bob"}},
             // The one level left stays ticked: nothing changes.
-            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessViewer); }, {}},
-            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessDownload); },
+            {[this] { Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessViewer); },
+             {}},
+            {[this] {
+                 Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessDownload);
+             },
              {"User: bob Change download access level: Enable"}},
-            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessViewer); },
+            {[this] { Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessViewer); },
              {"User: bob Change viewer access level: Disable"}},
-            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessAdmin); },
+            {[this] { Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessAdmin); },
              {"User: bob Change admin access level: Enable"}},
             // A lower level takes the administrator level away: both are told.
-            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessConfigure); },
+            {[this] {
+                 Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessConfigure);
+             },
              {"User: bob Change admin access level: Disable",
               "User: bob Change configure access level: Enable"}},
-            {[this] { Click(window->usersTab->Form()->m_radioButtonUserAdminActiveNo); },
+            {[this] { Click(PartsOf(*window).usersTab->Form()->m_radioButtonUserAdminActiveNo); },
              {"User: bob Change active: No"}},
-            {[this] { Click(window->usersTab->Form()->m_radioButtonUserAdminActiveYes); },
+            {[this] { Click(PartsOf(*window).usersTab->Form()->m_radioButtonUserAdminActiveYes); },
              {"User: bob Change active: Yes"}},
             {[this] {
-                 Type(window->usersTab->Form()->m_lineEditUserAdminPassword, "Secret12");
-                 Type(window->usersTab->Form()->m_lineEditUserAdminPassword2, "Secret12");
-                 QTest::mouseClick(window->usersTab->Form()->m_lineEditUserAdminFirstName,
+                 Type(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword, "Secret12");
+                 Type(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminPassword2, "Secret12");
+                 QTest::mouseClick(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminFirstName,
                                    Qt::LeftButton);
              },
              {"User: bob Change password: **** --> ****"}},
-            {[this] { Click(window->usersTab->Form()->m_pushButtonUserAdminRemove); },
+            {[this] { Click(PartsOf(*window).usersTab->Form()->m_pushButtonUserAdminRemove); },
              {"Remove user: bob"}},
         };
         for (const auto &step : steps) {
@@ -129,19 +135,20 @@ private slots:
                     MakeUser("boss", UserRecord::Admin, "Boss1234", "1")});
         LogIn("boss", "Boss1234");
         QVERIFY(ui->m_actionPreferences->isEnabled());
-        QListWidget *list = window->usersTab->Form()->m_listWidgetUserAdminList;
+        QListWidget *list = PartsOf(*window).usersTab->Form()->m_listWidgetUserAdminList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
-        QCOMPARE(window->usersTab->Form()->m_lineEditUserAdminUserName->text(), QString("boss"));
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_lineEditUserAdminUserName->text(),
+                 QString("boss"));
 
-        Click(window->usersTab->Form()->m_checkBoxUserAdminAccessViewer);
+        Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessViewer);
 
-        QCOMPARE(window->userAdmin->users.at(1).flags & UserRecord::kAccessLevels,
+        QCOMPARE(PartsOf(*window).userAdmin->users.at(1).flags & UserRecord::kAccessLevels,
                  int(UserRecord::Viewer));
         QVERIFY(!ui->m_actionPreferences->isEnabled());
-        QVERIFY(!window->usersTab->isEnabled());
+        QVERIFY(!PartsOf(*window).usersTab->isEnabled());
         QCOMPARE(list->count(), 0);
-        QCOMPARE(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(),
+        QCOMPARE(PartsOf(*window).usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(),
                  QString("This needs the administrator access level."));
     }
 };
