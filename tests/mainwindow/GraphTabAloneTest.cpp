@@ -44,7 +44,7 @@ private slots:
             parts.openActs.OpenLoggerFiles({path});
             QCOMPARE(hub.loggers.size(), 1);
             // The device list selects the record the file made current, and the graph draws it.
-            hub.selected = {hub.current};
+            hub.choice.SelectCurrentAlone();
             parts.graph.PlotSelected(true);
             QVERIFY(parts.graph.GraphZoom(&hub.loggers.first()).has_value());
         }

@@ -63,7 +63,7 @@ private slots:
             keys.append(RecordKey::Of(record));
         }
         QCOMPARE(parts.window.listedRecords, keys);
-        QCOMPARE(hub.current, keys.last());
+        QCOMPARE(hub.choice.Current(), keys.last());
         const QStringList told{
             "Not opened: " + QDir::toNativeSeparators(folder.filePath("folder.vxl")) +
             " is not a regular file."};
