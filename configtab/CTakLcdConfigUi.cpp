@@ -1,4 +1,4 @@
-#include "loggers/CTakLcd.h"
+#include "configtab/FamilyConfigUi.h"
 
 #include "app/AppState.h"
 #include "configtab/ConfigPage.h"
@@ -21,78 +21,63 @@ constexpr WindowFields window = {Field::reassessWindow, Field::reassessFirst, Fi
 
 } // namespace
 
-void CTakLcd::UiToConfig(Ui_ConfigForm *ui)
+template <> void FamilyConfigUi<CTakLcd>::UiToConfig(Ui_ConfigForm *ui)
 {
     const quint32 interval =
-        StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
-    StoreStopDelay(ui, image, interval, 1, shownValues);
-    StoreCalDates(ui, image, Field::calDate, Field::calDue, shownValues);
-    StorePassword(ui, image, Field::password, shownValues);
-    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte,
+        StoreGeneral(ui, model.image, texts, TemperatureUnit(model.owner->settings), shownValues);
+    StoreStopDelay(ui, model.image, interval, 1, shownValues);
+    StoreCalDates(ui, model.image, Field::calDate, Field::calDue, shownValues);
+    StorePassword(ui, model.image, Field::password, shownValues);
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, model.image, enableByte,
              ChannelBlock::noCalibrationEntry);
 }
 
-void CTakLcd::PrepareConfiguration()
-{
-    ImageBytes::SetBits(image, enableByte, ChannelBlock::channelInUse, true);
-    ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
-    ImageBytes::SetU8(image, Field::configState, Field::configuredState);
-    ImageBytes::SetU8(image, Vxl::layoutOffset,
-                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~Vxl::layoutBeyondTemperature) |
-                          Vxl::layoutTemperature);
-    ImageBytes::SetU16(image, channelBlock + ChannelBlock::blockWord, 1);
-}
-
-BeyondTab CTakLcd::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
+template <> BeyondTab FamilyConfigUi<CTakLcd>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
     BeyondTab beyond;
-    const Unit unit = TemperatureUnit(owner->settings);
+    const Unit unit = TemperatureUnit(model.owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
-    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
-    const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
-    const quint16 battery = ImageBytes::U16(image, Field::battery);
+    const quint8 layout = ImageBytes::U8(model.image, Vxl::layoutOffset);
+    const quint32 interval = ImageBytes::U32(model.image, Vxl::intervalOffset);
+    const quint16 battery = ImageBytes::U16(model.image, Field::battery);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
 
     SetRange(temperature, -40, high);
     EnableAlarmTabs(ui, layout & Vxl::layoutTemperature,
                     layout & (Vxl::layoutHumidity | Vxl::layoutHumidityOnly),
                     layout & Vxl::layoutSecondTemperature);
-    ui->m_labelConfDurationMax->setText(MaxDurationText(
-        image, interval, static_cast<int>(record->wordsPerSample), owner->settings.language));
+    ui->m_labelConfDurationMax->setText(MaxDurationText(model.image, interval,
+                                                        static_cast<int>(record->wordsPerSample),
+                                                        model.owner->settings.language));
     if (layout & Vxl::layoutTemperature) {
-        ImageBytes::SetU16(image, channelBlock + ChannelBlock::rangeLow, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, channelBlock + ChannelBlock::rangeHigh, 80);
+        ImageBytes::SetU16(model.image, channelBlock + ChannelBlock::rangeLow,
+                           static_cast<quint16>(-40));
+        ImageBytes::SetU16(model.image, channelBlock + ChannelBlock::rangeHigh, 80);
     }
-    ShowTexts(ui, image, texts);
-    ui->m_lineEditConfFirmwareVersion->setText(VxlFile::FirmwareText(image, Field::firmwareLetter));
+    ShowTexts(ui, model.image, texts);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        VxlFile::FirmwareText(model.image, Field::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceSerial->text();
     record->deviceName = ui->m_lineEditConfDeviceName->text();
-    ShowLevels(temperature, image, channelBlock, unit);
-    ShowDelays(temperature, image, channelBlock, interval);
-    ShowStartStop(ui, image, unit, -40, high);
+    ShowLevels(temperature, model.image, channelBlock, unit);
+    ShowDelays(temperature, model.image, channelBlock, interval);
+    ShowStartStop(ui, model.image, unit, -40, high);
     ui->m_checkBoxConfManualRestartEnable->hide();
     ui->m_checkBoxConfStatementOfAccuracy->show();
-    ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(image, enableByte) &
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(model.image, enableByte) &
                                                       ChannelBlock::noCalibrationEntry);
     ui->m_checkBoxConfManualResetAlarms->hide();
-    ShowStopDelay(ui, image, 0);
-    const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
-    const quint16 count = ImageBytes::U16(image, Vxl::countOffset);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(count);
-    ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), count, capacity, true, false));
-    ShowCalDates(ui, image, Field::calDate, Field::calDue);
-    ui->m_labelBatt->show();
-    const BatteryScale &scale = Description().batteryScale;
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery, scale));
-    ShowConfigureButton(ui, scale.TooLowToConfigure(battery), TripLeft(image),
-                        {tr("Configure"), tr("Low Batt."), tr("No more trip available.")});
-    ShowTrips(ui, image, owner->settings.userMaintenance, owner->settings.userMaintenance);
+    ShowStopDelay(ui, model.image, 0);
+    ShowMemory(ui, model.image, true, false);
+    ShowCalDates(ui, model.image, Field::calDate, Field::calDue);
+    ShowBattery(ui, battery, model.Description().batteryScale, TripLeft(model.image));
+    ShowTrips(ui, model.image, model.owner->settings.userMaintenance,
+              model.owner->settings.userMaintenance);
     beyond.passwordMatches = ApplyPassword(ui, *record);
-    const bool cloud = ImageBytes::U16(image, Field::cloudMarker) == cloudMarker;
+    const bool cloud = ImageBytes::U16(model.image, Field::cloudMarker) == cloudMarker;
     beyond.cloudCalibration = cloud;
-    beyond.reassessment = ReassessmentWindowOf(image, window, *record);
-    beyond.graphNote = note;
+    beyond.reassessment = ReassessmentWindowOf(model.image, window, *record);
+    beyond.graphNote = model.note;
     shownValues.Take(ui);
     return beyond;
 }

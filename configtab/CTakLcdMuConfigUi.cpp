@@ -1,4 +1,4 @@
-#include "loggers/CTakLcdMu.h"
+#include "configtab/FamilyConfigUi.h"
 
 #include "app/AppState.h"
 #include "configtab/ConfigPage.h"
@@ -45,58 +45,47 @@ bool StatementDevice(const QString &deviceName)
 
 } // namespace
 
-void CTakLcdMu::UiToConfig(Ui_ConfigForm *ui)
+template <> void FamilyConfigUi<CTakLcdMu>::UiToConfig(Ui_ConfigForm *ui)
 {
-    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
+    const quint8 layout = ImageBytes::U8(model.image, Vxl::layoutOffset);
     const quint32 interval =
-        StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
+        StoreGeneral(ui, model.image, texts, TemperatureUnit(model.owner->settings), shownValues);
     if (layout & Vxl::layoutHumidity) {
-        StoreLevels(Alarms(ui, Channel::Hum), image, Field::humidityBlock, Unit::Plain,
+        StoreLevels(Alarms(ui, Channel::Hum), model.image, Field::humidityBlock, Unit::Plain,
                     shownValues);
-        StoreDelays(Alarms(ui, Channel::Hum), image, Field::humidityBlock, interval, shownValues,
-                    shownValues.Changed(ui->m_dateTimeEditConfInterval));
+        StoreDelays(Alarms(ui, Channel::Hum), model.image, Field::humidityBlock, interval,
+                    shownValues, shownValues.Changed(ui->m_dateTimeEditConfInterval));
     }
-    StoreStopDelay(ui, image, interval, WordsPerSample(layout), shownValues);
-    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Vxl::layoutOffset,
+    StoreStopDelay(ui, model.image, interval, CTakLcdMu::WordsPerSample(layout), shownValues);
+    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, model.image, Vxl::layoutOffset,
              Field::layoutRestartButton);
-    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte,
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, model.image, enableByte,
              ChannelBlock::noCalibrationEntry);
     ui->m_checkBoxConfManualResetAlarms->hide();
-    StoreCalDates(ui, image, Field::calDate, Field::calDue, shownValues);
-    StorePassword(ui, image, Field::password, shownValues);
+    StoreCalDates(ui, model.image, Field::calDate, Field::calDue, shownValues);
+    StorePassword(ui, model.image, Field::password, shownValues);
 }
 
-void CTakLcdMu::PrepareConfiguration()
-{
-    ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
-    ImageBytes::SetU8(image, Field::configState, Field::configuredState);
-    const QString deviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
-    if (deviceName.endsWith("E") || deviceName.endsWith("EC") || deviceName.endsWith("EL"))
-        ImageBytes::SetBits(image, Vxl::optionFlagsOffset, Field::externalProbe, true);
-    ImageBytes::SetU16(image, channelBlock + ChannelBlock::blockWord,
-                       deviceName.endsWith("EC") ? 2 : 1);
-    ImageBytes::SetBits(image, enableByte, ChannelBlock::channelInUse, true);
-}
-
-BeyondTab CTakLcdMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
+template <> BeyondTab FamilyConfigUi<CTakLcdMu>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
     BeyondTab beyond;
-    const Unit unit = TemperatureUnit(owner->settings);
+    const Unit unit = TemperatureUnit(model.owner->settings);
     const bool celsius = unit == Unit::Celsius;
-    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
-    const quint16 battery = ImageBytes::U16(image, Field::battery);
-    const QString imageDeviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
+    const quint8 layout = ImageBytes::U8(model.image, Vxl::layoutOffset);
+    const quint16 battery = ImageBytes::U16(model.image, Field::battery);
+    const QString imageDeviceName =
+        ImageBytes::Text(model.image, texts.deviceName, Vxl::deviceNameWidth);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     const AlarmChannel humidity = Alarms(ui, Channel::Hum);
 
     ui->m_labelPassword->show();
     ui->m_lineEditConfPassword->show();
     ui->m_pushButtonConfPassword->show();
-    if (ImageBytes::U32(image, Vxl::intervalOffset) > longestInterval)
-        ImageBytes::SetU32(image, Vxl::intervalOffset, replacementInterval);
-    const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
-    const quint8 major = ImageBytes::U8(image, Vxl::firmwareMajorOffset);
-    const quint8 minor = ImageBytes::U8(image, Vxl::firmwareMinorOffset);
+    if (ImageBytes::U32(model.image, Vxl::intervalOffset) > longestInterval)
+        ImageBytes::SetU32(model.image, Vxl::intervalOffset, replacementInterval);
+    const quint32 interval = ImageBytes::U32(model.image, Vxl::intervalOffset);
+    const quint8 major = ImageBytes::U8(model.image, Vxl::firmwareMajorOffset);
+    const quint8 minor = ImageBytes::U8(model.image, Vxl::firmwareMinorOffset);
     ui->m_pushButtonConfLcdMenu->setVisible(((major << 8) | minor) >= 0x0118 ||
                                             (major == 1 && minor == 1));
 
@@ -107,18 +96,10 @@ BeyondTab CTakLcdMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 
     EnableAlarmTabs(ui, layout & (Vxl::layoutTemperature | Vxl::layoutHumidity),
                     layout & Vxl::layoutHumidity, layout & Vxl::layoutSecondTemperature);
-    if (IsExternalProbe(record->deviceName)) {
-        const int index = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
-        if (index >= 0)
-            ui->m_tabWidgetAlarm->removeTab(index);
-        ui->m_tabWidgetAlarm->setTabText(ui->m_tabWidgetAlarm->indexOf(ui->m_tabIntTemp),
-                                         tr("Ext. Temp."));
-    } else {
-        ui->m_tabWidgetAlarm->setTabText(ui->m_tabWidgetAlarm->indexOf(ui->m_tabIntTemp),
-                                         tr("Int. Temp."));
-    }
-    ui->m_labelConfDurationMax->setText(MaxDurationText(
-        image, interval, static_cast<int>(record->wordsPerSample), owner->settings.language));
+    ShowProbeTab(ui, IsExternalProbe(record->deviceName));
+    ui->m_labelConfDurationMax->setText(MaxDurationText(model.image, interval,
+                                                        static_cast<int>(record->wordsPerSample),
+                                                        model.owner->settings.language));
     using namespace ChannelBlock;
     if (layout & Vxl::layoutTemperature) {
         Range sensor = {-40, 80};
@@ -126,42 +107,36 @@ BeyondTab CTakLcdMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
             sensor = {-90, 40};
         else if (imageDeviceName.endsWith("LcdMuE") || imageDeviceName.endsWith("RE"))
             sensor = {-40, 130};
-        ImageBytes::SetU16(image, channelBlock + rangeLow, static_cast<quint16>(sensor.low));
-        ImageBytes::SetU16(image, channelBlock + rangeHigh, static_cast<quint16>(sensor.high));
+        ImageBytes::SetU16(model.image, channelBlock + rangeLow, static_cast<quint16>(sensor.low));
+        ImageBytes::SetU16(model.image, channelBlock + rangeHigh,
+                           static_cast<quint16>(sensor.high));
     } else if (layout & Vxl::layoutHumidity) {
-        ImageBytes::SetU16(image, channelBlock + rangeLow, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, channelBlock + rangeHigh, 80);
-        ImageBytes::SetU16(image, Field::humidityBlock + rangeLow, 0);
-        ImageBytes::SetU16(image, Field::humidityBlock + rangeHigh, 100);
+        ImageBytes::SetU16(model.image, channelBlock + rangeLow, static_cast<quint16>(-40));
+        ImageBytes::SetU16(model.image, channelBlock + rangeHigh, 80);
+        ImageBytes::SetU16(model.image, Field::humidityBlock + rangeLow, 0);
+        ImageBytes::SetU16(model.image, Field::humidityBlock + rangeHigh, 100);
     }
-    ShowTexts(ui, image, texts);
-    ui->m_lineEditConfFirmwareVersion->setText(VxlFile::FirmwareText(image, Field::firmwareLetter));
+    ShowTexts(ui, model.image, texts);
+    ui->m_lineEditConfFirmwareVersion->setText(
+        VxlFile::FirmwareText(model.image, Field::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceSerial->text();
     record->deviceName = ui->m_lineEditConfDeviceName->text();
-    ShowLevels(temperature, image, channelBlock, unit);
-    ShowDelays(temperature, image, channelBlock, interval);
-    ShowLevels(humidity, image, Field::humidityBlock, Unit::Plain);
-    ShowDelays(humidity, image, Field::humidityBlock, interval);
-    ShowStartStop(ui, image, unit, -40, celsius ? 80 : 176);
+    ShowLevels(temperature, model.image, channelBlock, unit);
+    ShowDelays(temperature, model.image, channelBlock, interval);
+    ShowLevels(humidity, model.image, Field::humidityBlock, Unit::Plain);
+    ShowDelays(humidity, model.image, Field::humidityBlock, interval);
+    ShowStartStop(ui, model.image, unit, -40, celsius ? 80 : 176);
     ui->m_checkBoxConfManualRestartEnable->setVisible(
-        ImageBytes::U16(image, Vxl::tripsAllowedOffset) > 1);
+        ImageBytes::U16(model.image, Vxl::tripsAllowedOffset) > 1);
     ui->m_checkBoxConfManualRestartEnable->setChecked(layout & Field::layoutRestartButton);
     ui->m_checkBoxConfStatementOfAccuracy->show();
-    ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(image, enableByte) &
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(model.image, enableByte) &
                                                       ChannelBlock::noCalibrationEntry);
-    ShowStopDelay(ui, image, record->wordsPerSample);
-    const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
-    const quint16 count = ImageBytes::U16(image, Vxl::countOffset);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(count);
-    ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), count, capacity, true, false));
-    ShowCalDates(ui, image, Field::calDate, Field::calDue);
-    ui->m_labelBatt->show();
-    const BatteryScale &scale = Description().batteryScale;
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery, scale));
-    ShowConfigureButton(ui, scale.TooLowToConfigure(battery), TripLeft(image),
-                        {tr("Configure"), tr("Low Batt."), tr("No more trip available.")});
-    ShowTrips(ui, image, true, owner->settings.userMaintenance);
+    ShowStopDelay(ui, model.image, record->wordsPerSample);
+    ShowMemory(ui, model.image, true, false);
+    ShowCalDates(ui, model.image, Field::calDate, Field::calDue);
+    ShowBattery(ui, battery, model.Description().batteryScale, TripLeft(model.image));
+    ShowTrips(ui, model.image, true, model.owner->settings.userMaintenance);
     beyond.calibrationLists = std::make_pair(record->hasChannel1, record->hasChannel2);
     if (StatementDevice(record->deviceName)) {
         const bool general = record->name.mid(2, 2).toUInt(nullptr, 16) < 0x85;
@@ -170,10 +145,10 @@ BeyondTab CTakLcdMu::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
         ShowLink(ui, CalibrationReportLink(ui->m_lineEditConfDeviceSerial->text()));
     }
     beyond.passwordMatches = ApplyPassword(ui, *record);
-    const bool cloud = ImageBytes::U16(image, Field::cloudMarker) == cloudMarker;
+    const bool cloud = ImageBytes::U16(model.image, Field::cloudMarker) == cloudMarker;
     beyond.cloudCalibration = cloud;
-    beyond.reassessment = ReassessmentWindowOf(image, window, *record);
-    beyond.graphNote = note;
+    beyond.reassessment = ReassessmentWindowOf(model.image, window, *record);
+    beyond.graphNote = model.note;
     shownValues.Take(ui);
     return beyond;
 }

@@ -1,6 +1,7 @@
-#include "loggers/CTor.h"
+#include "configtab/CTorConfigUi.h"
 
 #include "configtab/ConfigPage.h"
+#include "loggers/CTor.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
@@ -91,7 +92,9 @@ void StoreImage(LoggerRecord &record, const QByteArray &image)
 
 } // namespace
 
-void CTor::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
+namespace CTorConfigUi {
+
+void ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
     const quint8 sensors = ImageBytes::U8(image, Image::sensors);
@@ -137,7 +140,7 @@ void CTor::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
     StoreImage(*record, image);
 }
 
-void CTor::UiToConfig(Ui_ConfigForm *ui, LoggerRecord *record)
+void UiToConfig(Ui_ConfigForm *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
     ImageBytes::SetU32(image, Image::interval,
@@ -185,3 +188,5 @@ void CTor::UiToConfig(Ui_ConfigForm *ui, LoggerRecord *record)
             ui->m_checkBoxConfStopTime->isChecked());
     StoreImage(*record, image);
 }
+
+} // namespace CTorConfigUi

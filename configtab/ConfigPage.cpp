@@ -423,28 +423,55 @@ void StoreCalDates(Ui_ConfigForm *ui, QByteArray &image, int dateOffset, int due
     }
 }
 
-void ShowConfigureButton(Ui_ConfigForm *ui, bool lowBattery, bool tripLeft,
-                         const ConfigureTexts &texts)
-{
-    QPushButton *button = ui->m_pushButtonConfigureLogger;
-    button->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
-                       ui->m_checkBoxConfStartDelay->isChecked() ||
-                       ui->m_checkBoxConfStartTemp->isChecked());
-    if (lowBattery) {
-        button->setText(texts.lowBattery);
-        button->setEnabled(false);
-    } else if (!tripLeft) {
-        button->setText(texts.noTrip);
-        button->setEnabled(false);
-    } else {
-        button->setText(texts.configure);
-    }
-}
-
 bool TripLeft(const QByteArray &image)
 {
     const quint16 allowed = ImageBytes::U16(image, Vxl::tripsAllowedOffset);
     return allowed == noTripLimit || ImageBytes::U16(image, Vxl::tripsUsedOffset) < allowed;
+}
+
+void ShowMemory(Ui_ConfigForm *ui, const QByteArray &image, bool leadingBlank, bool zeroWhenEmpty)
+{
+    const QString label = QCoreApplication::translate("ConfigPage", "Memory Used:");
+    const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
+    const quint16 recorded = ImageBytes::U16(image, Vxl::countOffset);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(recorded);
+    ui->m_progressBarMem->setFormat(
+        MemoryText(label, recorded, capacity, leadingBlank, zeroWhenEmpty));
+}
+
+void ShowBattery(Ui_ConfigForm *ui, quint16 level, const BatteryScale &scale, bool tripLeft)
+{
+    ui->m_labelBatt->show();
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(level, scale));
+    QPushButton *button = ui->m_pushButtonConfigureLogger;
+    button->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
+                       ui->m_checkBoxConfStartDelay->isChecked() ||
+                       ui->m_checkBoxConfStartTemp->isChecked());
+    if (scale.TooLowToConfigure(level)) {
+        button->setText(QCoreApplication::translate("ConfigPage", "Low Batt."));
+        button->setEnabled(false);
+    } else if (!tripLeft) {
+        button->setText(QCoreApplication::translate("ConfigPage", "No more trip available."));
+        button->setEnabled(false);
+    } else {
+        button->setText(QCoreApplication::translate("ConfigPage", "Configure"));
+    }
+}
+
+void ShowProbeTab(Ui_ConfigForm *ui, bool externalProbe)
+{
+    QTabWidget *tabs = ui->m_tabWidgetAlarm;
+    if (externalProbe) {
+        const int index = tabs->indexOf(ui->m_tabExtTemp);
+        if (index >= 0)
+            tabs->removeTab(index);
+        tabs->setTabText(tabs->indexOf(ui->m_tabIntTemp),
+                         QCoreApplication::translate("ConfigPage", "Ext. Temp."));
+    } else {
+        tabs->setTabText(tabs->indexOf(ui->m_tabIntTemp),
+                         QCoreApplication::translate("ConfigPage", "Int. Temp."));
+    }
 }
 
 bool ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record)

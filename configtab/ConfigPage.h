@@ -1,9 +1,8 @@
 #pragma once
 
+#include "configtab/ShownValues.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerFamily.h"
-
-#include "loggers/ShownValues.h"
 #include "loggers/VxlFile.h"
 
 #include <QByteArray>
@@ -143,17 +142,17 @@ void ShowCalDates(Ui_ConfigForm *ui, const QByteArray &image, int dateOffset, in
 void StoreCalDates(Ui_ConfigForm *ui, QByteArray &image, int dateOffset, int dueOffset,
                    const ShownValues &shown);
 
-// Enabled when a start option is ticked; with a low battery "Low Batt.", with no trip
-// left "No more trip available." (both disabled), else "Configure".
-struct ConfigureTexts
-{
-    QString configure;
-    QString lowBattery;
-    QString noTrip;
-};
-void ShowConfigureButton(Ui_ConfigForm *ui, bool lowBattery, bool tripLeft,
-                         const ConfigureTexts &texts);
 bool TripLeft(const QByteArray &image);
+// The memory bar: the image's recorded samples of its capacity, "Memory Used:" as MemoryText
+// writes it.
+void ShowMemory(Ui_ConfigForm *ui, const QByteArray &image, bool leadingBlank, bool zeroWhenEmpty);
+// The battery picture of the stored battery word on the family's scale, and the Configure button,
+// enabled when a start option is ticked: with a low battery "Low Batt.", with no trip left "No
+// more trip available." (both disabled), else "Configure".
+void ShowBattery(Ui_ConfigForm *ui, quint16 level, const BatteryScale &scale, bool tripLeft);
+// The first channel's alarm tab: an external probe's is "Ext. Temp.", the second temperature's
+// tab removed; else "Int. Temp.".
+void ShowProbeTab(Ui_ConfigForm *ui, bool externalProbe);
 
 // The alarm tabs of the channels the logger has are enabled, the others greyed out.
 void EnableAlarmTabs(Ui_ConfigForm *ui, bool internalTemperature, bool humidity,

@@ -1,14 +1,15 @@
 #include "configtab/ConfigTab.h"
 
 #include "configtab/AlarmFields.h"
+#include "configtab/CTorConfigUi.h"
 #include "configtab/ConfigFormLook.h"
 #include "configtab/ConfigPage.h"
 #include "configtab/ConfigWindow.h"
+#include "configtab/FamilyConfigUi.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
-#include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
@@ -34,13 +35,12 @@ bool TripText(const QString &text, quint16 &value)
 } // namespace
 
 ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWidget *parent)
-    : TabBase(hub, routes, parent), ui(new Ui_ConfigForm), configWindow(window)
+    : TabBase(hub, routes, parent), ui(this), configWindow(window)
 {
-    ui->setupUi(this);
-    ConfigFormLook::Prepare(ui);
+    ConfigFormLook::Prepare(Form());
     ConnectFields();
     alarmFields = new AlarmFields(
-        ui, [this] { return Filling(); }, this);
+        Form(), [this] { return Filling(); }, this);
     connect(alarmFields, &AlarmFields::Edited, this, &ConfigTab::Store);
     connect(ui->m_pushButtonCalDateUpdate, &QPushButton::clicked, this,
             &ConfigTab::CalDateUpdateAsked);
@@ -86,11 +86,6 @@ void ConfigTab::ConnectFields()
     connect(ui->m_lineEditConfPassword, &QLineEdit::textChanged, this, &ConfigTab::PasswordTyped);
 }
 
-ConfigTab::~ConfigTab()
-{
-    delete ui;
-}
-
 bool ConfigTab::Filling() const
 {
     return settingFields || configWindow.FillingConfigTab();
@@ -110,16 +105,18 @@ QByteArray *ConfigTab::ShownImage()
 std::optional<ConfigPage::BeyondTab> ConfigTab::Show(LoggerRecord &record)
 {
     formRecord = RecordKey::Of(record);
+    shownValues = ConfigPage::ShownValues(formRecord);
     if (record.tor) {
         record.modelCode = CTor::modelCode;
-        record.tor->ConfigToUi(ui, &record);
+        CTorConfigUi::ConfigToUi(Form(), &record);
         // A Tor logger is not configured through its volume.
         ui->m_pushButtonConfigureLogger->setEnabled(false);
         return ConfigPage::BeyondTab();
     }
     ConfigPage::BeyondTab beyond;
-    const bool shown =
-        VisitVxlModel(record, [&](auto &model) { beyond = model.ConfigToUi(ui, &record); });
+    const bool shown = VisitConfigUi(record, shownValues, [&](auto &form, auto &) {
+        beyond = form.ConfigToUi(Form(), &record);
+    });
     if (!shown)
         return std::nullopt;
     return beyond;
@@ -128,12 +125,12 @@ std::optional<ConfigPage::BeyondTab> ConfigTab::Show(LoggerRecord &record)
 void ConfigTab::Clear()
 {
     formRecord = RecordKey();
-    ConfigFormLook::Clear(ui);
+    ConfigFormLook::Clear(Form());
 }
 
 void ConfigTab::ShowFrame()
 {
-    ConfigFormLook::ShowFrame(ui, !mainApp->loggers.isEmpty(), mainApp->settings);
+    ConfigFormLook::ShowFrame(Form(), !mainApp->loggers.isEmpty(), mainApp->settings);
 }
 
 void ConfigTab::ShowRecord(LoggerRecord *record)
@@ -145,7 +142,7 @@ void ConfigTab::ShowRecord(LoggerRecord *record)
 
 void ConfigTab::ShowIdentityAccess()
 {
-    ConfigFormLook::ShowIdentityAccess(ui, mainApp->settings.userMaintenance != 0);
+    ConfigFormLook::ShowIdentityAccess(Form(), mainApp->settings.userMaintenance != 0);
 }
 
 // The form is stored into the record it was filled from, and only while that record is listed:
@@ -156,17 +153,17 @@ void ConfigTab::Store()
     if (!record)
         return;
     if (record->tor) {
-        record->tor->UiToConfig(ui, record);
+        CTorConfigUi::UiToConfig(Form(), record);
         return;
     }
-    VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+    VisitConfigUi(*record, shownValues, [&](auto &form, auto &) { form.UiToConfig(Form()); });
 }
 
 void ConfigTab::Update()
 {
     LoggerRecord *record = ShownRecord();
     if (record)
-        VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+        VisitConfigUi(*record, shownValues, [&](auto &form, auto &) { form.UiToConfig(Form()); });
 }
 
 void ConfigTab::KeepTypedEdits()
@@ -192,13 +189,13 @@ void ConfigTab::ShowCertificateDates(const QDate &calibrated, const QDate &due, 
     LoggerRecord *record = ShownRecord();
     if (record == nullptr)
         return;
-    VisitVxlModel(*record, [&](auto &model) {
+    VisitVxlModel(*record, [&](auto &) {
         for (const auto &[edit, date] : {std::make_pair(ui->m_dateEditConfCalDate, calibrated),
                                          std::make_pair(ui->m_dateEditConfCalDue, due)}) {
-            if (!asked && model.shownValues.Changed(edit))
+            if (!asked && shownValues.Changed(edit))
                 continue;
             edit->setDate(date);
-            model.shownValues.Take(edit);
+            shownValues.Take(edit);
         }
     });
 }
@@ -210,7 +207,7 @@ void ConfigTab::FollowAlarmBoxes()
 
 void ConfigTab::FollowStartStop()
 {
-    ConfigFormLook::FollowStartStop(ui);
+    ConfigFormLook::FollowStartStop(Form());
 }
 
 void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
@@ -219,6 +216,7 @@ void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
     mainApp->choice.Rekey(before, after);
     if (formRecord == before)
         formRecord = after;
+    shownValues.Rekey(before, after);
     if (passwordRecord == before)
         passwordRecord = after;
     emit RecordRekeyed(before, after);
@@ -330,7 +328,7 @@ void ConfigTab::WriteImageTime(int offset, const QDateTime &value)
     if (LoggerRecord *record = ShownRecord())
         VisitVxlModel(*record, [&](auto &model) {
             VxlFile::SetBcdTime(model.image, offset, value);
-            model.shownValues.Take(edit);
+            shownValues.Take(edit);
         });
 }
 

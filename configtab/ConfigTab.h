@@ -1,5 +1,7 @@
 #pragma once
 
+#include "configtab/ConfigForm.h"
+#include "configtab/ShownValues.h"
 #include "loggers/RecordKey.h"
 #include "tabs/LoggerAct.h"
 #include "tabs/TabBase.h"
@@ -18,20 +20,19 @@ struct BeyondTab;
 }
 
 // The window's configuration tab: the shown logger's identity, start and stop, alarms, memory,
-// battery and certificate. The families fill its form (ConfigToUi) and read it back (UiToConfig);
-// what the user edits goes into the record the form was filled from, and only while that record
-// is listed.
+// battery and certificate. Each family's form adapter (FamilyConfigUi.h) fills its form
+// (ConfigToUi) and reads it back (UiToConfig); what the user edits goes into the record the form
+// was filled from, and only while that record is listed.
 class ConfigTab : public TabBase
 {
     Q_OBJECT
 
 public:
     ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWidget *parent);
-    ~ConfigTab() override;
 
-    // The form, for the tab's own helpers and the families' code that fills it; include
+    // The form, for the tab's own helpers and the families' form adapters; include
     // "ui_ConfigForm.h" only in .cpp files of this folder.
-    Ui_ConfigForm *Form() const { return ui; }
+    Ui_ConfigForm *Form() const { return ui.Widgets(); }
     QList<GatedWidget> GatedWidgets() override;
     // The identity's access and the start and stop edits as the record, or none, wants them.
     void ShowRecord(LoggerRecord *record) override;
@@ -130,10 +131,12 @@ private:
     void WriteImageTime(int offset, const QDateTime &value);
     void SetStopDelaySeconds(qint64 seconds);
 
-    Ui_ConfigForm *ui;
+    ConfigForm ui;
     ConfigWindow &configWindow;
     AlarmFields *alarmFields = nullptr;
     RecordKey formRecord;
+    // The values the form showed of the record it was filled from.
+    ConfigPage::ShownValues shownValues;
     // The tab puts a value into its own fields: their slots do not take it.
     bool settingFields = false;
     // The interval was edited: the alarm times follow it once its editing is finished.

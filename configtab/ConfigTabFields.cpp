@@ -1,9 +1,9 @@
 // What the window and the acts on the shown logger ask of the configuration tab's fields.
 #include "configtab/ConfigTab.h"
 
+#include "configtab/FamilyConfigUi.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelDispatch.h"
 #include "report/LoggerName.h"
 #include "ui_ConfigForm.h"
 
@@ -33,9 +33,9 @@ LoggerAct ConfigTab::TakeAct(LoggerRecord &record)
     LoggerAct act;
     act.record = ShownKey();
     act.name = LoggerName(record);
-    VisitVxlModel(record, [&](auto &model) {
+    VisitConfigUi(record, shownValues, [&](auto &form, auto &model) {
         const QByteArray image = model.image;
-        model.UiToConfig(ui);
+        form.UiToConfig(Form());
         act.tab = ImageEdits::Between(image, model.image, TabFieldsOf(model));
         model.image = image;
     });

@@ -1,10 +1,16 @@
-#include "loggers/ShownValues.h"
+#include "configtab/ShownValues.h"
 
 #include "ui_ConfigForm.h"
 
 #include <QMetaProperty>
 
 namespace ConfigPage {
+
+void ShownValues::Rekey(const RecordKey &before, const RecordKey &after)
+{
+    if (record == before)
+        record = after;
+}
 
 void ShownValues::Take(Ui_ConfigForm *ui)
 {

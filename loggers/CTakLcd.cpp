@@ -134,3 +134,14 @@ bool CTakLcd::LoadConfigFile(const QString &path, const QString &serial)
         {Field::pdfTripsRemainingSlot, 2}, {Field::pdfTripsRemainingWidth, 1}};
     return SameTakConfiguration(image, path, serial, Field::serial, ownFields, imageSize - 1);
 }
+
+void CTakLcd::PrepareConfiguration()
+{
+    ImageBytes::SetBits(image, temperatureEnable, ChannelBlock::channelInUse, true);
+    ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    ImageBytes::SetU8(image, Field::configState, Field::configuredState);
+    ImageBytes::SetU8(image, Vxl::layoutOffset,
+                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~Vxl::layoutBeyondTemperature) |
+                          Vxl::layoutTemperature);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, 1);
+}

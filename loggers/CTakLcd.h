@@ -3,7 +3,6 @@
 #include "loggers/FamilyVolume.h"
 #include "loggers/FixedLayoutFile.h"
 #include "loggers/ReportGraph.h"
-#include "loggers/ShownValues.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/VxlFile.h"
 
@@ -11,10 +10,6 @@
 #include <QObject>
 
 class AppState;
-class Ui_ConfigForm;
-namespace ConfigPage {
-struct BeyondTab;
-}
 struct LoggerRecord;
 
 // Model class of the TakLcd family (model code 17): 512-byte image, samples from offset 512.
@@ -44,9 +39,6 @@ public:
     bool LoadTemplate(const QString &path);
     bool LoadConfigFile(const QString &path, const QString &serial);
 
-    // Configuration tab: widgets to image and back, and the longest recording at an interval.
-    void UiToConfig(Ui_ConfigForm *ui);
-    ConfigPage::BeyondTab ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
@@ -68,8 +60,6 @@ public:
     QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
-    // The tab's values as ConfigToUi last left them.
-    ConfigPage::ShownValues shownValues;
     quint8 byte290AtDownload = 0;
     // The configuration state byte as the logger held it when it was read.
     int ConfigStateAtRead() const { return int(byte290AtDownload); }

@@ -328,3 +328,15 @@ void CTakLcdMu::ApplyReassessmentWindow()
     if (wordsPerSample != 0)
         VxlFile::ApplyWindow(image, Layout(), static_cast<int>(wordsPerSample));
 }
+
+void CTakLcdMu::PrepareConfiguration()
+{
+    ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    ImageBytes::SetU8(image, Field::configState, Field::configuredState);
+    const QString deviceName = ImageBytes::Text(image, Field::deviceName, Vxl::deviceNameWidth);
+    if (deviceName.endsWith("E") || deviceName.endsWith("EC") || deviceName.endsWith("EL"))
+        ImageBytes::SetBits(image, Vxl::optionFlagsOffset, Field::externalProbe, true);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord,
+                       deviceName.endsWith("EC") ? 2 : 1);
+    ImageBytes::SetBits(image, temperatureEnable, ChannelBlock::channelInUse, true);
+}

@@ -2,7 +2,6 @@
 
 #include "loggers/FamilyVolume.h"
 #include "loggers/ReportGraph.h"
-#include "loggers/ShownValues.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
 
@@ -10,10 +9,6 @@
 #include <QObject>
 
 class AppState;
-class Ui_ConfigForm;
-namespace ConfigPage {
-struct BeyondTab;
-}
 struct LoggerRecord;
 
 // Model class of the TakLcdMu family (model code 18): 876-byte image, temperature or temperature
@@ -48,9 +43,6 @@ public:
     void ComputeStopTime();
     void ApplyReassessmentWindow();
 
-    // Configuration tab: widgets to image and back, and the longest recording at an interval.
-    void UiToConfig(Ui_ConfigForm *ui);
-    ConfigPage::BeyondTab ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
@@ -79,8 +71,6 @@ public:
     QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
-    // The tab's values as ConfigToUi last left them.
-    ConfigPage::ShownValues shownValues;
     quint8 byte290AtDownload = 0;
     // The configuration state byte as the logger held it when it was read.
     int ConfigStateAtRead() const { return int(byte290AtDownload); }

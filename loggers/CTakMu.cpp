@@ -1,5 +1,6 @@
 #include "loggers/CTakMu.h"
 
+#include "app/AppState.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Families.h"
@@ -53,4 +54,25 @@ void CTakMu::ToRecording(LoggerRecord *record)
     record->firmwareVersion = ImageBytes::U16BigEndian(image, Vxl::firmwareMajorOffset);
     record->hasChannel2 = humidity ? 1 : 0;
     SetRangeIndexesNone(*record);
+}
+
+void CTakMu::PrepareConfiguration()
+{
+    ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    ImageBytes::SetBits(image, Vxl::temperatureBlock + ChannelBlock::enable,
+                        ChannelBlock::channelInUse, true);
+    ImageBytes::SetU8(image, Field::pdfKind, 2);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, 1);
+}
+
+void CTakMu::SetOptionBits(const SettingsRecord &settings)
+{
+    constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
+    using namespace ChannelBlock;
+    ImageBytes::SetBits(image, temperatureReached, rawCounts, settings.rawData);
+    const int firmware = ImageBytes::U8(image, Vxl::firmwareMajorOffset) |
+                         (ImageBytes::U8(image, Vxl::firmwareMinorOffset) << 8);
+    if (firmware < 0x1301)
+        ImageBytes::SetBits(image, temperatureReached, calibrationPresent, !settings.rawData);
+    ImageBytes::SetBits(image, Vxl::layoutOffset, Vxl::layoutDisplayOn, settings.forceLcdOn);
 }

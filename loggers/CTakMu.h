@@ -2,7 +2,6 @@
 
 #include "loggers/FamilyVolume.h"
 #include "loggers/ReportGraph.h"
-#include "loggers/ShownValues.h"
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
 
@@ -12,10 +11,6 @@
 #include <QString>
 
 class AppState;
-class Ui_ConfigForm;
-namespace ConfigPage {
-struct BeyondTab;
-}
 struct LoggerRecord;
 
 // Model class of the TakMu family (model code 16): the temperature logger "TakMu", its
@@ -51,9 +46,6 @@ public:
     void ApplyReassessmentWindow();
     int CountSamples() const;
 
-    // Configuration tab: widgets to image and back, and the longest recording at an interval.
-    void UiToConfig(Ui_ConfigForm *ui);
-    ConfigPage::BeyondTab ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
@@ -82,8 +74,6 @@ public:
 
     static const VxlLayout layout;
 
-    // The tab's values as ConfigToUi last left them.
-    ConfigPage::ShownValues shownValues;
     quint32 pdfKindCopy = 0;
     // The configuration state byte as the logger held it when it was read.
     int ConfigStateAtRead() const { return int(pdfKindCopy); }

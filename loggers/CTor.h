@@ -8,7 +8,6 @@
 #include <optional>
 
 class AppState;
-class Ui_ConfigForm;
 struct LoggerRecord;
 struct loggerInternalStruct;
 
@@ -37,10 +36,6 @@ public:
     static std::optional<LoggerClock> RtcClock(quint32 word0, quint32 word1);
     // Seconds of a duration date-time, days counted modulo 100.
     static quint32 DateTimeToSeconds(const QDateTime &duration);
-
-    // Configuration tab to the record's image and back.
-    void ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
-    void UiToConfig(Ui_ConfigForm *ui, LoggerRecord *record);
 
     AppState *owner;
 };

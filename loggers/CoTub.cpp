@@ -17,6 +17,9 @@ namespace {
 
 constexpr NewChannelBlock newOTubTemperature = {20, -40, 80, {3200, 3000, 2000, 1800}};
 constexpr int runningValues = ChannelBlock::minimum; // minimum, average, maximum, MKT
+constexpr quint16 channelBlockWord = 20;
+// Byte of a logger time.
+constexpr int clockSecond = 6;
 
 } // namespace
 
@@ -125,4 +128,34 @@ bool CoTub::LoadTemplate(const QString &path)
                   {{Vxl::magicOffset, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
                   {{Vxl::temperatureBlock + ChannelBlock::reached, 0x80}}, Field::deviceName,
                   Field::serial));
+}
+
+void CoTub::PrepareConfiguration()
+{
+    ImageBytes::SetBits(image, Vxl::temperatureBlock + ChannelBlock::enable,
+                        ChannelBlock::channelInUse, true);
+    ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    ImageBytes::SetU8(image, Vxl::layoutOffset,
+                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~Vxl::layoutBeyondTemperature) |
+                          Vxl::layoutTemperature);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, channelBlockWord);
+    ImageBytes::SetBits(image, Field::secondTemperatureBlock + ChannelBlock::enable,
+                        ChannelBlock::channelInUse, true);
+    ImageBytes::SetU16(image, Field::secondTemperatureBlock + ChannelBlock::blockWord,
+                       channelBlockWord);
+    // The logger keeps whole minutes for its start and stop times.
+    ImageBytes::SetU8(image, Vxl::startAtOffset + clockSecond, 0);
+    ImageBytes::SetU8(image, Vxl::stopAtOffset + clockSecond, 0);
+}
+
+void CoTub::SetOptionBits(const SettingsRecord &settings)
+{
+    constexpr int firstReached = Vxl::temperatureBlock + ChannelBlock::reached;
+    constexpr int secondReached = Field::secondTemperatureBlock + ChannelBlock::reached;
+    using namespace ChannelBlock;
+    if (settings.rawData) {
+        ImageBytes::SetBits(image, firstReached, calibrationPresent, false);
+        ImageBytes::SetBits(image, secondReached, calibrationPresent, false);
+    }
+    ImageBytes::SetBits(image, firstReached, rawCounts, settings.extBrute);
 }

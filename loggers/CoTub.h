@@ -4,17 +4,12 @@
 #include "loggers/FixedLayoutFile.h"
 #include "loggers/OTubImage.h"
 #include "loggers/ReportGraph.h"
-#include "loggers/ShownValues.h"
 #include "loggers/VxlFile.h"
 
 #include <QDateTime>
 #include <QObject>
 
 class AppState;
-class Ui_ConfigForm;
-namespace ConfigPage {
-struct BeyondTab;
-}
 struct LoggerRecord;
 
 // Model class of the oTub family (model code 33): 796-byte image, records of two little-endian
@@ -44,9 +39,6 @@ public:
 
     bool LoadTemplate(const QString &path);
 
-    // Configuration tab: widgets to image and back, and the longest recording at an interval.
-    void UiToConfig(Ui_ConfigForm *ui);
-    ConfigPage::BeyondTab ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
@@ -77,7 +69,4 @@ public:
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
-
-    // The tab's values as ConfigToUi last left them.
-    ConfigPage::ShownValues shownValues;
 };

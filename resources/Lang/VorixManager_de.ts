@@ -2168,22 +2168,6 @@ sind falsch: %2s.</translation>
         <translation>Neue Datei...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Speicherbelegung:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfigurieren</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batt. schwach</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Keine Fahrt mehr verfügbar.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>Datei erstellt am:</translation>
     </message>
@@ -2194,45 +2178,9 @@ sind falsch: %2s.</translation>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Außentemp.</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Innentemp.</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Speicherbelegung:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfigurieren</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batt. schwach</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Keine Fahrt mehr verfügbar.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Speicherbelegung:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfigurieren</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batt. schwach</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Neue Datei...</translation>
@@ -2689,13 +2637,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Speicherbelegung:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicherbelegung:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batt. schwach</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Keine Fahrt mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Außentemp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Innentemp.</translation>
     </message>
 </context>
 <context>

@@ -2168,22 +2168,6 @@ er forkert: %2sek.</translation>
         <translation>Ny fil...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Hukommelse brugt:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfigurer</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Lavt batteri</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Ingen flere ture tilgængelige.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>Fil oprettet:</translation>
     </message>
@@ -2194,45 +2178,9 @@ er forkert: %2sek.</translation>
         <source>New file...</source>
         <translation>Ny fil...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Ekst. temp.</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Int. temp.</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Hukommelse brugt:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfigurer</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Lavt batteri</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Ingen flere ture tilgængelige.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Hukommelse brugt:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfigurer</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Lavt batteri</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
@@ -2689,13 +2637,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Hukommelse brugt:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Lavt batteri</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Ingen flere ture tilgængelige.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurer</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ekst. temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
     </message>
 </context>
 <context>

@@ -2168,22 +2168,6 @@ incorrectes : %2s.</translation>
         <translation>Nouveau fichier...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Mémoire utilisée :</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batterie faible</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Plus aucun trajet disponible.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>Fichier créé le :</translation>
     </message>
@@ -2194,45 +2178,9 @@ incorrectes : %2s.</translation>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. ext.</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. int.</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Mémoire utilisée :</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batterie faible</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Plus aucun trajet disponible.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Mémoire utilisée :</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batterie faible</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
@@ -2689,13 +2637,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Mémoire utilisée :</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batterie faible</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Plus aucun trajet disponible.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
     </message>
 </context>
 <context>

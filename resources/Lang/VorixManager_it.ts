@@ -2168,22 +2168,6 @@ errate: %2s.</translation>
         <translation>Nuovo file...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Memoria utilizzata:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configura</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batteria scarica</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Nessun viaggio ancora disponibile.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>File creato il:</translation>
     </message>
@@ -2194,45 +2178,9 @@ errate: %2s.</translation>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. est.</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. int.</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memoria utilizzata:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configura</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batteria scarica</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Nessun viaggio ancora disponibile.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memoria utilizzata:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configura</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batteria scarica</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
@@ -2689,13 +2637,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memoria utilizzata:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria utilizzata:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Nessun viaggio ancora disponibile.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. est.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
     </message>
 </context>
 <context>

@@ -2168,22 +2168,6 @@ is wrong: %2sec.</source>
         <translation>新規ファイル...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>使用メモリ:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>バッテリー低下</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>これ以上使用できません。</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>ファイル作成日時:</translation>
     </message>
@@ -2194,45 +2178,9 @@ is wrong: %2sec.</source>
         <source>New file...</source>
         <translation>新規ファイル...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>内部温度</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>使用メモリ:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>バッテリー低下</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>これ以上使用できません。</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>使用メモリ:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>バッテリー低下</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>新規ファイル...</translation>
@@ -2689,13 +2637,6 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>使用メモリ:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Enter old password and two times the new one.</source>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>バッテリー低下</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>これ以上使用できません。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
     </message>
 </context>
 <context>

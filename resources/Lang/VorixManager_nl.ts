@@ -2168,22 +2168,6 @@ zijn onjuist: %2s.</translation>
         <translation>Nieuw bestand...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Geheugengebruik:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configureren</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batterij laag</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Geen ritten meer beschikbaar.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>Bestand gemaakt op:</translation>
     </message>
@@ -2194,45 +2178,9 @@ zijn onjuist: %2s.</translation>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Ext. temp.</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Int. temp.</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Geheugengebruik:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configureren</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batterij laag</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Geen ritten meer beschikbaar.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Geheugengebruik:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configureren</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Batterij laag</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
@@ -2689,13 +2637,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Geheugengebruik:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Geheugengebruik:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batterij laag</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Geen ritten meer beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
     </message>
 </context>
 <context>

@@ -2168,22 +2168,6 @@ są błędne: %2s.</translation>
         <translation>Nowy plik...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Użycie pamięci:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfiguruj</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Słaba bateria</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Brak dostępnych przejazdów.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>Plik utworzony:</translation>
     </message>
@@ -2194,45 +2178,9 @@ są błędne: %2s.</translation>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. zewn.</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. wewn.</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Użycie pamięci:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfiguruj</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Słaba bateria</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Brak dostępnych przejazdów.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Użycie pamięci:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Konfiguruj</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Słaba bateria</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
@@ -2689,13 +2637,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Użycie pamięci:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użycie pamięci:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Słaba bateria</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Brak dostępnych przejazdów.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. zewn.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. wewn.</translation>
     </message>
 </context>
 <context>

@@ -2168,22 +2168,6 @@ incorretas: %2s.</translation>
         <translation>Novo arquivo...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Memória utilizada:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Bateria fraca</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Não há mais viagens disponíveis.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>Arquivo criado em:</translation>
     </message>
@@ -2194,45 +2178,9 @@ incorretas: %2s.</translation>
         <source>New file...</source>
         <translation>Novo arquivo...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Temp. ext.</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Temp. int.</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memória utilizada:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Bateria fraca</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Não há mais viagens disponíveis.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memória utilizada:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Configurar</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Bateria fraca</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Novo arquivo...</translation>
@@ -2689,13 +2637,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Memória utilizada:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória utilizada:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Não há mais viagens disponíveis.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
     </message>
 </context>
 <context>

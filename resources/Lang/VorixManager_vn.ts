@@ -2168,22 +2168,6 @@ bị sai: %2s.</translation>
         <translation>Tệp mới...</translation>
     </message>
     <message>
-        <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Cấu hình</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Pin yếu</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Không còn chuyến nào khả dụng.</translation>
-    </message>
-    <message>
         <source>File Created at:</source>
         <translation>Tệp được tạo lúc:</translation>
     </message>
@@ -2194,45 +2178,9 @@ bị sai: %2s.</translation>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
     </message>
-    <message>
-        <source>Ext. Temp.</source>
-        <translation>Nhiệt độ ngoài</translation>
-    </message>
-    <message>
-        <source>Int. Temp.</source>
-        <translation>Nhiệt độ trong</translation>
-    </message>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Cấu hình</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Pin yếu</translation>
-    </message>
-    <message>
-        <source>No more trip available.</source>
-        <translation>Không còn chuyến nào khả dụng.</translation>
-    </message>
 </context>
 <context>
     <name>CTakMu</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>Cấu hình</translation>
-    </message>
-    <message>
-        <source>Low Batt.</source>
-        <translation>Pin yếu</translation>
-    </message>
     <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
@@ -2689,13 +2637,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
-    <name>CoTub</name>
-    <message>
-        <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
-    </message>
-</context>
-<context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
@@ -2922,6 +2863,30 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
         <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Pin yếu</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Không còn chuyến nào khả dụng.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Nhiệt độ ngoài</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Nhiệt độ trong</translation>
     </message>
 </context>
 <context>

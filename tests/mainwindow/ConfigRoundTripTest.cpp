@@ -82,6 +82,30 @@ QByteArray LoggersImage(quint16 model, int size, const QList<Field> &ranges)
     return image;
 }
 
+struct FamilyImage
+{
+    const char *name;
+    quint16 model;
+    int size;
+    quint8 layout;
+    QList<Field> ranges;
+    int description;
+};
+
+// Each .vxl family's image size, a layout, the sensor ranges showing writes for it and the offset
+// of its description.
+QList<FamilyImage> FamilyImages()
+{
+    const QList<Field> temperature{{74, -40}, {76, 80}};
+    const QList<Field> humidity{{74, -40}, {76, 80}, {518, 0}, {520, 100}};
+    const QList<Field> takMuHumidity{{74, -40}, {76, 80}, {154, 0}, {156, 100}};
+    const QList<Field> twoSensors{{74, -40}, {76, 80}, {254, -40}, {256, 80}};
+    return {{"TakLcd", 17, 512, 0x01, temperature, 198},
+            {"TakLcdMu", 18, 876, 0x04, humidity, 198},
+            {"TakMu", 16, 764, 0x04, takMuHumidity, 278},
+            {"oTub", 33, 796, 0x03, twoSensors, 478}};
+}
+
 } // namespace
 
 // Showing a logger's configuration on the tab (ConfigToUi) and copying the tab back (UiToConfig)
@@ -112,23 +136,7 @@ private slots:
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<int>("description");
-        const QList<Field> temperature{{74, -40}, {76, 80}};
-        const QList<Field> humidity{{74, -40}, {76, 80}, {518, 0}, {520, 100}};
-        const QList<Field> takMuHumidity{{74, -40}, {76, 80}, {154, 0}, {156, 100}};
-        const QList<Field> twoSensors{{74, -40}, {76, 80}, {254, -40}, {256, 80}};
-        const struct
-        {
-            const char *name;
-            quint16 model;
-            int size;
-            quint8 layout;
-            QList<Field> ranges;
-            int description;
-        } families[] = {{"TakLcd", 17, 512, 0x01, temperature, 198},
-                        {"TakLcdMu", 18, 876, 0x04, humidity, 198},
-                        {"TakMu", 16, 764, 0x04, takMuHumidity, 278},
-                        {"oTub", 33, 796, 0x03, twoSensors, 478}};
-        for (const auto &family : families)
+        for (const FamilyImage &family : FamilyImages())
             for (const bool celsius : {true, false}) {
                 const char *unit = celsius ? "Celsius" : "Fahrenheit";
                 QTest::addRow("%s, logger's own image, %s", family.name, unit)
@@ -171,6 +179,41 @@ private slots:
             QCOMPARE(logger.image.left(description).toHex(' '), image.left(description).toHex(' '));
             QCOMPARE(logger.image.mid(description + 33).toHex(' '),
                      image.mid(description + 33).toHex(' '));
+        });
+    }
+
+    // Once the logger is known by a serial typed in the tab, storing the tab still writes only
+    // what changed: the values the tab showed stay with the record under its new serial.
+    void renamedLoggerKeepsEveryOtherByte_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("image");
+        for (const FamilyImage &family : FamilyImages())
+            QTest::newRow(family.name)
+                << int(family.model) << LoggersImage(family.model, family.size, family.ranges);
+    }
+    void renamedLoggerKeepsEveryOtherByte()
+    {
+        QFETCH(int, model);
+        QFETCH(QByteArray, image);
+        CMainApp &app = *window->mainApp;
+        LoggerRecord record;
+        QVERIFY(CreateModel(record, quint16(model), &app));
+        record.serial = "LR000017";
+        record.wordsPerSample = 1;
+        record.interval = 600;
+        app.loggers << record;
+        app.MakeCurrent(0);
+        Ui_ConfigForm *config = ConfigOf(window->Form());
+        const int lastLetter = image.indexOf("LR000017") + 7;
+        VisitVxlModel(app.loggers[0], [&](auto &logger) {
+            logger.image = image;
+            window->RefreshUi();
+            config->m_lineEditConfDeviceSerial->setText("LR000019");
+            emit config->m_lineEditConfDeviceSerial->editingFinished();
+            QCOMPARE(app.loggers[0].serial, QString("LR000019"));
+            window->Tabs().config->Store();
+            QCOMPARE(DifferingOffsets(logger.image, image), QString::number(lastLetter));
         });
     }
 };

@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 
 #include "configtab/ConfigPage.h"
+#include "configtab/FamilyConfigUi.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -56,7 +57,9 @@ private slots:
         QWidget page;
         Ui_ConfigForm ui;
         ui.setupUi(&page);
-        const ConfigPage::BeyondTab beyond = model->ConfigToUi(&ui, &record);
+        ConfigPage::ShownValues shown;
+        const ConfigPage::BeyondTab beyond =
+            FamilyConfigUi<CTakLcd>(*model, shown).ConfigToUi(&ui, &record);
         QVERIFY(beyond.reassessment);
         QVERIFY(beyond.reassessment->start);
         QVERIFY(beyond.reassessment->stop);

@@ -3,7 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/Widgets.h"
 
-#include "loggers/CTor.h"
+#include "configtab/CTorConfigUi.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "ui_ConfigForm.h"
@@ -55,13 +55,12 @@ private slots:
             ImageBytes::SetF64(image, torThresholds + 8 * k, hundredths.at(k));
         LoggerRecord record;
         std::memcpy(record.internal.bytes, image.constData(), loggerInternalStruct::size);
-        CTor tor(app.get());
-        tor.ConfigToUi(&ui, &record);
+        CTorConfigUi::ConfigToUi(&ui, &record);
         const QDoubleSpinBox *boxes[] = {ui.m_spinBoxConfAlarm_IT_HH, ui.m_spinBoxConfAlarm_IT_H,
                                          ui.m_spinBoxConfAlarm_IT_L, ui.m_spinBoxConfAlarm_IT_LL};
         for (int k = 0; k < 4; ++k)
             QCOMPARE(boxes[k]->value(), hundredths.at(k) / 100);
-        tor.UiToConfig(&ui, &record);
+        CTorConfigUi::UiToConfig(&ui, &record);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(ImageBytes::F64(TorBytesOf(record), torThresholds + 8 * k), hundredths.at(k));
     }
@@ -84,17 +83,16 @@ private slots:
         image.replace(28, 8, start);
         LoggerRecord record;
         std::memcpy(record.internal.bytes, image.constData(), loggerInternalStruct::size);
-        CTor tor(app.get());
-        tor.ConfigToUi(&ui, &record);
+        CTorConfigUi::ConfigToUi(&ui, &record);
         QDateTimeEdit *edit = ui.m_dateTimeEditConfStartTime;
         QCOMPARE(edit->text(), QString("29/03/2090 02:30"));
-        tor.UiToConfig(&ui, &record);
+        CTorConfigUi::UiToConfig(&ui, &record);
         QCOMPARE(TorBytesOf(record).mid(28, 8), start);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         StepSection(edit, QDateTimeEdit::HourSection, 1);
-        tor.UiToConfig(&ui, &record);
+        CTorConfigUi::UiToConfig(&ui, &record);
         QCOMPARE(TorBytesOf(record).mid(28, 8), QByteArray("\x5a\x00\x1d\x03\x03\x03\x00\x1e", 8));
     }
 };

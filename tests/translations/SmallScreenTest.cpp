@@ -9,6 +9,7 @@
 
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
+#include "configtab/CTorConfigUi.h"
 #include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/CLcdMenu.h"
@@ -19,7 +20,6 @@
 #include "dialogs/CTemplateButton.h"
 #include "dialogs/WindowFit.h"
 #include "hub/CMainApp.h"
-#include "loggers/CTor.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
 #include "ui_GraphTab.h"
@@ -224,7 +224,7 @@ QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
                          LoggerRecord record;
                          std::memset(record.internal.bytes, 0, loggerInternalStruct::size);
                          record.internal.bytes[15] = 0x01;
-                         CTor(PartsOf(window).mainApp).ConfigToUi(window.ConfigTabForm(), &record);
+                         CTorConfigUi::ConfigToUi(window.ConfigTabForm(), &record);
                      }});
     return families;
 }
