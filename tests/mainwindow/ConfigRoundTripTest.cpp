@@ -196,7 +196,7 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QByteArray, image);
-        CMainApp &app = *window->mainApp;
+        CMainApp &app = *PartsOf(*window).mainApp;
         LoggerRecord record;
         QVERIFY(CreateModel(record, quint16(model), &app));
         record.serial = "LR000017";
