@@ -39,6 +39,10 @@ void MainWindow::ConnectHub()
     connect(mainApp, &CMainApp::ActionStatus, this, held(&MainWindow::ShowStatus));
     connect(mainApp, &CMainApp::FileStatus, this, held(&MainWindow::ShowFileStatus));
     connect(mainApp, &CMainApp::ServerUnreachable, this, held(&MainWindow::TellServerUnreachable));
+    // Direct: the tabs are handed the record inside the act that chose it, before that act goes
+    // on; what they show of it opens no box and chooses no other record.
+    connect(&mainApp->choice, &RecordChoice::CurrentChanged, this,
+            &MainWindow::HandTabsCurrentRecord);
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
