@@ -231,6 +231,8 @@ private:
     // What the application object tells: its news on the status line, a logger read or removed,
     // what the server's replies brought.
     void ConnectHub();
+    // The current record handed to every tab (TabBase::HandRecord), then the routes gated.
+    void HandTabsCurrentRecord();
     void ShowNewLogger(const LoggerRecord &record);
     void ShowLoggersLeft(const RecordKey &removed);
     void TellVolumeRepaired(const QString &root, const QString &message);

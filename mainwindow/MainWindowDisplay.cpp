@@ -96,10 +96,22 @@ void MainWindow::RefreshUi()
     ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
 
     reassessment->ShowGroup();
-    for (TabBase *tab : EveryTab(Tabs()))
-        tab->ShowRecord(record);
-    GateRoutes();
+    HandTabsCurrentRecord();
     flagUpdating = 0;
+}
+
+// Every tab is handed the current record, then the routes are gated last: at the end of each
+// refresh, and at once whenever the record choice makes another record current. What the tabs
+// set while they are handed it is their filling, not the user's edit.
+void MainWindow::HandTabsCurrentRecord()
+{
+    const quint8 wasUpdating = flagUpdating;
+    flagUpdating = 1;
+    LoggerRecord *record = mainApp->CurrentRecord();
+    for (TabBase *tab : EveryTab(Tabs()))
+        tab->HandRecord(record);
+    GateRoutes();
+    flagUpdating = wasUpdating;
 }
 
 void MainWindow::ShowCurrentRecord(LoggerRecord *record)

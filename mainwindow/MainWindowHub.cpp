@@ -45,6 +45,10 @@ void MainWindow::ConnectHub()
             held(statusMessages, &StatusMessages::ShowAboutFiles));
     connect(mainApp, &CMainApp::ServerUnreachable, this,
             held(this, &MainWindow::TellServerUnreachable));
+    // Direct: the tabs are handed the record inside the act that chose it, before that act goes
+    // on; what they show of it opens no box and chooses no other record.
+    connect(&mainApp->choice, &RecordChoice::CurrentChanged, this,
+            &MainWindow::HandTabsCurrentRecord);
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);

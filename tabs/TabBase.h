@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AccessRights.h"
+#include "loggers/RecordKey.h"
 
 #include <QWidget>
 
@@ -54,11 +55,23 @@ class TabBase : public QWidget
 public:
     // The tab's widgets that the access table gates, each with the right it needs.
     virtual QList<GatedWidget> GatedWidgets() { return {}; }
-    // The tab shows record, the current one (null: none is current). The window hands it to
-    // every tab at each refresh, once it has shown its own part of the record.
-    virtual void ShowRecord(LoggerRecord *) {}
+    // The tab keeps the key of record, the current one (null: none is current), and shows it.
+    // The window hands it to every tab, in one pass that ends with the routes gated: whenever
+    // the record choice makes another record current (at once, inside the act that chose it),
+    // and at each refresh, once it has shown its own part of the record.
+    void HandRecord(LoggerRecord *record)
+    {
+        handed = record != nullptr ? RecordKey::Of(*record) : RecordKey();
+        ShowRecord(record);
+    }
+    // The key of the record the tab was last handed; empty when none.
+    const RecordKey &HandedRecord() const { return handed; }
 
 protected:
+    // What the tab shows of the record handed (HandRecord); it opens no box and does not change
+    // which record is current.
+    virtual void ShowRecord(LoggerRecord *) {}
+
     TabBase(CMainApp *hub, TabWindow &routes, QWidget *parent)
         : QWidget(parent), mainApp(hub), tabWindow(routes)
     {
@@ -66,4 +79,7 @@ protected:
 
     CMainApp *const mainApp;
     TabWindow &tabWindow;
+
+private:
+    RecordKey handed;
 };
