@@ -1,5 +1,6 @@
 #include "PluggedLogger.h"
 #include "common/TestRegistry.h"
+#include "common/WindowParts.h"
 
 #include "files/OpenActs.h"
 #include "tabs/TabBase.h"
@@ -18,10 +19,11 @@ class CurrentRecordTabsTest : public QObject
     static RecordKey OpenRecord(PluggedLogger &logger, quint16 modelCode, const QByteArray &serial,
                                 const QString &name)
     {
-        logger.window.openActs->OpenCommandLineFile(
-            WriteFileIn(logger.home, name, LoggerFile(modelCode, serial)));
+        PartsOf(logger.window)
+            .openActs->OpenCommandLineFile(
+                WriteFileIn(logger.home, name, LoggerFile(modelCode, serial)));
         logger.window.Timer();
-        return logger.window.mainApp->choice.Current();
+        return PartsOf(logger.window).mainApp->choice.Current();
     }
 
 private slots:
@@ -35,7 +37,7 @@ private slots:
     {
         QFETCH(QString, tab);
         PluggedLogger logger("TakLcd", 17);
-        CMainApp &app = *logger.window.mainApp;
+        CMainApp &app = *PartsOf(logger.window).mainApp;
         const RecordKey plugged = app.choice.Current();
         const RecordKey oTub = OpenRecord(logger, 33, "OT000002", "OT000002.vxl");
         const RecordKey twin = OpenRecord(logger, 17, "CF000001", "CF000001.vxl");
