@@ -22,8 +22,11 @@ function(clang_check target)
         endif()
         file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
         set(stamp ${CMAKE_BINARY_DIR}/clang-check/${name}.checked)
+        # Make writes the depfile only into a folder that is there already.
+        get_filename_component(stamp_folder ${stamp} DIRECTORY)
         add_custom_command(
             OUTPUT ${stamp}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${stamp_folder}
             COMMAND ${TALVERIN_CLANG} -std=c++17 -fsyntax-only -w -fPIC
                     "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
                     -I${CMAKE_BINARY_DIR}/talverin_autogen/include
