@@ -1593,8 +1593,7 @@ const char *NameOf(WalkSubject subject)
 }
 
 // The rows of a walk: every act the window offers for each subject. What the walk must meet,
-// whatever else the window offers, and that it takes every page of the window, are checked on
-// the way.
+// whatever else the window offers, is checked on the way.
 void AddWalkRows(TestHttpServer &server, const QList<WalkSubject> &subjects)
 {
     QTest::addColumn<WalkSubject>("subject");
@@ -1607,8 +1606,6 @@ void AddWalkRows(TestHttpServer &server, const QList<WalkSubject> &subjects)
     QTemporaryDir folder;
     for (WalkSubject subject : subjects) {
         WalkBench bench(server, subject, folder.path());
-        const QStringList amiss = bench.PagesAmiss();
-        QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join("; ")));
         const QStringList acts = bench.Acts(subject == WalkSubject::Connected);
         for (const QString &act : offered.value(subject))
             QVERIFY2(acts.contains(act), qPrintable(act));
@@ -1744,6 +1741,14 @@ class ActWalkTest : public WalkTestBase
     Q_OBJECT
 
 private slots:
+    void everyPageIsWalkedOrLeft()
+    {
+        QTemporaryDir folder;
+        WalkBench walk(server, WalkSubject::Connected, folder.path());
+        const QStringList amiss = walk.PagesAmiss();
+        QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join("; ")));
+    }
+
     void everyActReachesOnlyItsOwnLogger_data() { AddWalkRows(server, {WalkSubject::Connected}); }
     void everyActReachesOnlyItsOwnLogger()
     {
