@@ -21,8 +21,11 @@
 #include "mainwindow/AccessGates.h"
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
+#include "production/DebugTab.h"
+#include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_GraphTab.h"
+#include "useradmin/UsersTab.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,12 +47,14 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -1302,6 +1307,41 @@ enum class WalkSubject
     NewRecord,
 };
 
+// A page of the window the walk does not walk, and why. A page left because this edition keeps
+// it out of the window's tabs (outOfTabs) must stay out of them: once the user can show it, the
+// walk fails until it is walked or left for another reason.
+struct LeftPage
+{
+    QWidget *page;
+    const char *reason;
+    bool outOfTabs;
+};
+
+QList<LeftPage> PagesLeft(MainWindow &window)
+{
+    const WindowParts parts = PartsOf(window);
+    return {
+        {parts.usersTab, "its buttons act on the user store, never on a logger", false},
+        {parts.productionTab, "this edition keeps it out of the window's tabs", true},
+        {parts.calibrationTab, "this edition keeps it out of the window's tabs", true},
+        {parts.debugTab, "this edition keeps it out of the window's tabs", true},
+    };
+}
+
+// Why the walk leaves page, or nothing when it walks it.
+std::optional<LeftPage> LeavingOf(MainWindow &window, const QWidget *page)
+{
+    for (const LeftPage &left : PagesLeft(window))
+        if (left.page == page)
+            return left;
+    return std::nullopt;
+}
+
+QString PageName(const QWidget *page)
+{
+    return QString("the page %1 (%2)").arg(page->windowTitle(), page->objectName());
+}
+
 // The walk's window: its subject shown with a description typed, both loggers selected, Date
 // Update offered and talking to the test server, the template panel with one button for the
 // template of the subject's family.
@@ -1361,10 +1401,47 @@ struct WalkBench
         bench->window.Tabs().config->Store();
     }
 
+    // The pages whose buttons the walk presses: each page of the window's tabs the user can show,
+    // in their order, but those it leaves (PagesLeft).
+    QList<QWidget *> WalkedPages() const
+    {
+        const QTabWidget *tabs = bench->ui->m_tabWidget;
+        QList<QWidget *> walked;
+        for (int index = 0; index < tabs->count(); ++index)
+            if (tabs->isTabVisible(index) && !LeavingOf(bench->window, tabs->widget(index)))
+                walked << tabs->widget(index);
+        return walked;
+    }
+
+    // What is amiss with the pages the walk takes: each page of the window (of its tabs or of
+    // MainWindow::EveryTab) it neither walks nor leaves, and each it leaves as out of the tabs
+    // that the user can show.
+    QStringList PagesAmiss() const
+    {
+        const QTabWidget *tabs = bench->ui->m_tabWidget;
+        QList<QWidget *> pages;
+        for (int index = 0; index < tabs->count(); ++index)
+            pages << tabs->widget(index);
+        for (TabBase *tab : MainWindow::EveryTab(bench->window.Tabs()))
+            if (!pages.contains(tab))
+                pages << tab;
+        const QList<QWidget *> walked = WalkedPages();
+        QStringList amiss;
+        for (QWidget *page : pages) {
+            const std::optional<LeftPage> leaving = LeavingOf(bench->window, page);
+            if (!leaving && !walked.contains(page))
+                amiss << PageName(page) + " is neither walked nor left with its reason";
+            else if (leaving && leaving->outOfTabs && tabs->isTabVisible(tabs->indexOf(page)))
+                amiss << PageName(page) +
+                             " is among the window's tabs, yet left: " + leaving->reason;
+        }
+        return amiss;
+    }
+
     // The acts the window offers now: every action of the File and Logger menus, every button of
-    // the configuration, Graph and Template tabs, enabled and shown, and a file dropped on the
-    // window. File > New takes nothing of the record shown: its actions are walked once, with
-    // the connected logger (withNew).
+    // the pages it walks (WalkedPages), enabled and shown, and a file dropped on the window.
+    // File > New takes nothing of the record shown: its actions are walked once, with the
+    // connected logger (withNew).
     QStringList Acts(bool withNew) const
     {
         Ui_MainWindow *ui = bench->ui;
@@ -1384,7 +1461,7 @@ struct WalkBench
         };
         walk(ui->menuFile);
         walk(ui->menuLogger);
-        for (QWidget *page : {ConfigPageOf(ui), GraphPageOf(ui), TemplatePageOf(ui)})
+        for (QWidget *page : WalkedPages())
             for (QPushButton *button : page->findChildren<QPushButton *>())
                 if (button->isVisibleTo(page) && button->isEnabled() &&
                     !button->objectName().isEmpty())
@@ -1648,22 +1725,30 @@ private slots:
 };
 
 // Every act the window offers on the record it shows, taken from the window itself (each action
-// of the File and Logger menus and each button of the configuration, Graph and Template tabs
-// enabled while it is shown, a file dropped on the window, and each button of the dialogs they
-// open), is walked with the configuration tab edited, here for a connected logger. At each nested
-// event loop of the act (a dialog, a box, a reply wait, a dates update's count) another logger of
-// each family is plugged, or its logger is pulled and a unit with the same serial plugged in its
-// place, or its logger is closed and the same-serial unit read in its place, each time again.
-// Nothing of the act reaches another unit: every file of the other volumes and of the unit in its
-// place stays, nothing is written to the output folder once its logger has gone, no other unit's
-// record takes what was typed or loaded; an act that writes for its logger tells the user, naming
-// it, when its logger has gone. An action or button added to the window is walked without a row
-// of its own.
+// of the File and Logger menus and each button of the pages of its tabs enabled while it is
+// shown, a file dropped on the window, and each button of the dialogs they open), is walked with
+// the configuration tab edited, here for a connected logger. At each nested event loop of the act
+// (a dialog, a box, a reply wait, a dates update's count) another logger of each family is plugged,
+// or its logger is pulled and a unit with the same serial plugged in its place, or its logger is
+// closed and the same-serial unit read in its place, each time again. Nothing of the act reaches
+// another unit: every file of the other volumes and of the unit in its place stays, nothing is
+// written to the output folder once its logger has gone, no other unit's record takes what was
+// typed or loaded; an act that writes for its logger tells the user, naming it, when its logger has
+// gone. An action, button or tab added to the window is walked without a row of its own; a page of
+// the window the walk neither walks nor leaves with its reason (PagesLeft) fails it, named.
 class ActWalkTest : public WalkTestBase
 {
     Q_OBJECT
 
 private slots:
+    void everyPageIsWalkedOrLeft()
+    {
+        QTemporaryDir folder;
+        WalkBench walk(server, WalkSubject::Connected, folder.path());
+        const QStringList amiss = walk.PagesAmiss();
+        QVERIFY2(amiss.isEmpty(), qPrintable(amiss.join("; ")));
+    }
+
     void everyActReachesOnlyItsOwnLogger_data() { AddWalkRows(server, {WalkSubject::Connected}); }
     void everyActReachesOnlyItsOwnLogger()
     {
