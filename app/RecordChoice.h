@@ -8,6 +8,10 @@
 // The current record and the selection, by key, and their one writer: a record leaving or joining
 // the list changes no other record's place in them. Whoever shows them hears each change once,
 // told after the operation has written both, and a write that changes nothing tells nothing.
+// The signals are emitted directly, CurrentChanged before SelectionChanged. The choice keeps
+// whatever keys it is given: whoever writes it looks the record up first (a key of no listed
+// record finds nothing in AppState::FindRecord, and a record still waiting for its password is
+// never made current by the poll or the device tree).
 class RecordChoice : public QObject
 {
     Q_OBJECT
@@ -16,7 +20,7 @@ public:
     const RecordKey &Current() const { return current; }
     const QList<RecordKey> &Selected() const { return selected; }
 
-    // key becomes the current record; none for an empty key.
+    // key becomes the current record; none for an empty key. The selection stays as it is.
     void MakeCurrent(const RecordKey &key);
     // keys become the selection, in this order.
     void Select(const QList<RecordKey> &keys);
