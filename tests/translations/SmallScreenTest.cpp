@@ -224,7 +224,7 @@ QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
                          LoggerRecord record;
                          std::memset(record.internal.bytes, 0, loggerInternalStruct::size);
                          record.internal.bytes[15] = 0x01;
-                         CTorConfigUi::ConfigToUi(window.ConfigTabForm(), &record);
+                         CTorConfigUi::ConfigToUi(ConfigOf(window.Form()), &record);
                      }});
     return families;
 }
@@ -279,8 +279,8 @@ private slots:
         QStringList faults;
         for (int language = 0; language < kLanguageCount; ++language) {
             LanguageBench bench(language);
-            CSettings dialog(*bench.app, bench.window.get(), &bench.app->settings,
-                             RecordKey::Of(bench.app->loggers[0]));
+            CSettings dialog(*bench.app, bench.window.get(), PartsOf(*bench.window).graphTab,
+                             &bench.app->settings, RecordKey::Of(bench.app->loggers[0]));
             const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
