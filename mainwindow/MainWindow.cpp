@@ -116,6 +116,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     AddTab(templateTab, dataTab);
     usersTab = new UsersTab(mainApp, userAdmin, *this, *auditTrail, this);
     AddTab(usersTab, templateTab);
+    // The users tab shows the trail again after each line added.
     connect(auditTrail, &AuditTrail::Added, usersTab,
             [this] { usersTab->ShowAuditTrail(QDate::currentDate()); });
     userFolderBackup =
