@@ -81,7 +81,8 @@ public:
             {"CAbout", [=] { return std::make_unique<CAbout>(owner); }},
             {"CFirmware",
              [=] {
-                 auto dialog = std::make_unique<CFirmware>(PartsOf(*owner).mainApp, owner, logger);
+                 auto dialog = std::make_unique<CFirmware>(PartsOf(*owner).mainApp, owner,
+                                                           *PartsOf(*owner).auditTrail, logger);
                  dialog->timer->stop();
                  dialog->timer1s->stop();
                  return dialog;
@@ -91,7 +92,8 @@ public:
             {"CPassAsk", [=] { return std::make_unique<CPassAsk>(owner, QString("x"), false); }},
             {"CSettings",
              [=] {
-                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp, owner, settings,
+                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp, owner,
+                                                    PartsOf(*owner).graphTab, settings,
                                                     RecordKey::Of(*logger));
              }},
             {"CTemplateButton",
