@@ -34,8 +34,9 @@ bool TripText(const QString &text, quint16 &value)
 
 } // namespace
 
-ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWidget *parent)
-    : TabBase(hub, routes, parent), ui(this), configWindow(window)
+ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, StatusLine &status, ConfigWindow &window,
+                     QWidget *parent)
+    : TabBase(hub, routes, parent), ui(this), statusLine(status), configWindow(window)
 {
     ConfigFormLook::Prepare(Form());
     ConnectFields();
@@ -278,8 +279,8 @@ void ConfigTab::IntervalChanged(const QDateTime &dateTime)
     }
     if (dateTime > longest) {
         ui->m_dateTimeEditConfInterval->setDateTime(longest);
-        tabWindow.ShowStatus(tr("The logging interval is at most one day: it was set to one day."),
-                             statusSeconds);
+        statusLine.ShowForAction(
+            tr("The logging interval is at most one day: it was set to one day."), statusSeconds);
         return;
     }
     intervalChanged = true;

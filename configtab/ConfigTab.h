@@ -4,6 +4,7 @@
 #include "configtab/ShownValues.h"
 #include "loggers/RecordKey.h"
 #include "tabs/LoggerAct.h"
+#include "tabs/StatusLine.h"
 #include "tabs/TabBase.h"
 
 #include <optional>
@@ -28,7 +29,8 @@ class ConfigTab : public TabBase
     Q_OBJECT
 
 public:
-    ConfigTab(CMainApp *hub, TabWindow &routes, ConfigWindow &window, QWidget *parent);
+    ConfigTab(CMainApp *hub, TabWindow &routes, StatusLine &status, ConfigWindow &window,
+              QWidget *parent);
 
     // The form, for the tab's own helpers and the families' form adapters; include
     // "ui_ConfigForm.h" only in .cpp files of this folder.
@@ -132,6 +134,7 @@ private:
     void SetStopDelaySeconds(qint64 seconds);
 
     ConfigForm ui;
+    StatusLine &statusLine;
     ConfigWindow &configWindow;
     AlarmFields *alarmFields = nullptr;
     RecordKey formRecord;

@@ -36,10 +36,10 @@ bool KeepReference(const QString &prepared, const QString &reference)
 } // namespace
 
 ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
-                           ProgressLine &progress, ConfigTab &tab, QAction *programLogger,
-                           QObject *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), progress(progress),
-      configTab(tab)
+                           StatusLine &status, AuditLine &audit, ProgressLine &progress,
+                           ConfigTab &tab, QAction *programLogger, QObject *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), statusLine(status),
+      auditLine(audit), progress(progress), configTab(tab)
 {
     connect(&tab, &ConfigTab::ConfigureAsked, this, &ConfigureRun::ConfigureClicked);
     connect(programLogger, &QAction::triggered, this, &ConfigureRun::ProgramLoggerTriggered);
@@ -92,10 +92,11 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
 {
     // Asked while a run lets events through: one run at a time, the one asked is told.
     if (mainApp->configuringLogger) {
-        tabWindow.ShowStatus(tr("%1 was not configured: the configuration of %2 is still running. "
-                                "Configure it again once that has ended.")
-                                 .arg(act.name, runningName),
-                             kStatusSeconds);
+        statusLine.ShowForAction(
+            tr("%1 was not configured: the configuration of %2 is still running. "
+               "Configure it again once that has ended.")
+                .arg(act.name, runningName),
+            kStatusSeconds);
         return false;
     }
     if (!tabWindow.Permits(Right::Configure) ||
@@ -125,7 +126,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     // The progress names the logger as its record does, the name the tab gave it.
     configuredName = record.name.isEmpty() ? record.serial : record.name;
     configured = act.record;
-    tabWindow.ShowStatus(tr("Configure Logger: ") + configuredName, 4);
+    statusLine.ShowForAction(tr("Configure Logger: ") + configuredName, 4);
     progress.SetProgressText(tr("Configure Logger: ") + configuredName);
     progress.ResetProgress();
 
@@ -142,15 +143,15 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         failure = tr("keeping the logger PDF");
     mainApp->configuringLogger = false;
     // The audit trail names the configuration once it is written, or says that it failed.
-    tabWindow.AuditUserAction((failure.isEmpty() ? "Configure: " : "Configure failed: ") +
-                              record.name);
+    auditLine.AddWhileLoggedIn((failure.isEmpty() ? "Configure: " : "Configure failed: ") +
+                               record.name);
     if (!failure.isEmpty()) {
         ShowFailure(failure);
         return false;
     }
     progress.SetProgress(75, 4);
     if (!unprinted->isEmpty())
-        tabWindow.ShowStatus(*unprinted, kUnprintedSeconds);
+        statusLine.ShowForAction(*unprinted, kUnprintedSeconds);
     return true;
 }
 
@@ -158,7 +159,7 @@ void ConfigureRun::ShowFailure(const QString &failure)
 {
     progress.SetProgress(qBound(1, progress.ProgressValue(), 99), 0);
     progress.SetProgressText(tr("Configuration failed: ") + failure);
-    tabWindow.ShowStatus(tr("Configuration failed: ") + failure, 10);
+    statusLine.ShowForAction(tr("Configuration failed: ") + failure, 10);
 }
 
 QString ConfigureRun::RunSteps(const QList<Step> &steps)

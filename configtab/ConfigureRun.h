@@ -1,7 +1,9 @@
 #pragma once
 
+#include "tabs/AuditLine.h"
 #include "tabs/LoggerAct.h"
 #include "tabs/ProgressLine.h"
+#include "tabs/StatusLine.h"
 
 #include <QObject>
 #include <QString>
@@ -24,9 +26,11 @@ class ConfigureRun : public QObject
     Q_OBJECT
 
 public:
-    // The run tells its steps on progress.
-    ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
-                 ProgressLine &progress, ConfigTab &tab, QAction *programLogger, QObject *parent);
+    // The run tells its steps on progress, its start and end on status, and writes its outcome
+    // into audit.
+    ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window, StatusLine &status,
+                 AuditLine &audit, ProgressLine &progress, ConfigTab &tab, QAction *programLogger,
+                 QObject *parent);
 
     // Writes the configuration the act took into its logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
@@ -54,6 +58,8 @@ private:
     CMainApp *const mainApp;
     TabWindow &tabWindow;
     ShownLoggerWindow &window;
+    StatusLine &statusLine;
+    AuditLine &auditLine;
     ProgressLine &progress;
     ConfigTab &configTab;
     QString configuredName;

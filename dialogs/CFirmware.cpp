@@ -31,8 +31,9 @@ QString VersionText(const FirmwareVersion &version)
 } // namespace
 
 // The opener does not become the parent: the dialog is a window of its own.
-CFirmware::CFirmware(CMainApp *app, FirmwareWindow *window, const LoggerRecord *record)
-    : QDialog(nullptr), app(app), window(window), timer(new QTimer(this)),
+CFirmware::CFirmware(CMainApp *app, FirmwareWindow *window, AuditLine &audit,
+                     const LoggerRecord *record)
+    : QDialog(nullptr), app(app), window(window), auditLine(audit), timer(new QTimer(this)),
       timer1s(new QTimer(this)), ui(new Ui::CFirmware)
 {
     ui->setupUi(this);

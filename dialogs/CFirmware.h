@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class AuditLine;
 class CMainApp;
 class FirmwareWindow;
 class QTemporaryDir;
@@ -36,7 +37,8 @@ class CFirmware : public QDialog
     Q_OBJECT
 
 public:
-    CFirmware(CMainApp *app, FirmwareWindow *window, const LoggerRecord *record);
+    // The upgrade's end is written into audit.
+    CFirmware(CMainApp *app, FirmwareWindow *window, AuditLine &audit, const LoggerRecord *record);
     ~CFirmware() override;
 
     // The production's file: the dialog closes by itself when the upgrade is done.
@@ -47,6 +49,7 @@ public:
 
     CMainApp *app;
     FirmwareWindow *window;
+    AuditLine &auditLine;
     QTimer *timer;
     QTimer *timer1s;
     bool updating = false;

@@ -15,6 +15,7 @@
 #include "platform/WholeFile.h"
 #include "report/LoggerName.h"
 #include "report/PrintedNotice.h"
+#include "tabs/AuditLine.h"
 #include "tabs/FollowUps.h"
 #include "ui_CFirmware.h"
 
@@ -208,9 +209,9 @@ void CFirmware::AuditEnd(const char *cause)
     if (!auditPending)
         return;
     auditPending = false;
-    window->AuditUserAction(cause == nullptr
-                                ? "Firmware upgrade: " + auditSubject
-                                : "Firmware upgrade failed: " + auditSubject + ": " + cause);
+    auditLine.AddWhileLoggedIn(cause == nullptr
+                                   ? "Firmware upgrade: " + auditSubject
+                                   : "Firmware upgrade failed: " + auditSubject + ": " + cause);
 }
 
 void CFirmware::MoveTo(int next)

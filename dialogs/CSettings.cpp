@@ -6,6 +6,7 @@
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/PreferencesGraph.h"
 #include "dialogs/PreferencesOwner.h"
 #include "dialogs/WholeLabels.h"
 #include "dialogs/WindowFit.h"
@@ -77,9 +78,9 @@ QDateTime LocalNow()
 
 } // namespace
 
-CSettings::CSettings(AppState &state, PreferencesOwner *owner, SettingsRecord *settings,
-                     const RecordKey &logger)
-    : QDialog(nullptr), state(state), owner(owner), settings(settings), logger(logger),
+CSettings::CSettings(AppState &state, PreferencesOwner *owner, PreferencesGraph *plot,
+                     SettingsRecord *settings, const RecordKey &logger)
+    : QDialog(nullptr), state(state), owner(owner), plot(plot), settings(settings), logger(logger),
       ui(new Ui::CSettings)
 {
     if (const LoggerRecord *record = Logger())
@@ -522,15 +523,15 @@ void CSettings::on_m_pushButtonLogPdfDefault_clicked()
 void CSettings::Redraw()
 {
     UpdateUi();
-    if (owner != nullptr)
-        owner->UpdateGraphs();
+    if (plot != nullptr)
+        plot->UpdateGraphs();
 }
 
 void CSettings::RebuildReportTable()
 {
     UpdateUi();
     if (owner != nullptr)
-        owner->RebuildReportTable();
+        owner->UpdateReportTable(state.CurrentIndex());
 }
 
 void CSettings::SetAutomation(quint16 bit, bool on)
@@ -942,7 +943,7 @@ void CSettings::TakeRangeFromGraph(int graph)
         return;
     }
     if (record->interval != 0) {
-        if (const std::optional<QRect> zoom = owner->GraphZoom(record)) {
+        if (const std::optional<QRect> zoom = plot->GraphZoom(record)) {
             range->TakeVisible(graph, *zoom, *record, settings->modeCelsius);
         } else {
             QMessageBox::information(this, DialogTitle(),

@@ -9,6 +9,7 @@
 #include <memory>
 
 class AppState;
+class PreferencesGraph;
 class PreferencesOwner;
 class QCheckBox;
 class QColor;
@@ -31,9 +32,9 @@ class CSettings : public QDialog
     Q_OBJECT
 
 public:
-    // The current record and the logger's record are state's.
-    CSettings(AppState &state, PreferencesOwner *owner, SettingsRecord *settings,
-              const RecordKey &logger);
+    // The current record and the logger's record are state's; the graph options redraw plot.
+    CSettings(AppState &state, PreferencesOwner *owner, PreferencesGraph *plot,
+              SettingsRecord *settings, const RecordKey &logger);
     ~CSettings() override;
 
     void UpdateUi();
@@ -49,6 +50,7 @@ public:
 
     AppState &state;
     PreferencesOwner *owner;
+    PreferencesGraph *plot;
     QTimer *timer = nullptr;
     SettingsRecord *settings;
     RecordKey logger; // empty for none

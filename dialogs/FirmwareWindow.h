@@ -10,16 +10,15 @@ class FollowUps;
 enum class Right;
 
 // What the firmware dialog asks of the window that opens it: the right to configure, the logger
-// shown with the configuration tab's content (which goes into the backup), the window's
-// follow-ups of a logger (its configuration shown again after the restart), and the audit trail.
-// The dialog finds its logger again through the hub it is given.
+// shown with the configuration tab's content (which goes into the backup), and the window's
+// follow-ups of a logger (its configuration shown again after the restart). The dialog finds its
+// logger again through the hub it is given.
 class FirmwareWindow : public virtual ShownLoggerWindow
 {
 public:
     // Whether the logged-in user holds right; a refusal is told in a message box.
     virtual bool Permits(Right right) = 0;
     virtual FollowUps &LoggerFollowUps() = 0;
-    virtual void AuditUserAction(const QString &text) = 0;
 
 protected:
     ~FirmwareWindow() = default;

@@ -50,10 +50,10 @@ bool IsDataFile(const QString &path)
 
 } // namespace
 
-OpenActs::OpenActs(CMainApp *hub, TabWindow &routes, OpenActsWindow &window, GraphTab &graph,
-                   DataTab &data, const OpenActions &actions, QWidget *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), openWindow(window), graphTab(graph),
-      dataTab(data), actions(actions), dialogParent(parent)
+OpenActs::OpenActs(CMainApp *hub, TabWindow &routes, OpenActsWindow &window, StatusLine &status,
+                   GraphTab &graph, DataTab &data, const OpenActions &actions, QWidget *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), openWindow(window), statusLine(status),
+      graphTab(graph), dataTab(data), actions(actions), dialogParent(parent)
 {
     connect(actions.open, &QAction::triggered, this, &OpenActs::Open);
     connect(actions.loadTemplate, &QAction::triggered, this, &OpenActs::LoadTemplate);
@@ -100,7 +100,7 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
             continue;
         // Opening a FIFO or a device would wait for ever: only regular files are read.
         if (!QFileInfo(path).isFile()) {
-            tabWindow.ShowStatus(
+            statusLine.ShowForAction(
                 tr("Not opened: %1 is not a regular file.").arg(QDir::toNativeSeparators(path)),
                 statusSeconds);
             continue;
@@ -199,7 +199,7 @@ void OpenActs::LoadTemplate()
     if (asked == nullptr || ModelImage(*asked) == nullptr || !tabWindow.Permits(Right::Configure))
         return;
     if (mainApp->configuringLogger) {
-        tabWindow.ShowStatus(
+        statusLine.ShowForAction(
             tr("A logger is being configured: no template was loaded into %1.").arg(act->name),
             statusSeconds);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabs/StatusLine.h"
+
 #include <QObject>
 
 class CMainApp;
@@ -45,8 +47,8 @@ class OpenActs : public QObject
     Q_OBJECT
 
 public:
-    OpenActs(CMainApp *hub, TabWindow &routes, OpenActsWindow &window, GraphTab &graph,
-             DataTab &data, const OpenActions &actions, QWidget *parent);
+    OpenActs(CMainApp *hub, TabWindow &routes, OpenActsWindow &window, StatusLine &status,
+             GraphTab &graph, DataTab &data, const OpenActions &actions, QWidget *parent);
 
     // Opens each .vxl file of paths in turn as a record; what is no regular file is told and
     // skipped.
@@ -70,6 +72,7 @@ private:
     CMainApp *const mainApp;
     TabWindow &tabWindow;
     OpenActsWindow &openWindow;
+    StatusLine &statusLine;
     GraphTab &graphTab;
     DataTab &dataTab;
     const OpenActions actions;

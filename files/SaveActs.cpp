@@ -82,11 +82,11 @@ QString WriteFailure(const QString &path)
 
 } // namespace
 
-SaveActs::SaveActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
-                   const SaveActions &actions, ConfigTab &shownLogger, DataTab &reportTab,
-                   CTable &reportTable, QObject *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), shownWindow(window), configTab(shownLogger),
-      dataTab(reportTab), table(reportTable)
+SaveActs::SaveActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window, StatusLine &status,
+                   AuditLine &audit, const SaveActions &actions, ConfigTab &shownLogger,
+                   DataTab &reportTab, CTable &reportTable, QObject *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), shownWindow(window), statusLine(status),
+      auditLine(audit), configTab(shownLogger), dataTab(reportTab), table(reportTable)
 {
     ConnectActions(actions);
 }
@@ -112,7 +112,7 @@ void SaveActs::ReportSaved(const QString &path, bool written, const QString &rea
                            const QString &note)
 {
     if (written) {
-        tabWindow.ShowStatus(PrintedNotice(note, tr("Saved:") + path), statusSeconds);
+        statusLine.ShowForAction(PrintedNotice(note, tr("Saved:") + path), statusSeconds);
         return;
     }
     QMessageBox::warning(
@@ -124,7 +124,7 @@ void SaveActs::ReportSaved(const QString &path, bool written, const QString &rea
 void SaveActs::AuditSaved(const QString &path, bool written)
 {
     if (written)
-        tabWindow.AuditUserAction("Save file: " + path);
+        auditLine.AddWhileLoggedIn("Save file: " + path);
 }
 
 bool SaveActs::RefusesOutput(const QString &path)
@@ -194,15 +194,15 @@ QString SaveActs::SaveCurrentVxl()
     }
     const QString path = place.base + ".vxl";
     if (place.holdsAlready) {
-        tabWindow.ShowStatus(tr("%1 holds this recording already: nothing was written.").arg(path),
-                             statusSeconds);
+        statusLine.ShowForAction(
+            tr("%1 holds this recording already: nothing was written.").arg(path), statusSeconds);
         return path;
     }
     bool written = false;
     VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(path); });
     AuditSaved(path, written);
     if (written && place.base != base)
-        tabWindow.ShowStatus(
+        statusLine.ShowForAction(
             tr("Saved:") + path + " " +
                 (place.sameRecordingKept
                      ? tr("(%1 holds this recording with a note or a configuration of its own "
@@ -362,7 +362,8 @@ void SaveActs::ExportBatch(const QString &suffix)
     }
     dataTab.Fill();
     if (!saved.isEmpty())
-        tabWindow.ShowStatus(PrintedNotice(unprinted.join(' '), saved.join(' ')), statusSeconds);
+        statusLine.ShowForAction(PrintedNotice(unprinted.join(' '), saved.join(' ')),
+                                 statusSeconds);
     if (!failed.isEmpty())
         QMessageBox::warning(shownWindow.DialogParent(), DialogTitle(), failed.join("\n"));
 }
@@ -406,7 +407,7 @@ bool SaveActs::SavePdfReport(const QString &folder)
 void SaveActs::OpenPdfReport(const QString &path)
 {
     if (!CPdf::OpenPdf(path))
-        tabWindow.ShowStatus(
+        statusLine.ShowForAction(
             tr("No PDF viewer could be started for %1").arg(QDir::toNativeSeparators(path)),
             statusSeconds);
 }

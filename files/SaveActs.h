@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tabs/AuditLine.h"
 #include "tabs/LoggerAct.h"
+#include "tabs/StatusLine.h"
 #include "views/GraphNoteSaver.h"
 
 #include <QList>
@@ -38,9 +40,9 @@ class SaveActs : public QObject, public GraphNoteSaver
     Q_OBJECT
 
 public:
-    SaveActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
-             const SaveActions &actions, ConfigTab &shownLogger, DataTab &reportTab,
-             CTable &reportTable, QObject *parent);
+    SaveActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window, StatusLine &status,
+             AuditLine &audit, const SaveActions &actions, ConfigTab &shownLogger,
+             DataTab &reportTab, CTable &reportTable, QObject *parent);
 
     // Saves the current record into the output folder; the path written, empty when none.
     QString SaveCurrentVxl();
@@ -86,6 +88,8 @@ private:
     CMainApp *const mainApp;
     TabWindow &tabWindow;
     ShownLoggerWindow &shownWindow;
+    StatusLine &statusLine;
+    AuditLine &auditLine;
     ConfigTab &configTab;
     DataTab &dataTab;
     CTable &table;

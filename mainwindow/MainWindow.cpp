@@ -29,6 +29,7 @@
 #include "views/DataTab.h"
 #include "views/GraphTab.h"
 
+#include <QDate>
 #include <QDir>
 #include <QLayout>
 #include <QMessageBox>
@@ -54,17 +55,20 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     userAdmin = new CUserAdmin(this);
     mainApp = new CMainApp(this, userAdmin);
     userAdmin->setParent(this);
+    // The status line and the audit trail are handed to the parts as they are made.
+    statusMessages = new StatusMessages(*this);
+    auditTrail = new AuditTrail(userAdmin, *statusMessages, this);
     // The configuration tab's widgets are the window's before its form connects the window's
     // acts on the shown logger to them by name.
-    configTab = new ConfigTab(mainApp, *this, *this, this);
+    configTab = new ConfigTab(mainApp, *this, *statusMessages, *this, this);
     ui->setupUi(this);
     progressBar = new StatusProgress(this);
     ui->statusBar->addPermanentWidget(progressBar, 0);
     progressBar->setMinimum(0);
     progressBar->setMaximum(100);
     progressBar->setAlignment(Qt::AlignCenter);
-    configureRun = new ConfigureRun(mainApp, *this, *this, *progressBar, *configTab,
-                                    ui->m_actionProgramLogger, this);
+    configureRun = new ConfigureRun(mainApp, *this, *this, *statusMessages, *auditTrail,
+                                    *progressBar, *configTab, ui->m_actionProgramLogger, this);
     AddTab(configTab, ui->m_tabHome);
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
@@ -72,54 +76,58 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     TrimForm();
     KeepLabelsWhole(configTab);
 
-    statusMessages = new StatusMessages(ui->statusBar);
-
     table = new CTable(*mainApp, this);
     dataTab = new DataTab(mainApp, *table, *this, this);
     MakeSaveActs();
-    graphTab = new GraphTab(mainApp, *table, *this, *saveActs, this);
+    graphTab = new GraphTab(mainApp, *table, *this, *statusMessages, *saveActs, this);
     // The tab's button is released by every change of the window's tabs from here on.
-    calibrationTab =
-        new CalibrationTab(mainApp, *this, *this, {*configureRun, *saveActs, *graphTab}, this);
-    calibrationActs =
-        new CalibrationActs(mainApp, *this, *this, *configureRun, *configTab, *calibrationTab,
-                            {ui->m_actionGetCalibrationDates, ui->m_actionGetCalibrationFromCloud,
-                             ui->m_actionOpenCalibrationFile},
-                            this);
+    calibrationTab = new CalibrationTab(
+        mainApp, *this, *this, {*configureRun, *saveActs, *graphTab, *statusMessages}, this);
+    calibrationActs = new CalibrationActs(
+        mainApp, *this, *this, *statusMessages, *configureRun, *configTab, *calibrationTab,
+        {ui->m_actionGetCalibrationDates, ui->m_actionGetCalibrationFromCloud,
+         ui->m_actionOpenCalibrationFile},
+        this);
     calibrationTab->WriteCalibrationWith(*calibrationActs);
     AddTab(graphTab, configTab);
     AddTab(dataTab, graphTab);
-    reassessment = new ReassessmentGroup({*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
-                                          *ui->m_actionReassessment, *saveActs, *configTab},
-                                         *this, *this);
+    reassessment =
+        new ReassessmentGroup({*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
+                               *ui->m_actionReassessment, *saveActs, *configTab, *statusMessages},
+                              *this, *this);
     graphTab->EditReportWindowWith(*reassessment);
     const NewActions news = {
         ui->m_actionNew_oTub,      ui->m_actionNew_TakLcdMuEL, ui->m_actionNew_TakLcdMuE,
         ui->m_actionNew_TakLcdMuH, ui->m_actionNew_TakLcdMu,   ui->m_actionNew_TakLcd,
         ui->m_actionNew_TakMuH,    ui->m_actionNew_TakMu,      ui->m_actionNew_Tak};
     openActs =
-        new OpenActs(mainApp, *this, *this, *graphTab, *dataTab,
+        new OpenActs(mainApp, *this, *this, *statusMessages, *graphTab, *dataTab,
                      {ui->m_actionOpen, ui->m_actionLoadTemplate, ui->m_actionCloseCurrentFile,
                       ui->m_actionCloseAllFiles, news, ui->m_actionReassessment},
                      this);
     ConnectDeviceTree();
     ConnectHub();
     production = new CProduction(
-        mainApp, this, {configTab, configureRun, calibrationActs, saveActs, graphTab, dataTab});
-    templateTab = new TemplateTab(mainApp, production, *this, this);
+        mainApp, this,
+        {configTab, configureRun, calibrationActs, saveActs, graphTab, dataTab, auditTrail});
+    templateTab = new TemplateTab(mainApp, production, *this, *auditTrail, this);
     connect(production, &CProduction::TemplateChosen, templateTab,
             &TemplateTab::UpdateTemplateButtons);
     AddTab(templateTab, dataTab);
-    usersTab = new UsersTab(mainApp, userAdmin, *this, this);
+    usersTab = new UsersTab(mainApp, userAdmin, *this, *auditTrail, this);
     AddTab(usersTab, templateTab);
-    auditTrail = new AuditTrail(userAdmin, usersTab, *this, this);
-    userFolderBackup = new UserFolderBackup(
-        mainApp, userAdmin, *this, this, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore);
+    // The users tab shows the trail again after each line added.
+    connect(auditTrail, &AuditTrail::Added, usersTab,
+            [this] { usersTab->ShowAuditTrail(QDate::currentDate()); });
+    userFolderBackup =
+        new UserFolderBackup(mainApp, userAdmin, *this, *auditTrail, this,
+                             ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore);
     loginGate = new LoginGate({mainApp, userAdmin, usersTab, auditTrail, userFolderBackup,
                                production, templateTab, openActs, ui->m_actionUserAdminLogout},
                               *this, this);
     connect(loginGate, &LoginGate::LoggedIn, this, [this] { heldNotices.Release(); });
     productionTab = new ProductionTab(mainApp, production, *this, *this, *configTab, this);
+    production->CheckVersionWith(*productionTab);
     connect(production, &CProduction::CheckTimeMeasured, productionTab,
             &ProductionTab::ShowCheckTime);
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
@@ -129,7 +137,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     AddTab(calibrationTab, productionTab);
     RemoveTab(calibrationTab);
     // This edition does not offer the maker's bench: its page stays out of the tabs.
-    debugTab = new DebugTab(mainApp, *this, this);
+    debugTab = new DebugTab(mainApp, *this, *statusMessages, *auditTrail, this);
     debugTab->hide();
     ConnectDebugTab();
     mainApp->awaitedRestart = [this](quint16 modelCode) {
@@ -149,7 +157,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     if (PreferenceDefaults::ApplyAtStart(&mainApp->settings)) {
         // The time zone and its packed offset come from the preferences' zone list.
-        CSettings zoneOnly(*mainApp, this, &mainApp->settings, RecordKey());
+        CSettings zoneOnly(*mainApp, this, graphTab, &mainApp->settings, RecordKey());
         CFile::SaveSettings(&mainApp->settings);
     }
 
@@ -246,11 +254,6 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 WindowTabs MainWindow::Tabs() const
 {
     return {configTab, usersTab, productionTab, debugTab, calibrationTab, graphTab, templateTab};
-}
-
-Ui_ConfigForm *MainWindow::ConfigTabForm() const
-{
-    return configTab->Form();
 }
 
 void MainWindow::RemoveTab(QWidget *page)
@@ -384,11 +387,6 @@ void MainWindow::CompleteProgress()
     mainApp->PlaySound("://Sound/Configuration.wav");
     progressBar->SetProgressText(tr("Ready, please disconnect logger: ") +
                                  configureRun->ConfiguredName());
-}
-
-void MainWindow::ShowStatus(const QString &text, int seconds)
-{
-    statusMessages->ShowForAction(text, seconds);
 }
 
 void MainWindow::on_m_actionDeviceList_toggled(bool checked)

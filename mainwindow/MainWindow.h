@@ -54,7 +54,6 @@ class QTimer;
 class StatusMessages;
 class StatusProgress;
 class ConfigTab;
-class Ui_ConfigForm;
 class Ui_MainWindow;
 class DataTab;
 class TemplateTab;
@@ -90,8 +89,6 @@ public:
     static void TellStartRefused(const QString &text);
     // The file the command line names after the program, opened as the program starts.
     void OpenStartFile(const QStringList &arguments);
-    // A status-bar message of the user's own action: it replaces whatever stands there.
-    void ShowStatus(const QString &text, int seconds) override;
     // The acts on the shown logger (ShownLoggerWindow); a record is found again with the check
     // of an act that writes (AppState::Lookup::Connected).
     std::optional<LoggerAct> TakeShownLogger() override;
@@ -102,19 +99,12 @@ public:
     Ui_MainWindow *Form() const { return ui; }
     // The tabs that own their widgets.
     WindowTabs Tabs() const;
-    // The configuration tab's form, for the tests; include "ui_ConfigForm.h" only in .cpp files.
-    Ui_ConfigForm *ConfigTabForm() const;
 
     // Device tree, selection and the views rebuilt from them.
     void ConnectDeviceTree();
     void UpdateDeviceTree(int index) override;
     void UpdateSelectedLoggers();
-    void UpdateGraphs() override;
     void UpdateReportTable(int index) override;
-    // What the preferences dialog asks: the graph's zoom, the report table of the current logger
-    // rebuilt.
-    std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
-    void RebuildReportTable() override;
 
     // Configuration tab: display, access and editing.
     void RefreshUi() override;
@@ -142,15 +132,8 @@ public:
     // the current record.
     static QList<TabBase *> EveryTab(const WindowTabs &tabs);
 
-    // User administration: the audit trail.
-    void AddAudit(const QString &text) override;
-    // AddAudit while a user is logged in; nothing otherwise.
-    void AuditUserAction(const QString &text) override;
-
-    // Production: the sequencer's checks and the production status line.
-    bool CheckProdVersion() const override;
-    // Coloured by its tone; shown on the production or template tab, on the status line while
-    // another tab is shown.
+    // Production: the chain's status, coloured by its tone; shown on the production or template
+    // tab, on the status line while another tab is shown.
     void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
     QWidget *DialogParent() override { return this; }

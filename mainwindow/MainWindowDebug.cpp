@@ -8,9 +8,11 @@
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/StatusMessages.h"
 #include "pdf/CPdf.h"
 #include "production/DebugTab.h"
 #include "ui_MainWindow.h"
+#include "useradmin/AuditTrail.h"
 
 #include <QMessageBox>
 #include <QtDebug>
@@ -51,10 +53,11 @@ void MainWindow::SyncShownLoggerClock()
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
     debugTab->ShowInfo(command.trimmed());
     if (LoggerCommand::Send(record->filePath, command))
-        AuditUserAction("Set clock: " + record->serial);
+        auditTrail->AddWhileLoggedIn("Set clock: " + record->serial);
     else
-        ShowStatus(tr("Could not write %1").arg(LoggerCommand::CommandFilePath(record->filePath)),
-                   kStatusSeconds);
+        statusMessages->ShowForAction(
+            tr("Could not write %1").arg(LoggerCommand::CommandFilePath(record->filePath)),
+            kStatusSeconds);
 }
 
 void MainWindow::CreateWorkbenchPdf()
@@ -75,7 +78,7 @@ void MainWindow::CreateWorkbenchPdf()
         if (failure.isEmpty())
             failure = model.PatchPdf(path);
         if (!failure.isEmpty()) {
-            ShowStatus(failure, kStatusSeconds);
+            statusMessages->ShowForAction(failure, kStatusSeconds);
             return;
         }
         saveActs->OpenPdfReport(path);
@@ -99,11 +102,12 @@ void MainWindow::SaveWorkbenchPdf()
         const bool clockSet = model.SetClock(record);
         const bool copied = Model::CopyPdfToLogger(path, model.dataFilePath);
         if (copied)
-            AuditUserAction("Logger PDF: " + serial);
+            auditTrail->AddWhileLoggedIn("Logger PDF: " + serial);
         if (!copied)
-            ShowStatus(tr("Could not copy %1 to the logger.").arg(path), kStatusSeconds);
+            statusMessages->ShowForAction(tr("Could not copy %1 to the logger.").arg(path),
+                                          kStatusSeconds);
         else if (!clockSet)
-            ShowStatus(tr("Could not set the logger's clock."), kStatusSeconds);
+            statusMessages->ShowForAction(tr("Could not set the logger's clock."), kStatusSeconds);
     });
 }
 

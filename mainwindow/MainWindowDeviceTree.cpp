@@ -77,11 +77,6 @@ void MainWindow::UpdateSelectedLoggers()
     flagUpdating = 0;
 }
 
-void MainWindow::UpdateGraphs()
-{
-    graphTab->UpdateGraphs();
-}
-
 void MainWindow::UpdateReportTable(int index)
 {
     if (index == -1)

@@ -16,6 +16,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
+#include "useradmin/AuditTrail.h"
 #include "views/DataTab.h"
 
 // The password of a logger or file is asked once, whichever logger is shown; the prompt names
@@ -97,7 +98,7 @@ void MainWindow::on_m_actionPreferences_triggered()
     // again by its key at each edit of the report ranges.
     const LoggerRecord *current = mainApp->CurrentRecord();
     {
-        CSettings dialog(*mainApp, this, &settings,
+        CSettings dialog(*mainApp, this, graphTab, &settings,
                          current ? RecordKey::Of(*current) : RecordKey());
         dialog.exec();
     }
@@ -114,22 +115,12 @@ void MainWindow::on_m_actionPreferences_triggered()
     RefreshUi();
 }
 
-std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const
-{
-    return graphTab->GraphZoom(record);
-}
-
-void MainWindow::RebuildReportTable()
-{
-    UpdateReportTable(mainApp->CurrentIndex());
-}
-
 void MainWindow::on_m_actionFirmware_triggered()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !Permits(Right::Configure))
         return;
-    CFirmware dialog(mainApp, this, record);
+    CFirmware dialog(mainApp, this, *auditTrail, record);
     dialog.exec();
 }
 

@@ -16,6 +16,7 @@
 #include "production/ProductionOptions.h"
 #include "report/LoggerName.h"
 #include "ui_MainWindow.h"
+#include "useradmin/AuditTrail.h"
 #include "useradmin/CUserAdmin.h"
 #include "views/DataTab.h"
 
@@ -175,7 +176,7 @@ void MainWindow::TellStartRefused(const QString &text)
 // ticks, on that logger whichever is shown then.
 void MainWindow::ShowNewLogger(const LoggerRecord &record)
 {
-    AuditUserAction("Download: " + record.serial);
+    auditTrail->AddWhileLoggedIn("Download: " + record.serial);
     SwitchTabForNewLogger();
     FollowListedRecord(record, FollowUps::Refresh | FollowUps::AlarmTimes | FollowUps::AutoSave);
 }
@@ -203,20 +204,20 @@ void MainWindow::ShowLoggersLeft(const RecordKey &removed)
     const bool shownLeft = removed == configTab->ShownKey();
     configTab->KeepTypedEdits();
     RefreshUi();
-    UpdateGraphs();
+    graphTab->UpdateGraphs();
     UpdateReportTable(mainApp->CurrentIndex());
     const LoggerRecord *shown = mainApp->CurrentRecord();
     if (shownLeft && shown != nullptr)
-        ShowStatus(tr("%1 was disconnected or closed: %2 is shown now.")
-                       .arg(removed.logger.serial, LoggerName(*shown)),
-                   kStatusSeconds);
+        statusMessages->ShowForAction(tr("%1 was disconnected or closed: %2 is shown now.")
+                                          .arg(removed.logger.serial, LoggerName(*shown)),
+                                      kStatusSeconds);
 }
 
 void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)
 {
     constexpr int kRepairedSeconds = 5;
     if (userAdmin->IsLoggedIn())
-        AddAudit("Logger volume repaired: " + root);
+        auditTrail->Add("Logger volume repaired: " + root);
     statusMessages->ShowAboutFiles(message, kRepairedSeconds);
 }
 

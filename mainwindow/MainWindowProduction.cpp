@@ -1,24 +1,19 @@
-// What the production chain asks of the window: the configuration tab's firmware version checked
-// against the production tab's, the firmware upgrade's dialog and where the chain's status is told.
+// What the production chain asks of the window: the firmware upgrade's dialog and where the
+// chain's status is told.
 #include "mainwindow/MainWindow.h"
 
 #include "app/StatusSeconds.h"
-#include "configtab/ConfigTab.h"
 #include "dialogs/CFirmware.h"
 #include "mainwindow/StatusMessages.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
-
-bool MainWindow::CheckProdVersion() const
-{
-    return productionTab->ExpectsVersion(configTab->FirmwareText());
-}
+#include "useradmin/AuditTrail.h"
 
 // The dialog runs the upgrade while the logger restarts.
 void MainWindow::RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile)
 {
-    CFirmware dialog(mainApp, this, record);
+    CFirmware dialog(mainApp, this, *auditTrail, record);
     dialog.SetFirmwareFile(firmwareFile);
     dialog.RunUpgrade(true);
     dialog.exec();
@@ -36,7 +31,7 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
     if (shown == templateTab)
         templateTab->ShowProdStatus(text);
     else if (!text.isEmpty() && tone == ProdStatusTone::Error)
-        ShowStatus(text, kStatusSeconds);
+        statusMessages->ShowForAction(text, kStatusSeconds);
     else if (!text.isEmpty())
         statusMessages->ShowRoutine(text, kStatusSeconds);
 }

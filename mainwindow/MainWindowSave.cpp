@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/StatusMessages.h"
 #include "ui_MainWindow.h"
+#include "useradmin/AuditTrail.h"
 
 // Save, Save As and the exports serve the File menu's actions and the device list's.
 void MainWindow::MakeSaveActs()
@@ -14,5 +16,6 @@ void MainWindow::MakeSaveActs()
     actions.batchText = ui->m_actionExportBatchText;
     actions.batchExcel = ui->m_actionExportBatchExcel;
     actions.batchPdf = ui->m_actionExportBatchPdf;
-    saveActs = new SaveActs(mainApp, *this, *this, actions, *configTab, *dataTab, *table, this);
+    saveActs = new SaveActs(mainApp, *this, *this, *statusMessages, *auditTrail, actions,
+                            *configTab, *dataTab, *table, this);
 }

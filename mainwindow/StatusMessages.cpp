@@ -1,8 +1,9 @@
 #include "mainwindow/StatusMessages.h"
 
+#include <QMainWindow>
 #include <QStatusBar>
 
-StatusMessages::StatusMessages(QStatusBar *bar) : QObject(bar), bar(bar)
+StatusMessages::StatusMessages(QMainWindow &window) : QObject(&window), window(window)
 {
     standing.setSingleShot(true);
     connect(&standing, &QTimer::timeout, this, &StatusMessages::ShowWaiting);
@@ -34,7 +35,7 @@ void StatusMessages::ShowRoutine(const QString &text, int seconds)
 
 void StatusMessages::Show(const QString &text, int seconds)
 {
-    bar->showMessage(text, seconds * secondLength);
+    window.statusBar()->showMessage(text, seconds * secondLength);
 }
 
 void StatusMessages::ShowWaiting()

@@ -15,11 +15,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class AuditLine;
 class CMainApp;
 class CalibrationActs;
 class ConfigTab;
 class ConfigureRun;
 class DataTab;
+class ExpectedVersion;
 class GraphTab;
 class ProductionWindow;
 class ServerAnswer;
@@ -29,7 +31,7 @@ class SaveActs;
 // The window's parts whose acts the chain's steps run on the logger in hand: its configuration
 // tab's edits stored and its password and serial typed in, the configuration run, the calibration
 // written into its image, its report PDF, its graph's picture and the report table's rows of its
-// text exports.
+// text exports; and the audit trail, which keeps each logger's entry into the chain and its end.
 struct ProductionParts
 {
     ConfigTab *config = nullptr;
@@ -38,6 +40,7 @@ struct ProductionParts
     SaveActs *save = nullptr;
     GraphTab *graph = nullptr;
     DataTab *data = nullptr;
+    AuditLine *audit = nullptr;
 };
 
 // The production-line sequencer: serial numbers, the yearly production log and the
@@ -50,6 +53,12 @@ public:
     // window: the window whose form the chain's steps fill and read, and parts its parts; null
     // and none for a chain that runs no step.
     CProduction(CMainApp *owner, ProductionWindow *window, const ProductionParts &parts = {});
+    // The version the production tab asks for, which is made after the chain; handed once,
+    // before the chain runs.
+    void CheckVersionWith(const ExpectedVersion &expected);
+    // Whether the firmware version the configuration tab shows of its logger is the one asked
+    // for.
+    bool CheckProdVersion() const;
 
     // One step of the chain; newState Start tells it of a newly found logger (the current one),
     // which enters the chain once the logger in hand has left it; Idle keeps the chain where it
@@ -116,6 +125,7 @@ public:
     CMainApp *owner;
     ProductionWindow *const window;
     const ProductionParts parts;
+    const ExpectedVersion *expectedVersion = nullptr;
     SettingsRecord *settings;
     QTimer *timer = nullptr;
     // A ProductionState::State.

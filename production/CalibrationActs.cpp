@@ -10,6 +10,7 @@
 #include "loggers/ModelDispatch.h"
 #include "production/CalibrationTab.h"
 #include "report/LoggerName.h"
+#include "tabs/StatusLine.h"
 #include "tabs/TabBase.h"
 
 #include <QAction>
@@ -23,11 +24,12 @@ constexpr int kDatesUpdateSeconds = 2;
 } // namespace
 
 CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
-                                 ConfigureRun &configureRun, ConfigTab &configTab,
-                                 CalibrationTab &calibrationTab, const Actions &actions,
-                                 QWidget *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), configureRun(configureRun),
-      configTab(configTab), calibrationTab(calibrationTab), dialogParent(parent)
+                                 StatusLine &status, ConfigureRun &configureRun,
+                                 ConfigTab &configTab, CalibrationTab &calibrationTab,
+                                 const Actions &actions, QWidget *parent)
+    : QObject(parent), mainApp(hub), tabWindow(routes), window(window), statusLine(status),
+      configureRun(configureRun), configTab(configTab), calibrationTab(calibrationTab),
+      dialogParent(parent)
 {
     connect(actions.getDates, &QAction::triggered, this, &CalibrationActs::GetCalibrationDates);
     connect(actions.getFromCloud, &QAction::triggered, this,
@@ -44,11 +46,12 @@ bool CalibrationActs::SetCalibrationToLogger(LoggerRecord &record,
     if (!tabWindow.Permits(Right::Configure))
         return false;
     if (!CalibrationImage::Holds(calibration)) {
-        tabWindow.ShowStatus(tr("Calibration ERROR for %1: %2 points, a logger holds at most %3.")
-                                 .arg(LoggerName(record))
-                                 .arg(calibration.calNbPoint)
-                                 .arg(CalibrationImage::kMaxPoints),
-                             kStatusSeconds);
+        statusLine.ShowForAction(
+            tr("Calibration ERROR for %1: %2 points, a logger holds at most %3.")
+                .arg(LoggerName(record))
+                .arg(calibration.calNbPoint)
+                .arg(CalibrationImage::kMaxPoints),
+            kStatusSeconds);
         return false;
     }
     QByteArray *image = ModelImage(record);
@@ -56,7 +59,7 @@ bool CalibrationActs::SetCalibrationToLogger(LoggerRecord &record,
         return false;
     if (&record == configTab.ShownRecord())
         configTab.ClearStatementOfAccuracy();
-    tabWindow.ShowStatus(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
+    statusLine.ShowForAction(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
     return true;
 }
 
@@ -68,7 +71,7 @@ void CalibrationActs::TakeCalibrationFile(const RecordKey &key,
 {
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
-        tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
+        statusLine.ShowForAction(window.GoneText(key.logger.serial), kStatusSeconds);
         return;
     }
     if (!(followUps & ServerRequests::ApplyCalibration) ||
@@ -85,7 +88,7 @@ void CalibrationActs::TakeCoefficients(const RecordKey &key, const CalibrationRe
 {
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
-        tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
+        statusLine.ShowForAction(window.GoneText(key.logger.serial), kStatusSeconds);
         return;
     }
     if (!SetCalibrationToLogger(*record, calibration))
@@ -108,7 +111,7 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
         if (configure)
-            tabWindow.ShowStatus(window.GoneText(key.logger.serial), kStatusSeconds);
+            statusLine.ShowForAction(window.GoneText(key.logger.serial), kStatusSeconds);
         return;
     }
     if (record != configTab.ShownRecord()) {
@@ -127,8 +130,8 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
 
 void CalibrationActs::ShowNotConfigured(const QString &name)
 {
-    tabWindow.ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(name),
-                         kStatusSeconds);
+    statusLine.ShowForAction(tr("%1 is not the logger shown: nothing was configured.").arg(name),
+                             kStatusSeconds);
 }
 
 void CalibrationActs::GetCalibrationDates()
@@ -157,9 +160,10 @@ void CalibrationActs::OpenCalibrationFile()
         return;
     LoggerRecord *record = window.FindAgain(key);
     if (record == nullptr) {
-        tabWindow.ShowStatus(tr("The logger %1 is no longer connected: nothing was written to it.")
-                                 .arg(key.logger.serial),
-                             kStatusSeconds);
+        statusLine.ShowForAction(
+            tr("The logger %1 is no longer connected: nothing was written to it.")
+                .arg(key.logger.serial),
+            kStatusSeconds);
         return;
     }
     if (!SetCalibrationToLogger(*record, calibrationTab.RecordWithTabDates()))
@@ -178,7 +182,7 @@ void CalibrationActs::UpdateCertificateDates()
     if (record == nullptr || !tabWindow.Permits(Right::Configure))
         return;
     if (!record->dataValid) {
-        tabWindow.ShowStatus(
+        statusLine.ShowForAction(
             tr("%1 is not a connected logger; no dates were sent").arg(LoggerName(*record)),
             kStatusSeconds);
         return;
@@ -225,7 +229,7 @@ void CalibrationActs::FollowDatesUpdate(const RecordKey &key)
 {
     const LoggerRecord *record = window.FindAgain(key);
     if (record == nullptr) {
-        tabWindow.ShowStatus(
+        statusLine.ShowForAction(
             tr("%1 was disconnected, closed or read afresh after its dates were sent: its "
                "certificate was not asked for and nothing was configured.")
                 .arg(key.logger.serial),

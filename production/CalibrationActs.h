@@ -14,6 +14,7 @@ class QAction;
 class QDate;
 class QWidget;
 class ShownLoggerWindow;
+class StatusLine;
 class TabWindow;
 struct CalibrationRecord;
 struct LoggerRecord;
@@ -36,7 +37,7 @@ public:
     };
 
     // Message boxes belong to parent.
-    CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
+    CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window, StatusLine &status,
                     ConfigureRun &configureRun, ConfigTab &configTab,
                     CalibrationTab &calibrationTab, const Actions &actions, QWidget *parent);
 
@@ -80,6 +81,7 @@ private:
     CMainApp *const mainApp;
     TabWindow &tabWindow;
     ShownLoggerWindow &window;
+    StatusLine &statusLine;
     ConfigureRun &configureRun;
     ConfigTab &configTab;
     CalibrationTab &calibrationTab;

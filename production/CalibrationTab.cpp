@@ -87,12 +87,12 @@ quint64 CalibrationTab::GetFromServer(LoggerRecord *record, ServerRequests::Foll
         CalibrationImage::ReadOTub(*image, cal);
         ShowRecordDates();
         settings.calFileName = tr("Data Logger");
-        tabWindow.ShowStatus(tr("Get Calibration file from the server: ") + cal.sensorId + ".ini",
-                             kStatusSeconds);
+        parts.status.ShowForAction(
+            tr("Get Calibration file from the server: ") + cal.sensorId + ".ini", kStatusSeconds);
     } else if (FamilyHas(record->modelCode, &LoggerFamily::tak)) {
         ticket = mainApp->RequestCalibrationFile(*record, followUps);
-        tabWindow.ShowStatus(tr("Get Calibration file from the server: ") + record->serial + ".ini",
-                             kStatusSeconds);
+        parts.status.ShowForAction(
+            tr("Get Calibration file from the server: ") + record->serial + ".ini", kStatusSeconds);
     }
     tabWindow.RefreshUi();
     return ticket;
@@ -187,9 +187,9 @@ void CalibrationTab::on_m_pushButtonCalSave_clicked()
     settings.cal.calDate = ui->m_dateEditCalDate->date();
     settings.cal.calDue = ui->m_dateEditCalDue->date();
     if (!CFile::SaveCalibration(&settings, true))
-        tabWindow.ShowStatus(tr("The calibration file could not be saved in: ") +
-                                 settings.CalHomePath,
-                             kStatusSeconds);
+        parts.status.ShowForAction(tr("The calibration file could not be saved in: ") +
+                                       settings.CalHomePath,
+                                   kStatusSeconds);
 }
 
 bool CalibrationTab::OpenFile(const QString &folder)
@@ -200,7 +200,8 @@ bool CalibrationTab::OpenFile(const QString &folder)
         return false;
     SettingsRecord &settings = mainApp->settings;
     if (!CFile::ReadCalibration(path, &settings)) {
-        tabWindow.ShowStatus(tr("The calibration file could not be read: ") + path, kStatusSeconds);
+        parts.status.ShowForAction(tr("The calibration file could not be read: ") + path,
+                                   kStatusSeconds);
         return false;
     }
     settings.calFileName = path.mid(path.lastIndexOf('/') + 1).remove(".ini");
@@ -227,8 +228,8 @@ void CalibrationTab::on_m_pushButtonCalClear_clicked()
         ui->m_tableWidgetCal->setColumnCount(0);
         CFile::SaveSettings(&mainApp->settings);
     }
-    tabWindow.ShowStatus(tr("Clear Calibration from the logger: ") + record->serial,
-                         kStatusSeconds);
+    parts.status.ShowForAction(tr("Clear Calibration from the logger: ") + record->serial,
+                               kStatusSeconds);
 }
 
 void CalibrationTab::on_m_tabWidgetCalibration_currentChanged(int)
@@ -302,7 +303,7 @@ void CalibrationTab::EndSequence(const CalibrationRecord &calibration)
 void CalibrationTab::SaySequenceGone()
 {
     if (sequenceAct)
-        tabWindow.ShowStatus(window.GoneText(sequenceAct->name), kStatusSeconds);
+        parts.status.ShowForAction(window.GoneText(sequenceAct->name), kStatusSeconds);
 }
 
 QList<GatedWidget> CalibrationTab::GatedWidgets()

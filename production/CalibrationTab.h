@@ -2,6 +2,7 @@
 
 #include "app/ServerRequests.h"
 #include "tabs/LoggerAct.h"
+#include "tabs/StatusLine.h"
 #include "tabs/TabBase.h"
 
 #include <functional>
@@ -38,12 +39,14 @@ class CalibrationTab : public TabBase
 
 public:
     // What the tab works with besides the window: the configuration run, the refusal of an output
-    // folder (SaveActs) and the graph drawn again after a merge.
+    // folder (SaveActs), the graph drawn again after a merge and the status line where its acts
+    // tell what came of them.
     struct Parts
     {
         ConfigureRun &configure;
         SaveActs &save;
         GraphTab &graph;
+        StatusLine &status;
     };
 
     CalibrationTab(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window, const Parts &parts,

@@ -15,8 +15,9 @@ const char *const kStatementKind = "Statement of Accuracy";
 
 } // namespace
 
-DebugTab::DebugTab(CMainApp *hub, TabWindow &routes, QWidget *parent)
-    : TabBase(hub, routes, parent), ui(new Ui_DebugTab)
+DebugTab::DebugTab(CMainApp *hub, TabWindow &routes, StatusLine &status, AuditLine &audit,
+                   QWidget *parent)
+    : TabBase(hub, routes, parent), statusLine(status), auditLine(audit), ui(new Ui_DebugTab)
 {
     ui->setupUi(this);
     connect(ui->m_pushButtonDebugGetFromConfig, &QPushButton::clicked, this,
@@ -52,7 +53,7 @@ bool DebugTab::RefusesFile(const QString &path)
 {
     const QString refusal = mainApp->OutputRefusal(path);
     if (!refusal.isEmpty())
-        tabWindow.ShowStatus(refusal, kStatusSeconds);
+        statusLine.ShowForAction(refusal, kStatusSeconds);
     return !refusal.isEmpty();
 }
 
@@ -61,7 +62,7 @@ bool DebugTab::WriteDocument(const QString &kind, const QString &prefix, const Q
 {
     const QString path = CPdf::DocumentPath(mainApp->OutputFolder(), prefix, serial);
     if (path.isEmpty()) {
-        tabWindow.ShowStatus(
+        statusLine.ShowForAction(
             tr("No file written: the serial \"%1\" gives no file name.").arg(serial),
             kStatusSeconds);
         return false;
@@ -69,10 +70,10 @@ bool DebugTab::WriteDocument(const QString &kind, const QString &prefix, const Q
     if (RefusesFile(path))
         return false;
     if (!write(path)) {
-        tabWindow.ShowStatus(tr("Could not write %1").arg(path), kStatusSeconds);
+        statusLine.ShowForAction(tr("Could not write %1").arg(path), kStatusSeconds);
         return false;
     }
-    tabWindow.AuditUserAction(kind + ": " + serial);
+    auditLine.AddWhileLoggedIn(kind + ": " + serial);
     return true;
 }
 
@@ -95,9 +96,9 @@ void DebugTab::on_m_pushButtonDebugCreateStatement_clicked()
     CPdf pdf(mainApp);
     if (!pdf.CreateStatement(record->deviceName, serial,
                              QDate::currentDate().toString("dd/MM/yyyy"), path))
-        tabWindow.ShowStatus(tr("Could not write %1").arg(path), kStatusSeconds);
+        statusLine.ShowForAction(tr("Could not write %1").arg(path), kStatusSeconds);
     else
-        tabWindow.AuditUserAction(QString(kStatementKind) + ": " + serial);
+        auditLine.AddWhileLoggedIn(QString(kStatementKind) + ": " + serial);
 }
 
 void DebugTab::on_m_pushButtonDebugCreateStatementBatch_clicked()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tabs/AuditLine.h"
+#include "tabs/StatusLine.h"
 #include "tabs/TabBase.h"
 
 #include <functional>
@@ -15,7 +17,8 @@ class DebugTab : public TabBase
     Q_OBJECT
 
 public:
-    DebugTab(CMainApp *hub, TabWindow &routes, QWidget *parent);
+    DebugTab(CMainApp *hub, TabWindow &routes, StatusLine &status, AuditLine &audit,
+             QWidget *parent);
     ~DebugTab() override;
 
     // The form; include "ui_DebugTab.h" only in .cpp files.
@@ -55,5 +58,7 @@ private:
                        const std::function<bool(const QString &path)> &write);
     QString BatchDate() const;
 
+    StatusLine &statusLine;
+    AuditLine &auditLine;
     Ui_DebugTab *ui;
 };

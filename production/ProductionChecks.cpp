@@ -11,9 +11,11 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/ModelDispatch.h"
+#include "production/ExpectedVersion.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
+#include "tabs/AuditLine.h"
 #include "views/DataTab.h"
 #include "views/GraphTab.h"
 
@@ -68,7 +70,7 @@ void CProduction::StartLogger(LoggerRecord *record)
     inHand = *record;
     const QByteArray *image = ModelImage(*record);
     enteredImage = image != nullptr ? *image : QByteArray();
-    window->AuditUserAction("Production: " + record->serial);
+    parts.audit->AddWhileLoggedIn("Production: " + record->serial);
     if (Option(BarcodeReader)) {
         Show(QT_TR_NOOP("Wait for Barcode Serial #"));
         settings->prodSerial.clear();
@@ -267,13 +269,23 @@ void CProduction::CheckClock(LoggerRecord *record)
     state = ProductionState::Failed;
 }
 
+void CProduction::CheckVersionWith(const ExpectedVersion &expected)
+{
+    expectedVersion = &expected;
+}
+
+bool CProduction::CheckProdVersion() const
+{
+    return expectedVersion->ExpectsVersion(parts.config->FirmwareText());
+}
+
 void CProduction::CheckVersion(LoggerRecord *record)
 {
     state = ProductionState::RenameVxl;
     if (!Option(ProductionOption::CheckVersion) || !FamilyMatches(ProductionStep::Files, record))
         return;
     Show(QT_TR_NOOP("Check Version"));
-    if (window->CheckProdVersion())
+    if (CheckProdVersion())
         return;
     Show(QT_TR_NOOP("Check Version: ERROR"));
     if (Option(ProductionOption::UpgradeFirmware)) {
@@ -287,7 +299,7 @@ void CProduction::CheckVersion(LoggerRecord *record)
 // After an upgrade the logger has restarted: its version is read again from the window.
 void CProduction::RecheckVersion()
 {
-    if (window->CheckProdVersion()) {
+    if (CheckProdVersion()) {
         state = ProductionState::RenameVxl;
         return;
     }

@@ -16,6 +16,7 @@
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
+#include "tabs/AuditLine.h"
 #include "tabs/FollowUps.h"
 
 #include <QTemporaryFile>
@@ -397,7 +398,7 @@ void CProduction::Complete(LoggerRecord *record)
     // for the chain's end hears it.
     const ChainText outcome =
         ChainText(QT_TR_NOOP("Production of %1 ended: %2")).Arg(BenchName(*record)).Arg(shown);
-    window->AuditUserAction(outcome.English());
+    parts.audit->AddWhileLoggedIn(outcome.English());
     emit ChainEnded(outcome);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/ExpectedVersion.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionWindow.h"
 #include "tabs/TabBase.h"
@@ -11,7 +12,7 @@ class Ui_ProductionTab;
 // The production tab: the chain's options, its folders and files, the sensor limits, the version
 // a logger must have and the next serial. Every change goes into the settings at once; arming the
 // chain asks the window's access gate.
-class ProductionTab : public TabBase
+class ProductionTab : public TabBase, public ExpectedVersion
 {
     Q_OBJECT
 
@@ -32,7 +33,7 @@ public:
     void ShowStatus(const QString &text, ProdStatusTone tone, bool shown);
     void ShowCheckTime(const QString &text);
     // Whether a logger's firmware version is the one the chain asks for.
-    bool ExpectsVersion(const QString &version) const;
+    bool ExpectsVersion(const QString &version) const override;
     // Whether the run switch is on.
     bool Armed() const;
     // The switch that arms the chain, which the right to configure gates.

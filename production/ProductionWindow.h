@@ -20,22 +20,19 @@ enum class ProdStatusTone
 };
 
 // What the production chain and its tab ask of the window whose form its steps read: the form's
-// content taken of the logger shown, its firmware version checked, the window's follow-ups of a
-// logger, and the production status it shows. The acts the chain runs on the logger, the fields
-// it fills and the report rows it exports are the window's parts' (ProductionParts).
+// content taken of the logger shown, the window's follow-ups of a logger, and the production
+// status it shows. The acts the chain runs on the logger, the fields it fills, the report rows it
+// exports and the audit trail it writes are the window's parts' (ProductionParts).
 class ProductionWindow : public virtual ShownLoggerWindow
 {
 public:
     virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
-    virtual void AuditUserAction(const QString &text) = 0;
     virtual FollowUps &LoggerFollowUps() = 0;
 
     // The logger a template was loaded into, known as before until then: the window knows it by
     // its own key from now on and shows the template.
     virtual void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) = 0;
-    // Whether the firmware version the configuration tab shows of its logger is the one the
-    // production tab asks for.
-    virtual bool CheckProdVersion() const = 0;
+
     // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
     virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;
 

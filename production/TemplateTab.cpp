@@ -78,8 +78,9 @@ QIcon TemplateIcon(const QString &path)
 
 } // namespace
 
-TemplateTab::TemplateTab(CMainApp *hub, CProduction *production, TabWindow &routes, QWidget *parent)
-    : TabBase(hub, routes, parent), production(production), ui(new Ui_TemplateTab)
+TemplateTab::TemplateTab(CMainApp *hub, CProduction *production, TabWindow &routes,
+                         AuditLine &audit, QWidget *parent)
+    : TabBase(hub, routes, parent), production(production), auditLine(audit), ui(new Ui_TemplateTab)
 {
     ui->setupUi(this);
     ConnectTemplateButtons();
@@ -206,7 +207,7 @@ void TemplateTab::on_m_pushButtonTemplateButtonEnable_clicked()
     TemplateButtonRecord &record = mainApp->settings.templateButtons[n];
     record.enable = 1;
     CFile::SaveSettings(&mainApp->settings);
-    tabWindow.AuditUserAction(TemplateAuditLine(n, "enabled", record));
+    auditLine.AddWhileLoggedIn(TemplateAuditLine(n, "enabled", record));
     UpdateTemplateButtons(n);
 }
 
@@ -218,7 +219,7 @@ void TemplateTab::on_m_pushButtonTemplateButtonDisable_clicked()
     const TemplateButtonRecord disabled = mainApp->settings.templateButtons.at(n);
     mainApp->settings.templateButtons[n] = TemplateButtonRecord();
     CFile::SaveSettings(&mainApp->settings);
-    tabWindow.AuditUserAction(TemplateAuditLine(n, "disabled", disabled));
+    auditLine.AddWhileLoggedIn(TemplateAuditLine(n, "disabled", disabled));
     UpdateTemplateButtons(-1);
 }
 
@@ -237,7 +238,7 @@ void TemplateTab::on_m_pushButtonTemplateButtonEdit_clicked()
     record.file = edited.file;
     record.enable = 1;
     CFile::SaveSettings(&mainApp->settings);
-    tabWindow.AuditUserAction(TemplateAuditLine(n, "edited", record));
+    auditLine.AddWhileLoggedIn(TemplateAuditLine(n, "edited", record));
     UpdateTemplateButtons(mainApp->currentTemplateButton);
 }
 

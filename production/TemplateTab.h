@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabs/AuditLine.h"
 #include "tabs/TabBase.h"
 
 class CProduction;
@@ -16,7 +17,8 @@ class TemplateTab : public TabBase
     Q_OBJECT
 
 public:
-    TemplateTab(CMainApp *hub, CProduction *production, TabWindow &routes, QWidget *parent);
+    TemplateTab(CMainApp *hub, CProduction *production, TabWindow &routes, AuditLine &audit,
+                QWidget *parent);
     ~TemplateTab() override;
 
     // The form; include "ui_TemplateTab.h" only in .cpp files.
@@ -47,6 +49,7 @@ private:
     bool TemplateAdministrationAllowed();
 
     CProduction *const production;
+    AuditLine &auditLine;
     Ui_TemplateTab *ui;
     bool updatingTemplates = false;
     // The panel's own line ("Ready: Connect a ..." or "Select a Template"), shown whenever

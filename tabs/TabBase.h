@@ -9,19 +9,13 @@ class CMainApp;
 struct LoggerRecord;
 
 // What a tab of the window asks of the window it sits in: the access gate every route that writes
-// passes, the audit trail, and the window shown afresh after a change.
+// passes, and the window shown afresh after a change.
 class TabWindow
 {
 public:
     virtual AccessRights CurrentAccess() const = 0;
     // Whether the logged-in user holds right; a refusal is told in a message box.
     virtual bool Permits(Right right) = 0;
-    // The line into the audit trail, which the users tab then shows.
-    virtual void AddAudit(const QString &text) = 0;
-    // AddAudit while a user is logged in; nothing otherwise.
-    virtual void AuditUserAction(const QString &text) = 0;
-    // A status-bar message of the user's own act: it replaces whatever stands there.
-    virtual void ShowStatus(const QString &text, int seconds) = 0;
     virtual void RefreshUi() = 0;
     // The routes that write enabled as the shown logger and the rights allow; every path that
     // enables one of them ends here.

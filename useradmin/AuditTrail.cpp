@@ -2,16 +2,15 @@
 
 #include "app/StatusSeconds.h"
 #include "dialogs/DialogTitle.h"
-#include "tabs/TabBase.h"
+#include "tabs/StatusLine.h"
 #include "useradmin/CUserAdmin.h"
-#include "useradmin/UsersTab.h"
 
 #include <QDate>
 #include <QDir>
 #include <QMessageBox>
 
-AuditTrail::AuditTrail(CUserAdmin *admin, UsersTab *view, TabWindow &window, QWidget *parent)
-    : QObject(parent), userAdmin(admin), usersTab(view), tabWindow(window), parentWidget(parent)
+AuditTrail::AuditTrail(CUserAdmin *admin, StatusLine &status, QWidget *parent)
+    : QObject(parent), userAdmin(admin), statusLine(status), parentWidget(parent)
 {
     userAdmin->auditFailed = [this] { ReportFailure(); };
 }
@@ -19,7 +18,7 @@ AuditTrail::AuditTrail(CUserAdmin *admin, UsersTab *view, TabWindow &window, QWi
 void AuditTrail::Add(const QString &text)
 {
     Write(text);
-    usersTab->ShowAuditTrail(QDate::currentDate());
+    emit Added();
 }
 
 void AuditTrail::AddWhileLoggedIn(const QString &text)
@@ -40,7 +39,7 @@ void AuditTrail::ReportFailure()
     const QString path = userAdmin->AuditFilePath(QDate::currentDate());
     const QString text =
         tr("The audit trail cannot be written: %1").arg(QDir::toNativeSeparators(path));
-    tabWindow.ShowStatus(text, kStatusSeconds);
+    statusLine.ShowForAction(text, kStatusSeconds);
     if (failureWarning) {
         failureWarning->setText(text);
         return;

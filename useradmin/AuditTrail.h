@@ -1,35 +1,38 @@
 #pragma once
 
+#include "tabs/AuditLine.h"
+
 #include <QObject>
 #include <QPointer>
 
 class CUserAdmin;
 class QMessageBox;
-class TabWindow;
-class UsersTab;
+class StatusLine;
 
-// The window's writing of the audit trail: each line into the user store's trail, which the users
-// tab then shows, and a line that could not be written told at once.
-class AuditTrail : public QObject
+// The window's writing of the audit trail: each line into the user store's trail, told as added
+// for the users tab to show, and a line that could not be written told at once.
+class AuditTrail : public QObject, public AuditLine
 {
     Q_OBJECT
 
 public:
-    AuditTrail(CUserAdmin *admin, UsersTab *view, TabWindow &window, QWidget *parent);
+    AuditTrail(CUserAdmin *admin, StatusLine &status, QWidget *parent);
 
-    // The line into the audit trail, which the users tab then shows.
-    void Add(const QString &text);
-    // Add while a user is logged in; nothing otherwise.
-    void AddWhileLoggedIn(const QString &text);
-    // The line into the audit trail; the users tab is left as it is.
+    // The line into the audit trail, then Added.
+    void Add(const QString &text) override;
+    void AddWhileLoggedIn(const QString &text) override;
+    // The line into the audit trail, not told as added.
     void Write(const QString &text);
+
+signals:
+    // A line was added: the users tab shows the trail again.
+    void Added();
 
 private:
     void ReportFailure();
 
     CUserAdmin *const userAdmin;
-    UsersTab *const usersTab;
-    TabWindow &tabWindow;
+    StatusLine &statusLine;
     QWidget *const parentWidget;
     QPointer<QMessageBox> failureWarning;
 };

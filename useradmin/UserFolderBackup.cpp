@@ -6,6 +6,7 @@
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "platform/HiddenFolder.h"
+#include "tabs/AuditLine.h"
 #include "tabs/TabBase.h"
 #include "useradmin/BackupFolderWait.h"
 #include "useradmin/CUserAdmin.h"
@@ -44,8 +45,10 @@ QString ConfirmBackupAdministrator(const CUserAdmin::BackupFiles &files, QString
 } // namespace
 
 UserFolderBackup::UserFolderBackup(CMainApp *hub, CUserAdmin *admin, TabWindow &routes,
-                                   QWidget *window, QAction *backup, QAction *restore)
-    : QObject(window), mainApp(hub), userAdmin(admin), tabWindow(routes), window(window)
+                                   AuditLine &audit, QWidget *window, QAction *backup,
+                                   QAction *restore)
+    : QObject(window), mainApp(hub), userAdmin(admin), tabWindow(routes), auditLine(audit),
+      window(window)
 {
     connect(backup, &QAction::triggered, this, &UserFolderBackup::Backup);
     connect(restore, &QAction::triggered, this, &UserFolderBackup::Restore);
@@ -104,12 +107,12 @@ void UserFolderBackup::Backup()
         window, tr("%1 Backup Destination Path").arg("Talverin Manager"), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty()) {
-        tabWindow.AddAudit(line + " No folder chosen: not backed up");
+        auditLine.Add(line + " No folder chosen: not backed up");
         return;
     }
     if (const QString refusal = ProgramFolders::BackupRefusal(folder, admin->uaDir);
         !refusal.isEmpty()) {
-        tabWindow.AddAudit(line + " Into " + folder + "\nNot backed up: " + refusal);
+        auditLine.Add(line + " Into " + folder + "\nNot backed up: " + refusal);
         QMessageBox::warning(window, DialogTitle(), tr("Backup Failed.\nError") + "\n" + refusal,
                              QMessageBox::Ok);
         return;
@@ -168,8 +171,8 @@ void UserFolderBackup::TellBackup(const QString &line, const QString &folder,
     for (const auto &[path, found] : set.notCopied)
         notCopied.append(ReadingText::English(found, path));
     if (written.outcome == Outcome::Done && !notCopied.isEmpty())
-        tabWindow.AddAudit("Backup: not copied:\n" + notCopied.join("\n"));
-    tabWindow.AddAudit(line + AuditedOutcome(folder, written));
+        auditLine.Add("Backup: not copied:\n" + notCopied.join("\n"));
+    auditLine.Add(line + AuditedOutcome(folder, written));
     const QString shown = QDir::toNativeSeparators(folder);
     const QString failed = tr("Backup Failed.\nError") + "\n";
     switch (written.outcome) {
@@ -233,7 +236,7 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
         window, tr("%1 Restore Path").arg("Talverin Manager"), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty()) {
-        tabWindow.AddAudit(line);
+        auditLine.Add(line);
         return false;
     }
     bool unchecked = false;
@@ -247,7 +250,7 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
         });
     admin->WriteNotes(read.notes);
     if (stopped) {
-        tabWindow.AddAudit(line + " Reading of the backup folder cancelled: not restored");
+        auditLine.Add(line + " Reading of the backup folder cancelled: not restored");
         QMessageBox::information(window, DialogTitle(),
                                  tr("Restore cancelled.\nNothing was restored."), QMessageBox::Ok);
         return false;
@@ -257,7 +260,7 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
             window, DialogTitle(),
             tr("This backup has no manifest: its files cannot be checked. Restore anyway?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
-        tabWindow.AddAudit(line + " Backup without manifest: not restored");
+        auditLine.Add(line + " Backup without manifest: not restored");
         return false;
     }
     if (unchecked)
@@ -271,7 +274,7 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
         problem = ConfirmBackupAdministrator(files, line);
     if (problem.isEmpty())
         problem = admin->RestoreFiles(files);
-    tabWindow.AddAudit(problem.isEmpty() ? line : line + "\nNot restored: " + problem);
+    auditLine.Add(problem.isEmpty() ? line : line + "\nNot restored: " + problem);
     if (!problem.isEmpty()) {
         QMessageBox::warning(window, DialogTitle(), tr("Restore Failed.") + "\n" + problem,
                              QMessageBox::Ok);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class AuditLine;
 class CMainApp;
 class QAction;
 class TabWindow;
@@ -19,8 +20,8 @@ class UserFolderBackup : public QObject
 public:
     // The acts are offered on backup and restore; window is the one the dialogs belong to, closed
     // after a restore.
-    UserFolderBackup(CMainApp *hub, CUserAdmin *admin, TabWindow &routes, QWidget *window,
-                     QAction *backup, QAction *restore);
+    UserFolderBackup(CMainApp *hub, CUserAdmin *admin, TabWindow &routes, AuditLine &audit,
+                     QWidget *window, QAction *backup, QAction *restore);
 
     // Nobody can log in with a damaged user file: the choice is to restore a backup or to quit.
     void OfferRestoreForDamagedUserFile();
@@ -41,5 +42,6 @@ private:
     CMainApp *const mainApp;
     CUserAdmin *const userAdmin;
     TabWindow &tabWindow;
+    AuditLine &auditLine;
     QWidget *const window;
 };

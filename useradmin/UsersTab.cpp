@@ -32,8 +32,9 @@ QString ActiveLine(const QString &userName, bool active)
 
 } // namespace
 
-UsersTab::UsersTab(CMainApp *hub, CUserAdmin *users, TabWindow &routes, QWidget *parent)
-    : TabBase(hub, routes, parent), userAdmin(users), ui(new Ui_UsersTab)
+UsersTab::UsersTab(CMainApp *hub, CUserAdmin *users, TabWindow &routes, AuditLine &audit,
+                   QWidget *parent)
+    : TabBase(hub, routes, parent), userAdmin(users), auditLine(audit), ui(new Ui_UsersTab)
 {
     ui->setupUi(this);
     // The names reach the audit trail and the logger PDFs: identity fields, held by letters.
@@ -219,7 +220,7 @@ void UsersTab::StoreNewPassword(UserRecord &user)
         return;
     }
     CUserAdmin::SetPassword(user, password);
-    tabWindow.AddAudit("User: " + user.userName + " Change password: **** --> ****");
+    auditLine.Add("User: " + user.userName + " Change password: **** --> ****");
 }
 
 void UsersTab::on_m_listWidgetUserAdminList_itemSelectionChanged()
@@ -278,8 +279,8 @@ void UsersTab::on_m_lineEditUserAdminUserName_editingFinished()
         return;
     }
     if (name != item->text()) {
-        tabWindow.AddAudit("User: " + item->text() + " Change user name: " + item->text() + "-->" +
-                           name);
+        auditLine.Add("User: " + item->text() + " Change user name: " + item->text() + "-->" +
+                      name);
         item->setText(name);
     }
     user->userName = name;
@@ -294,8 +295,8 @@ void UsersTab::on_m_lineEditUserAdminFirstName_editingFinished()
     const QString name = ui->m_lineEditUserAdminFirstName->text();
     if (user == nullptr || !MayEditUsers() || name == user->firstName)
         return;
-    tabWindow.AddAudit("User: " + user->userName + " Change first name: " + user->firstName +
-                       "-->" + name);
+    auditLine.Add("User: " + user->userName + " Change first name: " + user->firstName + "-->" +
+                  name);
     StoreUserFields();
 }
 
@@ -305,8 +306,8 @@ void UsersTab::on_m_lineEditUserAdminLastName_editingFinished()
     const QString name = ui->m_lineEditUserAdminLastName->text();
     if (user == nullptr || !MayEditUsers() || name == user->lastName)
         return;
-    tabWindow.AddAudit("User: " + user->userName + " Change last name: " + user->lastName + "-->" +
-                       name);
+    auditLine.Add("User: " + user->userName + " Change last name: " + user->lastName + "-->" +
+                  name);
     StoreUserFields();
 }
 
@@ -339,9 +340,9 @@ void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime
         return;
     }
     if (dateTime != user->passwordExpiry)
-        tabWindow.AddAudit("User: " + user->userName + " Change expiration date: " +
-                           user->passwordExpiry.toString(kDateTimeFormat) + "-->" +
-                           dateTime.toString(kDateTimeFormat));
+        auditLine.Add("User: " + user->userName +
+                      " Change expiration date: " + user->passwordExpiry.toString(kDateTimeFormat) +
+                      "-->" + dateTime.toString(kDateTimeFormat));
     StoreUserFields();
 }
 
@@ -371,7 +372,7 @@ void UsersTab::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
         RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
         return;
     StoreUserFields();
-    tabWindow.AddAudit(LevelLine(user->userName, "admin", checked));
+    auditLine.Add(LevelLine(user->userName, "admin", checked));
 }
 
 void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
@@ -396,8 +397,8 @@ void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked, const QString &lev
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     StoreUserFields();
     if (wasAdmin)
-        tabWindow.AddAudit(LevelLine(user->userName, "admin", false));
-    tabWindow.AddAudit(LevelLine(user->userName, level, checked));
+        auditLine.Add(LevelLine(user->userName, "admin", false));
+    auditLine.Add(LevelLine(user->userName, level, checked));
 }
 
 void UsersTab::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
@@ -423,7 +424,7 @@ void UsersTab::on_m_radioButtonUserAdminActiveYes_clicked()
     ui->m_radioButtonUserAdminActiveNo->setChecked(
         !ui->m_radioButtonUserAdminActiveYes->isChecked());
     StoreUserFields();
-    tabWindow.AddAudit(ActiveLine(user->userName, true));
+    auditLine.Add(ActiveLine(user->userName, true));
 }
 
 void UsersTab::on_m_radioButtonUserAdminActiveNo_clicked()
@@ -438,7 +439,7 @@ void UsersTab::on_m_radioButtonUserAdminActiveNo_clicked()
     ui->m_radioButtonUserAdminActiveYes->setChecked(
         !ui->m_radioButtonUserAdminActiveNo->isChecked());
     StoreUserFields();
-    tabWindow.AddAudit(ActiveLine(user->userName, false));
+    auditLine.Add(ActiveLine(user->userName, false));
 }
 
 void UsersTab::on_m_radioButtonUserAdminUnlockAdmin_clicked()
@@ -465,8 +466,7 @@ void UsersTab::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QStrin
     if (text.isEmpty() || user == nullptr || text == user->employeeNumber || !MayEditUsers())
         return;
     if (userAdmin->IsLoggedIn())
-        tabWindow.AddAudit(
-            QString("Change employee number: %1 --> %2").arg(user->employeeNumber, text));
+        auditLine.Add(QString("Change employee number: %1 --> %2").arg(user->employeeNumber, text));
     user->employeeNumber = text;
     StoreUserFields();
 }
@@ -478,8 +478,8 @@ void UsersTab::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
         return;
     user->passwordDate = QDate::currentDate().addDays(days);
     user->SetPasswordDays(days);
-    tabWindow.AddAudit("User: " + user->userName +
-                       " Change password duration: " + QString::number(days) + " days");
+    auditLine.Add("User: " + user->userName +
+                  " Change password duration: " + QString::number(days) + " days");
     StoreUserFields();
 }
 
@@ -493,7 +493,7 @@ void UsersTab::on_m_pushButtonUserAdminNew_clicked()
     FillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(admin->users.size() - 1);
     FillUserFields();
-    tabWindow.AddAudit("Add new user");
+    auditLine.Add("Add new user");
     if (!addable)
         return;
     AuditNewUser(admin->users.at(added));
@@ -510,8 +510,8 @@ void UsersTab::AuditNewUser(const UserRecord &user)
         {UserRecord::Configure, "configure"}};
     for (const auto &level : levels)
         if (user.Has(level.first))
-            tabWindow.AddAudit(LevelLine(user.userName, level.second, true));
-    tabWindow.AddAudit(ActiveLine(user.userName, user.Has(UserRecord::Active)));
+            auditLine.Add(LevelLine(user.userName, level.second, true));
+    auditLine.Add(ActiveLine(user.userName, user.Has(UserRecord::Active)));
 }
 
 void UsersTab::on_m_pushButtonUserAdminRemove_clicked()
@@ -522,7 +522,7 @@ void UsersTab::on_m_pushButtonUserAdminRemove_clicked()
         return;
     if (row >= admin->users.size()) {
         const UserRecord removed = admin->removedUsers.takeAt(row - admin->users.size());
-        tabWindow.AddAudit("Remove diabled user: " + removed.userName);
+        auditLine.Add("Remove diabled user: " + removed.userName);
     } else {
         if (RefuseForLastAdmin(row, tr("The last active administrator cannot be removed.")))
             return;
@@ -535,7 +535,7 @@ void UsersTab::on_m_pushButtonUserAdminRemove_clicked()
         UserRecord user = admin->users.takeAt(row);
         if (row < admin->currentUser)
             --admin->currentUser;
-        tabWindow.AddAudit("Remove user: " + user.userName);
+        auditLine.Add("Remove user: " + user.userName);
         if (!user.userName.contains(CUserAdmin::kNewUserName)) {
             user.flags |= UserRecord::Removed;
             admin->removedUsers.append(user);
@@ -563,7 +563,7 @@ void UsersTab::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
     if (!tabWindow.Permits(Right::Administer))
         return;
-    tabWindow.AddAudit("Message: " + ui->m_plainTextEditUserAdminMessage->toPlainText());
+    auditLine.Add("Message: " + ui->m_plainTextEditUserAdminMessage->toPlainText());
     ui->m_plainTextEditUserAdminMessage->clear();
 }
 
@@ -586,7 +586,7 @@ void UsersTab::on_m_lineEditUserAdminTimeOut_editingFinished()
     mainApp->settings.UserAdminLogoutTime = minutes;
     CFile::SaveSettings(&mainApp->settings);
     admin->ResetLogoutTimer();
-    tabWindow.AddAudit(QString("Change time out: %1 min").arg(minutes));
+    auditLine.Add(QString("Change time out: %1 min").arg(minutes));
 }
 
 void UsersTab::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime)

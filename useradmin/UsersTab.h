@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabs/AuditLine.h"
 #include "tabs/TabBase.h"
 
 class CUserAdmin;
@@ -17,7 +18,8 @@ class UsersTab : public TabBase
     Q_OBJECT
 
 public:
-    UsersTab(CMainApp *hub, CUserAdmin *users, TabWindow &routes, QWidget *parent);
+    UsersTab(CMainApp *hub, CUserAdmin *users, TabWindow &routes, AuditLine &audit,
+             QWidget *parent);
     ~UsersTab() override;
 
     // The form; include "ui_UsersTab.h" only in .cpp files.
@@ -71,6 +73,7 @@ private:
     bool RefuseForLastAdmin(int row, const QString &text);
 
     CUserAdmin *const userAdmin;
+    AuditLine &auditLine;
     Ui_UsersTab *ui;
     bool flagFillingUser = false;
 };

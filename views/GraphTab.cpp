@@ -21,10 +21,10 @@ constexpr double kLegendCornerMax = 0.95;
 
 } // namespace
 
-GraphTab::GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
-                   QWidget *parent)
-    : TabBase(nullptr, routes, parent), state(*appState), statistics(statistics), notes(notes),
-      ui(new Ui_GraphTab)
+GraphTab::GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, StatusLine &status,
+                   GraphNoteSaver &notes, QWidget *parent)
+    : TabBase(nullptr, routes, parent), state(*appState), statistics(statistics),
+      statusLine(status), notes(notes), ui(new Ui_GraphTab)
 {
     ui->setupUi(this);
     ConnectGraph();
@@ -348,7 +348,7 @@ void GraphTab::ScreenShot()
     if (!HasCurrentPlot())
         return;
     CPlot::CopyToClipboard(ui->m_widgetGraph);
-    tabWindow.ShowStatus(tr("Copy Graph to Clipboard."), kStatusSeconds);
+    statusLine.ShowForAction(tr("Copy Graph to Clipboard."), kStatusSeconds);
 }
 
 bool GraphTab::SaveGraphJpg(const QString &fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PreferencesGraph.h"
+#include "tabs/StatusLine.h"
 #include "tabs/TabBase.h"
 
 #include <optional>
@@ -46,14 +48,14 @@ struct ReassessmentWidgets
 // The Graph tab: the plot of the selected loggers with its tracer, legend drag, zoom and context
 // menu, the statistics table beside it, the row that edits the note under the graph (saved through
 // notes), and the report window's ends it edits.
-class GraphTab : public TabBase
+class GraphTab : public TabBase, public PreferencesGraph
 {
     Q_OBJECT
 
 public:
     // The tab shows the core's state alone: it asks nothing of the hub.
-    GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, GraphNoteSaver &notes,
-             QWidget *parent);
+    GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, StatusLine &status,
+             GraphNoteSaver &notes, QWidget *parent);
     ~GraphTab() override;
 
     // The form; include "ui_GraphTab.h" only in .cpp files.
@@ -68,10 +70,9 @@ public:
 
     // The graph of the selection drawn anew.
     void PlotSelected(bool rescale);
-    // The graph of the current record drawn anew, none while no record is current.
-    void UpdateGraphs();
+    void UpdateGraphs() override;
     // The visible window of record while the graph draws it.
-    std::optional<QRect> GraphZoom(LoggerRecord *record) const;
+    std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     // The graph as a JPEG image; false when there is none or it could not be written.
     bool SaveGraphJpg(const QString &fileName);
     // The record's graph as a JPEG image: the tab's graph while it shows that record alone,
@@ -125,6 +126,7 @@ private:
 
     AppState &state;
     CTable &statistics;
+    StatusLine &statusLine;
     GraphNoteSaver &notes;
     ReportWindowEnds *reportWindow = nullptr;
     Ui_GraphTab *ui;

@@ -99,7 +99,7 @@ ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, TabWindow &
     : QObject(&parts.graph), state(parts.state), graphTab(parts.graph),
       widgets(parts.graph.ReassessmentGroupWidgets()), dataTab(parts.data), tabs(parts.tabs),
       action(parts.reassessment), tabWindow(routesOfWindow), routes(windowRoutes),
-      saveActs(parts.save), configTab(parts.config)
+      saveActs(parts.save), configTab(parts.config), statusLine(parts.status)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
     // record's window is shown they show the figures of Qt's first day, not those shifted by the
@@ -141,7 +141,7 @@ void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> 
 bool ReassessmentGroup::ReloadRecording(LoggerRecord &record, bool wholeRecording)
 {
     if (record.recordCount == 0) {
-        tabWindow.ShowStatus(
+        statusLine.ShowForAction(
             tr("%1 holds no readings: there is nothing to reassess.").arg(record.serial),
             kStatusSeconds);
         return false;
@@ -153,16 +153,17 @@ bool ReassessmentGroup::ReloadRecording(LoggerRecord &record, bool wholeRecordin
     const QString name = record.serial;
     ReassessmentWindow savedWindow;
     if (fromSaved && !HoldsOwnRecording(record, saved, false, &savedWindow))
-        tabWindow.ShowStatus(tr("%1 does not hold the recording of %2: it was not read.")
-                                 .arg(QDir::toNativeSeparators(saved), name),
-                             kStatusSeconds);
+        statusLine.ShowForAction(tr("%1 does not hold the recording of %2: it was not read.")
+                                     .arg(QDir::toNativeSeparators(saved), name),
+                                 kStatusSeconds);
     else if (fromSaved)
         return ApplySavedWindow(record, savedWindow);
     const bool ownVolume = !connected || LoggerVolume::StillRoot(record.volumeRoot);
     if (!ownVolume || !HoldsOwnRecording(record, record.filePath, connected)) {
-        tabWindow.ShowStatus(tr("The recording of %1 was not read again: %2 no longer holds it.")
-                                 .arg(name, QDir::toNativeSeparators(record.filePath)),
-                             kStatusSeconds);
+        statusLine.ShowForAction(
+            tr("The recording of %1 was not read again: %2 no longer holds it.")
+                .arg(name, QDir::toNativeSeparators(record.filePath)),
+            kStatusSeconds);
         return false;
     }
     return ReadRecordingAgain(record, record.filePath, connected, wholeRecording);

@@ -33,8 +33,9 @@ protected:
 };
 
 // What the group works with besides the window: the core's state, the graph tab it edits on, the
-// Data tab, the window's tabs and the Logger menu's Reassessment, and the Save route (SaveActs)
-// with the configuration tab, whose edits are stored before a record is saved.
+// Data tab, the window's tabs and the Logger menu's Reassessment, the Save route (SaveActs)
+// with the configuration tab, whose edits are stored before a record is saved, and the status
+// line where a reading tells what came of it.
 struct ReassessmentParts
 {
     AppState &state;
@@ -44,6 +45,7 @@ struct ReassessmentParts
     QAction &reassessment;
     SaveActs &save;
     ConfigTab &config;
+    StatusLine &status;
 };
 
 // The report window on the Graph tab: Logger > Reassessment reads the current logger's recording
@@ -100,6 +102,7 @@ private:
     ReassessmentRoutes &routes;
     SaveActs &saveActs;
     ConfigTab &configTab;
+    StatusLine &statusLine;
     // The group's edits are being set from a record: their signals change nothing.
     bool showing = false;
 };

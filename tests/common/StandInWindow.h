@@ -6,9 +6,11 @@
 #include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 #include "report/LoggerName.h"
+#include "tabs/AuditLine.h"
 #include "tabs/FollowUps.h"
 #include "tabs/LoggerAct.h"
 #include "tabs/ProgressLine.h"
+#include "tabs/StatusLine.h"
 #include "tabs/TabBase.h"
 
 #include <QStringList>
@@ -16,15 +18,18 @@
 
 // Stands in for the main window where one of its parts is tested alone: the routes of every tab
 // (TabWindow), of every act on the shown logger (ShownLoggerWindow), of the acts on files
-// (OpenActsWindow), the configuration tab's question (ConfigWindow) and the status line's
-// progress bar (ProgressLine). The rights are the hub's user store's, the shown logger is the
-// hub's current record with nothing edited in the tab, and what the part tells is kept: the
-// status lines, the audit trail's lines, the records listed and the progress bar's texts.
+// (OpenActsWindow), the configuration tab's question (ConfigWindow), the status line
+// (StatusLine) with its progress bar (ProgressLine) and the audit trail (AuditLine). The rights are
+// the hub's user store's, the shown logger is the hub's current record with nothing edited in the
+// tab, and what the part tells is kept: the status lines, the audit trail's lines, the records
+// listed and the progress bar's texts.
 class StandInWindow : public QWidget,
                       public TabWindow,
                       public OpenActsWindow,
                       public ConfigWindow,
-                      public ProgressLine
+                      public StatusLine,
+                      public ProgressLine,
+                      public AuditLine
 {
 public:
     explicit StandInWindow(CMainApp &hub) : hub(hub) {}
@@ -38,9 +43,6 @@ public:
 
     AccessRights CurrentAccess() const override { return AccessRights::Of(*hub.userStore); }
     bool Permits(Right right) override { return CurrentAccess().Allows(right); }
-    void AddAudit(const QString &text) override { auditLines.append(text); }
-    void AuditUserAction(const QString &text) override { AddAudit(text); }
-    void ShowStatus(const QString &text, int) override { statusLines.append(text); }
     void RefreshUi() override {}
     void GateRoutes() override {}
 
@@ -77,6 +79,11 @@ public:
     void UpdateReportTable(int) override {}
 
     bool FillingConfigTab() const override { return false; }
+
+    void ShowForAction(const QString &text, int) override { statusLines.append(text); }
+
+    void Add(const QString &text) override { auditLines.append(text); }
+    void AddWhileLoggedIn(const QString &text) override { Add(text); }
 
     void ResetProgress() override { progressValue = 0; }
     void SetProgress(int value, int) override { progressValue = value; }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/StatusProgress.h"
+#include "useradmin/AuditTrail.h"
 
 // The tests' one way into the main window's parts, which the window keeps to itself:
 // window.openActs reaches the part the window built and wired. The fields refer to the
@@ -11,8 +12,9 @@ class WindowParts
 public:
     explicit WindowParts(MainWindow &window)
         : mainApp(window.mainApp), userAdmin(window.userAdmin), usersTab(window.usersTab),
-          userFolderBackup(window.userFolderBackup), productionTab(window.productionTab),
-          calibrationTab(window.calibrationTab), configureRun(window.configureRun),
+          auditTrail(window.auditTrail), userFolderBackup(window.userFolderBackup),
+          productionTab(window.productionTab), calibrationTab(window.calibrationTab),
+          configTab(window.configTab), configureRun(window.configureRun),
           calibrationActs(window.calibrationActs), production(window.production),
           debugTab(window.debugTab), saveActs(window.saveActs), graphTab(window.graphTab),
           templateTab(window.templateTab), openActs(window.openActs),
@@ -25,9 +27,11 @@ public:
     CMainApp *const &mainApp;
     CUserAdmin *const &userAdmin;
     UsersTab *const &usersTab;
+    AuditTrail *const &auditTrail;
     UserFolderBackup *const &userFolderBackup;
     ProductionTab *const &productionTab;
     CalibrationTab *const &calibrationTab;
+    ConfigTab *const &configTab;
     ConfigureRun *const &configureRun;
     CalibrationActs *const &calibrationActs;
     CProduction *const &production;

@@ -69,7 +69,7 @@ void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
     app.settings.automtion = kEveryFile;
     app.settings.dataStatus = 0x08;
     AddCurrentLogger(app, 17);
-    window.UpdateGraphs();
+    PartsOf(window).graphTab->UpdateGraphs();
 }
 
 // The automatic save of a download, as the window's timer serves it.
@@ -215,7 +215,7 @@ private slots:
             files = QStringList{"OT000007_0003.vxl"};
         }
         if (graphShown)
-            window.UpdateGraphs();
+            PartsOf(window).graphTab->UpdateGraphs();
         SaveAutomatically(window);
         QCOMPARE(Files(home.path()), files);
         if (files.contains("LS9A0042_0003.csv")) {

@@ -24,14 +24,14 @@ struct ReportWindowNotShown : ReportWindowEnds
 struct AloneParts
 {
     explicit AloneParts(CMainApp &hub)
-        : window(hub), table(hub, &window), config(&hub, window, window, &window),
+        : window(hub), table(hub, &window), config(&hub, window, window, window, &window),
           data(&hub, table, window, &window),
           saveActs(
-              &hub, window, window,
+              &hub, window, window, window, window,
               {&save, &saveAs, &saveText, &saveExcel, &savePdf, &batchText, &batchExcel, &batchPdf},
               config, data, table, &window),
-          graph(&hub, table, window, saveActs, &window),
-          openActs(&hub, window, window, graph, data,
+          graph(&hub, table, window, window, saveActs, &window),
+          openActs(&hub, window, window, window, graph, data,
                    {&open,
                     &loadTemplate,
                     &closeFile,
@@ -40,7 +40,8 @@ struct AloneParts
                      &news[8]},
                     &reassessment},
                    &window),
-          configureRun(&hub, window, window, window, config, &programLogger, &window)
+          configureRun(&hub, window, window, window, window, window, config, &programLogger,
+                       &window)
     {
         graph.EditReportWindowWith(reportWindow);
     }

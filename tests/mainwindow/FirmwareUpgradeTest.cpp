@@ -103,7 +103,9 @@ struct Bench
 // The dialog for the current logger, stepped by hand.
 struct SteppedDialog
 {
-    explicit SteppedDialog(Bench &bench) : dialog(&bench.app, &bench.window, &bench.app.loggers[0])
+    explicit SteppedDialog(Bench &bench)
+        : dialog(&bench.app, &bench.window, *PartsOf(bench.window).auditTrail,
+                 &bench.app.loggers[0])
     {
         dialog.timer->stop();
         dialog.timer1s->stop();

@@ -146,7 +146,7 @@ private slots:
         if (logger.model != 33)
             QCOMPARE(row.value(4), shown);
 
-        CFirmware dialog(&desk.app, &desk.window, &record);
+        CFirmware dialog(&desk.app, &desk.window, *PartsOf(desk.window).auditTrail, &record);
         QCOMPARE(dialog.findChild<QLineEdit *>("m_lineEditCurrentFirmwareVersion")->text(), shown);
     }
 };

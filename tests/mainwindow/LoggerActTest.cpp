@@ -994,7 +994,8 @@ private slots:
         bench.ui->m_tabWidget->setCurrentWidget(GraphPageOf(bench.ui));
         const std::shared_ptr<CTakLcdMu> model = app.CurrentRecord()->takLcdMu;
         QVERIFY(model != nullptr && !model->pdfRange1Set);
-        const std::optional<QRect> visible = bench.window.GraphZoom(app.CurrentRecord());
+        const std::optional<QRect> visible =
+            PartsOf(bench.window).graphTab->GraphZoom(app.CurrentRecord());
         QVERIFY(visible.has_value());
         const QDateTime start = app.CurrentRecord()->startTime;
         DialogAnswerer answerer;

@@ -8,6 +8,7 @@
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/StatusMessages.h"
 #include "production/CalibrationTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_GraphTab.h"
@@ -186,9 +187,9 @@ private slots:
     void statusMessage()
     {
         Open();
-        window->ShowStatus("Saved:/tmp/a.vxl", 10);
+        PartsOf(*window).statusMessages->ShowForAction("Saved:/tmp/a.vxl", 10);
         QCOMPARE(ui->statusBar->currentMessage(), QString("Saved:/tmp/a.vxl"));
-        window->ShowStatus("gone", 0);
+        PartsOf(*window).statusMessages->ShowForAction("gone", 0);
         QCOMPARE(ui->statusBar->currentMessage(), QString("gone"));
     }
 

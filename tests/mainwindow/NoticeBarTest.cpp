@@ -6,6 +6,7 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/NoticeBar.h"
+#include "mainwindow/StatusMessages.h"
 
 #include <QProgressBar>
 #include <QTest>
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(ShowOn(window, screenWidth));
         if (!progress.isEmpty())
             PartsOf(window).progressBar->SetProgressText(progress);
-        window.ShowStatus(message, 10);
+        PartsOf(window).statusMessages->ShowForAction(message, 10);
         QCoreApplication::processEvents();
 
         auto *bar = qobject_cast<NoticeBar *>(window.statusBar());

@@ -54,11 +54,11 @@ private slots:
 
         StandInWindow window(hub);
         CTable table(hub, &window);
-        ConfigTab config(&hub, window, window, &window);
+        ConfigTab config(&hub, window, window, window, &window);
         DataTab data(&hub, table, window, &window);
         QAction save, saveAs, saveText, saveExcel, savePdf, batchText, batchExcel, batchPdf;
         SaveActs acts(
-            &hub, window, window,
+            &hub, window, window, window, window,
             {&save, &saveAs, &saveText, &saveExcel, &savePdf, &batchText, &batchExcel, &batchPdf},
             config, data, table, &window);
 

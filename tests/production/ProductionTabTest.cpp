@@ -5,6 +5,7 @@
 
 #include "configtab/ConfigTab.h"
 #include "mainwindow/AccessGates.h"
+#include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionTab.h"
 #include "ui_ConfigForm.h"
@@ -211,9 +212,9 @@ private slots:
         Ui_ProductionTab *prod = PartsOf(*bench.window).productionTab->Form();
         ConfigOf(ui)->m_lineEditConfFirmwareVersion->clear();
         prod->m_lineEditProdVersion->setText("1.20");
-        QVERIFY(!bench.window->CheckProdVersion());
+        QVERIFY(!PartsOf(*bench.window).production->CheckProdVersion());
         ConfigOf(ui)->m_lineEditConfFirmwareVersion->setText("1.20");
-        QVERIFY(bench.window->CheckProdVersion());
+        QVERIFY(PartsOf(*bench.window).production->CheckProdVersion());
         bench.window->Tabs().config->SetSerialText("LSG40001");
         bench.window->Tabs().config->SetTypedPassword("pw");
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("LSG40001"));

@@ -140,8 +140,8 @@ private slots:
         const Catalogue catalogue(language);
         MainWindow window;
         PartsOf(window).mainApp->timer1Sec->stop();
-        CSettings preferences(*PartsOf(window).mainApp, &window, &PartsOf(window).mainApp->settings,
-                              RecordKey());
+        CSettings preferences(*PartsOf(window).mainApp, &window, PartsOf(window).graphTab,
+                              &PartsOf(window).mainApp->settings, RecordKey());
         preferences.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preferences));
         const QStringList cut = CutTexts(preferences);
@@ -252,7 +252,7 @@ private slots:
         volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFileBuilder(18, "AB123456").Bytes()));
         app.Timer1Sec();
         QCOMPARE(app.loggers.size(), 1);
-        CFirmware dialog(&app, &window, &app.loggers[0]);
+        CFirmware dialog(&app, &window, *PartsOf(window).auditTrail, &app.loggers[0]);
         dialog.timer->stop();
         dialog.timer1s->stop();
         dialog.show();

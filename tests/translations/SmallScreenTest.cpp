@@ -81,7 +81,8 @@ public:
             {"CAbout", [=] { return std::make_unique<CAbout>(owner); }},
             {"CFirmware",
              [=] {
-                 auto dialog = std::make_unique<CFirmware>(PartsOf(*owner).mainApp, owner, logger);
+                 auto dialog = std::make_unique<CFirmware>(PartsOf(*owner).mainApp, owner,
+                                                           *PartsOf(*owner).auditTrail, logger);
                  dialog->timer->stop();
                  dialog->timer1s->stop();
                  return dialog;
@@ -91,7 +92,8 @@ public:
             {"CPassAsk", [=] { return std::make_unique<CPassAsk>(owner, QString("x"), false); }},
             {"CSettings",
              [=] {
-                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp, owner, settings,
+                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp, owner,
+                                                    PartsOf(*owner).graphTab, settings,
                                                     RecordKey::Of(*logger));
              }},
             {"CTemplateButton",
@@ -224,7 +226,7 @@ QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
                          LoggerRecord record;
                          std::memset(record.internal.bytes, 0, loggerInternalStruct::size);
                          record.internal.bytes[15] = 0x01;
-                         CTorConfigUi::ConfigToUi(window.ConfigTabForm(), &record);
+                         CTorConfigUi::ConfigToUi(ConfigOf(window.Form()), &record);
                      }});
     return families;
 }
@@ -279,8 +281,8 @@ private slots:
         QStringList faults;
         for (int language = 0; language < kLanguageCount; ++language) {
             LanguageBench bench(language);
-            CSettings dialog(*bench.app, bench.window.get(), &bench.app->settings,
-                             RecordKey::Of(bench.app->loggers[0]));
+            CSettings dialog(*bench.app, bench.window.get(), PartsOf(*bench.window).graphTab,
+                             &bench.app->settings, RecordKey::Of(bench.app->loggers[0]));
             const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
