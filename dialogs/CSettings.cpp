@@ -7,7 +7,6 @@
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferencesGraph.h"
-#include "dialogs/PreferencesOwner.h"
 #include "dialogs/WholeLabels.h"
 #include "dialogs/WindowFit.h"
 #include "loggers/Families.h"
@@ -17,6 +16,7 @@
 #include "platform/LocalTime.h"
 #include "report/LoggerName.h"
 #include "report/RecordGraphInfo.h"
+#include "tabs/ReportTableWindow.h"
 #include "ui_CSettings.h"
 
 #include <QColorDialog>
@@ -78,7 +78,7 @@ QDateTime LocalNow()
 
 } // namespace
 
-CSettings::CSettings(AppState &state, PreferencesOwner *owner, PreferencesGraph *plot,
+CSettings::CSettings(AppState &state, ReportTableWindow *owner, PreferencesGraph *plot,
                      SettingsRecord *settings, const RecordKey &logger)
     : QDialog(nullptr), state(state), owner(owner), plot(plot), settings(settings), logger(logger),
       ui(new Ui::CSettings)

@@ -10,7 +10,7 @@
 
 class AppState;
 class PreferencesGraph;
-class PreferencesOwner;
+class ReportTableWindow;
 class QCheckBox;
 class QColor;
 class QPushButton;
@@ -32,8 +32,9 @@ class CSettings : public QDialog
     Q_OBJECT
 
 public:
-    // The current record and the logger's record are state's; the graph options redraw plot.
-    CSettings(AppState &state, PreferencesOwner *owner, PreferencesGraph *plot,
+    // The current record and the logger's record are state's; the graph options redraw plot, and
+    // owner rebuilds the Data tab after a change.
+    CSettings(AppState &state, ReportTableWindow *owner, PreferencesGraph *plot,
               SettingsRecord *settings, const RecordKey &logger);
     ~CSettings() override;
 
@@ -49,7 +50,7 @@ public:
     static QString GmtText(int gmt);
 
     AppState &state;
-    PreferencesOwner *owner;
+    ReportTableWindow *owner;
     PreferencesGraph *plot;
     QTimer *timer = nullptr;
     SettingsRecord *settings;

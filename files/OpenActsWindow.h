@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tabs/LoggerAct.h"
+#include "tabs/ReportTableWindow.h"
 
 #include <optional>
 
@@ -12,7 +13,7 @@ struct LoggerRecord;
 // What the acts on the files of records ask of the window beyond the routes of every tab: the
 // shown logger an act takes and finds again, the views of the records after the list changed,
 // and what the window still has to do for a record listed.
-class OpenActsWindow : public virtual ShownLoggerWindow
+class OpenActsWindow : public virtual ShownLoggerWindow, public virtual ReportTableWindow
 {
 public:
     virtual FollowUps &LoggerFollowUps() = 0;
@@ -28,8 +29,6 @@ public:
     // The configuration tab's stop fitted to the memory once the tab shows the new record.
     virtual void FitStopToMemoryLater() = 0;
     virtual void UpdateDeviceTree(int index) = 0;
-    // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
-    virtual void UpdateReportTable(int index) = 0;
 
 protected:
     ~OpenActsWindow() = default;

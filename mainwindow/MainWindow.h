@@ -4,7 +4,6 @@
 #include "configtab/ConfigWindow.h"
 #include "configtab/ConfigureRun.h"
 #include "dialogs/FirmwareWindow.h"
-#include "dialogs/PreferencesOwner.h"
 #include "files/OpenActsWindow.h"
 #include "files/SaveActs.h"
 #include "mainwindow/HeldNotices.h"
@@ -70,7 +69,6 @@ struct BeyondTab;
 // server reply is requested through followUps (for one logger) or the flags below and served by
 // Timer().
 class MainWindow : public QMainWindow,
-                   public PreferencesOwner,
                    public ProductionWindow,
                    public FirmwareWindow,
                    public TabWindow,

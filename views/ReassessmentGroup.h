@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tabs/ReportTableWindow.h"
 #include "views/GraphTab.h"
 
 #include <functional>
@@ -21,11 +22,9 @@ struct ReassessmentShown;
 
 // What the report window's group asks of the window beyond TabWindow: the report table of the
 // current logger, and the record shown in the configuration tab.
-class ReassessmentRoutes
+class ReassessmentRoutes : public virtual ReportTableWindow
 {
 public:
-    // The Data tab emptied when index is -1 (no current record), else filled while it is shown.
-    virtual void UpdateReportTable(int index) = 0;
     virtual void ShowCurrentRecord(LoggerRecord *record) = 0;
 
 protected:
