@@ -9,8 +9,10 @@
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 // Each family's description finds the fields of a file built from the documented offsets of its
@@ -284,10 +286,21 @@ private slots:
         QCOMPARE(family->blanksUnsetDelays, blanksUnsetDelays);
     }
 
+    // Of every model code a record can hold, only the .vxl families' find a family: TakMu 16,
+    // TakLcd 17, TakLcdMu 18 and oTub 33. The Tor's 32 finds none. A family added to the program
+    // fails here, by its code, until this list has it.
     void codesOfNoFamilyFindNone()
     {
-        for (const int code : {0, 1, 32, 34, 0xFFFF})
-            QVERIFY2(FamilyOf(code) == nullptr, qPrintable(QString::number(code)));
+        const QSet<int> familyCodes = {16, 17, 18, 33};
+        using ModelCode = decltype(LoggerRecord::modelCode);
+        for (int code = 0; code <= std::numeric_limits<ModelCode>::max(); ++code) {
+            const LoggerFamily *family = FamilyOf(code);
+            if (family != nullptr && !familyCodes.contains(code))
+                QFAIL(qPrintable(QString("model code %1 finds the family %2, which this test does "
+                                         "not list")
+                                     .arg(code)
+                                     .arg(family->modelName)));
+        }
         LoggerRecord tor;
         tor.modelCode = 32;
         QCOMPARE(BatteryText(RecordImage(tor)), QString());
