@@ -73,19 +73,30 @@ TreeRow RowOf(const LoggerRecord &record)
     return row;
 }
 
-QTreeWidgetItem *AddRecordRow(QTreeWidget *tree, const LoggerRecord &record)
+// The texts of a record's row: its type and serial, or its serial alone while its password is
+// pending.
+void LabelRow(QTreeWidgetItem *top, const LoggerRecord &record)
 {
-    auto *top = new QTreeWidgetItem(tree);
     if (record.passwordPending) {
-        // Listed by its serial alone, and neither selectable nor opened, until its password is
-        // typed.
         top->setText(kSerialColumn, record.serial);
-        top->setFlags(Qt::NoItemFlags);
-        return top;
+        return;
     }
     const TreeRow row = RowOf(record);
     top->setText(0, row.type);
     top->setText(kSerialColumn, row.serial);
+}
+
+QTreeWidgetItem *AddRecordRow(QTreeWidget *tree, const LoggerRecord &record)
+{
+    auto *top = new QTreeWidgetItem(tree);
+    LabelRow(top, record);
+    if (record.passwordPending) {
+        // Listed by its serial alone, and neither selectable nor opened, until its password is
+        // typed.
+        top->setFlags(Qt::NoItemFlags);
+        return top;
+    }
+    const TreeRow row = RowOf(record);
     if (row.showLeds)
         top->setData(kLedColumn, Qt::DecorationRole, AppState::LedPicture(row.topLeds));
     const RecordImage image(record);
@@ -178,9 +189,14 @@ void DeviceTree::KeepChannelChoices()
 
 void DeviceTree::Rekeyed(const RecordKey &before, const RecordKey &after)
 {
-    for (RecordKey &row : rows)
-        if (row == before)
-            row = after;
+    const LoggerRecord *record = state.FindRecord(after);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i) != before)
+            continue;
+        rows[i] = after;
+        if (record != nullptr && i < tree->topLevelItemCount())
+            LabelRow(tree->topLevelItem(i), *record);
+    }
 }
 
 void DeviceTree::ShowMenu()

@@ -38,7 +38,8 @@ public:
     Choice Chosen() const;
     // The channels ticked in each row become the channels its record draws.
     void KeepChannelChoices();
-    // The row of the record known until now by before holds its new key, after.
+    // The row of the record known until now by before holds its new key, after, and shows the
+    // record's type and serial as they are now. Every rename of a record ends here.
     void Rekeyed(const RecordKey &before, const RecordKey &after);
 
 signals:

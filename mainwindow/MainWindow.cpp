@@ -228,6 +228,7 @@ MainWindow::~MainWindow()
         delete dataTab;
         delete graphTab;
         delete templateTab;
+        delete configTab;
     }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
@@ -409,6 +410,8 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != dataTab ||
         mainApp->CurrentRecord() == nullptr)
         return;
+    // The Data tab shows the record with what was typed for it on the configuration tab.
+    configTab->KeepTypedEdits();
     if (!dataTab->IsCurrent())
         UpdateReportTable(mainApp->CurrentIndex());
     if (mainApp->choice.Selected().size() == 1)

@@ -17,7 +17,6 @@
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
 #include "useradmin/AuditTrail.h"
-#include "views/DataTab.h"
 
 // The password of a logger or file is asked once, whichever logger is shown; the prompt names
 // it. Until it is typed the record is not shown; once it is, the record becomes the current one
@@ -103,11 +102,9 @@ void MainWindow::on_m_actionPreferences_triggered()
         dialog.exec();
     }
     CFile::SaveSettings(&settings);
-    if (settings.modeCelsius != celsius) {
+    if (settings.modeCelsius != celsius)
         for (LoggerRecord &each : mainApp->loggers)
             DecodeSamplesAgain(each);
-        dataTab->Forget();
-    }
     if (mainApp->CurrentRecord() != nullptr) {
         graphTab->PlotSelected(true);
         UpdateReportTable(mainApp->CurrentIndex());

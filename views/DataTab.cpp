@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "ui_DataTab.h"
 #include "views/CTable.h"
+#include "views/ShownFingerprint.h"
 
 DataTab::DataTab(AppState *appState, CTable &report, TabWindow &routes, QWidget *parent)
     : TabBase(nullptr, routes, parent), state(*appState), report(report), ui(new Ui_DataTab)
@@ -24,10 +25,7 @@ const QList<DataRow> &DataTab::FilledRows()
 void DataTab::Fill()
 {
     FillFor(state.SelectedIndexes());
-    const LoggerRecord *record = state.CurrentRecord();
-    filledLogger = record != nullptr ? record->generation : 0;
-    filledCount = record != nullptr ? record->recordCount : -1;
-    filledRecords = SelectedGenerations();
+    filledFor = Shown();
 }
 
 void DataTab::FillFor(const QList<int> &selection)
@@ -47,22 +45,15 @@ void DataTab::Clear()
 
 void DataTab::Forget()
 {
-    filledLogger = 0;
-    filledCount = -1;
-    filledRecords.clear();
+    filledFor.clear();
 }
 
 bool DataTab::IsCurrent() const
 {
-    const LoggerRecord *record = state.CurrentRecord();
-    return record != nullptr && filledLogger == record->generation &&
-           quint32(filledCount) == record->recordCount && filledRecords == SelectedGenerations();
+    return state.CurrentRecord() != nullptr && filledFor == Shown();
 }
 
-QList<quint64> DataTab::SelectedGenerations() const
+QByteArray DataTab::Shown() const
 {
-    QList<quint64> generations;
-    for (int index : state.SelectedIndexes())
-        generations << state.loggers.at(index).generation;
-    return generations;
+    return ShownFingerprint(state, QList<int>{state.CurrentIndex()} + state.SelectedIndexes());
 }

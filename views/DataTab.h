@@ -2,14 +2,16 @@
 
 #include "tabs/TabBase.h"
 
+#include <QByteArray>
+
 class AppState;
 class CTable;
 struct DataRow;
 class Ui_DataTab;
 
 // The Data tab: the report table of the selected loggers. The window has it filled while the tab
-// is shown; the tab remembers which records it was filled for, to be filled afresh only when they
-// changed.
+// is shown; the tab remembers what it showed of the current and selected records, to be filled
+// afresh only when that changed.
 class DataTab : public TabBase
 {
     Q_OBJECT
@@ -36,15 +38,13 @@ public:
     bool IsCurrent() const;
 
 private:
-    QList<quint64> SelectedGenerations() const;
+    // What the table shows of the current record and the selection as they are now.
+    QByteArray Shown() const;
 
     const AppState &state;
     CTable &report;
     Ui_DataTab *ui;
-    // The generation of the current record and its record count the table was last filled for.
-    quint64 filledLogger = 0;
-    int filledCount = -1;
-    // The generations of the selection's records the table was last filled for: a record read
-    // afresh is another, wherever its model object lies.
-    QList<quint64> filledRecords;
+    // What the table showed when last filled (ShownFingerprint); empty while it shows nothing
+    // known.
+    QByteArray filledFor;
 };
