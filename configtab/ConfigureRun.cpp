@@ -2,10 +2,12 @@
 #include "configtab/ConfigureRun.h"
 
 #include "app/AccessRights.h"
+#include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
@@ -31,6 +33,13 @@ bool KeepReference(const QString &prepared, const QString &reference)
     QByteArray bytes;
     return WholeFile::Read(prepared, bytes) &&
            WholeFile::Write(reference, bytes, WholeFile::Access::OwnerOnly);
+}
+
+// A text field that begins with unwritten flash (0xFF) reads as empty from a data file, as
+// ReadSavedRecording reads it.
+QString UnwrittenAsEmpty(const QString &text)
+{
+    return text.startsWith(QChar(0xFF)) ? QString() : text;
 }
 
 } // namespace
@@ -112,14 +121,15 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         ShowFailure(tr("%1 is not a connected logger; nothing was written").arg(act.name));
         return false;
     }
-    // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
-    // model object, whose image takes the tab's content the act took; what reached the logger
-    // since the click stays.
+    // The run lets events through: the poll keeps the record meanwhile. The listed record's image
+    // takes the tab's content the act took; what reached the logger since the click stays. The
+    // run then works on a model object of its own: what is typed into the tab while it runs goes
+    // to the listed record alone, neither into this run's image nor into its logger PDF.
     LoggerRecord record = *found;
-    QByteArray *image = ModelImage(record);
-    if (record.tor || image == nullptr)
+    if (record.tor || ModelImage(record) == nullptr)
         return false;
-    *image = window.ApplyTabEdits(act, *image);
+    *ModelImage(record) = window.ApplyTabEdits(act, *ModelImage(record));
+    SeparateModel(record);
     mainApp->configuringLogger = true;
     runningName = act.name;
     // The progress names the logger as its record does, the name the tab gave it.
@@ -154,6 +164,33 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     return true;
 }
 
+LoggerRecord *ConfigureRun::ItsLogger(const LoggerAct &act, const QString &dataFile,
+                                      const QStringList &serials)
+{
+    LoggerRecord *listed = window.FindAgain(act.record);
+    SavedRecording onVolume;
+    const bool held = listed != nullptr && ReadSavedRecording(dataFile, mainApp, onVolume) &&
+                      onVolume.modelCode == listed->modelCode && serials.contains(onVolume.serial);
+    return held ? listed : nullptr;
+}
+
+void ConfigureRun::ListedNews::Look(LoggerRecord &listed, const QVector<ImageField> &calibration,
+                                    QByteArray &image)
+{
+    const QByteArray *now = ModelImage(listed);
+    if (now == nullptr)
+        return;
+    QByteArray rest = *now;
+    for (const ImageField &field : calibration) {
+        const QByteArray value = now->mid(field.offset, field.size);
+        if (value != seen.mid(field.offset, field.size))
+            image.replace(field.offset, value.size(), value);
+        rest.replace(field.offset, field.size, seen.mid(field.offset, field.size));
+    }
+    typed = typed || rest != seen;
+    seen = *now;
+}
+
 void ConfigureRun::ShowFailure(const QString &failure)
 {
     progress.SetProgress(qBound(1, progress.ProgressValue(), 99), 0);
@@ -179,9 +216,23 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
 {
     constexpr bool tak = Model::Description().tak;
     const QString dataFile = model->dataFilePath;
-    // Events go through at every step of progress: the logger must still be there after each.
+    // Events go through at every step of progress: the logger must still be there after each,
+    // its data file still holding it, under the serial it was read with or the one it goes by.
+    // What reached its record's calibration meanwhile joins the image written; what was typed
+    // into the tab waits in the record for the next run.
+    const TextField serial = Model::Description().serial;
+    const QStringList serials{
+        act.record.logger.serial,
+        UnwrittenAsEmpty(ImageBytes::Text(model->rawFile, serial.offset, serial.width))};
+    const QVector<ImageField> calibration = CalibrationFieldsOf(*model);
+    const auto news = std::make_shared<ListedNews>(ListedNews{model->image});
     const Step stillThere{window.GoneText(act.name),
-                          [this, act] { return window.FindAgain(act.record) != nullptr; }};
+                          [this, act, dataFile, serials, calibration, news, model] {
+                              LoggerRecord *listed = ItsLogger(act, dataFile, serials);
+                              if (listed != nullptr)
+                                  news->Look(*listed, calibration, model->image);
+                              return listed != nullptr;
+                          }};
     auto progressTo = [this, stillThere](int value) {
         return Step{stillThere.name, [this, value, stillThere] {
                         progress.SetProgress(value, 0);
@@ -261,5 +312,16 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
         steps << Step{tr("turning the logger off"),
                       [model, record] { return model->TurnOffLogger(record); }};
     }
+    // The listed record takes the run's model object, with the image written, unless something
+    // was typed into it meanwhile: that stays in it, to be written by the next run.
+    steps << Step{QString(), [this, act, record, calibration, news, model] {
+                      LoggerRecord *listed = window.FindAgain(act.record);
+                      if (listed == nullptr)
+                          return true;
+                      news->Look(*listed, calibration, model->image);
+                      if (!news->typed)
+                          TakeModelOf(*listed, *record);
+                      return true;
+                  }};
     return steps;
 }
