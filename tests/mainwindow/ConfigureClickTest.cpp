@@ -27,7 +27,8 @@ class ConfigureClickTest : public QObject
 {
     Q_OBJECT
 
-    // The device name typed into the tab as a user types it, ended with Return.
+    // The device name typed into the tab as a user types it, ended with Return; the user then
+    // goes on to the start time's box.
     static void TypeDeviceName(PluggedLogger &logger, const QString &name)
     {
         QLineEdit *edit = ConfigOf(logger.ui)->m_lineEditConfDeviceName;
@@ -35,6 +36,7 @@ class ConfigureClickTest : public QObject
         edit->selectAll();
         QTest::keyClicks(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
+        ConfigOf(logger.ui)->m_checkBoxConfStartTime->setFocus();
     }
 
     // The logger shown in its window, without programmed start or stop.
