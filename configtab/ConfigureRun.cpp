@@ -164,13 +164,13 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     return true;
 }
 
-LoggerRecord *ConfigureRun::ItsLogger(const LoggerAct &act, const QString &dataFile,
-                                      const QStringList &serials)
+LoggerRecord *ConfigureRun::ItsLogger(const LoggerAct &act, const QString &dataFile)
 {
     LoggerRecord *listed = window.FindAgain(act.record);
     SavedRecording onVolume;
     const bool held = listed != nullptr && ReadSavedRecording(dataFile, mainApp, onVolume) &&
-                      onVolume.modelCode == listed->modelCode && serials.contains(onVolume.serial);
+                      onVolume.modelCode == listed->modelCode &&
+                      onVolume.serial == UnwrittenAsEmpty(listed->volumeSerial);
     return held ? listed : nullptr;
 }
 
@@ -217,18 +217,13 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
     constexpr bool tak = Model::Description().tak;
     const QString dataFile = model->dataFilePath;
     // Events go through at every step of progress: the logger must still be there after each,
-    // its data file still holding it, under the serial it was read with or the one it goes by.
-    // What reached its record's calibration meanwhile joins the image written; what was typed
-    // into the tab waits in the record for the next run.
-    const TextField serial = Model::Description().serial;
-    const QStringList serials{
-        act.record.logger.serial,
-        UnwrittenAsEmpty(ImageBytes::Text(model->rawFile, serial.offset, serial.width))};
+    // its data file still holding it. What reached its record's calibration meanwhile joins the
+    // image written; what was typed into the tab waits in the record for the next run.
     const QVector<ImageField> calibration = CalibrationFieldsOf(*model);
     const auto news = std::make_shared<ListedNews>(ListedNews{model->image});
     const Step stillThere{window.GoneText(act.name),
-                          [this, act, dataFile, serials, calibration, news, model] {
-                              LoggerRecord *listed = ItsLogger(act, dataFile, serials);
+                          [this, act, dataFile, calibration, news, model] {
+                              LoggerRecord *listed = ItsLogger(act, dataFile);
                               if (listed != nullptr)
                                   news->Look(*listed, calibration, model->image);
                               return listed != nullptr;
@@ -301,6 +296,14 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
                       return true;
                   }}
           << setClock << Step{tr("writing the configuration"), [held] { return held->Commit(); }};
+    // The volume holds the serial written from now on, whatever the record is called.
+    steps << Step{QString(), [this, act, model] {
+                      const TextField serial = Model::Description().serial;
+                      if (LoggerRecord *listed = window.FindAgain(act.record))
+                          listed->volumeSerial =
+                              ImageBytes::Text(model->image, serial.offset, serial.width);
+                      return true;
+                  }};
     if constexpr (!tak) {
         steps << Step{tr("sending the logger commands"),
                       [model, record] {
