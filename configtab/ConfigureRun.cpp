@@ -2,10 +2,12 @@
 #include "configtab/ConfigureRun.h"
 
 #include "app/AccessRights.h"
+#include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
@@ -31,6 +33,13 @@ bool KeepReference(const QString &prepared, const QString &reference)
     QByteArray bytes;
     return WholeFile::Read(prepared, bytes) &&
            WholeFile::Write(reference, bytes, WholeFile::Access::OwnerOnly);
+}
+
+// A text field that begins with unwritten flash (0xFF) reads as empty from a data file, as
+// ReadSavedRecording reads it.
+QString UnwrittenAsEmpty(const QString &text)
+{
+    return text.startsWith(QChar(0xFF)) ? QString() : text;
 }
 
 } // namespace
@@ -113,14 +122,15 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         ShowFailure(tr("%1 is not a connected logger; nothing was written").arg(act.name));
         return false;
     }
-    // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
-    // model object, whose image takes the tab's content the act took; what reached the logger
-    // since the click stays.
+    // The run lets events through: the poll keeps the record meanwhile. The listed record's image
+    // takes the tab's content the act took; what reached the logger since the click stays. The
+    // run then works on a model object of its own: what is typed into the tab while it runs goes
+    // to the listed record alone, neither into this run's image nor into its logger PDF.
     LoggerRecord record = *found;
-    QByteArray *image = ModelImage(record);
-    if (record.tor || image == nullptr)
+    if (record.tor || ModelImage(record) == nullptr)
         return false;
-    *image = window.ApplyTabEdits(act, *image);
+    *ModelImage(record) = window.ApplyTabEdits(act, *ModelImage(record));
+    SeparateModel(record);
     mainApp->configuringLogger = true;
     runningName = act.name;
     // The progress names the logger as its record does, the name the tab gave it.
@@ -155,6 +165,33 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     return true;
 }
 
+LoggerRecord *ConfigureRun::ItsLogger(const LoggerAct &act, const QString &dataFile)
+{
+    LoggerRecord *listed = window.FindAgain(act.record);
+    SavedRecording onVolume;
+    const bool held = listed != nullptr && ReadSavedRecording(dataFile, mainApp, onVolume) &&
+                      onVolume.modelCode == listed->modelCode &&
+                      onVolume.serial == UnwrittenAsEmpty(listed->volumeSerial);
+    return held ? listed : nullptr;
+}
+
+void ConfigureRun::ListedNews::Look(LoggerRecord &listed, const QVector<ImageField> &calibration,
+                                    QByteArray &image)
+{
+    const QByteArray *now = ModelImage(listed);
+    if (now == nullptr)
+        return;
+    QByteArray rest = *now;
+    for (const ImageField &field : calibration) {
+        const QByteArray value = now->mid(field.offset, field.size);
+        if (value != seen.mid(field.offset, field.size))
+            image.replace(field.offset, value.size(), value);
+        rest.replace(field.offset, field.size, seen.mid(field.offset, field.size));
+    }
+    typed = typed || rest != seen;
+    seen = *now;
+}
+
 void ConfigureRun::ShowFailure(const QString &failure)
 {
     progress.SetProgress(qBound(1, progress.ProgressValue(), 99), 0);
@@ -180,9 +217,18 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
 {
     constexpr bool tak = Model::Description().tak;
     const QString dataFile = model->dataFilePath;
-    // Events go through at every step of progress: the logger must still be there after each.
+    // Events go through at every step of progress: the logger must still be there after each,
+    // its data file still holding it. What reached its record's calibration meanwhile joins the
+    // image written; what was typed into the tab waits in the record for the next run.
+    const QVector<ImageField> calibration = CalibrationFieldsOf(*model);
+    const auto news = std::make_shared<ListedNews>(ListedNews{model->image});
     const Step stillThere{window.GoneText(act.name),
-                          [this, act] { return window.FindAgain(act.record) != nullptr; }};
+                          [this, act, dataFile, calibration, news, model] {
+                              LoggerRecord *listed = ItsLogger(act, dataFile);
+                              if (listed != nullptr)
+                                  news->Look(*listed, calibration, model->image);
+                              return listed != nullptr;
+                          }};
     auto progressTo = [this, stillThere](int value) {
         return Step{stillThere.name, [this, value, stillThere] {
                         progress.SetProgress(value, 0);
@@ -251,6 +297,14 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
                       return true;
                   }}
           << setClock << Step{tr("writing the configuration"), [held] { return held->Commit(); }};
+    // The volume holds the serial written from now on, whatever the record is called.
+    steps << Step{QString(), [this, act, model] {
+                      const TextField serial = Model::Description().serial;
+                      if (LoggerRecord *listed = window.FindAgain(act.record))
+                          listed->volumeSerial =
+                              ImageBytes::Text(model->image, serial.offset, serial.width);
+                      return true;
+                  }};
     if constexpr (!tak) {
         steps << Step{tr("sending the logger commands"),
                       [model, record] {
@@ -262,5 +316,16 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
         steps << Step{tr("turning the logger off"),
                       [model, record] { return model->TurnOffLogger(record); }};
     }
+    // The listed record takes the run's model object, with the image written, unless something
+    // was typed into it meanwhile: that stays in it, to be written by the next run.
+    steps << Step{QString(), [this, act, record, calibration, news, model] {
+                      LoggerRecord *listed = window.FindAgain(act.record);
+                      if (listed == nullptr)
+                          return true;
+                      news->Look(*listed, calibration, model->image);
+                      if (!news->typed)
+                          TakeModelOf(*listed, *record);
+                      return true;
+                  }};
     return steps;
 }

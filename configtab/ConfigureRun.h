@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ImageField.h"
 #include "tabs/AuditLine.h"
 #include "tabs/LoggerAct.h"
 #include "tabs/ProgressLine.h"
@@ -7,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +55,22 @@ private:
     QList<Step> Steps(const LoggerAct &act, LoggerRecord *record, Model *model, const QString &path,
                       const std::shared_ptr<QString> &unprinted);
     static QString RunSteps(const QList<Step> &steps);
+    // The act's logger, found again, while its data file, as read now, holds a logger of its model
+    // under the serial its volume holds (LoggerRecord::volumeSerial); null otherwise: a file put
+    // in its place since it was read is not it.
+    LoggerRecord *ItsLogger(const LoggerAct &act, const QString &dataFile);
+    // What the run has seen of the listed record's image while it waits: the image at its last
+    // look, and whether anything but its calibration changed since the run took it (typed into
+    // the tab).
+    struct ListedNews
+    {
+        QByteArray seen;
+        bool typed = false;
+
+        // The listed record's image looked at again: what changed in its calibration since the
+        // last look goes into image.
+        void Look(LoggerRecord &listed, const QVector<ImageField> &calibration, QByteArray &image);
+    };
     void ShowFailure(const QString &failure);
 
     CMainApp *const mainApp;

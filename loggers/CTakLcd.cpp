@@ -37,6 +37,12 @@ CTakLcd::CTakLcd(AppState *owner) : TakVolume(owner)
     image = QByteArray(imageSize, '\0');
 }
 
+CTakLcd::CTakLcd(const CTakLcd &other)
+    : QObject(), TakVolume(other), FixedLayoutFile(other), ReportGraph(other),
+      byte290AtDownload(other.byte290AtDownload)
+{
+}
+
 void CTakLcd::NewFile()
 {
     SetNewFileHeader(image, {modelCode, 1, true, 0x21, Field::capacity, false}, owner->settings);

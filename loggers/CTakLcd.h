@@ -26,6 +26,9 @@ public:
     static constexpr int sampleStart = 512;
 
     explicit CTakLcd(AppState *owner);
+    // Another model object holding the same data: what is done to either afterwards does not
+    // reach the other.
+    CTakLcd(const CTakLcd &other);
 
     void NewFile();
     void ResetConfig(LoggerRecord *record);

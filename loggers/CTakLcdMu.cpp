@@ -74,6 +74,11 @@ CTakLcdMu::CTakLcdMu(AppState *owner) : TakVolume(owner)
     image = QByteArray(imageSize, '\0');
 }
 
+CTakLcdMu::CTakLcdMu(const CTakLcdMu &other)
+    : QObject(), TakVolume(other), ReportGraph(other), byte290AtDownload(other.byte290AtDownload)
+{
+}
+
 VxlLayout CTakLcdMu::Layout() const
 {
     return LayoutOf(image);

@@ -24,6 +24,9 @@ public:
     static constexpr int lcdMenuWordOffset = TakLcdMuImage::lcdMenuWord;
 
     explicit CTakLcdMu(AppState *owner);
+    // Another model object holding the same data: what is done to either afterwards does not
+    // reach the other.
+    CTakLcdMu(const CTakLcdMu &other);
 
     void NewFile(const QString &modelId);
     void ResetConfig(LoggerRecord *record);

@@ -27,6 +27,12 @@ CTakMu::CTakMu(AppState *owner) : TakVolume(owner)
     image = QByteArray(imageSize, '\0');
 }
 
+CTakMu::CTakMu(const CTakMu &other)
+    : QObject(), TakVolume(other), ReportGraph(other), pdfKindCopy(other.pdfKindCopy),
+      reassessPending(other.reassessPending)
+{
+}
+
 int CTakMu::WordsPerSample() const
 {
     return int(CTakLcdMu::WordsPerSample(ImageBytes::U8(image, Vxl::layoutOffset)));

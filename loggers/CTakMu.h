@@ -25,6 +25,9 @@ public:
     static constexpr int sampleStart = 1024;
 
     explicit CTakMu(AppState *owner);
+    // Another model object holding the same data: what is done to either afterwards does not
+    // reach the other.
+    CTakMu(const CTakMu &other);
 
     // The family's own steps on its volume and its PDF there (CTakMuVolume.cpp); the rest is
     // TakVolume's.

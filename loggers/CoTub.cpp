@@ -39,6 +39,11 @@ CoTub::CoTub(AppState *owner) : FamilyVolume(owner)
     image = QByteArray(imageSize, '\0');
 }
 
+CoTub::CoTub(const CoTub &other)
+    : QObject(), FamilyVolume(other), FixedLayoutFile(other), ReportGraph(other)
+{
+}
+
 void CoTub::NewFile()
 {
     SetNewFileHeader(image, {modelCode, 0xFFFF, false, 0x21, 0, true}, owner->settings);

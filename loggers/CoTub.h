@@ -27,6 +27,9 @@ public:
     static constexpr int sampleStart = 1024;
 
     explicit CoTub(AppState *owner);
+    // Another model object holding the same data: what is done to either afterwards does not
+    // reach the other.
+    CoTub(const CoTub &other);
 
     void NewFile();
     void ResetConfig(LoggerRecord *record);

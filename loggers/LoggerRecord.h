@@ -85,6 +85,9 @@ struct LoggerRecord
     // The root of the logger's volume as the poll found it when it read the record: a root
     // removed, moved or replaced since ends the record. Empty for a file opened or a new record.
     SeenFolder volumeRoot;
+    // The serial the logger's data file on that volume holds: as the poll read it, then as the
+    // last configuration wrote it. Empty for a file opened or a new record.
+    QString volumeSerial;
     QDateTime pdfCreatedTime;
     quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
 };

@@ -27,6 +27,32 @@ bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
     return true;
 }
 
+namespace {
+
+template <typename Model> void Separate(std::shared_ptr<Model> &model)
+{
+    if (model)
+        model = std::make_shared<Model>(*model);
+}
+
+} // namespace
+
+void SeparateModel(LoggerRecord &record)
+{
+    Separate(record.takMu);
+    Separate(record.takLcd);
+    Separate(record.takLcdMu);
+    Separate(record.oTub);
+}
+
+void TakeModelOf(LoggerRecord &record, const LoggerRecord &from)
+{
+    record.takMu = from.takMu;
+    record.takLcd = from.takLcd;
+    record.takLcdMu = from.takLcdMu;
+    record.oTub = from.oTub;
+}
+
 bool LoadTemplateInto(LoggerRecord &record, const QString &path)
 {
     const quint8 connected = record.dataValid;

@@ -135,6 +135,17 @@ inline QVector<ImageField> UnitFieldsOf(const CoTub &model)
     return UnitFields(model, OTubImage::unitFields);
 }
 
+// The fields of a unit of a .vxl family that reach its record from the server, or from the
+// calibration tab, and that the configuration tab does not let a user type: its calibration and
+// its certificate's dates.
+template <typename Model> QVector<ImageField> CalibrationFieldsOf(const Model &model)
+{
+    QVector<ImageField> fields = UnitFieldsOf(model).mid(TabFieldsOf(model).size());
+    const LoggerFamily &family = Model::Description();
+    fields << ImageField{family.calDate, 3, nullptr} << ImageField{family.calDue, 3, nullptr};
+    return fields;
+}
+
 // Whether two configuration images of one family hold the same content in every field of fields
 // (the tab's, TabFieldsOf, or a unit's, UnitFieldsOf): the same bytes, apart from the status bits
 // the logger sets itself as it records and the upgrade request, which is a mark of its own. False
@@ -150,6 +161,12 @@ void DecodeSamplesAgain(LoggerRecord &record);
 // the record filled again from the image; the record stays what it was, a connected logger, an
 // opened file or a new record. False when the template could not be read whole.
 bool LoadTemplateInto(LoggerRecord &record, const QString &path);
+
+// The record's model object of a .vxl family replaced by a copy of its own: what is done to it
+// afterwards reaches no other copy of the record, nor what is done to theirs.
+void SeparateModel(LoggerRecord &record);
+// Record takes the model object of a .vxl family that from holds, in place of its own.
+void TakeModelOf(LoggerRecord &record, const LoggerRecord &from);
 
 // Gives the record a new, empty model object of the family of modelCode and sets modelCode.
 // False for a code that selects no family.

@@ -3,6 +3,7 @@
 #include "common/WindowParts.h"
 
 #include "files/OpenActs.h"
+#include "mainwindow/AccessGates.h"
 #include "tabs/TabBase.h"
 
 #include <QTest>
