@@ -159,6 +159,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         ShowFailure(failure);
         return false;
     }
+    writtenImage = *ModelImage(record);
     progress.SetProgress(75, 4);
     if (!unprinted->isEmpty())
         statusLine.ShowForAction(*unprinted, kUnprintedSeconds);

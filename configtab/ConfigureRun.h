@@ -36,11 +36,18 @@ public:
 
     // Writes the configuration the act took into its logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
-    // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
+    // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named
+    // (the production chain checks the logger's PDF against it later). Before anything is written
+    // it asks the Configure right, refuses a timer already past and, while another run lets events
+    // through, refuses and tells it: one run at a time (the hub's configuringLogger). The record it
+    // runs for becomes ConfiguredRecord at the start. Its outcome is the audit line "Configure: "
+    // or "Configure failed: " with the logger's name.
     bool Run(const LoggerAct &act, const QString &referencePdf = QString());
     // The logger the last run was for, as "Ready" names it, and its record.
     const QString &ConfiguredName() const { return configuredName; }
     const RecordKey &ConfiguredRecord() const { return configured; }
+    // The image the last run that succeeded wrote into its logger.
+    const QByteArray &WrittenImage() const { return writtenImage; }
 
 private:
     void ConfigureClicked();
@@ -82,6 +89,7 @@ private:
     ConfigTab &configTab;
     QString configuredName;
     RecordKey configured;
+    QByteArray writtenImage;
     // The logger of the run going on, as messages name it.
     QString runningName;
 };

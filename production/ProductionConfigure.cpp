@@ -192,11 +192,12 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     const std::optional<LoggerAct> act = window->TakeShownLogger();
     reference =
         std::make_unique<QTemporaryDir>(LoggerVolume::TemporaryFolder() + "/production-XXXXXX");
-    // The run lets events through: the copy keeps the model object whatever the poll does.
-    LoggerRecord held = *record;
+    // The run lets events through: the copy keeps the model code whatever the poll does, and the
+    // run tells the image it wrote.
+    const LoggerRecord held = *record;
     if (!act || !reference->isValid() || !parts.configure->Run(*act, ReferencePdf()))
         return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
-    VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
+    configuredImage = parts.configure->WrittenImage();
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
     const LoggerFamily *family = FamilyOf(held.modelCode);
     const int serial = family == nullptr ? 0 : family->serial.offset;
