@@ -35,13 +35,6 @@ bool KeepReference(const QString &prepared, const QString &reference)
            WholeFile::Write(reference, bytes, WholeFile::Access::OwnerOnly);
 }
 
-// A text field that begins with unwritten flash (0xFF) reads as empty from a data file, as
-// ReadSavedRecording reads it.
-QString UnwrittenAsEmpty(const QString &text)
-{
-    return text.startsWith(QChar(0xFF)) ? QString() : text;
-}
-
 } // namespace
 
 ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
@@ -170,10 +163,10 @@ LoggerRecord *ConfigureRun::ItsLogger(const LoggerAct &act, const QString &dataF
 {
     LoggerRecord *listed = window.FindAgain(act.record);
     SavedRecording onVolume;
-    const bool held = listed != nullptr && ReadSavedRecording(dataFile, mainApp, onVolume) &&
-                      onVolume.modelCode == listed->modelCode &&
-                      onVolume.serial == UnwrittenAsEmpty(listed->volumeSerial);
-    return held ? listed : nullptr;
+    if (listed == nullptr || !ReadSavedRecording(dataFile, mainApp, onVolume) ||
+        !listed->VolumeHolds(onVolume))
+        return nullptr;
+    return listed;
 }
 
 void ConfigureRun::ListedNews::Look(LoggerRecord &listed, const QVector<ImageField> &calibration,

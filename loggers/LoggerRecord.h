@@ -90,4 +90,13 @@ struct LoggerRecord
     QString volumeSerial;
     QDateTime pdfCreatedTime;
     quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
+
+    // Whether a data file read from the record's volume (a SavedRecording: the model code and
+    // serial the file holds) is still the unit the record was read from: its model, and the
+    // serial its volume held (a serial of unwritten flash, 0xFF, reads as empty from a file).
+    template <typename FileRecord> bool VolumeHolds(const FileRecord &file) const
+    {
+        const bool unwritten = volumeSerial.startsWith(QChar(0xFF));
+        return file.modelCode == modelCode && file.serial == (unwritten ? QString() : volumeSerial);
+    }
 };
