@@ -273,8 +273,7 @@ void SaveActs::SaveAs()
         return;
     }
     const int index = mainApp->IndexOfRecord(act->record);
-    const QString remembered = record->filePath;
-    MoveRecordTo(*record, name);
+    const bool vxl = lower.endsWith(".vxl");
     const bool pdf = lower.endsWith(".pdf");
     bool written = false;
     bool attempted = false;
@@ -284,8 +283,8 @@ void SaveActs::SaveAs()
         // its own image, which is put back before any event can look at it.
         const QByteArray live = model.image;
         model.image = shownWindow.ApplyTabEdits(*act, live);
-        attempted = lower.endsWith(".vxl") || text || pdf;
-        if (lower.endsWith(".vxl"))
+        attempted = vxl || text || pdf;
+        if (vxl)
             written = model.WriteFile(name);
         else if (text)
             written = ExportSelection(name, selected);
@@ -294,9 +293,10 @@ void SaveActs::SaveAs()
         model.image = live;
     });
     AuditSaved(name, written);
-    // An opened file or new record is the file saved now; a connected logger keeps its own.
-    if (record->dataValid)
-        MoveRecordTo(*record, remembered);
+    // An opened file or new record is the data file saved now; a connected logger keeps its own,
+    // and an export or a write that failed leaves every record the file it had.
+    if (vxl && written && !record->dataValid)
+        MoveRecordTo(*record, name);
     ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"),
                 unprinted);
 }
