@@ -123,9 +123,11 @@ struct LoggerFamily
     // Its specification on paper (the data report, the logger's own PDF) names the version of the
     // program that wrote it.
     bool printsSoftwareVersion;
-    // Its data report gives the calibration due beside "Stopped by" and counts an unset due date
-    // as due.
-    bool dueBesideStop;
+    // Its data report's summary names the program that wrote it ("File Created by:"), above the
+    // calibration due.
+    bool printsFileCreator;
+    // Its data report counts an unset calibration due date as due.
+    bool unsetDueIsDue;
     bool
         blanksUnsetDelays; // the alarm table leaves a channel's delays blank where a level is unset
     int shortestInterval;  // logging interval in seconds a shorter one is raised to; 0 for none

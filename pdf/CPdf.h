@@ -5,6 +5,7 @@
 #include "report/LoggerFigures.h"
 #include "report/MarkPlacement.h"
 #include "report/SpecificationRows.h"
+#include "report/SummaryRows.h"
 #include "report/TableRecords.h"
 
 #include <QDateTime>
@@ -17,6 +18,7 @@
 #include <QVector>
 #include <functional>
 #include <hpdf.h>
+#include <optional>
 
 class AppState;
 class RecordImage;
@@ -447,8 +449,11 @@ private:
     QString SpecificationValue(SpecificationRows::Row row, const RecordImage &image,
                                const ReportLayout &layout) const;
     QStringList AlarmRows(const RecordImage &image, const ReportLayout &layout) const;
-    QStringList SummaryRows(const RecordImage &image, const ReportLayout &layout) const;
-    QStringList HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const;
+    // A data report's summary box of the layout's channel, row by row of SummaryRows in two
+    // columns, and a row's value: none where the record's report leaves the row out.
+    QStringList SummaryLines(const RecordImage &image, const ReportLayout &layout) const;
+    std::optional<QString> SummaryValue(SummaryRows::Row row, const RecordImage &image,
+                                        const ReportLayout &layout) const;
     // The accuracy sentence, and the traceability line with the certificate link unless
     // traceability is empty: in the report's italic font, or in the CJK font of a logger PDF on
     // the Chinese path; lines wrap at blanks, or between the characters of a script written

@@ -10,6 +10,7 @@
 #include "report/RecordImage.h"
 #include "report/ValueText.h"
 
+#include <QMap>
 #include <limits>
 
 namespace {
@@ -28,30 +29,8 @@ QString PaddedSeconds(qint64 seconds)
         SecondsToDateTime(qint32(qBound<qint64>(0, seconds, std::numeric_limits<qint32>::max()))));
 }
 
-// The trip cells of a summary box, the same on the temperature and humidity pages.
-struct TripCells
-{
-    QString status;
-    QString duration;
-    QString withinSpec;
-    QString started;
-    QString stopped;
-    QString memory;
-};
-
-TripCells TripCellsOf(const RecordImage &image, const TripFigures &figures, int modelCode,
-                      bool yearFirst)
-{
-    const qint64 interval = image.U32(Vxl::intervalOffset);
-    const bool any = figures.records > 0;
-    const QString format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
-    return {StatusText(image.U8(Vxl::statusFlagsOffset), Surface::Paper),
-            any ? PaddedSeconds(figures.seconds) : QString(),
-            any ? FormatDuration(figures.withinSpecification, interval) : QString(),
-            StartedTime(figures, image).toString(format),
-            StoppedTime(modelCode, figures, image).toString(format),
-            MemoryUsedText(figures, image)};
-}
+// The mark-up of a date that is due: red and bold.
+const QString kDueMark = QStringLiteral("[R][B]");
 
 } // namespace
 
@@ -145,86 +124,106 @@ QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout
     return rows;
 }
 
-QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layout) const
+QStringList CPdf::SummaryLines(const RecordImage &image, const ReportLayout &layout) const
 {
-    using namespace ChannelBlock;
-    constexpr int block = Vxl::temperatureBlock;
-    const TripCells trip = TripCellsOf(image, layout.trip, layout.family->modelCode, YearFirst());
-    auto temperature = [&](int field) {
-        const auto value = StatisticOf(layout.trip, image, block, field);
-        return value ? TemperatureText(*value, state.settings.modeCelsius) + unit : QString();
-    };
-    QStringList rows{
-        Row({tr("Maximum Temperature:"), temperature(maximum), tr("Status:"), trip.status}),
-        Row({tr("Minimum Temperature:"), temperature(minimum), tr("Trip Duration:"),
-             trip.duration}),
-        Row({tr("Average Temperature:"), temperature(average), tr("Time within Spec:"),
-             trip.withinSpec}),
-        Row({tr("Mean Kinetic Temp:"), temperature(mkt), tr("Started Time:"), trip.started}),
-        Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
-             tr("Stopped Time:"), trip.stopped}),
-        Row({tr("Started by:"), StartedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper),
-             tr("Memory Used:"), trip.memory}),
-    };
-    const int dueAt = layout.dueDateOffset;
-    const QDate due(2000 + image.U8(dueAt + 2), image.U8(dueAt + 1), image.U8(dueAt));
-    const QString dueText = due.toString(YearFirst() ? "yyyy/MM/dd" : "dd/MM/yyyy");
-    if (layout.family->dueBesideStop) {
-        // An unset due date counts as due.
-        const QString mark = !due.isValid() || due <= now().date() ? "[R][B]" : "";
-        rows << Row({tr("Stopped by:"),
-                     StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper)}) +
-                    (layout.calibrated
-                         ? kBar + mark + tr("Calibration due:") + kBar + mark + dueText
-                         : QString());
-        return rows;
+    const auto channel =
+        layout.channel == 0 ? SummaryRows::Channel::First : SummaryRows::Channel::Humidity;
+    QVector<SummaryRows::Row> printed;
+    QMap<SummaryRows::Row, QStringList> cells;
+    for (const SummaryRows::Row row : SummaryRows::Shown(Surface::Paper, *layout.family, channel)) {
+        const std::optional<QString> value = SummaryValue(row, image, layout);
+        if (!value)
+            continue;
+        printed << row;
+        // A label takes the mark-up of its value: a due date's label is red and bold too.
+        const QString mark = value->startsWith(kDueMark) ? kDueMark : QString();
+        cells.insert(row, {mark + SummaryRows::Label(row, Surface::Paper, channel), *value});
     }
-    if (!layout.family->storedCalibration) {
-        rows << Row({tr("Stopped by:"),
-                     StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper),
-                     tr("File Created by:"), "Talverin Manager"});
-        if (layout.calibrated) {
-            const QString mark = due.isValid() && due <= now().date() ? "[R][B]" : "";
-            rows << kBar + "|\t" + mark + tr("Calibration due:") + kBar + mark + dueText;
-        }
-        return rows;
+    QStringList lines;
+    for (const SummaryRows::PaperLine &line : SummaryRows::PaperLines(printed)) {
+        QStringList texts = line.left ? cells.value(*line.left) : QStringList();
+        if (line.right)
+            texts << (line.left ? QStringList() : QStringList{QString(), QString()})
+                  << cells.value(*line.right);
+        lines << Row(texts);
     }
-    rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper),
-                 tr("Sensor Serial:"),
-                 QString::asprintf("%08X%08X", image.U32(OTubImage::sensorId),
-                                   image.U32(OTubImage::sensorId + 4))});
-    rows << "Talverin Manager:\t\t\t\t\t\t|\t" TALVERIN_VERSION;
-    // Day, month and year since 2000.
-    const int day = OTubImage::calDate;
-    const int year = OTubImage::calDate + 2;
-    const int first = image.U8(YearFirst() ? year : day);
-    const int last = image.U8(YearFirst() ? day : year);
-    if (image.U8(OTubImage::calPoints) != 0)
-        rows << " \t\t\t\t\t|\t|" + tr("Calibration Date:") + "\t\t\t|\t" +
-                    QString::asprintf("%02d/%02d/%02d", first, image.U8(OTubImage::calDate + 1),
-                                      last);
-    return rows;
+    return lines;
 }
 
-QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const
+std::optional<QString> CPdf::SummaryValue(SummaryRows::Row row, const RecordImage &image,
+                                          const ReportLayout &layout) const
 {
-    using namespace ChannelBlock;
-    const int block = Vxl::temperatureBlock + layout.humidityShift;
-    const TripCells trip = TripCellsOf(image, layout.trip, layout.family->modelCode, YearFirst());
-    auto humidity = [&](int field) {
-        const auto value = StatisticOf(layout.trip, image, block, field);
-        return value ? HundredthsText(*value) + "%" : QString();
-    };
+    using SummaryRows::Row;
+    const bool humidity = layout.channel != 0;
+    const int block = Vxl::temperatureBlock + (humidity ? layout.humidityShift : 0);
+    const TripFigures &trip = layout.trip;
+    const bool any = trip.records > 0;
+    const QString timeFormat = YearFirst() ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
     const quint8 causes = image.U8(Vxl::causeFlagsOffset);
-    return {
-        Row({tr("Maximum Humidity:"), humidity(maximum), tr("Status:"), trip.status}),
-        Row({tr("Minimum Humidity:"), humidity(minimum), tr("Trip Duration:"), trip.duration}),
-        Row({tr("Average Humidity:"), humidity(average), tr("Time within Spec:"), trip.withinSpec}),
-        Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
-             tr("Started Time:"), trip.started}),
-        Row({tr("Started by:"), StartedByText(causes, Surface::Paper), tr("Stopped Time:"),
-             trip.stopped}),
-        Row({tr("Stopped by:"), StoppedByText(causes, Surface::Paper), tr("Memory Used:"),
-             trip.memory}),
+    auto statistic = [&](int field) {
+        const auto value = StatisticOf(trip, image, block, field);
+        if (!value)
+            return QString();
+        return humidity ? HundredthsText(*value) + "%"
+                        : TemperatureText(*value, state.settings.modeCelsius) + unit;
     };
+    switch (row) {
+    case Row::Maximum:
+        return statistic(ChannelBlock::maximum);
+    case Row::Minimum:
+        return statistic(ChannelBlock::minimum);
+    case Row::Average:
+        return statistic(ChannelBlock::average);
+    case Row::MeanKinetic:
+        return statistic(ChannelBlock::mkt);
+    case Row::ActiveBookmarks:
+        return QString::number(image.U8(layout.bookmarkOffset));
+    case Row::StartedBy:
+        return StartedByText(causes, Surface::Paper);
+    case Row::StoppedBy:
+        return StoppedByText(causes, Surface::Paper);
+    case Row::Status:
+        return StatusText(image.U8(Vxl::statusFlagsOffset), Surface::Paper);
+    case Row::TripDuration:
+        return any ? PaddedSeconds(trip.seconds) : QString();
+    case Row::TimeWithinSpecification:
+        return any ? FormatDuration(trip.withinSpecification, image.U32(Vxl::intervalOffset))
+                   : QString();
+    case Row::StartedTime:
+        return StartedTime(trip, image).toString(timeFormat);
+    case Row::StoppedTime:
+        return StoppedTime(layout.family->modelCode, trip, image).toString(timeFormat);
+    case Row::MemoryUsed:
+        return MemoryUsedText(trip, image);
+    case Row::FileCreatedBy:
+        return QStringLiteral("Talverin Manager");
+    case Row::SensorSerial:
+        return QString::asprintf("%08X%08X", image.U32(OTubImage::sensorId),
+                                 image.U32(OTubImage::sensorId + 4));
+    case Row::SoftwareVersion:
+        return QStringLiteral(TALVERIN_VERSION);
+    case Row::CalibrationDate: {
+        // Day, month and year since 2000, of a calibration the logger holds.
+        if (image.U8(OTubImage::calPoints) == 0)
+            return std::nullopt;
+        const int day = OTubImage::calDate;
+        const int year = OTubImage::calDate + 2;
+        return QString::asprintf("%02d/%02d/%02d", image.U8(YearFirst() ? year : day),
+                                 image.U8(OTubImage::calDate + 1),
+                                 image.U8(YearFirst() ? day : year));
+    }
+    case Row::CalibrationDue: {
+        if (!layout.calibrated)
+            return std::nullopt;
+        const int at = layout.dueDateOffset;
+        const QDate due(2000 + image.U8(at + 2), image.U8(at + 1), image.U8(at));
+        const bool reached = due.isValid() ? due <= now().date() : layout.family->unsetDueIsDue;
+        return (reached ? kDueMark : QString()) +
+               due.toString(YearFirst() ? "yyyy/MM/dd" : "dd/MM/yyyy");
+    }
+    case Row::DownloadedAt:
+    case Row::Odometer:
+        break; // the Data tab's alone
+    }
+    return std::nullopt;
 }

@@ -125,9 +125,7 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
     AddSectionBox(W - 310, H - 40, 275, 55, layout.alarmTitle, AlarmRows(image, layout), 30, 45, 65,
                   65, layout.family->modelCode);
     AddSummaryBox(tr("Summary / Statistics         File Created at:"),
-                  now().toString(ShortDatePattern() + " hh:mm:ss"),
-                  layout.channel == 0 ? SummaryRows(image, layout)
-                                      : HumiditySummaryRows(image, layout),
+                  now().toString(ShortDatePattern() + " hh:mm:ss"), SummaryLines(image, layout),
                   layout.family->modelCode);
     const QString description =
         tr("Description:") + " " +

@@ -75,6 +75,7 @@ bool ShowsDueDate(const LoggerRecord &last)
 }
 
 using ValueOf = ReportSection::RowValue;
+using ReportSection::RowValues;
 using SpecificationRows::Row;
 
 ValueOf Identity(TextField LoggerFamily::*member)
@@ -84,14 +85,6 @@ ValueOf Identity(TextField LoggerFamily::*member)
         return family == nullptr ? QString() : image.Text((family->*member).offset);
     };
 }
-
-// A row's values in the Data tab: each logger's, and beside it, in a table that shows humidity,
-// its humidity channel's where the row has one.
-struct RowValues
-{
-    ValueOf value;
-    ValueOf humidity = {};
-};
 
 RowValues ValuesOf(Row row, bool celsius, const QString &unit)
 {

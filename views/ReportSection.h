@@ -32,6 +32,14 @@ namespace ReportSection {
 // One logger's text of a row, read from its record and image.
 using RowValue = std::function<QString(const LoggerRecord &, const RecordImage &)>;
 
+// A row's values: each logger's, and beside it, in a table that shows humidity, its humidity
+// channel's where the row has one.
+struct RowValues
+{
+    RowValue value;
+    RowValue humidity = {};
+};
+
 // A row with one value per logger and, when `second` is given, one second
 // value per logger (empty for a logger without humidity).
 ReportRow BuildRow(const QString &label, const QList<const LoggerRecord *> &records,

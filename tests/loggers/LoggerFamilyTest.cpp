@@ -260,13 +260,13 @@ private slots:
     }
 
     // How a family's data report and alarm table read: the oTub's summary pages go unnumbered,
-    // the TakMu's calibration due stands beside "Stopped by" and its alarm delays stay blank
+    // the TakMu's report counts an unset calibration due as due and its alarm delays stay blank
     // where a level is not set.
     void reportFactsFollowTheFamily_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("numbersPages");
-        QTest::addColumn<bool>("dueBesideStop");
+        QTest::addColumn<bool>("unsetDueIsDue");
         QTest::addColumn<bool>("blanksUnsetDelays");
         QTest::newRow("TakLcd") << 17 << true << false << false;
         QTest::newRow("TakLcdMu") << 18 << true << false << false;
@@ -277,12 +277,12 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(bool, numbersPages);
-        QFETCH(bool, dueBesideStop);
+        QFETCH(bool, unsetDueIsDue);
         QFETCH(bool, blanksUnsetDelays);
         const LoggerFamily *family = FamilyOf(model);
         QVERIFY(family != nullptr);
         QCOMPARE(family->numbersReportPages, numbersPages);
-        QCOMPARE(family->dueBesideStop, dueBesideStop);
+        QCOMPARE(family->unsetDueIsDue, unsetDueIsDue);
         QCOMPARE(family->blanksUnsetDelays, blanksUnsetDelays);
     }
 

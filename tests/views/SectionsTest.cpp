@@ -168,24 +168,27 @@ private slots:
         ImageBytes::SetU8(image, 126, 22);
         ImageBytes::SetU32(image, 592, 1500);
         ImageBytes::SetU8(image, 571, 1);
-        QCOMPARE(Fill(fixture, 0x04), 19);
+        using SummaryRows::Row;
+        auto at = [](Row row) { return TableFixture::SummaryRowAt(row, 33); };
+        QCOMPARE(Fill(fixture, 0x04), TableFixture::SummaryRowCount(33));
         QCOMPARE(fixture.table.columnSpan(0, 0), 5);
-        QCOMPARE(TableFixture::Text(fixture.table, 5, 3), QString("1"));
-        QCOMPARE(TableFixture::Text(fixture.table, 8, 3), QString("Recording"));
-        QCOMPARE(TableFixture::Text(fixture.table, 12, 3), QString());
-        QCOMPARE(fixture.table.columnSpan(12, 3), 2);
+        QCOMPARE(TableFixture::Text(fixture.table, at(Row::ActiveBookmarks), 3), QString("1"));
+        QCOMPARE(TableFixture::Text(fixture.table, at(Row::Status), 3), QString("Recording"));
+        QCOMPARE(TableFixture::Text(fixture.table, at(Row::StoppedTime), 3), QString());
+        QCOMPARE(fixture.table.columnSpan(at(Row::StoppedTime), 3), 2);
         const QList<QStringList> expected{
             {"Sensor Serial:", "123456789ABCDEF0"},
             {"Calibration Date:", "05/03/2021"},
             {"Calibration Due:", "05/03/2022"},
             {"Odometer:", "01d 01:00:00"},
         };
-        QCOMPARE(Rows(fixture.table, 15, 18, 1), expected);
+        QCOMPARE(Rows(fixture.table, at(Row::SensorSerial), at(Row::Odometer), 1), expected);
 
         // Recording no more, without a stopped bit of its own: its stop time stands.
         ImageBytes::SetU8(image, 8, 0x00);
         Fill(fixture, 0x04);
-        QCOMPARE(TableFixture::Text(fixture.table, 12, 3), QString("06/03/21 12:00:00"));
+        QCOMPARE(TableFixture::Text(fixture.table, at(Row::StoppedTime), 3),
+                 QString("06/03/21 12:00:00"));
     }
 
     void summaryOfTakLcdMuCountsRecords()
@@ -196,11 +199,14 @@ private slots:
         ImageBytes::SetU16(image, 64, 2);
         ImageBytes::SetU16(image, 82, 2500);
         ImageBytes::SetU16(image, 508 + 18, 950);
-        QCOMPARE(Fill(fixture, 0x04), 15);
-        QCOMPARE(Rows(fixture.table, 1, 1, 2),
+        using SummaryRows::Row;
+        auto at = [](Row row) { return TableFixture::SummaryRowAt(row, 18); };
+        QCOMPARE(Fill(fixture, 0x04), TableFixture::SummaryRowCount(18));
+        QCOMPARE(Rows(fixture.table, at(Row::Maximum), at(Row::Maximum), 2),
                  (QList<QStringList>{{"Maximum Temperature:", "+25.00°C", "+9.50%"}}));
-        QCOMPARE(TableFixture::Text(fixture.table, 9, 3), QString("00:00:00"));
-        QCOMPARE(TableFixture::Text(fixture.table, 10, 3), QString("00:00:00"));
+        QCOMPARE(TableFixture::Text(fixture.table, at(Row::TripDuration), 3), QString("00:00:00"));
+        QCOMPARE(TableFixture::Text(fixture.table, at(Row::TimeWithinSpecification), 3),
+                 QString("00:00:00"));
     }
 
     void alarmsOfTwoHumidityLoggers()

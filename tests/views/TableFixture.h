@@ -2,10 +2,12 @@
 
 #include "app/UserStore.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
+#include "report/SummaryRows.h"
 #include "views/CTable.h"
 
 #include <QColor>
@@ -96,6 +98,17 @@ public:
         for (int column = 0; column < table.columnCount(); ++column)
             texts << Text(table, row, column);
         return texts;
+    }
+
+    // The Data tab's summary section of the family's loggers as the list of summary rows lays it:
+    // its rows, the title included, and the table row of one of them, the title at row start.
+    static int SummaryRowCount(int model)
+    {
+        return 1 + SummaryRows::Shown(Surface::Screen, *FamilyOf(model)).size();
+    }
+    static int SummaryRowAt(SummaryRows::Row row, int model, int start = 0)
+    {
+        return start + 1 + SummaryRows::Shown(Surface::Screen, *FamilyOf(model)).indexOf(row);
     }
 
     static QStringList Header(const QTableWidget &table)

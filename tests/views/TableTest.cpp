@@ -204,7 +204,7 @@ private slots:
         fixture.app->settings.dataStatus = 0x04;
         CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
-        QCOMPARE(table.FillReport(&fixture.table, {0}), 15);
+        const int filled = table.FillReport(&fixture.table, {0});
         QCOMPARE(TableFixture::Text(fixture.table, 0, 0), QString("Summary / Statistics"));
         const QList<QStringList> expected{
             {"Maximum Temperature:", "+25.50°C"},
@@ -222,8 +222,9 @@ private slots:
             {"Memory Used:", "4% 1000/20216"},
             {"Downloaded at:", "21/05/20 09:00:01"},
         };
-        QCOMPARE(SectionRows(fixture.table, 1, 14, 1), expected);
-        QCOMPARE(table.reportRows.size(), 14);
+        QCOMPARE(filled, 1 + expected.size());
+        QCOMPARE(SectionRows(fixture.table, 1, expected.size(), 1), expected);
+        QCOMPARE(table.reportRows.size(), expected.size());
     }
 
     void summaryReasonsAndStates_data()
@@ -257,9 +258,10 @@ private slots:
         CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
-        const QStringList shown{
-            TableFixture::Text(fixture.table, 6, 3), TableFixture::Text(fixture.table, 7, 3),
-            TableFixture::Text(fixture.table, 8, 3), TableFixture::Text(fixture.table, 12, 3)};
+        QStringList shown;
+        for (const SummaryRows::Row row : {SummaryRows::Row::StartedBy, SummaryRows::Row::StoppedBy,
+                                           SummaryRows::Row::Status, SummaryRows::Row::StoppedTime})
+            shown << TableFixture::Text(fixture.table, TableFixture::SummaryRowAt(row, 17), 3);
         QCOMPARE(shown, texts);
     }
 
@@ -355,10 +357,13 @@ private slots:
         fixture.app->settings.dataStatus = 0x01 | 0x04 | 0x08;
         CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
-        QCOMPARE(table.FillReport(&fixture.table, {0}), 17 + 15 + 1 + 1000);
+        // The configuration's title, 15 rows and closing row; the summary; the data's title and
+        // rows.
+        const int data = 17 + TableFixture::SummaryRowCount(17);
+        QCOMPARE(table.FillReport(&fixture.table, {0}), data + 1 + 1000);
         QCOMPARE(TableFixture::Text(fixture.table, 17, 0), QString("Summary / Statistics"));
-        QCOMPARE(TableFixture::Text(fixture.table, 32, 0), QString("Data"));
-        QCOMPARE(fixture.table.rowCount(), 1033);
+        QCOMPARE(TableFixture::Text(fixture.table, data, 0), QString("Data"));
+        QCOMPARE(fixture.table.rowCount(), data + 1 + 1000);
     }
 };
 
