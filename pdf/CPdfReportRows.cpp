@@ -141,10 +141,14 @@ QStringList CPdf::SummaryLines(const RecordImage &image, const ReportLayout &lay
     }
     QStringList lines;
     for (const SummaryRows::PaperLine &line : SummaryRows::PaperLines(printed)) {
-        QStringList texts = line.left ? cells.value(*line.left) : QStringList();
+        // An empty left column keeps its cells before the right column's.
+        QStringList texts;
+        if (line.left)
+            texts << cells.value(*line.left);
+        else
+            texts << QString() << QString();
         if (line.right)
-            texts << (line.left ? QStringList() : QStringList{QString(), QString()})
-                  << cells.value(*line.right);
+            texts << cells.value(*line.right);
         lines << Row(texts);
     }
     return lines;
