@@ -1,7 +1,9 @@
 #include "common/TestRegistry.h"
 #include "pdf/PdfFixture.h"
 
+#include "loggers/Families.h"
 #include "loggers/LoggerPdfPatch.h"
+#include "report/SummaryRows.h"
 
 #include <QTest>
 #include <algorithm>
@@ -237,7 +239,7 @@ private slots:
         LoggerRecord &humidity = fixture.AddHumidityLogger(18, {5.0, 6.0, 7.0}, {40, 50, 60});
         ImageBytes::SetU8(PdfFixture::Image(humidity), 8, 0x80);
         ImageBytes::SetU8(PdfFixture::Image(humidity), 10, 0x0A);
-        // An oTub with a calibration date: nine summary rows.
+        // An oTub with a calibration date: every summary row of its family.
         LoggerRecord &oTub = fixture.AddLogger(33, {5.0, 6.0, 7.0}, 60, {4.0, 5.0, 6.0});
         ImageBytes::SetU8(PdfFixture::Image(oTub), 120, 1);
         ImageBytes::SetU8(PdfFixture::Image(oTub), 8, 0x20);
@@ -302,8 +304,9 @@ private slots:
 
     void closedUpRowsStayApart_data() { LanguageRows(); }
 
-    // The nine summary rows of an oTub report are closed up to stay in their box, but never
-    // closer than their glyphs are tall: each row's text ends above the next row's text.
+    // The summary lines of an oTub report with a calibration date, every line the list of summary
+    // rows gives its family, are closed up to stay in their box, but never closer than their
+    // glyphs are tall: each line's text ends above the next line's text.
     void closedUpRowsStayApart()
     {
         QFETCH(int, language);
@@ -332,7 +335,8 @@ private slots:
             rows.last() = {qMin(rows.last().first, word.top),
                            qMax(rows.last().second, word.bottom)};
         }
-        QCOMPARE(rows.size(), 9);
+        QCOMPARE(rows.size(),
+                 SummaryRows::PaperLines(SummaryRows::Shown(Surface::Paper, Family::oTub)).size());
         for (int r = 1; r < rows.size(); ++r)
             QVERIFY2(rows[r].first >= rows[r - 1].second - 0.05,
                      qPrintable(QString("row %1 from %2, row %3 down to %4")
