@@ -100,8 +100,8 @@ const Entry kRows[] = {
     {Row::CalibrationDate, QT_TRANSLATE_NOOP("CTable", "Calibration Date:"),
      QT_TRANSLATE_NOOP("CPdf", "Calibration Date:"), Place::Right, nullptr, Pages::First,
      kStoredCalibration, kStoredCalibration},
-    // The data report of a family without a stored calibration dates its calibration here; the
-    // Data tab dates it among the specification rows then.
+    // The data report of a family without a stored calibration gives its due date here; the Data
+    // tab gives a humidity family's among the specification rows.
     {Row::CalibrationDue,
      QT_TRANSLATE_NOOP("CTable", "Calibration Due:"),
      QT_TRANSLATE_NOOP("CPdf", "Calibration due:"),

@@ -41,8 +41,8 @@ enum class Row
     Odometer,
 };
 
-// Whose label a row shows: the temperature channel's, or the humidity channel's, whose page of
-// the data report shows the rows of both channels but those of the first alone.
+// Whose label a row shows: the first channel's, or the humidity channel's. The data report's
+// humidity page shows the rows of both channels, not those of the first channel alone.
 using Channel = SpecificationRows::Channel;
 
 // The rows the surface shows of a logger of the family, in order: those with a label on the
