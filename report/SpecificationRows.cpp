@@ -67,11 +67,6 @@ const Entry &EntryOf(Row row)
     Q_UNREACHABLE();
 }
 
-const char *Context(Surface surface)
-{
-    return surface == Surface::Screen ? "CTable" : "CPdf";
-}
-
 } // namespace
 
 QVector<Row> Shown(Surface surface, const LoggerFamily &family)
@@ -96,7 +91,8 @@ const char *LabelSource(Row row, Surface surface, Channel channel)
 
 QString Label(Row row, Surface surface, Channel channel)
 {
-    return QCoreApplication::translate(Context(surface), LabelSource(row, surface, channel));
+    return QCoreApplication::translate(TranslationContext(surface),
+                                       LabelSource(row, surface, channel));
 }
 
 } // namespace SpecificationRows

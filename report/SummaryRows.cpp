@@ -3,6 +3,8 @@
 #include "loggers/LoggerFamily.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 
 namespace SummaryRows {
 
@@ -39,7 +41,7 @@ constexpr Kept kStoredCalibration{&LoggerFamily::storedCalibration};
 
 // A row's label on each surface, null where the surface does not show it; where paper puts it;
 // the humidity page's own label, where it has one; the families each surface shows it of; and
-// whether paper translates its label (a name it is not).
+// whether its label is translated (a name, "Talverin Manager:", is not).
 struct Entry
 {
     Row row;
@@ -116,15 +118,8 @@ const Entry kRows[] = {
 
 const Entry &EntryOf(Row row)
 {
-    for (const Entry &entry : kRows)
-        if (entry.row == row)
-            return entry;
-    Q_UNREACHABLE();
-}
-
-const char *Context(Surface surface)
-{
-    return surface == Surface::Screen ? "CTable" : "CPdf";
+    return *std::find_if(std::begin(kRows), std::end(kRows),
+                         [row](const Entry &entry) { return entry.row == row; });
 }
 
 } // namespace
@@ -159,7 +154,7 @@ QString Label(Row row, Surface surface, Channel channel)
     const char *source = LabelSource(row, surface, channel);
     if (!EntryOf(row).translated)
         return QString::fromUtf8(source);
-    return QCoreApplication::translate(Context(surface), source);
+    return QCoreApplication::translate(TranslationContext(surface), source);
 }
 
 QVector<PaperLine> PaperLines(const QVector<Row> &rows)

@@ -8,3 +8,9 @@ enum class Surface
     Screen,
     Paper,
 };
+
+// The translation context of the surface's labels.
+constexpr const char *TranslationContext(Surface surface)
+{
+    return surface == Surface::Screen ? "CTable" : "CPdf";
+}
