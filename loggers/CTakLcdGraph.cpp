@@ -13,7 +13,7 @@ void CTakLcd::GraphScale(const LoggerRecord *record)
     const int count = ImageBytes::U16(image, Vxl::countOffset);
     ScaleFrom(image, ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::minimum),
               ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::maximum),
-              owner->settings.modeCelsius, *this, DrawnOf(record, 0, 0, count));
+              owner->settings.modeCelsius, *this, DrawnOf(record, {0}, 0, count));
 }
 
 QDateTime CTakLcd::TripTimeAt(int k) const

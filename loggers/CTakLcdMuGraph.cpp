@@ -25,7 +25,8 @@ void CTakLcdMu::GraphScale(int channel, const LoggerRecord *record)
 {
     const bool celsius = owner->settings.modeCelsius;
     const SampleWindow window = record != nullptr ? WindowOf(record, channel) : SampleWindow{0, 0};
-    const QList<Drawn> drawn = DrawnOf(record, channel, window.first, window.count);
+    const std::optional<QList<Drawn>> drawn =
+        DrawnOf(record, {channel}, window.first, window.count);
     if (channel == 0) {
         ScaleFrom(image, ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::minimum),
                   ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::maximum), celsius,
@@ -40,7 +41,7 @@ void CTakLcdMu::GraphScale(int channel, const LoggerRecord *record)
                ImageBytes::I16(image, Field::humidityBlock + rangeHigh),
                (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
                    ImageBytes::U16(image, Vxl::countOffset) == 0,
-               pdfRange2Set ? manual : nullptr, false, 10, false, drawn});
+               pdfRange2Set ? manual : nullptr, false, 10, false, false, drawn});
 }
 
 QDateTime CTakLcdMu::TripTimeAt(int k, int channel) const

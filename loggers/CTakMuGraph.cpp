@@ -31,8 +31,8 @@ void CTakMu::GraphScale(int channel, const LoggerRecord *record)
                (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
                    ImageBytes::U16(image, Vxl::countOffset) == 0,
                manual ? range : nullptr, channel == 0 && !owner->settings.modeCelsius,
-               channel == 0 ? 12 : 10, channel != 0,
-               DrawnOf(record, channel, 0, ImageBytes::U16(image, Vxl::countOffset) / words)});
+               channel == 0 ? 12 : 10, channel != 0, true,
+               DrawnOf(record, {channel}, 0, ImageBytes::U16(image, Vxl::countOffset) / words)});
 }
 
 QDateTime CTakMu::TripTimeAt(int k) const

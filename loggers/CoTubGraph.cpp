@@ -18,7 +18,7 @@ void CoTub::GraphScale(const LoggerRecord *record)
         qMax(ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::maximum),
              ImageBytes::I16(image, Field::secondTemperatureBlock + ChannelBlock::maximum));
     ScaleFrom(image, lowest, highest, owner->settings.modeCelsius, *this,
-              DrawnOf(record, 0, 0, count) + DrawnOf(record, 1, 0, count));
+              DrawnOf(record, {0, 1}, 0, count));
 }
 
 QDateTime CoTub::TripTimeAt(int k) const

@@ -12,12 +12,6 @@
 namespace {
 
 constexpr int kTripDivisions = 12;
-// A reading drawn keeps at least this share of the plot's height from its frame: the curve's
-// stroke stays off the frame's rule.
-constexpr qint64 kRoomShare = 100;
-// Bounds a scale's widening to its readings: each widening moves a bound out by the room the
-// span asks, so a few suffice for any span of 16-bit readings.
-constexpr int kMostWidenings = 64;
 
 // Whole units per division for a span: a span of up to one division per unit takes 1, each
 // further division's worth one more, at most 5.
@@ -30,6 +24,21 @@ int StepForSpan(int span, int divisions)
 int WidestStepSpan(int divisions)
 {
     return divisions == 12 ? 58 : 50;
+}
+
+// The whole unit at or above a value in hundredths; with awayFromZero, at or below a negative one.
+int HighestBound(int hundredths, bool awayFromZero)
+{
+    const double units = hundredths / 100.0;
+    return int(awayFromZero && units < 0 ? std::floor(units) : std::ceil(units));
+}
+
+// The round step after step: 1, 2, 5, then every multiple of 5.
+int NextRoundStep(int step)
+{
+    if (step < 2)
+        return 2;
+    return step < 5 ? 5 : step + 5 - step % 5;
 }
 
 // Sign of a bound in tenths: "+" above zero, "-" for the values that print as 0.x below zero.
@@ -81,7 +90,7 @@ QString ReportGraph::UnitText(bool celsius)
 }
 
 void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius,
-                            const ReportGraphRange &range, const QList<Drawn> &drawn)
+                            const ReportGraphRange &range, const std::optional<QList<Drawn>> &drawn)
 {
     const double manual[] = {range.pdfRangeMaxY1, range.pdfRangeMinY1};
     ScaleFrom({lowest, highest,
@@ -89,73 +98,79 @@ void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bo
                ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh),
                (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
                    ImageBytes::U16(image, Vxl::countOffset) == 0,
-               range.pdfRange1Set ? manual : nullptr, !celsius, 12, false, drawn});
+               range.pdfRange1Set ? manual : nullptr, !celsius, 12, false, false, drawn});
 }
 
 void ReportGraph::ScaleFrom(const ScaleSource &source)
 {
+    if (source.sensorRange) {
+        const bool fahrenheit = source.fahrenheit;
+        SensorRangeFrom(fahrenheit ? FahrenheitBoundOf(source.rangeLow, false) : source.rangeLow,
+                        fahrenheit ? FahrenheitBoundOf(source.rangeHigh, true) : source.rangeHigh,
+                        source.divisions);
+        if (source.manual == nullptr)
+            HoldDrawn(source);
+        return;
+    }
     int lower = int(std::floor(source.lowest / 100.0));
-    int upper = int(std::ceil(source.highest / 100.0));
+    int upper = HighestBound(source.highest, source.highestAwayFromZero);
     if (source.manual != nullptr) {
         upper = WholeShownOf(source.manual[0], source.fahrenheit);
         lower = WholeShownOf(source.manual[1], source.fahrenheit);
     } else if (source.fahrenheit) {
-        lower = FahrenheitBoundOf(lower, false);
-        upper = FahrenheitBoundOf(upper, true);
+        lower = WholeFahrenheitOf(lower);
+        upper = WholeFahrenheitOf(upper);
     }
     Divide(lower, upper, source);
-    if (source.manual == nullptr)
+    if (source.manual == nullptr && source.drawn)
         HoldDrawn(source);
+    else
+        Hold(lower, upper, source.divisions);
 }
 
 void ReportGraph::Divide(int lower, int upper, const ScaleSource &source)
 {
     const int divisions = source.divisions;
     const int span = upper - lower;
-    const bool wide = span > WidestStepSpan(divisions);
-    if (source.sensorRange || (wide && source.wideShowsSensorRange)) {
-        graphMin = source.fahrenheit ? FahrenheitBoundOf(source.rangeLow, false) : source.rangeLow;
-        graphMax = source.fahrenheit ? FahrenheitBoundOf(source.rangeHigh, true) : source.rangeHigh;
-        // Whole steps, so that the labels end at the top of the range.
-        graphStep = qMax(1, (graphMax - graphMin + divisions - 1) / divisions);
-        graphMax = graphMin + divisions * graphStep;
-        return;
-    }
-    if (wide) {
+    if (span <= WidestStepSpan(divisions)) {
+        Centre(lower, upper, StepForSpan(span, divisions), divisions);
+    } else if (source.wideShowsSensorRange) {
+        SensorRangeFrom(source.rangeLow, source.rangeHigh, divisions);
+    } else {
         graphMin = lower;
         graphStep = (span + divisions - 1) / divisions;
         graphMax = graphMin + divisions * graphStep;
-        return;
     }
-    // The centre is cut to a multiple of the step, which can leave the data outside the
-    // divisions: the step then grows by one.
-    for (graphStep = StepForSpan(span, divisions);; ++graphStep) {
-        int centre = (upper + lower) / 2;
-        if (centre % graphStep != 0)
-            centre = (centre / graphStep) * graphStep;
-        graphMin = centre - divisions / 2 * graphStep;
+}
+
+void ReportGraph::Centre(int lower, int upper, int step, int divisions)
+{
+    graphStep = step;
+    const int centre = (upper + lower) / 2 / step * step;
+    graphMin = centre - divisions / 2 * step;
+    graphMax = graphMin + divisions * step;
+}
+
+void ReportGraph::Hold(int lower, int upper, int divisions)
+{
+    for (int step = graphStep + 1; graphMin > lower || graphMax < upper; ++step)
+        Centre(lower, upper, step, divisions);
+}
+
+void ReportGraph::SensorRangeFrom(int low, int high, int divisions)
+{
+    for (graphStep = 1;; graphStep = NextRoundStep(graphStep)) {
+        graphMin = int(FloorDiv(low, graphStep) * graphStep);
         graphMax = graphMin + divisions * graphStep;
-        if (graphMax >= upper && graphMin <= lower)
+        if (graphMax >= high)
             return;
     }
 }
 
-qint64 ReportGraph::Room() const
-{
-    return (qint64(graphMax - graphMin) * 100 + kRoomShare - 1) / kRoomShare;
-}
-
-bool ReportGraph::Holds(qint64 low, qint64 high) const
-{
-    return low >= qint64(graphMin) * 100 + Room() && high <= qint64(graphMax) * 100 - Room();
-}
-
-void ReportGraph::HoldDrawn(const ScaleSource &source)
+bool ReportGraph::DrawnRange(const QList<Drawn> &drawn, qint64 *low, qint64 *high)
 {
     bool any = false;
-    qint64 low = 0;
-    qint64 high = 0;
-    for (const Drawn &curve : source.drawn) {
+    for (const Drawn &curve : drawn) {
         const QList<double> &values = *curve.values;
         if (curve.first < 0 || curve.first >= values.size())
             continue;
@@ -165,39 +180,41 @@ void ReportGraph::HoldDrawn(const ScaleSource &source)
                 if (!std::isfinite(values.at(j)))
                     continue;
                 const qint64 value = qint64(std::trunc(100 * values.at(j)));
-                low = any ? qMin(low, value) : value;
-                high = any ? qMax(high, value) : value;
+                *low = any ? qMin(*low, value) : value;
+                *high = any ? qMax(*high, value) : value;
                 any = true;
             }
         }
     }
-    if (!any || Holds(low, high))
-        return;
-    // Built from the readings alone, in the unit they are drawn in, with no sensor range: each
-    // bound that lacks room moves out by at least the room the span asks.
-    ScaleSource readings = source;
-    readings.sensorRange = false;
-    readings.wideShowsSensorRange = false;
-    qint64 lower = FloorDiv(low, 100);
-    qint64 upper = -FloorDiv(-high, 100);
-    for (int widening = 0; widening < kMostWidenings; ++widening) {
-        Divide(int(lower), int(upper), readings);
-        if (Holds(low, high))
-            return;
-        const qint64 push = qMax<qint64>(1, (Room() + 99) / 100);
-        if (high > qint64(graphMax) * 100 - Room())
-            upper += push;
-        if (low < qint64(graphMin) * 100 + Room())
-            lower -= push;
-    }
+    return any;
 }
 
-QList<ReportGraph::Drawn> ReportGraph::DrawnOf(const LoggerRecord *record, int channel, int first,
-                                               int count)
+void ReportGraph::HoldDrawn(const ScaleSource &source)
 {
-    if (record == nullptr || channel < 0 || channel >= record->channelValues.size())
-        return {};
-    return {Drawn{&record->channelValues.at(channel), first, count}};
+    qint64 low = 0;
+    qint64 high = 0;
+    if (!source.drawn || !DrawnRange(*source.drawn, &low, &high))
+        return;
+    if (low >= qint64(graphMin) * 100 && high <= qint64(graphMax) * 100)
+        return;
+    // The readings' own whole bounds, in the unit they are drawn in: their frame holds them
+    // once the step has grown enough.
+    const int lower = int(FloorDiv(low, 100));
+    const int upper = int(-FloorDiv(-high, 100));
+    Divide(lower, upper, source);
+    Hold(lower, upper, source.divisions);
+}
+
+std::optional<QList<ReportGraph::Drawn>>
+ReportGraph::DrawnOf(const LoggerRecord *record, const QList<int> &channels, int first, int count)
+{
+    if (record == nullptr)
+        return std::nullopt;
+    QList<Drawn> drawn;
+    for (const int channel : channels)
+        if (channel >= 0 && channel < record->channelValues.size())
+            drawn << Drawn{&record->channelValues.at(channel), first, count};
+    return drawn;
 }
 
 ReportGraph::Samples ReportGraph::SamplesOf(int size, int first, int count, int k)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // What the report graph of a logger needs of its model object: the y scale in whole display
 // units and the reading histogram (the manual ranges set in the preferences are the model's
 // ReportGraphRange). The image offsets of the graph height and histogram bar length are the
@@ -58,34 +60,42 @@ protected:
         int count;
     };
 
-    // The curve of a channel of the record a graph draws, samples first .. first + count - 1;
-    // none without a record or with no such channel.
-    static QList<Drawn> DrawnOf(const LoggerRecord *record, int channel, int first, int count);
+    // The curves of the record's channels a graph draws, samples first .. first + count - 1 of
+    // each (none of a channel the record lacks); none at all without a record.
+    static std::optional<QList<Drawn>> DrawnOf(const LoggerRecord *record,
+                                               const QList<int> &channels, int first, int count);
 
     // What one channel's scale is built from.
     struct ScaleSource
     {
         int lowest;                // hundredths of the channel's unit (degC, %RH)
         int highest;               // hundredths
-        int rangeLow;              // sensor range, whole units
+        int rangeLow;              // the channel's sensor range, whole units
         int rangeHigh;             // whole units
         bool sensorRange;          // the image asks for it, or nothing was recorded
         const double *manual;      // top and bottom of the manual range, or null
         bool fahrenheit;           // degC converted for display
         int divisions;             // 12 for temperature, 10 for humidity
         bool wideShowsSensorRange; // a span too wide for the step table shows the sensor range
-        QList<Drawn> drawn;        // the curves the scale is to hold; none for the image's own
+        bool highestAwayFromZero;  // the highest reading's bound rounds away from zero, not up
+        std::optional<QList<Drawn>> drawn; // the curves the scale holds; none without a record
     };
 
-    // Scale from the readings' lowest and highest value, from the manual range, or from the
-    // sensor range; the step is at least 1 and the span at least one division. Unless a manual
-    // range sets it, the scale then holds every drawn reading with room: where the image's
-    // figures (stale, zero, or a reading on the frame) do not, it is built from the readings.
+    // The scale of the readings' lowest and highest value as the image keeps them, in whole
+    // display units (the lowest rounded down, the highest up or away from zero, each truncated
+    // once turned into Fahrenheit), or of the manual range, by the step table and the centre
+    // cut toward zero to a multiple of the step. That frame is kept wherever it holds every
+    // reading drawn; where it leaves one outside (stale or zero figures, a bound truncated in
+    // Fahrenheit, the centre's cut) the scale is built from the readings, its step grown until
+    // the frame holds them. A manual range, or a scale without a record, grows its step until the
+    // frame holds the bounds it was built from. At the sensor range (SensorRangeFrom) the scale is
+    // the channel's own range in the display unit.
     void ScaleFrom(const ScaleSource &source);
     // Scale of a temperature channel with image bit 9.1, the word count at 64 and the sensor
-    // range at 74/76 (12 divisions); the manual range of graph 1 replaces the readings when set.
+    // range at 74/76 (12 divisions, the highest reading's bound rounded up); the manual range of
+    // graph 1 replaces the readings when set.
     void ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius,
-                   const ReportGraphRange &range, const QList<Drawn> &drawn);
+                   const ReportGraphRange &range, const std::optional<QList<Drawn>> &drawn);
     // The samples column k draws of a list of size values, from start to last.
     struct Samples
     {
@@ -110,10 +120,19 @@ protected:
 private:
     // The divisions of the span from lower to upper whole units, as the step table gives them.
     void Divide(int lower, int upper, const ScaleSource &source);
-    // The room a reading keeps from the scale's frame, in hundredths.
-    qint64 Room() const;
-    // Whether the scale holds low to high (hundredths) with room from its frame.
-    bool Holds(qint64 low, qint64 high) const;
-    // Widens the scale to the drawn readings when it does not hold them with room.
+    // Divisions of step whole units around the centre of lower..upper, cut toward zero to a
+    // multiple of the step.
+    void Centre(int lower, int upper, int step, int divisions);
+    // Grows the step, about the same centre, until the frame holds lower..upper.
+    void Hold(int lower, int upper, int divisions);
+    // The channel's sensor range in the display unit, in whole steps of 1, 2, 5 or a multiple of
+    // 5 from a multiple of the step: every label a round value, the top one at or above the
+    // range's top. A range of whole round steps (-40..80 degC in 12, 0..100 %RH in 10) is shown
+    // as it is.
+    void SensorRangeFrom(int low, int high, int divisions);
+    // The drawn readings' lowest and highest value, in hundredths of the display unit as the
+    // columns take them; false when nothing is drawn.
+    static bool DrawnRange(const QList<Drawn> &drawn, qint64 *low, qint64 *high);
+    // Builds the scale from the drawn readings where its frame leaves one outside.
     void HoldDrawn(const ScaleSource &source);
 };

@@ -224,9 +224,10 @@ private slots:
         QTest::addColumn<double>("top");
         QTest::addColumn<double>("highAlarm");
         QTest::addColumn<double>("lowAlarm");
-        // The sensor's -40 .. 80 °C in twelve whole divisions: 10 °C, or 18 °F from -40 °F.
+        // The sensor's -40 .. 80 °C in twelve divisions of a round value: 10 °C, or 20 °F from
+        // -40 °F up to 200 °F, above the sensor's 176 °F.
         QTest::newRow("°C") << true << "°C" << 80.0 << 30.0 << 5.0;
-        QTest::newRow("°F") << false << "°F" << 176.0 << 86.0 << 41.0;
+        QTest::newRow("°F") << false << "°F" << 200.0 << 86.0 << 41.0;
     }
 
     // A download without a reading: its picture shows the trip's frame as its report draws it,

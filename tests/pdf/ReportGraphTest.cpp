@@ -233,12 +233,12 @@ private slots:
         QVERIFY(counted > 0);
     }
 
-    // Every reading stands inside the plot of its data report with room from its frame, in
-    // either unit, in every family: a fridge whose warmest reading lies just below a whole
-    // degree, a freezer whose coldest does, where the scale's bounds in Fahrenheit are the whole
-    // degrees Celsius converted; readings at the sensor's limits (-40 to 80 degC); and a file
-    // whose stored lowest and highest reading (offsets 78 and 82, hundredths of a degree) are 0,
-    // as a logger read mid-trip or a stale image leaves them, while the readings lie near 23.
+    // Every reading stands inside the plot of its data report, in either unit, in every family:
+    // a fridge whose warmest reading lies just below a whole degree, a freezer whose coldest
+    // does, where the scale's bounds in Fahrenheit are the whole degrees Celsius converted;
+    // readings at the sensor's limits (-40 to 80 degC); and a file whose stored lowest and
+    // highest reading (offsets 78 and 82, hundredths of a degree) are 0, as a logger read
+    // mid-trip or a stale image leaves them, while the readings lie near 23.
     void readingsInsideTheFrame_data()
     {
         QTest::addColumn<int>("model");
@@ -292,10 +292,63 @@ private slots:
         const QList<double> heights = CurveHeights(qdf.bytes);
         QVERIFY(heights.size() >= 600);
         const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-        // The plot stands from 92 to 404 on the page; the curve keeps room for the default
-        // stroke (2 points) off its rules.
-        QVERIFY2(*low >= 92 + 2 && *high <= 404 - 2,
+        // The plot stands from 92 to 404 on the page.
+        QVERIFY2(*low >= 92 && *high <= 404,
                  qPrintable(QString("the curve runs from %1 to %2").arg(*low).arg(*high)));
+    }
+
+    // With nothing recorded the value axis spans the sensor's range (-40..80 degC, 0..100 %RH)
+    // in the unit shown, each label a round value at a division, the top one at the top of the
+    // plot: as printed, read from bottom to top left of the plot (x 135).
+    void sensorRangeLabelsOnPaper_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("labels");
+        const QStringList celsius{"-40", "-30", "-20", "-10", "0",   "+10", "+20",
+                                  "+30", "+40", "+50", "+60", "+70", "+80"};
+        QTest::newRow("TakLcd in Celsius") << 17 << true << celsius;
+        QTest::newRow("TakLcd in Fahrenheit")
+            << 17 << false << QStringList{"-40", "-20", "0",   "+20", "+40", "+60", "+80",
+                                          "100", "120", "140", "160", "180", "200"};
+        QTest::newRow("TakMu with humidity in Fahrenheit")
+            << 16 << false << QStringList{"+0",  "+10", "+20", "+30", "+40", "+50",
+                                          "+60", "+70", "+80", "+90", "+100"};
+    }
+    void sensorRangeLabelsOnPaper()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, labels);
+        PdfFixture fixture;
+        fixture.app->settings.modeCelsius = celsius;
+        LoggerRecord &record =
+            model == 17 ? fixture.AddLogger(17, {}) : fixture.AddHumidityLogger(16, {}, {});
+        // The layout byte (11): temperature and humidity.
+        if (model == 16)
+            ImageBytes::SetU8(PdfFixture::Image(record), 11, 0x04);
+        const QString path = fixture.folder.filePath("sensor range.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        const QRegularExpression number("^[-+]?\\d+$");
+        QList<QStringList> axes;
+        for (const PdfFixture::Page &page : PdfFixture::ReadPages(path)) {
+            QList<PdfFixture::Word> words;
+            for (const PdfFixture::Word &word : page.words)
+                if (word.left >= 100 && word.right <= 135 && number.match(word.text).hasMatch())
+                    words << word;
+            std::sort(words.begin(), words.end(),
+                      [](const auto &a, const auto &b) { return a.top > b.top; });
+            QStringList axis;
+            for (const PdfFixture::Word &word : words)
+                axis << word.text;
+            axes << axis;
+        }
+        QVERIFY2(axes.contains(labels), qPrintable(QString("value axes read: %1").arg([&] {
+                     QStringList read;
+                     for (const QStringList &axis : axes)
+                         read << axis.join(' ');
+                     return read.join(" | ");
+                 }())));
     }
 
     // A logger whose image holds no logger-PDF page geometry (graph height, bar length, plot
