@@ -23,7 +23,7 @@ class CFirmware;
 // Upgrades the firmware of one connected logger from a ".hex" or ".vxf" file and keeps its
 // configuration: a backup data file in the output folder, the upload, the wait for the logger to
 // restart, then the backup written back with a fresh logger PDF. The sequence is a state machine
-// stepped by the 100 ms timer. The dialog stays
+// stepped by the 100 ms timer; it keeps the file and version it started with. The dialog stays
 // with the record it was opened for; across the logger's restarts it takes back only the unit read
 // from the data file the upgrade wrote to that proves to be the logger by what it can be expected
 // to hold there (CarriesMark): in its upgrade mode the image the upgrade wrote, after the new
@@ -151,6 +151,8 @@ private:
     // Ends a failed upload; the request the upgrade wrote is taken back.
     void FailUpload(const QString &text, const char *cause);
     QString GoneText() const;
+    // "%d.%02d" and the letter of a file's version; empty for none (major 0).
+    static QString VersionText(const FirmwareVersion &version);
     void ReadVersion();
     bool UpgradeAllowed() const;
     // Why the chosen file cannot be used for the layout.

@@ -538,7 +538,8 @@ void CFirmware::WaitForUpgradeMode()
 }
 
 // A ".hex" file is converted in memory into a private temporary image; nothing is written beside
-// it.
+// it. The file must still hold the version the backup carries, which the configuration written
+// back gives the logger.
 QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
 {
     LoggerRecord *logger = ProvenUnit();
@@ -558,6 +559,14 @@ QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
     FirmwareVersion checked;
     if (image.isEmpty() || !FirmwareFile::ReadImage(image, *layout, &checked)) {
         FailUpload(FileProblemText(*layout), kFileProblem);
+        return QString();
+    }
+    if (checked.major != newVersion.major || checked.minor != newVersion.minor ||
+        checked.letter != newVersion.letter) {
+        FailUpload(tr("The firmware file %1 was changed during the upgrade: it holds version %2, "
+                      "not %3. Nothing was uploaded.")
+                       .arg(firmwareFile, VersionText(checked), VersionText(newVersion)),
+                   "the firmware file was changed during the upgrade");
         return QString();
     }
     return image;

@@ -393,6 +393,113 @@ private slots:
         QCOMPARE(QFile::exists(bench.Backup("AB123456")), ending != "done");
     }
 
+    // An upgrade keeps the file it started with ("FW.vxf", 1.16b): at each of its waits the file
+    // button, the file field typed into and a drop of another file (1.31z) change nothing. What is
+    // uploaded, the version written back and the audit line are the first file's; once the
+    // upgrade has ended, a file can be chosen again.
+    void fileStaysAsTheUpgradeTookIt()
+    {
+        RemoveUserFolder();
+        Bench bench;
+        CUserAdmin *admin =
+            TurnOnUserAdmin(bench.window, {MakeUser("admin", UserRecord::Admin, "Admin12")}, 0);
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        const QString first = WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18));
+        const QString other =
+            WriteFileIn(bench.files, "FW_1_31.vxf", FirmwareImageBytes(18, {1, 31, 'z'}));
+        SteppedDialog stepped(bench);
+        stepped.dialog.show();
+        auto *fileEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
+        auto *fileButton = stepped.dialog.findChild<QPushButton *>("m_pushButtonFirmwareFile");
+        TypeFirmwareFile(&stepped.dialog, first);
+        QTest::mouseClick(stepped.Upgrade(), Qt::LeftButton);
+        QCOMPARE(stepped.dialog.state, 5);
+        QStringList meddled;
+        const auto meddle = [&] {
+            DialogAnswerer picker;
+            picker.ChooseFile(other);
+            QTest::mouseClick(fileButton, Qt::LeftButton);
+            QTest::keyClick(fileEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(fileEdit, other);
+            emit fileEdit->editingFinished();
+            QMimeData dropped;
+            dropped.setUrls({QUrl::fromLocalFile(other)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(&stepped.dialog, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(&stepped.dialog, &drop);
+            if (picker.Pending() == 0 || enter.isAccepted() ||
+                stepped.dialog.firmwareFile != first || fileEdit->text() != first ||
+                fileEdit->isEnabled() || fileButton->isEnabled() ||
+                stepped.Text("m_lineEditNewFirmwareVersion") != "1.16b")
+                meddled << QString::number(stepped.dialog.state);
+        };
+
+        meddle();
+        QCOMPARE(stepped.Step(), 6);
+        meddle();
+        const QByteArray requested = ReadWholeFile(dataFile);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 7);
+        meddle();
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 10);
+        QCOMPARE(stepped.Step(), 15);
+        const QByteArray uploaded = ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT");
+        meddle();
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 30);
+        meddle();
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 40);
+        meddle();
+        bench.window.Timer();
+        QCOMPARE(stepped.Step(), 50);
+        QCOMPARE(stepped.Step(), 0);
+
+        QCOMPARE(meddled, QStringList());
+        QCOMPARE(uploaded, FirmwareImage(18));
+        const QByteArray written = ReadWholeFile(dataFile);
+        QCOMPARE(written.mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(written.at(286), 'b');
+        QCOMPARE(AuditTexts(admin).filter("Firmware upgrade"),
+                 QStringList{"Firmware upgrade: AB123456 FW.vxf"});
+        QCOMPARE(stepped.Info(), QString("Upgrade done... TakLcdMu AB123456"));
+        QVERIFY(fileEdit->isEnabled() && fileButton->isEnabled());
+        TypeFirmwareFile(&stepped.dialog, other);
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.31z"));
+    }
+
+    // The file replaced on disk by another version (1.31z) while the logger waits in its upgrade
+    // mode is not uploaded: the backup and the configuration written back would say 1.16b. The
+    // upgrade stops, says why and takes its request back; the backup stays.
+    void fileReplacedBeforeTheUploadIsNotUploaded()
+    {
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        SteppedDialog stepped(bench);
+        const QString firmware = WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18));
+        stepped.Start(firmware);
+        QCOMPARE(stepped.Step(), 6);
+        const QByteArray requested = ReadWholeFile(dataFile);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 7);
+        WriteFileIn(bench.files, "FW.vxf", FirmwareImageBytes(18, {1, 31, 'z'}));
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 10);
+
+        QCOMPARE(stepped.Step(), 0);
+        QCOMPARE(stepped.Info(), "The firmware file " + firmware +
+                                     " was changed during the upgrade: it holds version 1.31z, "
+                                     "not 1.16b. Nothing was uploaded. The upgrade request was "
+                                     "taken back from TakLcdMu AB123456.");
+        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
+        QCOMPARE(ReadWholeFile(dataFile).at(11) & kUpgradeRequest, 0);
+        QCOMPARE(ReadWholeFile(bench.Backup("AB123456")).mid(2, 2), QByteArray("\x01\x10"));
+    }
+
     void choosingTheFile()
     {
         Bench bench;
