@@ -200,6 +200,7 @@ private slots:
         };
         for (const Returning &back :
              {Returning{"TakLcd 1.10", "TakLcd", oldLcd, 198, true},
+              Returning{"TakLcd from its upgrade mode", "TakLcd", lcd, 198, true},
               Returning{"TakLcdMu from its upgrade mode", "TakLcdMu", mu, 198, true},
               Returning{"TakLcdMu asked before", "TakLcdMu", askedMu, 198, true},
               Returning{"TakMu from its upgrade mode", "TakMu", takMu, 278, true},
