@@ -115,6 +115,13 @@ void AppState::SelectIndexes(const QList<int> &indexes)
     choice.Select(keys);
 }
 
+void AppState::Rekey(const RecordKey &before, const RecordKey &after)
+{
+    choice.Rekey(before, after);
+    if (requests)
+        requests->Rekey(before, after);
+}
+
 LoggerRecord *AppState::FindRecord(const RecordKey &key, Lookup lookup)
 {
     const int index = IndexOfRecord(key);

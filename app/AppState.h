@@ -95,6 +95,10 @@ public:
     // null (-1) when it is not in the list or fails the lookup's check.
     LoggerRecord *FindRecord(const RecordKey &key, Lookup lookup = Lookup::Listed);
     int IndexOfRecord(const RecordKey &key) const;
+    // A record renamed (its serial edited or given by a template, its file moved by Save As),
+    // known by after from now on: the choice follows it, and its server requests as
+    // ServerRequests::Rekey says.
+    void Rekey(const RecordKey &before, const RecordKey &after);
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;
     // The index of the first record that may be shown (its password not pending); -1 for none.

@@ -110,9 +110,28 @@ void ServerRequests::GiveUp(CDownloader::Request kind, const RecordKey &record)
 
 void ServerRequests::GiveUpAll(const RecordKey &record)
 {
+    GiveUpAll(record, RecordKey());
+}
+
+void ServerRequests::Rekey(const RecordKey &before, const RecordKey &after)
+{
+    if (before.logger.serial != after.logger.serial) {
+        GiveUpAll(before, after);
+        return;
+    }
+    for (Request &request : open)
+        if (request.record == before)
+            request.record = after;
+    for (Settled &kept : settled)
+        if (kept.record == before)
+            kept.record = after;
+}
+
+void ServerRequests::GiveUpAll(const RecordKey &record, const RecordKey &renamedTo)
+{
     for (const Request &request : open) {
         if (request.record == record)
-            removed.append({request.ticket, record});
+            removed.append({request.ticket, record, renamedTo});
     }
     if (removed.size() > kRemovedKept)
         removed.remove(0, removed.size() - kRemovedKept);
@@ -124,11 +143,12 @@ void ServerRequests::GiveUpAll(const RecordKey &record)
                   settled.end());
 }
 
-bool ServerRequests::RemovedWith(quint64 ticket, RecordKey *record) const
+bool ServerRequests::RemovedWith(quint64 ticket, RecordKey *record, RecordKey *renamedTo) const
 {
     for (const Removed &given : removed) {
         if (given.ticket == ticket) {
             *record = given.record;
+            *renamedTo = given.renamedTo;
             return true;
         }
     }

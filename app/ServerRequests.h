@@ -79,9 +79,13 @@ public:
     void GiveUp(CDownloader::Request kind, const RecordKey &record);
     // Gives up every request of a record that was removed.
     void GiveUpAll(const RecordKey &record);
-    // The record whose removal gave up the request sent with ticket; false when its request was
-    // not given up so, or so long ago that it is no longer known.
-    bool RemovedWith(quint64 ticket, RecordKey *record) const;
+    // A record renamed: its requests follow it while it keeps the serial they were asked for (its
+    // file moved); under a new serial they are given up, as with its removal.
+    void Rekey(const RecordKey &before, const RecordKey &after);
+    // The record whose removal or rename gave up the request sent with ticket, and the key it was
+    // renamed to (empty after a removal); false when its request was not given up so, or so long
+    // ago that it is no longer known.
+    bool RemovedWith(quint64 ticket, RecordKey *record, RecordKey *renamedTo) const;
 
 private:
     struct Settled
@@ -96,7 +100,10 @@ private:
     {
         quint64 ticket;
         RecordKey record;
+        RecordKey renamedTo;
     };
+    // Gives up every request of record, remembered with the key it was renamed to, if any.
+    void GiveUpAll(const RecordKey &record, const RecordKey &renamedTo);
 
     CDownloader *downloader;
     QVector<Request> open;

@@ -214,7 +214,7 @@ void ConfigTab::FollowStartStop()
 void ConfigTab::Rekeyed(const RecordKey &before, const LoggerRecord &record)
 {
     const RecordKey after = RecordKey::Of(record);
-    mainApp->choice.Rekey(before, after);
+    mainApp->Rekey(before, after);
     if (formRecord == before)
         formRecord = after;
     shownValues.Rekey(before, after);

@@ -70,8 +70,10 @@ public:
     // The longest recording the memory holds at the interval, as the stop delay (and the stop
     // time after a timed start).
     void FitStopToMemory();
-    // A listed record known from now on by another key: the hub's current record and selection,
-    // and the tab, follow it.
+    // A listed record known from now on by another key (its serial edited or given by a template,
+    // its file moved by Save As), the one way every rename goes: the hub (AppState::Rekey) and the
+    // tab follow it, then RecordRekeyed tells the window's other parts (also of a key unchanged,
+    // as a serial edit that changed nothing gives: its row is labelled again).
     void Rekeyed(const RecordKey &before, const LoggerRecord &record);
     // A certificate's dates into the tab: all of them when the user asked for them, else those
     // the user has not edited.
@@ -108,7 +110,8 @@ public:
     void FollowStartStop();
 
 signals:
-    // A record known from now on by after: what the window keeps of it follows.
+    // A record known from now on by after: each part that keeps its key for work still to do
+    // follows it, or ends the work the rename ends and says so.
     void RecordRekeyed(const RecordKey &before, const RecordKey &after);
     // The user asked for the shown logger's certificate dates.
     void CalDateUpdateAsked();

@@ -44,6 +44,7 @@ ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &
       auditLine(audit), progress(progress), configTab(tab)
 {
     connect(&tab, &ConfigTab::ConfigureAsked, this, &ConfigureRun::ConfigureClicked);
+    connect(&tab, &ConfigTab::RecordRekeyed, this, &ConfigureRun::Rekeyed);
     connect(programLogger, &QAction::triggered, this, &ConfigureRun::ProgramLoggerTriggered);
 }
 
@@ -159,9 +160,15 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     return true;
 }
 
-LoggerRecord *ConfigureRun::ItsLogger(const LoggerAct &act, const QString &dataFile)
+void ConfigureRun::Rekeyed(const RecordKey &before, const RecordKey &after)
 {
-    LoggerRecord *listed = window.FindAgain(act.record);
+    if (configured == before)
+        configured = after;
+}
+
+LoggerRecord *ConfigureRun::ItsLogger(const QString &dataFile)
+{
+    LoggerRecord *listed = window.FindAgain(configured);
     SavedRecording onVolume;
     if (listed == nullptr || !ReadSavedRecording(dataFile, mainApp, onVolume) ||
         !listed->VolumeHolds(onVolume))
@@ -216,9 +223,8 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
     // image written; what was typed into the tab waits in the record for the next run.
     const QVector<ImageField> calibration = CalibrationFieldsOf(*model);
     const auto news = std::make_shared<ListedNews>(ListedNews{model->image});
-    const Step stillThere{window.GoneText(act.name),
-                          [this, act, dataFile, calibration, news, model] {
-                              LoggerRecord *listed = ItsLogger(act, dataFile);
+    const Step stillThere{window.GoneText(act.name), [this, dataFile, calibration, news, model] {
+                              LoggerRecord *listed = ItsLogger(dataFile);
                               if (listed != nullptr)
                                   news->Look(*listed, calibration, model->image);
                               return listed != nullptr;
@@ -292,9 +298,9 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
                   }}
           << setClock << Step{tr("writing the configuration"), [held] { return held->Commit(); }};
     // The volume holds the serial written from now on, whatever the record is called.
-    steps << Step{QString(), [this, act, model] {
+    steps << Step{QString(), [this, model] {
                       const TextField serial = Model::Description().serial;
-                      if (LoggerRecord *listed = window.FindAgain(act.record))
+                      if (LoggerRecord *listed = window.FindAgain(configured))
                           listed->volumeSerial =
                               ImageBytes::Text(model->image, serial.offset, serial.width);
                       return true;
@@ -312,8 +318,8 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
     }
     // The listed record takes the run's model object, with the image written, unless something
     // was typed into it meanwhile: that stays in it, to be written by the next run.
-    steps << Step{QString(), [this, act, record, calibration, news, model] {
-                      LoggerRecord *listed = window.FindAgain(act.record);
+    steps << Step{QString(), [this, record, calibration, news, model] {
+                      LoggerRecord *listed = window.FindAgain(configured);
                       if (listed == nullptr)
                           return true;
                       news->Look(*listed, calibration, model->image);

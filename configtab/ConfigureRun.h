@@ -46,6 +46,10 @@ public:
     // The logger the last run was for, as "Ready" names it, and its record.
     const QString &ConfiguredName() const { return configuredName; }
     const RecordKey &ConfiguredRecord() const { return configured; }
+    // The run's record renamed, while it runs or after: the run follows it. A name typed during
+    // the run is like any other edit typed then: the run writes what it took, the record keeps the
+    // new name for the next run.
+    void Rekeyed(const RecordKey &before, const RecordKey &after);
     // The image the last run that succeeded wrote into its logger.
     const QByteArray &WrittenImage() const { return writtenImage; }
 
@@ -62,10 +66,11 @@ private:
     QList<Step> Steps(const LoggerAct &act, LoggerRecord *record, Model *model, const QString &path,
                       const std::shared_ptr<QString> &unprinted);
     static QString RunSteps(const QList<Step> &steps);
-    // The act's logger, found again, while its data file, as read now, holds a logger of its model
-    // under the serial its volume holds (LoggerRecord::volumeSerial); null otherwise: a file put
-    // in its place since it was read is not it.
-    LoggerRecord *ItsLogger(const LoggerAct &act, const QString &dataFile);
+    // The run's logger, found again by its record (ConfiguredRecord), while its data file, as read
+    // now, holds a logger of its model under the serial its volume holds
+    // (LoggerRecord::volumeSerial); null otherwise: a file put in its place since it was read is
+    // not it.
+    LoggerRecord *ItsLogger(const QString &dataFile);
     // What the run has seen of the listed record's image while it waits: the image at its last
     // look, and whether anything but its calibration changed since the run took it (typed into
     // the tab).

@@ -18,18 +18,6 @@
 #include <QMimeData>
 #include <QTimer>
 
-namespace {
-
-QString VersionText(const FirmwareVersion &version)
-{
-    if (version.major == 0)
-        return QString();
-    const ushort letter = version.letter.unicode();
-    return VxlFile::FirmwareText(version.major, version.minor, letter <= 0xFF ? quint8(letter) : 0);
-}
-
-} // namespace
-
 // The opener does not become the parent: the dialog is a window of its own.
 CFirmware::CFirmware(CMainApp *app, FirmwareWindow *window, AuditLine &audit,
                      const LoggerRecord *record)
@@ -59,6 +47,14 @@ CFirmware::CFirmware(CMainApp *app, FirmwareWindow *window, AuditLine &audit,
 CFirmware::~CFirmware()
 {
     app->awaitedRestart = earlierAwaited;
+}
+
+QString CFirmware::VersionText(const FirmwareVersion &version)
+{
+    if (version.major == 0)
+        return QString();
+    const ushort letter = version.letter.unicode();
+    return VxlFile::FirmwareText(version.major, version.minor, letter <= 0xFF ? quint8(letter) : 0);
 }
 
 void CFirmware::Bind(const LoggerRecord *logger)
@@ -107,6 +103,9 @@ void CFirmware::RefreshUi()
         ui->m_labelPicture->setPixmap(QPixmap());
     }
     const bool exists = FileExists();
+    // An upgrade keeps the file it started with: the file is chosen again once it has ended.
+    ui->m_lineEditNewFirmwareFile->setEnabled(state == Step::Idle);
+    ui->m_pushButtonFirmwareFile->setEnabled(state == Step::Idle);
     ui->m_pushButtonUpgrade->setEnabled(UpgradeAllowed());
     // The row's widgets: a disabled layout would only stop arranging them.
     for (int i = 0; i < ui->m_layoutNewFirmwareVersion->count(); ++i)
@@ -201,25 +200,27 @@ void CFirmware::on_m_pushButtonFirmwareFile_clicked()
     RefreshUi();
 }
 
+// The line edit loses its focus, and says so, as an upgrade starting disables it.
 void CFirmware::on_m_lineEditNewFirmwareFile_editingFinished()
 {
-    if (updating)
+    if (updating || state != Step::Idle)
         return;
     firmwareFile = ui->m_lineEditNewFirmwareFile->text();
     ReadVersion();
     RefreshUi();
 }
 
+// A file is taken only while no upgrade runs: an upgrade keeps the file it started with.
 void CFirmware::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasUrls())
+    if (state == Step::Idle && event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
 void CFirmware::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty())
+    if (state != Step::Idle || urls.isEmpty())
         return;
     firmwareFile = urls.first().toLocalFile();
     RefreshUi();

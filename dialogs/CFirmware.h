@@ -23,15 +23,15 @@ class CFirmware;
 // Upgrades the firmware of one connected logger from a ".hex" or ".vxf" file and keeps its
 // configuration: a backup data file in the output folder, the upload, the wait for the logger to
 // restart, then the backup written back with a fresh logger PDF. The sequence is a state machine
-// stepped by the 100 ms timer. The dialog stays with the record it was opened for; across the
-// logger's restarts it takes back only the unit that shows the mark the upgrade left: read from
-// the data file the upgrade wrote to, with its model and serial, holding the recording, the
-// configuration (the description with it) and the calibration the upgrade left on it, and the
-// upgrade request where the upgrade wrote one or found one. Every step and every wait asks that of
-// its unit through one function, ProvenUnit. Any other unit, a twin of the same serial included,
-// gets nothing, and is named. What is written back is the backup as it was written, kept in memory:
-// the file is the user's copy against a crash, and goes at the end only while it still holds those
-// bytes and was written back to the unit proven.
+// stepped by the 100 ms timer; it keeps the file and version it started with. The dialog stays
+// with the record it was opened for; across the logger's restarts it takes back only the unit read
+// from the data file the upgrade wrote to that proves to be the logger by what it can be expected
+// to hold there (CarriesMark): in its upgrade mode the image the upgrade wrote, after the new
+// firmware what the unit is, its model, serial and own calibration. Every step and every wait asks
+// that of its unit through one function, ProvenUnit. A unit that proves to be another, a twin of
+// the same serial included, gets nothing, and is named. What is written back is the backup as it
+// was written, kept in memory: the file is the user's copy against a crash, and goes at the end
+// only while it still holds those bytes and was written back to the unit proven.
 class CFirmware : public QDialog
 {
     Q_OBJECT
@@ -110,19 +110,25 @@ private:
     // The record the upgrade restarted, read again from the data file the upgrade wrote to;
     // null while none is listed there. Whether it is the logger is ProvenUnit's to say.
     LoggerRecord *ReturnedLogger() const;
-    // Whether logger is the upgraded unit back from its restart: its model and serial, the
-    // upgrade request where one is expected, the recording and the configuration left on it.
+    // Whether logger is the upgraded unit back from its restart, by what it can be expected to
+    // hold there. In its upgrade mode (step 7): its model and serial, exactly the recording the
+    // upgrade left, and the image the upgrade wrote but for what the unit writes itself. After
+    // the new firmware (step 30), which may reset its settings and clear its recording: its model
+    // and serial, its own calibration and sensor identifier, and the recording left where it
+    // still holds one.
     bool CarriesMark(LoggerRecord &logger) const;
     // Whether the logger is of the upgraded model and has its serial number.
     bool HasUpgradeSerial(const LoggerRecord &logger) const;
     // Whether logger holds the recording the upgrade left on the unit: in its upgrade mode
-    // exactly that; after the new firmware that recording as its beginning (a logger left
-    // recording goes on).
+    // exactly that; after the new firmware, when both hold readings, that recording as its
+    // beginning (a logger left recording goes on).
     bool HoldsLeftRecording(LoggerRecord &logger) const;
-    // Whether the unit, as its data file was read, holds what the upgrade left on it of every
-    // field it does not change itself: the configuration, its description and device name with
-    // it, and the unit's own calibration and sensor identifier (UnitFieldsOf).
-    bool HoldsLeftConfiguration(LoggerRecord &logger) const;
+    // Whether the unit's data file, as read, holds the image the upgrade wrote with its request
+    // in every byte but those the unit writes itself (StateFieldsOf).
+    bool HoldsImageWritten(LoggerRecord &logger) const;
+    // Whether the unit's data file, as read, holds the calibration and the sensor identifier the
+    // upgrade left on the unit (UnitFieldsOf).
+    bool HoldsUnitFields(LoggerRecord &logger) const;
     // The first name in the output folder, the serial's and then its copies', that holds
     // nothing; empty when all are taken.
     QString FreeBackupPath() const;
@@ -145,6 +151,8 @@ private:
     // Ends a failed upload; the request the upgrade wrote is taken back.
     void FailUpload(const QString &text, const char *cause);
     QString GoneText() const;
+    // "%d.%02d" and the letter of a file's version; empty for none (major 0).
+    static QString VersionText(const FirmwareVersion &version);
     void ReadVersion();
     bool UpgradeAllowed() const;
     // Why the chosen file cannot be used for the layout.
@@ -182,10 +190,8 @@ private:
     QString boundName;
     quint16 upgradeModel = 0;
     QString upgradeSerial;
-    // The mark the upgrade leaves: the data file it wrote to, and whether the unit holds the
-    // upgrade request (written or found set at the start); whether the upgrade wrote it.
+    // The data file the upgrade writes to, and whether it wrote the upgrade request there.
     QString upgradeDataFile;
-    bool requestExpected = false;
     bool requestWritten = false;
     // The recording and the configuration image on the unit as the upgrade left it: the image it
     // wrote with the request, else the unit's own as the upgrade started.

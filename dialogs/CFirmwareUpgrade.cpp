@@ -259,33 +259,40 @@ bool CFirmware::HasUpgradeSerial(const LoggerRecord &logger) const
     return logger.modelCode == upgradeModel && logger.serial == upgradeSerial;
 }
 
+// In its upgrade mode the unit holds what the upgrade wrote to it; the new firmware may reset its
+// settings and clear its recording, not what the unit is.
 bool CFirmware::CarriesMark(LoggerRecord &logger) const
 {
-    if (!HasUpgradeSerial(logger))
+    if (!HasUpgradeSerial(logger) || !HoldsLeftRecording(logger))
         return false;
-    const QByteArray *image = ModelImage(logger);
-    return image != nullptr &&
-           (!requestExpected ||
-            (ImageBytes::U8(*image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0) &&
-           HoldsLeftRecording(logger) && HoldsLeftConfiguration(logger);
+    return state == Step::WaitForUpgradeMode ? HoldsImageWritten(logger) : HoldsUnitFields(logger);
 }
 
 bool CFirmware::HoldsLeftRecording(LoggerRecord &logger) const
 {
-    if (!RecordingOf(logger, leftRecording.samples).SameReadingsAs(leftRecording))
-        return false;
-    return state != Step::WaitForUpgradeMode ||
-           RecordingOf(logger).samples == leftRecording.samples;
+    const SavedRecording held = RecordingOf(logger);
+    if (state == Step::WaitForUpgradeMode)
+        return held.SameReadingsAs(leftRecording);
+    return leftRecording.samples == 0 || held.samples == 0 ||
+           RecordingOf(logger, leftRecording.samples).SameReadingsAs(leftRecording);
 }
 
-// Compared with the image as the unit's data file was read: what the window put into the record
-// since (the user's edits, a server's reply) is not on the unit.
-bool CFirmware::HoldsLeftConfiguration(LoggerRecord &logger) const
+// Compared with the unit's data file as it was read: what the window put into the record since
+// (the user's edits, a server's reply) is not on the unit.
+bool CFirmware::HoldsImageWritten(LoggerRecord &logger) const
+{
+    bool holds = false;
+    VisitTakModel(logger, [&](auto &model) {
+        holds = HoldsWrittenImage(model.rawFile, leftConfiguration, StateFieldsOf(model));
+    });
+    return holds;
+}
+
+bool CFirmware::HoldsUnitFields(LoggerRecord &logger) const
 {
     bool holds = false;
     VisitVxlModel(logger, [&](auto &model) {
-        holds = SameConfiguration(model.rawFile.left(model.Description().imageSize),
-                                  leftConfiguration, UnitFieldsOf(model));
+        holds = SameFields(model.rawFile, leftConfiguration, UnitFieldsOf(model));
     });
     return holds;
 }
@@ -476,7 +483,6 @@ void CFirmware::StartUpgrade()
         const bool requested =
             (ImageBytes::U8(live, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
         start = UpgradeStartOf(model, logger->firmwareVersion, requested);
-        requestExpected = start.requestMode || (requested && model.Description().tak);
         saved = WriteBackup(model, backup);
     });
     if (!saved) {
@@ -532,7 +538,8 @@ void CFirmware::WaitForUpgradeMode()
 }
 
 // A ".hex" file is converted in memory into a private temporary image; nothing is written beside
-// it.
+// it. The file must still hold the version the backup carries, which the configuration written
+// back gives the logger.
 QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
 {
     LoggerRecord *logger = ProvenUnit();
@@ -552,6 +559,14 @@ QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
     FirmwareVersion checked;
     if (image.isEmpty() || !FirmwareFile::ReadImage(image, *layout, &checked)) {
         FailUpload(FileProblemText(*layout), kFileProblem);
+        return QString();
+    }
+    if (checked.major != newVersion.major || checked.minor != newVersion.minor ||
+        checked.letter != newVersion.letter) {
+        FailUpload(tr("The firmware file %1 was changed during the upgrade: it holds version %2, "
+                      "not %3. Nothing was uploaded.")
+                       .arg(firmwareFile, VersionText(checked), VersionText(newVersion)),
+                   "the firmware file was changed during the upgrade");
         return QString();
     }
     return image;

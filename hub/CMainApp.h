@@ -169,8 +169,9 @@ private:
     void TellServerUnreachable();
     // Why the downloader dropped the reply, unless its request was given up.
     void ShowDropReason(const CDownloader::Reply &dropped);
-    // Drops the reply; gone: the record whose removal gave up its request.
-    void DropReply(const CDownloader::Reply &dropped, const RecordKey *gone = nullptr);
+    // Drops the reply; gone: the record whose removal or rename (to renamedTo) gave up its request.
+    void DropReply(const CDownloader::Reply &dropped, const RecordKey *gone = nullptr,
+                   const RecordKey &renamedTo = RecordKey());
     void RemoveLeftoverUpgradeTool();
     bool ReadCalibrationReply(const QString &text, const LoggerRecord &record,
                               CalibrationRecord *calibration);

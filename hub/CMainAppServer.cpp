@@ -107,7 +107,10 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
     const bool taken = requests->Take(request, reply.ticket, &asked);
     if (!taken) {
         RecordKey removed;
-        return DropReply(reply, requests->RemovedWith(reply.ticket, &removed) ? &removed : nullptr);
+        RecordKey renamedTo;
+        if (!requests->RemovedWith(reply.ticket, &removed, &renamedTo))
+            return DropReply(reply);
+        return DropReply(reply, &removed, renamedTo);
     }
     takenTicket = reply.ticket;
     takenFor = asked.record;
@@ -156,14 +159,21 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
     }
 }
 
-// A reply to a request given up (time-out, its record removed, a newer request) changes nothing;
-// it is named with the logger its request was for, and a reply whose record has gone says whether
-// that logger left or was read afresh since.
-void CMainApp::DropReply(const CDownloader::Reply &dropped, const RecordKey *gone)
+// A reply to a request given up (time-out, its record removed or renamed, a newer request)
+// changes nothing; it is named with the logger its request was for, and a reply whose record has
+// gone says whether that logger was renamed, left or was read afresh since.
+void CMainApp::DropReply(const CDownloader::Reply &dropped, const RecordKey *gone,
+                         const RecordKey &renamedTo)
 {
     givenUpTicket = dropped.ticket;
     const QString reply = dropped.url.fileName();
     const QString logger = dropped.logger;
+    if (gone != nullptr && !renamedTo.IsEmpty()) {
+        ShowServerStatus(tr("The server's reply %1 for logger %2 was dropped: that logger was "
+                            "renamed %3 since it was asked for, and gets nothing of it.")
+                             .arg(reply, gone->logger.serial, renamedTo.logger.serial));
+        return;
+    }
     if (gone != nullptr && FindRecord(*gone) == nullptr) {
         const bool readAfresh =
             std::any_of(loggers.cbegin(), loggers.cend(),

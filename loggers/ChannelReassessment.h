@@ -70,6 +70,11 @@ constexpr ImageField tabFields[] = {
     {totalDelays + 6, 2, totalName, levelNames[3]},
     {enable, 1, QT_TRANSLATE_NOOP("ImageField", "alarm and calibration switches")},
 };
+// The block's fields that its logger writes itself as it measures, whatever was written to it:
+// the logger word and the last reading.
+constexpr ImageField stateFields[] = {
+    {loggerWord, 4, nullptr},
+};
 } // namespace ChannelBlock
 
 struct ReassessmentOptions

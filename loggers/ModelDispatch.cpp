@@ -78,22 +78,27 @@ void DecodeSamplesAgain(LoggerRecord &record)
     });
 }
 
-bool SameConfiguration(QByteArray image, QByteArray other, const QVector<ImageField> &fields)
+bool SameFields(const QByteArray &image, const QByteArray &other, const QVector<ImageField> &fields)
 {
-    constexpr quint8 loggersOwn =
-        Vxl::recording | Vxl::ready | Vxl::stopTimeFinal | Vxl::inStartDelay;
-    for (QByteArray *bytes : {&image, &other}) {
-        if (bytes->size() <= Vxl::layoutOffset)
-            return false;
-        ImageBytes::SetU8(*bytes, Vxl::statusFlagsOffset,
-                          ImageBytes::U8(*bytes, Vxl::statusFlagsOffset) & ~loggersOwn);
-        ImageBytes::SetU8(*bytes, Vxl::layoutOffset,
-                          ImageBytes::U8(*bytes, Vxl::layoutOffset) & ~Vxl::layoutUpgradeRequest);
-    }
     for (const ImageField &field : fields) {
         if (field.offset + field.size > qMin(image.size(), other.size()) ||
             image.mid(field.offset, field.size) != other.mid(field.offset, field.size))
             return false;
     }
     return true;
+}
+
+bool HoldsWrittenImage(QByteArray image, QByteArray written, const QVector<ImageField> &state)
+{
+    if (image.size() < written.size() || written.size() <= Vxl::statusFlagsOffset)
+        return false;
+    image.truncate(written.size());
+    for (const ImageField &field : state) {
+        if (field.offset + field.size <= written.size())
+            image.replace(field.offset, field.size, written.mid(field.offset, field.size));
+    }
+    for (QByteArray *bytes : {&image, &written})
+        ImageBytes::SetU8(*bytes, Vxl::statusFlagsOffset,
+                          ImageBytes::U8(*bytes, Vxl::statusFlagsOffset) & ~Vxl::statusStateBits);
+    return image == written;
 }

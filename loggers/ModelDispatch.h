@@ -79,60 +79,87 @@ template <typename Model> VxlLayout LayoutOf(const Model &)
     return Model::layout;
 }
 
-// The fields the configuration tab writes into an image of a .vxl family: the shared head's, those
-// of each alarm channel block at its base, and the family's own.
-template <std::size_t Own, std::size_t Blocks>
-QVector<ImageField> TabFields(const ImageField (&own)[Own], const int (&alarmBlocks)[Blocks])
+// Fields of an image: the shared head's, those of a channel block at each of its bases, and the
+// family's own.
+template <std::size_t Head, std::size_t Block, std::size_t Bases, std::size_t Own>
+QVector<ImageField> FieldsAt(const ImageField (&head)[Head], const ImageField (&block)[Block],
+                             const int (&bases)[Bases], const ImageField (&own)[Own])
 {
-    QVector<ImageField> fields(std::begin(Vxl::tabFields), std::end(Vxl::tabFields));
-    for (const int base : alarmBlocks)
-        for (ImageField field : ChannelBlock::tabFields) {
+    QVector<ImageField> fields(std::begin(head), std::end(head));
+    for (const int base : bases)
+        for (ImageField field : block) {
             field.offset += base;
             fields.append(field);
         }
     fields.append(QVector<ImageField>(std::begin(own), std::end(own)));
     return fields;
 }
+
+// The fields the configuration tab writes into an image of a .vxl family: the shared head's, those
+// of each alarm channel block at its base, and the family's own.
 inline QVector<ImageField> TabFieldsOf(const CTakLcd &)
 {
-    return TabFields(TakLcdImage::tabFields, TakLcdImage::alarmBlocks);
+    return FieldsAt(Vxl::tabFields, ChannelBlock::tabFields, TakLcdImage::alarmBlocks,
+                    TakLcdImage::tabFields);
 }
 inline QVector<ImageField> TabFieldsOf(const CTakLcdMu &)
 {
-    return TabFields(TakLcdMuImage::tabFields, TakLcdMuImage::alarmBlocks);
+    return FieldsAt(Vxl::tabFields, ChannelBlock::tabFields, TakLcdMuImage::alarmBlocks,
+                    TakLcdMuImage::tabFields);
 }
 inline QVector<ImageField> TabFieldsOf(const CTakMu &)
 {
-    return TabFields(TakMuImage::tabFields, TakMuImage::alarmBlocks);
+    return FieldsAt(Vxl::tabFields, ChannelBlock::tabFields, TakMuImage::alarmBlocks,
+                    TakMuImage::tabFields);
 }
 inline QVector<ImageField> TabFieldsOf(const CoTub &)
 {
-    return TabFields(OTubImage::tabFields, OTubImage::alarmBlocks);
+    return FieldsAt(Vxl::tabFields, ChannelBlock::tabFields, OTubImage::alarmBlocks,
+                    OTubImage::tabFields);
 }
 
-// The fields of a unit of a .vxl family that a firmware upgrade leaves as they are on the unit:
-// the tab's and the unit's own (its calibration, an oTub's sensor identifier). The firmware
-// version, the recording and the status bits the logger sets itself are not among them.
-template <typename Model, std::size_t Own>
-QVector<ImageField> UnitFields(const Model &model, const ImageField (&own)[Own])
+// The fields that tell a unit of a .vxl family from another of its serial whatever its
+// configuration, and that a firmware upgrade leaves as they are on the unit: its calibration, an
+// oTub's with its dates, and an oTub's sensor identifier (the image map's unitFields).
+template <std::size_t Own> QVector<ImageField> UnitFields(const ImageField (&own)[Own])
 {
-    return TabFieldsOf(model) + QVector<ImageField>(std::begin(own), std::end(own));
+    return QVector<ImageField>(std::begin(own), std::end(own));
 }
-inline QVector<ImageField> UnitFieldsOf(const CTakLcd &model)
+inline QVector<ImageField> UnitFieldsOf(const CTakLcd &)
 {
-    return UnitFields(model, TakLcdImage::unitFields);
+    return UnitFields(TakLcdImage::unitFields);
 }
-inline QVector<ImageField> UnitFieldsOf(const CTakLcdMu &model)
+inline QVector<ImageField> UnitFieldsOf(const CTakLcdMu &)
 {
-    return UnitFields(model, TakLcdMuImage::unitFields);
+    return UnitFields(TakLcdMuImage::unitFields);
 }
-inline QVector<ImageField> UnitFieldsOf(const CTakMu &model)
+inline QVector<ImageField> UnitFieldsOf(const CTakMu &)
 {
-    return UnitFields(model, TakMuImage::unitFields);
+    return UnitFields(TakMuImage::unitFields);
 }
-inline QVector<ImageField> UnitFieldsOf(const CoTub &model)
+inline QVector<ImageField> UnitFieldsOf(const CoTub &)
 {
-    return UnitFields(model, OTubImage::unitFields);
+    return UnitFields(OTubImage::unitFields);
+}
+
+// The fields of a unit of a Tak family that the unit writes itself, whatever the image written to
+// it held: the shared head's, those of each alarm channel block at its base and the family's own
+// (the image map's stateFields). No oTub is asked into an upgrade mode, the one place where these
+// are told from what was written.
+inline QVector<ImageField> StateFieldsOf(const CTakLcd &)
+{
+    return FieldsAt(Vxl::stateFields, ChannelBlock::stateFields, TakLcdImage::alarmBlocks,
+                    TakLcdImage::stateFields);
+}
+inline QVector<ImageField> StateFieldsOf(const CTakLcdMu &)
+{
+    return FieldsAt(Vxl::stateFields, ChannelBlock::stateFields, TakLcdMuImage::alarmBlocks,
+                    TakLcdMuImage::stateFields);
+}
+inline QVector<ImageField> StateFieldsOf(const CTakMu &)
+{
+    return FieldsAt(Vxl::stateFields, ChannelBlock::stateFields, TakMuImage::alarmBlocks,
+                    TakMuImage::stateFields);
 }
 
 // The fields of a unit of a .vxl family that reach its record from the server, or from the
@@ -140,17 +167,20 @@ inline QVector<ImageField> UnitFieldsOf(const CoTub &model)
 // its certificate's dates.
 template <typename Model> QVector<ImageField> CalibrationFieldsOf(const Model &model)
 {
-    QVector<ImageField> fields = UnitFieldsOf(model).mid(TabFieldsOf(model).size());
+    QVector<ImageField> fields = UnitFieldsOf(model);
     const LoggerFamily &family = Model::Description();
     fields << ImageField{family.calDate, 3, nullptr} << ImageField{family.calDue, 3, nullptr};
     return fields;
 }
 
-// Whether two configuration images of one family hold the same content in every field of fields
-// (the tab's, TabFieldsOf, or a unit's, UnitFieldsOf): the same bytes, apart from the status bits
-// the logger sets itself as it records and the upgrade request, which is a mark of its own. False
-// when either is too short for a field.
-bool SameConfiguration(QByteArray image, QByteArray other, const QVector<ImageField> &fields);
+// Whether two configuration images hold the same bytes in every field of fields; false when either
+// is too short for a field.
+bool SameFields(const QByteArray &image, const QByteArray &other,
+                const QVector<ImageField> &fields);
+// Whether image holds what was written to its unit, written, in every byte of written but the
+// fields the unit writes itself (state, StateFieldsOf) and the status bits it sets as it records
+// (Vxl::statusStateBits). False when image is shorter than written.
+bool HoldsWrittenImage(QByteArray image, QByteArray written, const QVector<ImageField> &state);
 
 // Decodes the record's samples again from its model object, as they are shown (whole or through
 // the window its image is cut to), in the display unit now set; nothing for a record of no .vxl

@@ -69,4 +69,14 @@ constexpr ImageField unitFields[] = {
     {calCoefficients, 28, nullptr},
 };
 
+// The family's own fields that its logger writes itself, whatever was written to it: byte 151,
+// its firmware's letter, its battery and the recording's bookmarks (the count, then eight
+// indexes).
+constexpr ImageField stateFields[] = {
+    {reserved151, 1, nullptr},
+    {firmwareLetter, 1, nullptr},
+    {battery, 2, nullptr},
+    {bookmarkCount, 17, nullptr},
+};
+
 } // namespace TakLcdImage

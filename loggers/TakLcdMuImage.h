@@ -87,4 +87,12 @@ constexpr ImageField unitFields[] = {
     {calTableCount, calTableEnd - calTableCount, nullptr},
 };
 
+// The family's own fields that its logger writes itself, whatever was written to it: its
+// firmware's letter, its battery and the recording's bookmarks (the count, then eight indexes).
+constexpr ImageField stateFields[] = {
+    {firmwareLetter, 1, nullptr},
+    {battery, 2, nullptr},
+    {bookmarkCount, 17, nullptr},
+};
+
 } // namespace TakLcdMuImage

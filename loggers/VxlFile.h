@@ -92,6 +92,8 @@ constexpr quint8 scaleOnSensorRange = 0x02;
 constexpr quint8 startOnTemperature = 0x04;
 constexpr quint8 startAtOrAbove = 0x08;
 constexpr quint8 manualRestart = 0x20;
+// The status bits a logger sets itself as it records.
+constexpr quint8 statusStateBits = recording | ready | stopTimeFinal | inStartDelay;
 // Bit of the reassessment window word (VxlLayout::windowFlagsOffset): the window is applied.
 constexpr quint8 windowApplied = 0x01;
 // Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
@@ -108,6 +110,14 @@ constexpr ImageField tabFields[] = {
     {stopAtOffset, 8, QT_TRANSLATE_NOOP("ImageField", "stop time")},
     {startTempDelayOffset, 2, QT_TRANSLATE_NOOP("ImageField", "start temperature delay")},
     {startTempOffset, 2, QT_TRANSLATE_NOOP("ImageField", "start temperature")},
+};
+// The head's fields that a logger writes itself, whatever was written to it: its firmware's
+// version, its trip count, how its recording started and stopped, the recording's start, stop and
+// count. So are the status bits statusStateBits.
+constexpr ImageField stateFields[] = {
+    {firmwareMajorOffset, 2, nullptr}, {tripsUsedOffset, 2, nullptr},
+    {causeFlagsOffset, 1, nullptr},    {startTimeOffset, 8, nullptr},
+    {stopTimeOffset, 8, nullptr},      {countOffset, 2, nullptr},
 };
 } // namespace Vxl
 

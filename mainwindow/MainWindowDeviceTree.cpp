@@ -16,8 +16,12 @@ void MainWindow::ConnectDeviceTree()
         {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionCalibrationReport,
          ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile},
         {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf});
-    // A record renamed keeps its row.
+    // A record renamed keeps its row, and what the window still has to do for it.
     connect(configTab, &ConfigTab::RecordRekeyed, deviceTree, &DeviceTree::Rekeyed);
+    connect(configTab, &ConfigTab::RecordRekeyed, this,
+            [this](const RecordKey &before, const RecordKey &after) {
+                followUps.Rekey(before, after);
+            });
     connect(deviceTree, &DeviceTree::ChannelsClicked, this, [this] {
         if (flagUpdating)
             return;

@@ -1,6 +1,7 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
+#include "configtab/ConfigTab.h"
 #include "hub/CMainApp.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionSerial.h"
@@ -25,6 +26,8 @@ CProduction::CProduction(CMainApp *owner, ProductionWindow *window, const Produc
     ProductionOption::Set(settings->prodStatus, ProductionOption::StressTestEnable, false);
     if (window != nullptr)
         window->ShowProdStatus(QString(), ProdStatusTone::Plain);
+    if (parts.config != nullptr)
+        connect(parts.config, &ConfigTab::RecordRekeyed, this, &CProduction::Rekeyed);
     connect(owner, &CMainApp::LoggerRead, this, [this] {
         if (Option(ProductionOption::StressTestEnable))
             Step(ProductionState::Start);

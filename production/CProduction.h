@@ -188,6 +188,8 @@ private:
     // restarts with once its own has gone.
     void NoteArrival();
     bool IsInHand(const RecordKey &key) const;
+    // A record renamed: the logger in hand, or waiting, stays in the chain under its new key.
+    void Rekeyed(const RecordKey &before, const RecordKey &after);
     // Takes the first waiting logger still connected into the chain; false when none is.
     bool TakeArrival();
     // The record of the logger in hand and its index; null (-1) while it is not connected.

@@ -37,6 +37,7 @@ CalibrationActs::CalibrationActs(CMainApp *hub, TabWindow &routes, ShownLoggerWi
     connect(actions.openFile, &QAction::triggered, this, &CalibrationActs::OpenCalibrationFile);
     connect(&configTab, &ConfigTab::CalDateUpdateAsked, this,
             &CalibrationActs::UpdateCertificateDates);
+    connect(&configTab, &ConfigTab::RecordRekeyed, this, &CalibrationActs::Rekeyed);
 }
 
 // The box of the statement mark follows the image only while the form shows that record.
@@ -200,6 +201,22 @@ void CalibrationActs::CountDatesUpdate(const RecordKey &record, int seconds)
         }
     }
     datesUpdates.append({record, seconds});
+}
+
+void CalibrationActs::Rekeyed(const RecordKey &before, const RecordKey &after)
+{
+    if (after == before)
+        return;
+    for (int i = datesUpdates.size() - 1; i >= 0; --i) {
+        if (datesUpdates.at(i).record != before)
+            continue;
+        datesUpdates.removeAt(i);
+        statusLine.ShowForAction(
+            tr("%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked "
+               "for and nothing was configured.")
+                .arg(before.logger.serial, after.logger.serial),
+            kStatusSeconds);
+    }
 }
 
 QList<RecordKey> CalibrationActs::DatesUpdatesCounting() const

@@ -64,6 +64,9 @@ public:
     void CountDatesUpdate(const RecordKey &record, int seconds);
     // The records whose dates update is counting, in the order their counts began.
     QList<RecordKey> DatesUpdatesCounting() const;
+    // A record renamed while its dates update counts: the dates were sent for its old serial,
+    // whose certificate is not the renamed logger's. The count ends, and the status line says so.
+    void Rekeyed(const RecordKey &before, const RecordKey &after);
 
 private:
     void GetCalibrationDates();

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 using namespace ProductionOption;
 using ProductionState::State;
@@ -104,6 +105,13 @@ void CProduction::NoteArrival()
 bool CProduction::IsInHand(const RecordKey &key) const
 {
     return loggerInHand && key == inHandKey;
+}
+
+void CProduction::Rekeyed(const RecordKey &before, const RecordKey &after)
+{
+    if (inHandKey == before)
+        inHandKey = after;
+    std::replace(arrivals.begin(), arrivals.end(), before, after);
 }
 
 bool CProduction::TakeArrival()

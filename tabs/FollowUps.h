@@ -64,6 +64,13 @@ public:
                 return true;
         return false;
     }
+    // The entry of a record renamed follows it.
+    void Rekey(const RecordKey &before, const RecordKey &after)
+    {
+        for (Entry &entry : entries)
+            if (entry.record == before)
+                entry.record = after;
+    }
     // Drops the entry of the record key names, which was removed.
     void DropRecord(const RecordKey &key)
     {

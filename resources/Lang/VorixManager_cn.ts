@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 在寫回配置之前已斷開。配置保存在 %2 中。</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>韌體文件 %1 在升級期間已被更改：其版本為 %2，而非 %3。未上傳任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 位于记录仪卷 %2 上：记录仪的文件属于它自己，不会向其卷保存或导出任何文件。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：該記錄器在請求後已更名為 %3，不會獲得其任何內容。</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 不是已連接的記錄器；未傳送任何日期</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 在其日期送出後已更名為 %2：未請求 %1 的校準證書，也未進行任何配置。</translation>
     </message>
 </context>
 <context>

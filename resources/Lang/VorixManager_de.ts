@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 wurde getrennt, bevor seine Konfiguration zurückgeschrieben wurde. Die Konfiguration wird in %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>Die Firmware-Datei %1 wurde während des Upgrades geändert: Sie enthält die Version %2, nicht %3. Es wurde nichts hochgeladen.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 liegt auf dem Logger-Laufwerk %2: Die Dateien eines Loggers gehören ihm, und keine Datei wird auf seinem Laufwerk gespeichert oder exportiert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>Die Antwort des Servers %1 für den Logger %2 wurde verworfen: Dieser Logger wurde seit der Anforderung in %3 umbenannt und erhält nichts davon.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 ist kein angeschlossener Logger; es wurden keine Datumsangaben gesendet</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 wurde in %2 umbenannt, nachdem seine Datumsangaben gesendet worden waren: Das Kalibrierzertifikat von %1 wurde nicht angefordert, und es wurde nichts konfiguriert.</translation>
     </message>
 </context>
 <context>

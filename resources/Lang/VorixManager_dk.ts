@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 blev frakoblet, før dens konfiguration blev skrevet tilbage. Konfigurationen er gemt i %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>Firmwarefilen %1 blev ændret under opgraderingen: den indeholder version %2, ikke %3. Intet blev overført.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 ligger på loggerens drev %2: en loggers filer er dens egne, og ingen fil gemmes eller eksporteres på dens drev.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>Serverens svar %1 til logger %2 blev kasseret: loggeren blev omdøbt til %3, efter at svaret blev anmodet om, og får intet af det.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 er ikke en tilsluttet logger; ingen datoer blev sendt</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 blev omdøbt til %2, efter at dens datoer var sendt: kalibreringscertifikatet for %1 blev ikke hentet, og intet blev konfigureret.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 se desconectó antes de que se volviera a escribir su configuración. La configuración se conserva en %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>El archivo de firmware %1 se modificó durante la actualización: contiene la versión %2, no la %3. No se ha cargado nada.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 está en el volumen del registrador %2: los archivos de un registrador son suyos, y no se guarda ni exporta ningún archivo en su volumen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>La respuesta del servidor %1 para el registrador %2 se ha descartado: ese registrador se renombró como %3 después de solicitarla y no recibe nada de ella.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 no es un registrador conectado; no se envió ninguna fecha</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 se renombró como %2 después de enviarse sus fechas: no se solicitó el certificado de calibración de %1 y no se ha configurado nada.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 a été déconnecté avant la réécriture de sa configuration. La configuration est conservée dans %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>Le fichier de micrologiciel %1 a été modifié pendant la mise à niveau : il contient la version %2, et non %3. Rien n&apos;a été téléversé.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 se trouve sur le volume de l&apos;enregistreur %2 : les fichiers d&apos;un enregistreur lui appartiennent, et aucun fichier n&apos;est enregistré ni exporté sur son volume.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>La réponse du serveur %1 pour l&apos;enregistreur %2 a été écartée : cet enregistreur a été renommé %3 depuis la demande et n&apos;en reçoit rien.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 n&apos;est pas un enregistreur connecté ; aucune date n&apos;a été envoyée</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 a été renommé %2 après l&apos;envoi de ses dates : le certificat d&apos;étalonnage de %1 n&apos;a pas été demandé et rien n&apos;a été configuré.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 è stato scollegato prima che la sua configurazione venisse riscritta. La configurazione è conservata in %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>Il file firmware %1 è stato modificato durante l&apos;aggiornamento: contiene la versione %2, non %3. Non è stato caricato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 si trova sul volume del registratore %2: i file di un registratore sono suoi, e nessun file viene salvato o esportato sul suo volume.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>La risposta del server %1 per il logger %2 è stata scartata: quel logger è stato rinominato %3 dopo la richiesta e non ne riceve nulla.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 non è un logger collegato; non è stata inviata alcuna data</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 è stato rinominato %2 dopo l&apos;invio delle sue date: il certificato di taratura di %1 non è stato richiesto e non è stato configurato nulla.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>設定を書き戻す前に %1 が取り外されました。設定は %2 に保存されています。</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>ファームウェアファイル %1 はアップグレード中に変更されました: バージョンは %3 ではなく %2 です。何もアップロードされませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 はロガーのボリューム %2 上にあります：ロガーのファイルはロガー自身のものであり、そのボリュームにはファイルを保存もエクスポートもしません。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>ロガー %2 に対するサーバーの応答 %1 は破棄しました: このロガーは要求後に %3 に名前が変更されたため、何も受け取りません。</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 は接続されたロガーではありません。日付は送信されていません</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 は日付の送信後に %2 に名前が変更されました: %1 の校正証明書は要求されず、何も設定されませんでした。</translation>
     </message>
 </context>
 <context>

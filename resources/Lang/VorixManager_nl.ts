@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 werd losgekoppeld voordat de configuratie werd teruggeschreven. De configuratie wordt bewaard in %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>Het firmwarebestand %1 is tijdens de upgrade gewijzigd: het bevat versie %2, niet %3. Er is niets geüpload.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 staat op het loggervolume %2: de bestanden van een logger zijn van hemzelf, en er wordt geen bestand op zijn volume opgeslagen of geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>Het antwoord van de server %1 voor logger %2 is verworpen: die logger is sinds de aanvraag hernoemd tot %3 en krijgt er niets van.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 is geen aangesloten logger; er zijn geen datums verzonden</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 is hernoemd tot %2 nadat de datums waren verzonden: het kalibratiecertificaat van %1 is niet opgevraagd en er is niets geconfigureerd.</translation>
     </message>
 </context>
 <context>

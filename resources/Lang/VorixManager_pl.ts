@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 został odłączony przed ponownym zapisaniem jego konfiguracji. Konfiguracja jest zachowana w %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>Plik firmware %1 został zmieniony podczas aktualizacji: zawiera wersję %2, a nie %3. Niczego nie przesłano.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 znajduje się na woluminie rejestratora %2: pliki rejestratora należą do niego i żaden plik nie jest zapisywany ani eksportowany na jego wolumin.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>Odpowiedź serwera %1 dla rejestratora %2 została odrzucona: od czasu żądania nazwę tego rejestratora zmieniono na %3, więc nic z niej nie otrzymuje.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 nie jest podłączonym rejestratorem; nie wysłano żadnych dat</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>Nazwę %1 zmieniono na %2 po wysłaniu jego dat: nie zażądano certyfikatu kalibracji %1 i niczego nie skonfigurowano.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 foi desconectado antes de a configuração ser gravada de volta. A configuração está guardada em %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>O arquivo de firmware %1 foi alterado durante a atualização: ele contém a versão %2, não a %3. Nada foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 está no volume do registador %2: os ficheiros de um registador são dele, e nenhum ficheiro é guardado ou exportado para o seu volume.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>A resposta do servidor %1 para o registrador %2 foi descartada: esse registrador foi renomeado para %3 depois do pedido e não recebe nada dela.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 não é um registrador ligado; nenhuma data foi enviada</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 foi renomeado para %2 depois de suas datas serem enviadas: o certificado de calibração de %1 não foi pedido e nada foi configurado.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 đã bị ngắt kết nối trước khi cấu hình được ghi trở lại. Cấu hình được lưu trong %2.</translation>
     </message>
+    <message>
+        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
+        <translation>Tệp firmware %1 đã bị thay đổi trong khi nâng cấp: tệp chứa phiên bản %2, không phải %3. Không có gì được tải lên.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -506,6 +510,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 nằm trên ổ của bộ ghi %2: các tệp của bộ ghi là của riêng nó, và không có tệp nào được lưu hoặc xuất lên ổ của nó.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
+        <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đã bị loại bỏ: bộ ghi đó đã được đổi tên thành %3 sau khi yêu cầu và không nhận được gì từ phản hồi này.</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2431,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>%1 is not a connected logger; no dates were sent</source>
         <translation>%1 không phải là bộ ghi đã kết nối; không có ngày nào được gửi</translation>
+    </message>
+    <message>
+        <source>%1 was renamed %2 after its dates were sent: the certificate of %1 was not asked for and nothing was configured.</source>
+        <translation>%1 đã được đổi tên thành %2 sau khi các ngày của nó được gửi: giấy chứng nhận hiệu chuẩn của %1 không được yêu cầu và không có gì được cấu hình.</translation>
     </message>
 </context>
 <context>

@@ -21,20 +21,20 @@
 #include <utility>
 
 // A configuration run writes what the click took, to the logger it took: what is typed into the
-// tab while the run lets events through waits for the next run, and a data file put in its
-// logger's place since the logger was read gets nothing.
+// tab while the run lets events through waits for the next run (a serial typed renames the logger,
+// which the run follows), and a data file put in its logger's place since the logger was read gets
+// nothing.
 class ConfigureClickTest : public QObject
 {
     Q_OBJECT
 
-    // The device name typed into the tab as a user types it, ended with Return; the user then
-    // goes on to the start time's box.
-    static void TypeDeviceName(PluggedLogger &logger, const QString &name)
+    // The device name (or the serial) typed into the tab as a user types it, ended with Return;
+    // the user then goes on to the start time's box.
+    static void TypeInto(PluggedLogger &logger, QLineEdit *edit, const QString &text)
     {
-        QLineEdit *edit = ConfigOf(logger.ui)->m_lineEditConfDeviceName;
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, name);
+        QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
         ConfigOf(logger.ui)->m_checkBoxConfStartTime->setFocus();
     }
@@ -48,35 +48,51 @@ class ConfigureClickTest : public QObject
         ConfigOf(logger.ui)->m_checkBoxConfStopTime->setChecked(false);
     }
 
-    // The device name a TakLcd or TakLcdMu data file holds: 17 bytes from offset 164.
-    static QString DeviceNameIn(const QByteArray &file) { return ImageBytes::Text(file, 164, 17); }
+    // A text field of a TakLcd or TakLcdMu data file: 17 bytes from offset (the device name at 164,
+    // the serial at 181).
+    static QString TextIn(const QByteArray &file, int offset)
+    {
+        return ImageBytes::Text(file, offset, 17);
+    }
 
 private slots:
     void initTestCase() { TestSupport::StoreOfflineSettings(); }
 
     // Typed at each of the run's waits (its progress at 25 % and at 50 %, where events go
-    // through), a device name stays in the tab and in the listed record, unwritten: the logger
-    // and its logger PDF get the name the click took, the next Configure the one typed. The
-    // TakLcd writes its image before the 50 % wait, the TakLcdMu after it.
+    // through), a device name or a serial stays in the tab and in the listed record, unwritten:
+    // the logger and its logger PDF get what the click took, the next Configure what was typed.
+    // A serial typed renames the record: the run goes on for it. The TakLcd writes its image
+    // before the 50 % wait, the TakLcdMu after it.
     void typedDuringTheRunWaitsForTheNextRun_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("wait");
+        QTest::addColumn<bool>("serial");
         const QList<std::pair<QString, int>> families = {{"TakLcd", 17}, {"TakLcdMu", 18}};
         for (const auto &[label, model] : families)
             for (const int wait : {25, 50})
-                QTest::addRow("%s, at %d %%", qPrintable(label), wait) << label << model << wait;
+                for (const bool serial : {false, true})
+                    QTest::addRow("%s, %s at %d %%", qPrintable(label),
+                                  serial ? "serial" : "device name", wait)
+                        << label << model << wait << serial;
     }
     void typedDuringTheRunWaitsForTheNextRun()
     {
         QFETCH(QString, label);
         QFETCH(int, model);
         QFETCH(int, wait);
-        // A factory serial leaves the device name editable.
+        QFETCH(bool, serial);
+        // A factory serial leaves the device name and the serial editable.
         PluggedLogger logger(label, ReadyLoggerFile(quint16(model), "CF000000"));
         ShowWithoutTimers(logger);
-        TypeDeviceName(logger, "Clicked");
+        QLineEdit *edit = serial ? ConfigOf(logger.ui)->m_lineEditConfDeviceSerial
+                                 : ConfigOf(logger.ui)->m_lineEditConfDeviceName;
+        const int offset = serial ? 181 : 164;
+        const QString clicked = serial ? "CF000000" : "Clicked";
+        const QString later = serial ? "LM777777" : "Later";
+        if (!serial)
+            TypeInto(logger, edit, clicked);
         bool typed = false;
         QObject typing;
         connect(logger.Bar(), &QProgressBar::valueChanged, &typing, [&](int value) {
@@ -84,24 +100,24 @@ private slots:
                 return;
             typed = true;
             QMetaObject::invokeMethod(
-                &typing, [&] { TypeDeviceName(logger, "Later"); }, Qt::QueuedConnection);
+                &typing, [&] { TypeInto(logger, edit, later); }, Qt::QueuedConnection);
         });
 
         QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         QVERIFY(typed);
-        QCOMPARE(logger.Bar()->value(), 75);
-        QCOMPARE(DeviceNameIn(ReadWholeFile(logger.dataFile)), QString("Clicked"));
+        QVERIFY2(logger.Bar()->value() == 75, qPrintable(logger.Bar()->format()));
+        QCOMPARE(TextIn(ReadWholeFile(logger.dataFile), offset), clicked);
         const QString pdf = PdfText(LoggerPdfFile::ReportPath(logger.dataFile, true));
-        QVERIFY2(pdf.contains("Clicked") && !pdf.contains("Later"), qPrintable(pdf));
+        QVERIFY2(pdf.contains(clicked) && !pdf.contains(later), qPrintable(pdf));
         logger.window.RefreshUi();
-        QCOMPARE(ConfigOf(logger.ui)->m_lineEditConfDeviceName->text(), QString("Later"));
+        QCOMPARE(edit->text(), later);
 
         QObject::disconnect(logger.Bar(), nullptr, &typing, nullptr);
         QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
-        QCOMPARE(logger.Bar()->value(), 75);
-        QCOMPARE(DeviceNameIn(ReadWholeFile(logger.dataFile)), QString("Later"));
+        QVERIFY2(logger.Bar()->value() == 75, qPrintable(logger.Bar()->format()));
+        QCOMPARE(TextIn(ReadWholeFile(logger.dataFile), offset), later);
     }
 
     // The logger's data file overwritten in place, faster than the poll notices, by another

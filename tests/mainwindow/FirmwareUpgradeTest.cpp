@@ -1,3 +1,4 @@
+#include "FirmwareBench.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
@@ -42,103 +43,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kUpgradeRequest = 0x40;
-
-// A logger's data file ready to be configured: full battery, trips left, a start delay.
-VxlBuilder ReadyLogger(quint16 model, const QByteArray &serial)
-{
-    VxlBuilder file = LoggerFileBuilder(model, serial);
-    file.U8(8, 0x02).U16(6, 0xFFFF).U16(model == 16 ? 330 : 288, 300);
-    return file;
-}
-
-// The new firmware of these tests: 1.16b.
-const FirmwareVersionBytes kNewVersion{1, 0x10, 'b'};
-
-// TakLcdMu firmware as Intel HEX holding only its version block.
-QByteArray TakLcdMuHex()
-{
-    return FirmwareHex(18, kNewVersion);
-}
-
-// A whole firmware image of the model with its checksum word.
-QByteArray FirmwareImage(quint16 model)
-{
-    return FirmwareImageBytes(model, kNewVersion);
-}
-
-// The main window with its poll driven by hand, a home folder and a folder of firmware files.
-struct Bench
-{
-    Bench() : app(*PartsOf(window).mainApp)
-    {
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
-    }
-
-    QString Plug(const QString &label, const QByteArray &content)
-    {
-        const QString path = volumes.Plug(label, "LOG.VXL", OnVolume(content));
-        QDir().mkpath(volumes.Root(label) + "SYSTEM");
-        app.Timer1Sec();
-        window.Timer();
-        return path;
-    }
-    void Unplug(const QString &label)
-    {
-        volumes.Unplug(label);
-        app.Timer1Sec();
-    }
-    QString Backup(const QString &serial) const { return home.filePath(serial + ".vxl"); }
-
-    QTemporaryDir home;
-    QTemporaryDir files;
-    FakeVolumes volumes;
-    MainWindow window;
-    CMainApp &app;
-};
-
-// The dialog for the current logger, stepped by hand.
-struct SteppedDialog
-{
-    explicit SteppedDialog(Bench &bench)
-        : dialog(&bench.app, &bench.window, *PartsOf(bench.window).auditTrail,
-                 &bench.app.loggers[0])
-    {
-        dialog.timer->stop();
-        dialog.timer1s->stop();
-    }
-    QString Text(const char *name) const
-    {
-        if (auto *edit = dialog.findChild<QLineEdit *>(name))
-            return edit->text();
-        return dialog.findChild<QLabel *>(name)->text();
-    }
-    QString Info() const { return Text("m_labelInfo"); }
-    int Progress() const { return dialog.findChild<QProgressBar *>()->value(); }
-    QPushButton *Upgrade() const { return dialog.findChild<QPushButton *>("m_pushButtonUpgrade"); }
-    void Tick1s() { QMetaObject::invokeMethod(&dialog, "Timer1s"); }
-    void Start(const QString &firmware)
-    {
-        dialog.SetFirmwareFile(firmware);
-        dialog.RunUpgrade(true);
-    }
-    int Step()
-    {
-        dialog.RunUpgrade(false);
-        return dialog.state;
-    }
-
-    CFirmware dialog;
-};
-
-// A TakLcdMu whose upgrade request is already set goes to the upload at once.
-QByteArray LoggerInUpgradeMode(const QByteArray &serial)
-{
-    return ReadyLogger(18, serial).U8(11, 0x01 | kUpgradeRequest).Bytes();
-}
 
 // Plays the restarts of the logger on the volume "TakLcdMu" while the upgrade runs with its own
 // timers: a configuration holding the upgrade request (byte 11, bit 6) sends it into its upgrade
@@ -194,20 +98,6 @@ private:
     bool away = false;
     QByteArray back;
 };
-
-// The status line of a firmware dialog.
-QString StatusOf(const QDialog *dialog)
-{
-    return dialog->findChild<QLabel *>("m_labelInfo")->text();
-}
-
-// Types path into the dialog's file field as a user does.
-void TypeFirmwareFile(QDialog *dialog, const QString &path)
-{
-    auto *fileEdit = dialog->findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
-    fileEdit->setText(path);
-    emit fileEdit->editingFinished();
-}
 
 // Runs a started upgrade of the TakLcdMu "AB123456" through the upload and its restart, up to
 // the wait for the logger to come back.
@@ -450,7 +340,7 @@ private slots:
     }
 
     // The audit trail tells how an upgrade ended, once it has ended, in one line: done, or failed
-    // and why (a unit of another description back from the restart, the dialog closed during the
+    // and why (a unit of another calibration back from the restart, the dialog closed during the
     // wait).
     void auditTrailTellsHowTheUpgradeEnded_data()
     {
@@ -491,7 +381,7 @@ private slots:
         } else {
             QByteArray back = LoggerInUpgradeMode("AB123456");
             if (ending == "another unit")
-                back.replace(198, 11, QByteArray("Other unit\0", 11));
+                back.replace(120, 4, QByteArray::fromHex("0000c03f"));
             bench.Plug("TakLcdMu", back);
             while (stepped.Step() != 0) {
                 QCOMPARE(firmwareLines(), QStringList());
@@ -501,6 +391,113 @@ private slots:
 
         QCOMPARE(firmwareLines(), QStringList{line});
         QCOMPARE(QFile::exists(bench.Backup("AB123456")), ending != "done");
+    }
+
+    // An upgrade keeps the file it started with ("FW.vxf", 1.16b): at each of its waits the file
+    // button, the file field typed into and a drop of another file (1.31z) change nothing. What is
+    // uploaded, the version written back and the audit line are the first file's; once the
+    // upgrade has ended, a file can be chosen again.
+    void fileStaysAsTheUpgradeTookIt()
+    {
+        RemoveUserFolder();
+        Bench bench;
+        CUserAdmin *admin =
+            TurnOnUserAdmin(bench.window, {MakeUser("admin", UserRecord::Admin, "Admin12")}, 0);
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        const QString first = WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18));
+        const QString other =
+            WriteFileIn(bench.files, "FW_1_31.vxf", FirmwareImageBytes(18, {1, 31, 'z'}));
+        SteppedDialog stepped(bench);
+        stepped.dialog.show();
+        auto *fileEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
+        auto *fileButton = stepped.dialog.findChild<QPushButton *>("m_pushButtonFirmwareFile");
+        TypeFirmwareFile(&stepped.dialog, first);
+        QTest::mouseClick(stepped.Upgrade(), Qt::LeftButton);
+        QCOMPARE(stepped.dialog.state, 5);
+        QStringList meddled;
+        const auto meddle = [&] {
+            DialogAnswerer picker;
+            picker.ChooseFile(other);
+            QTest::mouseClick(fileButton, Qt::LeftButton);
+            QTest::keyClick(fileEdit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(fileEdit, other);
+            emit fileEdit->editingFinished();
+            QMimeData dropped;
+            dropped.setUrls({QUrl::fromLocalFile(other)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(&stepped.dialog, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton,
+                            Qt::NoModifier);
+            QCoreApplication::sendEvent(&stepped.dialog, &drop);
+            if (picker.Pending() == 0 || enter.isAccepted() ||
+                stepped.dialog.firmwareFile != first || fileEdit->text() != first ||
+                fileEdit->isEnabled() || fileButton->isEnabled() ||
+                stepped.Text("m_lineEditNewFirmwareVersion") != "1.16b")
+                meddled << QString::number(stepped.dialog.state);
+        };
+
+        meddle();
+        QCOMPARE(stepped.Step(), 6);
+        meddle();
+        const QByteArray requested = ReadWholeFile(dataFile);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 7);
+        meddle();
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 10);
+        QCOMPARE(stepped.Step(), 15);
+        const QByteArray uploaded = ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT");
+        meddle();
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 30);
+        meddle();
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 40);
+        meddle();
+        bench.window.Timer();
+        QCOMPARE(stepped.Step(), 50);
+        QCOMPARE(stepped.Step(), 0);
+
+        QCOMPARE(meddled, QStringList());
+        QCOMPARE(uploaded, FirmwareImage(18));
+        const QByteArray written = ReadWholeFile(dataFile);
+        QCOMPARE(written.mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(written.at(286), 'b');
+        QCOMPARE(AuditTexts(admin).filter("Firmware upgrade"),
+                 QStringList{"Firmware upgrade: AB123456 FW.vxf"});
+        QCOMPARE(stepped.Info(), QString("Upgrade done... TakLcdMu AB123456"));
+        QVERIFY(fileEdit->isEnabled() && fileButton->isEnabled());
+        TypeFirmwareFile(&stepped.dialog, other);
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.31z"));
+    }
+
+    // The file replaced on disk by another version (1.31z) while the logger waits in its upgrade
+    // mode is not uploaded: the backup and the configuration written back would say 1.16b. The
+    // upgrade stops, says why and takes its request back; the backup stays.
+    void fileReplacedBeforeTheUploadIsNotUploaded()
+    {
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        SteppedDialog stepped(bench);
+        const QString firmware = WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18));
+        stepped.Start(firmware);
+        QCOMPARE(stepped.Step(), 6);
+        const QByteArray requested = ReadWholeFile(dataFile);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 7);
+        WriteFileIn(bench.files, "FW.vxf", FirmwareImageBytes(18, {1, 31, 'z'}));
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 10);
+
+        QCOMPARE(stepped.Step(), 0);
+        QCOMPARE(stepped.Info(), "The firmware file " + firmware +
+                                     " was changed during the upgrade: it holds version 1.31z, "
+                                     "not 1.16b. Nothing was uploaded. The upgrade request was "
+                                     "taken back from TakLcdMu AB123456.");
+        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
+        QCOMPARE(ReadWholeFile(dataFile).at(11) & kUpgradeRequest, 0);
+        QCOMPARE(ReadWholeFile(bench.Backup("AB123456")).mid(2, 2), QByteArray("\x01\x10"));
     }
 
     void choosingTheFile()
@@ -869,131 +866,40 @@ private slots:
         QCOMPARE(bench.app.loggers.first().description, QString("Other unit"));
     }
 
-    // At each wait for the logger back from a restart, a unit in its place that holds everything
-    // the upgrade left on the logger (serial, readings, the request) but one field of its
-    // configuration is another unit: it gets nothing, every file of its volume stays, it is
-    // named and the backup is kept. The unit as the upgrade left it (no field changed) is taken
-    // back. Offsets: the interval (u32 at 12), the HH alarm level of the temperature block (i16 at
-    // 64 + 22), a TakLcdMu's calibration and due dates (153: day, month, year - 2000, twice), the
-    // description of each family; the unit's own: the first calibration coefficient of the Tak
-    // families (f32 at 120) and of an oTub (at 136), the humidity coefficients (f32 at 564 in a
-    // TakLcdMu, 200 in a TakMu), an oTub's sensor identifier (2 x u32 at 128).
-    void twinDifferingOnlyInItsConfigurationGetsNothing_data()
+    // With every timer running, the unit back on the logger's volume after the new firmware: the
+    // logger with its settings reset (its interval 300 s, its description emptied, its upgrade
+    // request gone) gets its configuration back; a twin of its serial holding the configuration
+    // the upgrade wrote but another calibration (f32 at 120) gets nothing of the write-back, the
+    // dialog names it, and the backup stays.
+    void unitAfterTheNewFirmwareUnderTheTimers_data()
     {
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QByteArray>("logger");
-        QTest::addColumn<int>("awayAt");
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<QByteArray>("changed");
-        const QByteArray mu = ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes();
-        const QByteArray requested = LoggerInUpgradeMode("DUP00001");
-        const QByteArray lcd = ReadyLogger(17, "DUP00001").U8(3, 0x0A).Bytes();
-        const QByteArray tub = ReadyLogger(33, "DUP00001").Text(478, "First unit").Bytes();
-        QTest::newRow("TakLcdMu in its upgrade mode, the same")
-            << "TakLcdMu" << mu << 6 << -1 << QByteArray();
-        QTest::newRow("TakLcdMu in its upgrade mode, another interval")
-            << "TakLcdMu" << mu << 6 << 12 << QByteArray::fromHex("2c010000");
-        QTest::newRow("TakLcdMu after the new firmware, the same")
-            << "TakLcdMu" << mu << 15 << -1 << QByteArray();
-        QTest::newRow("TakLcdMu after the new firmware, another description")
-            << "TakLcdMu" << mu << 15 << 198 << QByteArray("Other unit\0", 11);
-        QTest::newRow("TakLcdMu after the new firmware, another alarm level")
-            << "TakLcdMu" << mu << 15 << 86 << QByteArray::fromHex("3408");
-        QTest::newRow("TakLcdMu asked before, other calibration dates")
-            << "TakLcdMu" << requested << 15 << 153 << QByteArray::fromHex("0f06190f061a");
-        QTest::newRow("TakLcd 1.10, another interval")
-            << "TakLcd" << lcd << 15 << 12 << QByteArray::fromHex("2c010000");
-        QTest::newRow("oTub, the same") << "uJar" << tub << 15 << -1 << QByteArray();
-        QTest::newRow("oTub, another description")
-            << "uJar" << tub << 15 << 478 << QByteArray("Other unit\0", 11);
-        QTest::newRow("TakLcdMu in its upgrade mode, another description")
-            << "TakLcdMu" << mu << 6 << 198 << QByteArray("Other unit\0", 11);
-        const QByteArray oneAndAHalf = QByteArray::fromHex("0000c03f");
-        const QByteArray takMu = ReadyLogger(16, "DUP00001").Bytes();
-        for (const int awayAt : {6, 15}) {
-            const char *wait = awayAt == 6 ? "in its upgrade mode" : "after the new firmware";
-            QTest::addRow("TakLcdMu %s, another calibration", wait)
-                << "TakLcdMu" << mu << awayAt << 120 << oneAndAHalf;
-            QTest::addRow("TakLcdMu %s, other humidity coefficients", wait)
-                << "TakLcdMu" << mu << awayAt << 568 << oneAndAHalf;
-            QTest::addRow("TakMu %s, the same", wait)
-                << "TakMu" << takMu << awayAt << -1 << QByteArray();
-            QTest::addRow("TakMu %s, other humidity coefficients", wait)
-                << "TakMu" << takMu << awayAt << 200 << oneAndAHalf;
-        }
-        QTest::newRow("TakLcd 1.10, another calibration")
-            << "TakLcd" << lcd << 15 << 120 << oneAndAHalf;
-        QTest::newRow("oTub, another calibration") << "uJar" << tub << 15 << 136 << oneAndAHalf;
-        QTest::newRow("oTub, another sensor identifier")
-            << "uJar" << tub << 15 << 128 << QByteArray::fromHex("0102030405060708");
+        QTest::addColumn<QByteArray>("offsetAndBytes");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the logger, its settings reset") << QByteArray() << true;
+        QTest::newRow("a twin of another calibration") << QByteArray::fromHex("0000c03f") << false;
     }
-
-    void twinDifferingOnlyInItsConfigurationGetsNothing()
+    void unitAfterTheNewFirmwareUnderTheTimers()
     {
-        QFETCH(QString, label);
-        QFETCH(QByteArray, logger);
-        QFETCH(int, awayAt);
-        QFETCH(int, offset);
-        QFETCH(QByteArray, changed);
-        Bench bench;
-        const quint16 model = quint8(logger.at(1));
-        const QString dataFile = bench.Plug(label, logger);
-        const QString name = LoggerName(bench.app.loggers.first());
-        SteppedDialog stepped(bench);
-        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(model)));
-        while (stepped.dialog.state != awayAt) {
-            // The logger restarts into its upgrade mode as it is, before the twin's wait.
-            if (stepped.dialog.state == 6) {
-                const QByteArray requested = ReadWholeFile(dataFile);
-                bench.Unplug(label);
-                QCOMPARE(stepped.Step(), 7);
-                bench.Plug(label, requested);
-            }
-            QVERIFY(stepped.Step() != 0);
-        }
-        QVERIFY(stepped.Step() == awayAt);
-        QByteArray twin = ReadWholeFile(dataFile);
-        bench.Unplug(label);
-        QCOMPARE(stepped.Step(), awayAt == 15 ? 30 : 7);
-        if (!changed.isEmpty()) {
-            QVERIFY(twin.mid(offset, changed.size()) != changed);
-            twin.replace(offset, changed.size(), changed);
-        }
-        bench.Plug(label, twin);
-        const QMap<QString, QByteArray> twinFiles = FilesBelow(bench.volumes.Root(label));
-
-        if (changed.isEmpty()) {
-            QCOMPARE(stepped.Step(), awayAt == 15 ? 40 : 10);
-            return;
-        }
-        QCOMPARE(stepped.Step(), 0);
-        QCOMPARE(stepped.Info(),
-                 "The logger read from " +
-                     QDir::toNativeSeparators(bench.volumes.Root(label)).chopped(1) + " is not " +
-                     name +
-                     " back from its restart: nothing was written to it. The configuration of " +
-                     name + " is kept in " + bench.Backup("DUP00001") + ".");
-        QCOMPARE(FilesBelow(bench.volumes.Root(label)), twinFiles);
-        QVERIFY(QFile::exists(bench.Backup("DUP00001")));
-        QVERIFY(!PartsOf(bench.window).followUps.Waiting(FollowUps::Refresh));
-    }
-
-    // With every timer running: the unit back on the logger's volume after the new firmware holds
-    // the logger's serial, readings and request, but another description. It gets nothing of the
-    // write-back, the dialog names it, and the backup stays.
-    void twinAfterTheNewFirmwareGetsNothingUnderTheTimers()
-    {
+        QFETCH(QByteArray, offsetAndBytes);
+        QFETCH(bool, taken);
         Bench bench;
         const QString dataFile =
             bench.Plug("TakLcdMu", ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes());
+        const QByteArray plugged = ReadWholeFile(dataFile);
         const QString firmware = WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex());
         RestartingLogger logger(bench.volumes, [] { return true; });
-        logger.afterUpgrade = [](QByteArray &bytes) {
-            bytes.replace(198, 11, QByteArray("Other unit\0", 11));
+        logger.afterUpgrade = [&](QByteArray &bytes) {
+            if (!taken) {
+                bytes.replace(120, offsetAndBytes.size(), offsetAndBytes);
+                return;
+            }
+            bytes.replace(12, 4, QByteArray::fromHex("2c010000"));
+            bytes.replace(198, 33, QByteArray(33, '\0'));
+            bytes[11] = char(bytes.at(11) & ~kUpgradeRequest);
         };
         bench.app.timer1Sec->start(20);
         QString status;
-        QMap<QString, QByteArray> twin;
+        QMap<QString, QByteArray> unit;
         DialogAnswerer answers;
         answers.Next<CFirmware>([&](CFirmware *dialog) {
             TypeFirmwareFile(dialog, firmware);
@@ -1001,7 +907,7 @@ private slots:
                               Qt::LeftButton);
             if (QTest::qWaitFor([&] { return dialog->state == CFirmware::Step::Idle; }, 60000))
                 status = StatusOf(dialog);
-            twin = FilesBelow(bench.volumes.Root("TakLcdMu"));
+            unit = FilesBelow(bench.volumes.Root("TakLcdMu"));
             dialog->close();
         });
 
@@ -1009,12 +915,19 @@ private slots:
 
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(logger.restarts, 2);
+        QCOMPARE(QFile::exists(bench.Backup("DUP00001")), !taken);
+        if (taken) {
+            QCOMPARE(status, QString("Upgrade done... TakLcdMu DUP00001"));
+            const QByteArray written = ReadWholeFile(dataFile);
+            QCOMPARE(written.mid(12, 4), plugged.mid(12, 4));
+            QCOMPARE(written.mid(198, 11), QByteArray("First unit\0", 11));
+            QCOMPARE(written.mid(2, 2), QByteArray("\x01\x10"));
+            return;
+        }
         QVERIFY2(status.startsWith("The logger read from "), qPrintable(status));
         QVERIFY(status.contains("is not TakLcdMu DUP00001 back from its restart"));
-        QCOMPARE(twin.value("LOG.VXL").mid(198, 11), QByteArray("Other unit\0", 11));
-        QCOMPARE(FilesBelow(bench.volumes.Root("TakLcdMu")), twin);
-        QCOMPARE(ReadWholeFile(dataFile).mid(198, 11), QByteArray("Other unit\0", 11));
-        QVERIFY(QFile::exists(bench.Backup("DUP00001")));
+        QCOMPARE(unit.value("LOG.VXL").mid(120, 4), offsetAndBytes);
+        QCOMPARE(FilesBelow(bench.volumes.Root("TakLcdMu")), unit);
     }
 
     // The backup never takes the name of a file the user keeps in the output folder: it goes
