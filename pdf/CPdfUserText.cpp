@@ -117,10 +117,7 @@ bool Within(const QPair<int, int> &span, const QPair<int, int> &other)
 // of the computer shows it.
 QString LetterWithCodePoints(const QString &letter)
 {
-    QStringList codes;
-    for (const uint code : letter.toUcs4())
-        codes << QString("U+%1").arg(code, 4, 16, QChar('0')).toUpper();
-    return '"' + letter + "\" (" + codes.join(' ') + ')';
+    return '"' + letter + "\" (" + WholeLetters::CodePoints(letter) + ')';
 }
 
 } // namespace
