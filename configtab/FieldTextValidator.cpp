@@ -253,16 +253,18 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
 QString FieldTextValidator::RefusalText(Refusal refusal, const QString &letter,
                                         const QString &leftOut, int left) const
 {
+    // Each letter named by its code points too: it may be a box, or nothing, on this computer.
+    const QString codes = WholeLetters::CodePoints(letter);
     QString reason;
     if (refusal == Refusal::Letter)
-        reason = tr("\"%1\" is not a Latin-1 letter.").arg(letter);
+        reason = tr("\"%1\" (%2) is not a Latin-1 letter.").arg(letter, codes);
     else if (refusal == Refusal::Unprinted)
-        reason = tr("\"%1\" is printed by no font of this computer.").arg(letter);
+        reason = tr("\"%1\" (%2) is printed by no font of this computer.").arg(letter, codes);
     else if (refusal == Refusal::Word)
-        reason = tr("\"%1\" is left out with the rest of its word after \"%2\".")
-                     .arg(letter, holdLetter);
+        reason = tr("\"%1\" (%2) is left out with the rest of its word after \"%3\" (%4).")
+                     .arg(letter, codes, holdLetter, WholeLetters::CodePoints(holdLetter));
     else
-        reason = tr("\"%1\" does not fit.").arg(letter);
+        reason = tr("\"%1\" (%2) does not fit.").arg(letter, codes);
     const QString room = unit == Unit::Utf8Bytes
                              ? tr("The field holds %n bytes.", nullptr, limit) + ' ' +
                                    tr("Bytes left: %n.", nullptr, left)
@@ -270,7 +272,7 @@ QString FieldTextValidator::RefusalText(Refusal refusal, const QString &letter,
                                    tr("Letters left: %n.", nullptr, left);
     QString text = reason + ' ' + room;
     if (leftOut != letter)
-        text += ' ' + tr("Left out: \"%1\".").arg(leftOut);
+        text += ' ' + tr("Left out: \"%1\" (%2).").arg(leftOut, WholeLetters::CodePoints(leftOut));
     return text;
 }
 

@@ -18,8 +18,9 @@ class QLineEdit;
 // the same word typed in its place (a blank or a sign ends it), so no word is kept with a letter
 // missing from its middle; a letter of the next word is taken when it fits, and an edit
 // elsewhere ends the refusal. A joiner typed in the place of a refused letter joins that letter
-// and is refused with it, never kept alone. Whatever is refused is told in the status bar with what
-// the field holds and how much is left; the edit's tooltip says what it holds. Letters are taken
+// and is refused with it, never kept alone. Whatever is refused is told in the status bar, each
+// letter also by its code points, with what the field holds and how much is left; the edit's
+// tooltip says what it holds. Letters are taken
 // composed (NFC). A text shown from the image (Show) stays as the image holds it; a change may
 // shorten it.
 class FieldTextValidator : public QValidator

@@ -22,6 +22,9 @@
 
 class AppState;
 class RecordImage;
+namespace VisualText {
+struct Drawn;
+}
 struct LoggerFamily;
 struct TextField;
 struct VxlData;
@@ -317,6 +320,8 @@ private:
         // in its run: the mark is placed over the letter's glyph (MarkPlacement) and takes no
         // room of its own.
         int base = -1;
+        // Of a mark over a lam-alef ligature, whether it was written on the alef (else the lam).
+        bool onAlef = false;
     };
     // The runs of a text drawn in current: the runs of current's script pair (or the whole text
     // in current), with the user letters their run's font lacks in fonts that have them.
@@ -345,9 +350,10 @@ private:
     HPDF_Font UnicodeFont(int set, FontStyle style, uint letter = 0) const;
     // The first embedded TrueType face of the style that has the letter; null when none has.
     HPDF_Font EmbeddedFontOf(FontStyle style, uint letter) const;
-    // The runs with each mark drawn over a letter, and that letter, in runs of their own; base
-    // gives, for each unit of the runs' text, the first unit of a mark's letter (VisualText).
-    static QList<FontRun> MarkRuns(const QList<FontRun> &runs, const QVector<int> &base);
+    // The runs with each mark drawn over a letter, and that letter, in runs of their own; drawn
+    // gives, for each unit of the runs' text, the first unit of a mark's letter and whether the
+    // mark was written on the alef of a lam-alef ligature.
+    static QList<FontRun> MarkRuns(const QList<FontRun> &runs, const VisualText::Drawn &drawn);
     // The font of the replacement mark of the letters no font has, in the style.
     HPDF_Font ReplacementFont(FontStyle style, HPDF_Font fallback) const;
     // What a hidden run draws: the replacement mark of each missing letter, or "?" where its
@@ -378,6 +384,10 @@ private:
     // The glyph box of a letter drawn in a font, in thousandths of the size: an embedded
     // TrueType font's own box, else the letter's advance with no height.
     MarkPlacement::Box GlyphBox(HPDF_Font target, const QString &letter) const;
+    // The box of the letter a mark stands on: of a lam-alef ligature, the half of the letter the
+    // mark was written on, the alef's on the left and the lam's on the right, the lam's as high
+    // and as low as the ligature without a hamza or madda, which the alef carries.
+    MarkPlacement::Box LetterBox(const FontRun &letter, const FontRun &mark) const;
     // Whether runs draw anything in a font other than current, or hide letters.
     static bool FallsBack(const QList<FontRun> &runs, HPDF_Font current);
     // Shows runs from the target's current font and size; what font stays after them as in

@@ -8,6 +8,7 @@
 #include "report/FontSubset.h"
 #include "report/PdfProducer.h"
 #include "report/ScriptText.h"
+#include "report/VisualText.h"
 #include "report/WholeLetters.h"
 
 #include <QFile>
@@ -352,7 +353,8 @@ void CPdf::ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText 
         std::any_of(runs.cbegin(), runs.cend(), [](const FontRun &run) { return run.base >= 0; });
     TextPen pen = marks ? PenOf(target) : TextPen();
     QVector<float> starts(runs.size());
-    QHash<int, MarkPlacement::Stack> stacks;
+    // The marks of each letter stack apart, the lam's and the alef's of a ligature too.
+    QHash<QPair<int, bool>, MarkPlacement::Stack> stacks;
     // A reader of the page's text orders glyphs by where they stand: a text of placed marks
     // tells its letters in the order drawn, as their glyphs would stand unplaced, each mark
     // beside its letter (ReadInDrawnOrder); so do the letters of a hidden run.
@@ -371,7 +373,7 @@ void CPdf::ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText 
             HPDF_Page_SetFontAndSize(target, run.font, size);
         if (run.base >= 0) {
             PlaceMark(target, run, runs.at(run.base), run.base < i ? starts.at(run.base) : pen.x,
-                      pen, stacks[run.base]);
+                      pen, stacks[{run.base, run.onAlef}]);
             continue;
         }
         starts[i] = pen.x;
@@ -432,15 +434,15 @@ float CPdf::InkReach(const QList<FontRun> &runs) const
         for (const QChar letter : run.hidden ? Replacement(run) : run.text)
             reach = qMax(reach, GlyphBox(run.font, QString(letter)).top);
     }
-    QHash<int, MarkPlacement::Stack> stacks;
+    QHash<QPair<int, bool>, MarkPlacement::Stack> stacks;
     for (const int i : PlacingOrder(runs)) {
         const FontRun &mark = runs.at(i);
         if (mark.base < 0)
             continue;
         const MarkPlacement::Box glyph = GlyphBox(mark.font, mark.text);
-        const MarkPlacement::Offset offset = MarkPlacement::Of(
-            mark.text.toUcs4().value(0), GlyphBox(runs.at(mark.base).font, runs.at(mark.base).text),
-            glyph, stacks[mark.base]);
+        const MarkPlacement::Offset offset =
+            MarkPlacement::Of(mark.text.toUcs4().value(0), LetterBox(runs.at(mark.base), mark),
+                              glyph, stacks[{mark.base, mark.onAlef}]);
         reach = qMax(reach, glyph.top + offset.y);
     }
     return reach;
@@ -466,7 +468,7 @@ void CPdf::PlaceMark(HPDF_Page target, const FontRun &mark, const FontRun &lette
     const float size = HPDF_Page_GetCurrentFontSize(target);
     const float scale = HPDF_Page_GetHorizontalScalling(target) / 100;
     const MarkPlacement::Offset offset =
-        MarkPlacement::Of(mark.text.toUcs4().value(0), GlyphBox(letter.font, letter.text),
+        MarkPlacement::Of(mark.text.toUcs4().value(0), LetterBox(letter, mark),
                           GlyphBox(mark.font, mark.text), stack);
     // The pen moves by the start of its line (Td): the line starts where the mark is drawn and
     // then where the pen stood.
@@ -505,6 +507,23 @@ MarkPlacement::Box CPdf::GlyphBox(HPDF_Font target, const QString &letter) const
             return {box.left, box.bottom, box.right, box.top};
     }
     return {0, 0, float(advance.width), 0};
+}
+
+MarkPlacement::Box CPdf::LetterBox(const FontRun &letter, const FontRun &mark) const
+{
+    MarkPlacement::Box box = GlyphBox(letter.font, letter.text);
+    const uint bare =
+        letter.text.size() == 1 ? VisualText::BareLamAlef(letter.text.at(0).unicode()) : 0;
+    if (bare == 0)
+        return box;
+    // The lam, written first, stands on the right of a right-to-left ligature.
+    const float middle = (box.left + box.right) / 2;
+    if (mark.onAlef) {
+        box.right = middle;
+        return box;
+    }
+    const MarkPlacement::Box lamAlef = GlyphBox(letter.font, QString(QChar(bare)));
+    return {middle, lamAlef.bottom, box.right, lamAlef.top};
 }
 
 float CPdf::TextWidth(const QString &text) const

@@ -88,7 +88,8 @@ QVector<int> UndrawnLetters(const QString &text)
 VisualText::Drawn DrawnOf(const QString &text)
 {
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x300; })) {
-        VisualText::Drawn drawn{text, QVector<int>(text.size()), QVector<int>(text.size(), -1)};
+        VisualText::Drawn drawn{text, QVector<int>(text.size()), QVector<int>(text.size(), -1),
+                                QVector<bool>(text.size(), false)};
         std::iota(drawn.source.begin(), drawn.source.end(), 0);
         return drawn;
     }
@@ -116,10 +117,7 @@ bool Within(const QPair<int, int> &span, const QPair<int, int> &other)
 // of the computer shows it.
 QString LetterWithCodePoints(const QString &letter)
 {
-    QStringList codes;
-    for (const uint code : letter.toUcs4())
-        codes << QString("U+%1").arg(code, 4, 16, QChar('0')).toUpper();
-    return '"' + letter + "\" (" + codes.join(' ') + ')';
+    return '"' + letter + "\" (" + WholeLetters::CodePoints(letter) + ')';
 }
 
 } // namespace
@@ -306,7 +304,7 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &text) cons
         fonts.fill(current, shown.size());
     }
     if (current == nullptr || !users.contains(true))
-        return MarkRuns(runs, drawn.base);
+        return MarkRuns(runs, drawn);
     runs.clear();
     const FontStyle style = StyleOf(current);
     auto held = [this, &fonts](int at, const QString &character) {
@@ -357,11 +355,12 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &text) cons
             append(character, runFont);
         i += length;
     }
-    return MarkRuns(runs, drawn.base);
+    return MarkRuns(runs, drawn);
 }
 
-QList<CPdf::FontRun> CPdf::MarkRuns(const QList<FontRun> &runs, const QVector<int> &base)
+QList<CPdf::FontRun> CPdf::MarkRuns(const QList<FontRun> &runs, const VisualText::Drawn &drawn)
 {
+    const QVector<int> &base = drawn.base;
     QString text;
     for (const FontRun &run : runs)
         text += run.text;
@@ -394,8 +393,10 @@ QList<CPdf::FontRun> CPdf::MarkRuns(const QList<FontRun> &runs, const QVector<in
     for (auto piece = pieceAt.cbegin(); piece != pieceAt.cend(); ++piece) {
         const int letter = pieceAt.value(base.at(piece.key()), -1);
         FontRun &mark = pieces[piece.value()];
-        if (base.at(piece.key()) >= 0 && letter >= 0 && !mark.hidden && !pieces.at(letter).hidden)
+        if (base.at(piece.key()) >= 0 && letter >= 0 && !mark.hidden && !pieces.at(letter).hidden) {
             mark.base = letter;
+            mark.onAlef = drawn.onAlef.at(piece.key());
+        }
     }
     return pieces;
 }

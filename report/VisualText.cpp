@@ -9,6 +9,7 @@ namespace VisualText {
 namespace {
 
 constexpr uint kLam = 0x0644;
+constexpr uint kAlef = 0x0627;
 
 // The presentation forms of the Arabic letters, by the letter and the form's index (isolated,
 // final, initial, medial), as the Unicode data gives them in the two presentation-form blocks.
@@ -71,7 +72,8 @@ const Forms &ArabicForms()
 struct Letter
 {
     uint code;
-    int source; // index of its first unit in the source text
+    int source;          // index of its first unit in the source text
+    bool onAlef = false; // a mark written on the alef of a lam-alef ligature
 };
 
 QVector<Letter> Letters(const QString &text)
@@ -102,6 +104,13 @@ bool JoinsBackward(uint code)
            type == QChar::Joining_Causing;
 }
 
+bool IsMark(uint code)
+{
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 // The neighbour of letter i that joining looks at, marks passed over; -1 at the text's end.
 int Neighbour(const QVector<Letter> &letters, int i, int step)
 {
@@ -111,8 +120,18 @@ int Neighbour(const QVector<Letter> &letters, int i, int step)
     return -1;
 }
 
-// The Arabic letters in their joined forms; a lam-alef ligature takes the lam's place and the
-// alef's is dropped.
+// Whether only marks stand between letters from and to.
+bool OnlyMarksBetween(const QVector<Letter> &letters, int from, int to)
+{
+    for (int at = from + 1; at < to; ++at)
+        if (!IsMark(letters.at(at).code))
+            return false;
+    return true;
+}
+
+// The Arabic letters in their joined forms; a lam-alef ligature takes the lam's place, the lam's
+// marks and then the alef's after it, and the alef's is dropped: marks written between the two
+// keep the ligature.
 QVector<Letter> Joined(const QVector<Letter> &letters, const Drawable &drawable)
 {
     const Forms &forms = ArabicForms();
@@ -129,13 +148,15 @@ QVector<Letter> Joined(const QVector<Letter> &letters, const Drawable &drawable)
         const bool before =
             previous >= 0 && JoinsForward(letters.at(previous).code) && JoinsBackward(code);
         const bool after = next >= 0 && JoinsForward(code) && JoinsBackward(letters.at(next).code);
-        if (code == kLam && next == i + 1) {
+        if (code == kLam && next >= 0 && OnlyMarksBetween(letters, i, next)) {
             const auto ligature = forms.lamAlef.constFind(letters.at(next).code);
             const uint shape =
                 ligature == forms.lamAlef.cend() ? 0 : ligature->at(before ? Final : Isolated);
             if (shape != 0 && drawable(shape)) {
                 joined.append({shape, letters.at(i).source});
-                ++i;
+                joined += letters.mid(i + 1, next - i - 1);
+                for (i = next; i + 1 < letters.size() && IsMark(letters.at(i + 1).code); ++i)
+                    joined.append({letters.at(i + 1).code, letters.at(i + 1).source, true});
                 continue;
             }
         }
@@ -190,13 +211,6 @@ Kind KindOf(uint code)
     default:
         return Kind::Neutral;
     }
-}
-
-bool IsMark(uint code)
-{
-    const QChar::Category category = QChar::category(code);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
 }
 
 // A mark drawn over its letter, taking no room of its own.
@@ -404,12 +418,23 @@ Drawn Of(const QString &text, const Drawable &drawable)
                 marks << drawn.text.size();
             drawn.text += unit;
             drawn.source.insert(drawn.source.end(), unit.size(), letter.source);
+            drawn.onAlef.insert(drawn.onAlef.end(), unit.size(), letter.onAlef);
         }
         drawn.base.insert(drawn.base.end(), drawn.text.size() - start, -1);
         for (const int mark : qAsConst(marks))
             drawn.base[mark] = base;
     }
     return drawn;
+}
+
+uint BareLamAlef(uint code)
+{
+    const Forms &forms = ArabicForms();
+    for (const auto &ligature : forms.lamAlef)
+        for (const int form : {Isolated, Final})
+            if (ligature.at(form) == code)
+                return forms.lamAlef.value(kAlef).at(form);
+    return 0;
 }
 
 } // namespace VisualText

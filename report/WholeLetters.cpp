@@ -63,4 +63,19 @@ int LetterEnd(const QString &text, int at)
                              qBound(0, at, int(text.size())));
 }
 
+QString CodePoints(const QString &text)
+{
+    QStringList codes;
+    for (int at = 0; at < text.size(); ++at) {
+        uint code = text.at(at).unicode();
+        if (text.at(at).isHighSurrogate() && at + 1 < text.size() &&
+            text.at(at + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            ++at;
+        }
+        codes << QString("U+%1").arg(code, 4, 16, QChar('0')).toUpper();
+    }
+    return codes.join(' ');
+}
+
 } // namespace WholeLetters

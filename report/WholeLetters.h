@@ -22,4 +22,9 @@ int LetterStart(const QString &text, int at);
 // Where the letter that holds the unit before position at ends: at itself on a boundary.
 int LetterEnd(const QString &text, int at);
 
+// The code points of a text as a reader names them, "U+0E44 U+200D", so that a letter is known
+// on a computer that shows it as a box and a joiner, which shows nothing, is seen; a half of a
+// surrogate pair alone is named as it is.
+QString CodePoints(const QString &text);
+
 } // namespace WholeLetters

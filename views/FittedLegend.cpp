@@ -38,6 +38,7 @@ void FittedLegend::Install(QCustomPlot *plot)
     }
     legend->setLayer(old->layer());
     legend->setVisible(old->visible());
+    legend->axes = plot->axisRect();
     plot->legend = legend;
     delete old;
 }
@@ -58,7 +59,7 @@ void FittedLegend::Refit(QCustomPlot *plot)
     auto *legend = dynamic_cast<FittedLegend *>(plot->legend);
     if (legend == nullptr || legend->layout() == nullptr || legend->readings == nullptr)
         return;
-    legend->Fit();
+    legend->Fit(false);
     legend->QCPLegend::update(upLayout);
 }
 
@@ -99,9 +100,8 @@ QRectF EndingRect(const QCPLineEnding &ending, const QPointF &at, const QPointF 
         .boundingRect();
 }
 
-// What an arrow covers: its leader in short straight pieces, its head on the point it marks and
-// its tail.
-QVector<QRectF> ArrowRects(const QCPItemCurve *arrow)
+// What an arrow covers along its leader, in short straight pieces.
+QVector<QRectF> LeaderRects(const QCPItemCurve *arrow)
 {
     const QPointF p[4] = {arrow->start->pixelPosition(), arrow->startDir->pixelPosition(),
                           arrow->endDir->pixelPosition(), arrow->end->pixelPosition()};
@@ -117,24 +117,36 @@ QVector<QRectF> ArrowRects(const QCPItemCurve *arrow)
         rects << QRectF(from, to).normalized().adjusted(-halfPen, -halfPen, halfPen, halfPen);
         from = to;
     }
-    rects << EndingRect(arrow->head(), p[3], p[3] - p[2])
-          << EndingRect(arrow->tail(), p[0], p[0] - p[1]);
     return rects;
 }
 
-QVector<QRect> MarkRects(const QCPAbstractItem *mark)
+QRect Widened(const QRectF &rect)
 {
-    QVector<QRectF> covered;
-    if (const auto *text = qobject_cast<const QCPItemText *>(mark))
-        covered << TextRect(text);
-    else if (const auto *arrow = qobject_cast<const QCPItemCurve *>(mark))
-        covered = ArrowRects(arrow);
-    QVector<QRect> rects;
-    rects.reserve(covered.size());
-    for (const QRectF &rect : qAsConst(covered))
-        rects << rect.toAlignedRect().adjusted(-kClearance, -kClearance, kClearance, kClearance);
-    return rects;
+    return rect.toAlignedRect().adjusted(-kClearance, -kClearance, kClearance, kClearance);
 }
+
+// What the marks show, each widened by the clearance: a text whole, and an arrow's head on the
+// point it marks and its tail; apart from them the leaders of the arrows.
+struct MarkRects
+{
+    QVector<QRect> shown;
+    QVector<QRect> leaders;
+
+    void Add(const QCPAbstractItem *mark)
+    {
+        if (const auto *text = qobject_cast<const QCPItemText *>(mark)) {
+            shown << Widened(TextRect(text));
+        } else if (const auto *arrow = qobject_cast<const QCPItemCurve *>(mark)) {
+            const QPointF start = arrow->start->pixelPosition();
+            const QPointF end = arrow->end->pixelPosition();
+            shown << Widened(EndingRect(arrow->head(), end, end - arrow->endDir->pixelPosition()))
+                  << Widened(EndingRect(arrow->tail(), start,
+                                        start - arrow->startDir->pixelPosition()));
+            for (const QRectF &piece : LeaderRects(arrow))
+                leaders << Widened(piece);
+        }
+    }
+};
 
 // Cuts the segment to the part inside area (Liang and Barsky); false when none lies there.
 bool Clip(QPointF &a, QPointF &b, const QRectF &area)
@@ -355,15 +367,16 @@ void FittedLegend::update(UpdatePhase phase)
 {
     if (phase == upLayout && layout() != nullptr) {
         placed = outerRect();
+        above = false;
         // The readings stay where they are until the next layout; the marks may move meanwhile.
         readings = std::make_shared<const ReadingCells>(
             *parentPlot(), qobject_cast<QCPLayoutInset *>(layout()), layout()->rect());
-        Fit();
+        Fit(true);
     }
     QCPLegend::update(phase);
 }
 
-void FittedLegend::Fit()
+QRect FittedLegend::Wanted() const
 {
     const QRect bounds = layout()->rect();
     // The size of its entries, whatever size its placement would stretch it to.
@@ -371,16 +384,48 @@ void FittedLegend::Fit()
     const int overflow = wanted.right() - bounds.right();
     if (overflow > 0)
         wanted.translate(-qMin(overflow, qMax(0, wanted.left() - bounds.left())), 0);
-    QVector<QRect> marks;
+    return wanted;
+}
+
+void FittedLegend::Fit(bool atLayout)
+{
+    if (above)
+        return;
+    const QRect bounds = layout()->rect();
+    const QRect wanted = Wanted();
+    MarkRects marks;
     for (const QPointer<QCPAbstractItem> &mark : qAsConst(clearOf))
         if (mark != nullptr && mark->visible())
-            marks += MarkRects(mark);
-    std::optional<QRect> drawn = FreePlace(wanted, bounds, [&](const QRect &place) {
-        return readings->Covers(place) || Covers(place, marks);
-    });
+            marks.Add(mark);
+    auto clearOfReadingsAnd = [&](const QVector<QRect> &others) {
+        return FreePlace(wanted, bounds, [&](const QRect &place) {
+            return readings->Covers(place) || Covers(place, others);
+        });
+    };
+    std::optional<QRect> drawn = clearOfReadingsAnd(marks.shown + marks.leaders);
     if (!drawn)
-        drawn = FreePlace(wanted, bounds, [&](const QRect &place) { return Covers(place, marks); });
+        drawn = clearOfReadingsAnd(marks.shown);
+    if (!drawn && atLayout && realVisibility()) {
+        MoveAbove(wanted);
+        return;
+    }
+    // Once the layout is done, the marks placed after it may cover the place it left room for;
+    // the legend then covers what of them it must, never a reading.
+    if (!drawn)
+        drawn = clearOfReadingsAnd({});
     const QRect fitted = drawn.value_or(wanted);
     if (fitted != outerRect())
         setOuterRect(fitted);
+}
+
+void FittedLegend::MoveAbove(const QRect &wanted)
+{
+    // The axis rectangle gives up a band at its top, which its next layout takes back.
+    const QRect bounds = axes->rect();
+    QMargins margins = axes->margins();
+    margins.setTop(margins.top() + wanted.height() + kClearance);
+    axes->setMargins(margins);
+    axes->insetLayout()->setOuterRect(axes->rect());
+    setOuterRect(QRect(QPoint(wanted.left(), bounds.top()), wanted.size()));
+    above = true;
 }

@@ -7,13 +7,15 @@
 
 #include <memory>
 
-// A plot legend drawn at the size of its entries, whole inside its axis rectangle and clear of the
-// marks it must leave in sight and of the readings its axis rectangle draws: at its placement,
-// moved left by what would pass the rectangle's right edge, as long as that place covers nothing;
-// else at the place nearest to it that covers neither marks nor readings, or, where the plot has
-// no such room, at the place nearest to it that covers no mark. The same rule runs for every
-// layout, the window's and an image's, from the placement of that layout: the placement itself
-// (the inset rectangle that the user drags and the settings keep) stays as it is.
+// A plot legend drawn at the size of its entries, never over a reading its axis rectangle draws
+// and never over what the marks it must leave in sight show: at its placement, moved left by what
+// would pass the rectangle's right edge, as long as that place covers nothing; else at the place
+// inside the rectangle nearest to it that covers neither readings nor marks, or, where the plot
+// has no such room, at the nearest that covers no reading and of the marks only the leaders of
+// arrows. Where no place inside is so clear, the axis rectangle gives up a band at its top for
+// the legend, above the readings, until its next layout. The same rule runs for every layout,
+// the window's and an image's, from the placement of that layout: the placement itself (the inset
+// rectangle that the user drags and the settings keep) stays as it is.
 class FittedLegend : public QCPLegend
 {
 public:
@@ -33,12 +35,22 @@ public:
 private:
     class ReadingCells;
 
-    // Sets the legend's rectangle by the rule above, from placed.
-    void Fit();
+    // Where the placement puts the legend, moved left to stay whole inside the rectangle.
+    QRect Wanted() const;
+    // Sets the legend's rectangle by the rule above, from placed; the band above the readings is
+    // taken at the layout alone, before the marks are placed anew.
+    void Fit(bool atLayout);
+    // Puts the legend at wanted's width above the readings, in a band the axis rectangle gives up
+    // at its top.
+    void MoveAbove(const QRect &wanted);
 
+    // The axis rectangle whose inset layout holds the legend.
+    QCPAxisRect *axes = nullptr;
     QList<QPointer<QCPAbstractItem>> clearOf;
     // The rectangle the inset layout gave the legend at its last layout, its placement, and where
     // the readings lay then.
     QRect placed;
     std::shared_ptr<const ReadingCells> readings;
+    // Whether the legend stands above the readings since its last layout.
+    bool above = false;
 };

@@ -3079,26 +3079,6 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>「%1」不是 Latin-1 字母。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>這台電腦沒有能列印「%1」的字型。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>「%1」放不下。</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>已略去：「%1」。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>「%1」已略去，因為同一個詞中的「%2」未被接受。</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3140,6 +3120,26 @@ Enter old password and two times the new one.</source>
         <translation>
             <numerusform>此欄位可容納 %n 個字母，每個字母連同其附加符號。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>「%1」（%2）不是 Latin-1 字母。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>這台電腦沒有能列印「%1」（%2）的字型。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>「%1」（%2）已略去，因為同一個詞中的「%3」（%4）未被接受。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>「%1」（%2）放不下。</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>已略去：「%1」（%2）。</translation>
     </message>
 </context>
 <context>

@@ -3079,26 +3079,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>&quot;%1&quot; ist kein Latin-1-Buchstabe.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>Keine Schrift dieses Computers druckt &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>&quot;%1&quot; passt nicht mehr hinein.</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>Ausgelassen: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; wird mit dem Rest seines Wortes nach &quot;%2&quot; ausgelassen.</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3147,6 +3127,26 @@ Altes Passwort und zweimal das neue eingeben.</translation>
             <numerusform>Dieses Feld fasst %n Buchstaben, jeden mit seinen Zeichen.</numerusform>
             <numerusform>Dieses Feld fasst %n Buchstaben, jeden mit seinen Zeichen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; (%2) ist kein Latin-1-Buchstabe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>Keine Schrift dieses Computers druckt &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>&quot;%1&quot; (%2) wird mit dem Rest seines Wortes nach &quot;%3&quot; (%4) ausgelassen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>&quot;%1&quot; (%2) passt nicht mehr hinein.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>Ausgelassen: &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

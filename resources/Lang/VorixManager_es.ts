@@ -3079,26 +3079,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>&quot;%1&quot; no es una letra Latin-1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>Ninguna fuente de este equipo imprime &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>&quot;%1&quot; no cabe.</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>Omitido: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; se omite junto con el resto de su palabra tras &quot;%2&quot;.</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3147,6 +3127,26 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
             <numerusform>Este campo admite %n letra con sus signos.</numerusform>
             <numerusform>Este campo admite %n letras, cada una con sus signos.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; (%2) no es una letra Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>Ninguna fuente de este equipo imprime &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>&quot;%1&quot; (%2) se omite junto con el resto de su palabra tras &quot;%3&quot; (%4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>&quot;%1&quot; (%2) no cabe.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>Omitido: &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

@@ -3079,26 +3079,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>« %1 » n&apos;est pas une lettre Latin-1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>Aucune police de cet ordinateur n&apos;imprime « %1 ».</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>« %1 » ne tient plus.</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>Omis : « %1 ».</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>« %1 » est omis avec le reste de son mot après « %2 ».</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3147,6 +3127,26 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
             <numerusform>Ce champ contient %n lettre avec ses signes.</numerusform>
             <numerusform>Ce champ contient %n lettres, chacune avec ses signes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>« %1 » (%2) n&apos;est pas une lettre Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>Aucune police de cet ordinateur n&apos;imprime « %1 » (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>« %1 » (%2) est omis avec le reste de son mot après « %3 » (%4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>« %1 » (%2) ne tient plus.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>Omis : « %1 » (%2).</translation>
     </message>
 </context>
 <context>

@@ -3079,26 +3079,6 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>「%1」は Latin-1 の文字ではありません。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>このコンピューターには「%1」を印刷できるフォントがありません。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>「%1」は入りきりません。</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>省いた部分：「%1」。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>同じ語の「%2」が入らなかったため、「%1」も省きました。</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3140,6 +3120,26 @@ Enter old password and two times the new one.</source>
         <translation>
             <numerusform>この欄には記号を含めて %n 文字まで入ります。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>「%1」（%2）は Latin-1 の文字ではありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>このコンピューターには「%1」（%2）を印刷できるフォントがありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>同じ語の「%3」（%4）が入らなかったため、「%1」（%2）も省きました。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>「%1」（%2）は入りきりません。</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>省いた部分：「%1」（%2）。</translation>
     </message>
 </context>
 <context>

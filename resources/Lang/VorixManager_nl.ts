@@ -3079,26 +3079,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>&quot;%1&quot; is geen Latin-1-letter.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>Geen lettertype op deze computer drukt &quot;%1&quot; af.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>&quot;%1&quot; past niet meer.</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>Weggelaten: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; wordt weggelaten met de rest van zijn woord na &quot;%2&quot;.</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3147,6 +3127,26 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
             <numerusform>Dit veld bevat %n letter met zijn tekens.</numerusform>
             <numerusform>Dit veld bevat %n letters, elk met zijn tekens.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; (%2) is geen Latin-1-letter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>Geen lettertype op deze computer drukt &quot;%1&quot; (%2) af.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>&quot;%1&quot; (%2) wordt weggelaten met de rest van zijn woord na &quot;%3&quot; (%4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>&quot;%1&quot; (%2) past niet meer.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>Weggelaten: &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

@@ -3079,26 +3079,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>&quot;%1&quot; nie jest literą Latin-1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>Żadna czcionka tego komputera nie drukuje &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>&quot;%1&quot; się nie mieści.</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>Pominięto: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; pominięto wraz z resztą słowa po &quot;%2&quot;.</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3154,6 +3134,26 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
             <numerusform>To pole mieści %n litery, każdą wraz z jej znakami.</numerusform>
             <numerusform>To pole mieści %n liter, każdą wraz z jej znakami.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; (%2) nie jest literą Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>Żadna czcionka tego komputera nie drukuje &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>&quot;%1&quot; (%2) pominięto wraz z resztą słowa po &quot;%3&quot; (%4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>&quot;%1&quot; (%2) się nie mieści.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>Pominięto: &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

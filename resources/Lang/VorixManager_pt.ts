@@ -3079,26 +3079,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>&quot;%1&quot; não é uma letra Latin-1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>Nenhuma fonte deste computador imprime &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>&quot;%1&quot; não cabe.</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>Omitido: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; é omitido com o resto da sua palavra após &quot;%2&quot;.</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3147,6 +3127,26 @@ Digite a senha antiga e duas vezes a nova.</translation>
             <numerusform>Este campo comporta %n letra com os seus sinais.</numerusform>
             <numerusform>Este campo comporta %n letras, cada uma com os seus sinais.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; (%2) não é uma letra Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>Nenhuma fonte deste computador imprime &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>&quot;%1&quot; (%2) é omitido com o resto da sua palavra após &quot;%3&quot; (%4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>&quot;%1&quot; (%2) não cabe.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>Omitido: &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

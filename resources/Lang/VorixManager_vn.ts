@@ -3079,26 +3079,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
 </context>
 <context>
     <name>FieldTextValidator</name>
-    <message>
-        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
-        <translation>&quot;%1&quot; không phải là chữ cái Latin-1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is printed by no font of this computer.</source>
-        <translation>Không có phông chữ nào trên máy tính này in được &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; does not fit.</source>
-        <translation>&quot;%1&quot; không còn chỗ.</translation>
-    </message>
-    <message>
-        <source>Left out: &quot;%1&quot;.</source>
-        <translation>Đã bỏ: &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; bị bỏ cùng phần còn lại của từ sau &quot;%2&quot;.</translation>
-    </message>
     <message numerus="yes">
         <source>The field holds %n letters.</source>
         <translation>
@@ -3140,6 +3120,26 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>
             <numerusform>Trường chứa được %n chữ cái, mỗi chữ cùng các dấu của nó.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; (%2) không phải là chữ cái Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is printed by no font of this computer.</source>
+        <translation>Không có phông chữ nào trên máy tính này in được &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) is left out with the rest of its word after &quot;%3&quot; (%4).</source>
+        <translation>&quot;%1&quot; (%2) bị bỏ cùng phần còn lại của từ sau &quot;%3&quot; (%4).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) does not fit.</source>
+        <translation>&quot;%1&quot; (%2) không còn chỗ.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot; (%2).</source>
+        <translation>Đã bỏ: &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>

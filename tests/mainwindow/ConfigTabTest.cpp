@@ -310,7 +310,7 @@ private slots:
                 QTest::sendKeyEvent(key, name, Qt::Key_unknown, QString(letter), Qt::NoModifier);
         QCOMPARE(name->text(), QString::fromUtf8("Kühlkette-Nummer"));
         QVERIFY2(ui->statusBar->currentMessage().contains(
-                     "\"g\" does not fit. The field holds 16 letters. Letters left: 0."),
+                     "\"g\" (U+0067) does not fit. The field holds 16 letters. Letters left: 0."),
                  qPrintable(ui->statusBar->currentMessage()));
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(record.deviceName, QString::fromUtf8("Kühlkette-Nummer"));
@@ -368,14 +368,16 @@ private slots:
         QCOMPARE(field->text(), typed);
         const QString message = ui->statusBar->currentMessage();
         if (takesHan) {
-            QVERIFY2(message.contains(QString::fromUtf8("\"山\" does not fit. The field holds 32 "
-                                                        "bytes. Bytes left: 0.")),
-                     qPrintable(message));
+            QVERIFY2(
+                message.contains(QString::fromUtf8("\"山\" (U+5C71) does not fit. The field holds "
+                                                   "32 bytes. Bytes left: 0.")),
+                qPrintable(message));
             QVERIFY(field->toolTip().contains("32 bytes"));
         } else {
-            QVERIFY2(message.contains(QString::fromUtf8("\"山\" is not a Latin-1 letter.")) &&
-                         message.contains(" letters. Letters left: "),
-                     qPrintable(message));
+            QVERIFY2(
+                message.contains(QString::fromUtf8("\"山\" (U+5C71) is not a Latin-1 letter.")) &&
+                    message.contains(" letters. Letters left: "),
+                qPrintable(message));
             QVERIFY(field->toolTip().contains("Latin letters"));
         }
         window->Tabs().config->Store();

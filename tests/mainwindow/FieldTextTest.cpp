@@ -75,24 +75,27 @@ void Clear(QLineEdit *field)
     QTest::keyClick(field, Qt::Key_Backspace);
 }
 
-// A letter and its marks as a keyboard of its script types them, and the bytes of UTF-8 a field
-// keeps of it, as documented: q 71, tilde CC 83; beh D8 A8, fatha D9 8E; meem D9 85, shadda D9 91;
-// shin D7 A9, dagesh D6 BC, shin dot D7 81, qamats D6 B8; e with circumflex and acute composed
-// E1 BA BF.
+// A letter and its marks as a keyboard of its script types them, the bytes of UTF-8 a field
+// keeps of it and the code points a refusal names it by, as documented: q 71, tilde CC 83; beh
+// D8 A8, fatha D9 8E; meem D9 85, shadda D9 91; shin D7 A9, dagesh D6 BC, shin dot D7 81, qamats
+// D6 B8; e with circumflex and acute composed E1 BA BF.
 struct MarkedLetter
 {
     const char *name;
     const char *typed;
     const char *stored;
+    const char *codes;
 };
 
 const MarkedLetter kMarkedLetters[] = {
-    {"Latin letter and tilde", u8"q\u0303", "q\xCC\x83"},
-    {"Arabic letter and fatha", u8"\u0628\u064E", "\xD8\xA8\xD9\x8E"},
-    {"Arabic letter, shadda and fatha", u8"\u0645\u0651\u064E", "\xD9\x85\xD9\x8E\xD9\x91"},
-    {"Hebrew letter and dagesh", u8"\u05E9\u05BC", "\xD7\xA9\xD6\xBC"},
-    {"Hebrew letter, shin dot and qamats", u8"\u05E9\u05C1\u05B8", "\xD7\xA9\xD6\xB8\xD7\x81"},
-    {"Vietnamese letter of two marks", u8"e\u0302\u0301", "\xE1\xBA\xBF"},
+    {"Latin letter and tilde", u8"q\u0303", "q\xCC\x83", "U+0071 U+0303"},
+    {"Arabic letter and fatha", u8"\u0628\u064E", "\xD8\xA8\xD9\x8E", "U+0628 U+064E"},
+    {"Arabic letter, shadda and fatha", u8"\u0645\u0651\u064E", "\xD9\x85\xD9\x8E\xD9\x91",
+     "U+0645 U+064E U+0651"},
+    {"Hebrew letter and dagesh", u8"\u05E9\u05BC", "\xD7\xA9\xD6\xBC", "U+05E9 U+05BC"},
+    {"Hebrew letter, shin dot and qamats", u8"\u05E9\u05C1\u05B8", "\xD7\xA9\xD6\xB8\xD7\x81",
+     "U+05E9 U+05B8 U+05C1"},
+    {"Vietnamese letter of two marks", u8"e\u0302\u0301", "\xE1\xBA\xBF", "U+1EBF"},
 };
 
 // The room left in a language and how the status line tells it.
@@ -316,15 +319,17 @@ private slots:
         TypeLetters(field, QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ngừa"));
         QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng"));
         QString message = ui->statusBar->currentMessage();
-        QVERIFY2(message.contains(QString::fromUtf8(
-                     u8"\"a\" is left out with the rest of its word after \"ừ\".")) &&
-                     message.contains("holds 32 bytes. Bytes left: 2."),
-                 qPrintable(message));
+        QVERIFY2(
+            message.contains(QString::fromUtf8(
+                u8"\"a\" (U+0061) is left out with the rest of its word after \"ừ\" (U+1EEB).")) &&
+                message.contains("holds 32 bytes. Bytes left: 2."),
+            qPrintable(message));
         TypeLetters(field, " 5");
         QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng 5"));
         TypeLetters(field, "6");
         message = ui->statusBar->currentMessage();
-        QVERIFY2(message.contains("\"6\" does not fit.") && message.contains("Bytes left: 0."),
+        QVERIFY2(message.contains("\"6\" (U+0036) does not fit.") &&
+                     message.contains("Bytes left: 0."),
                  qPrintable(message));
         window->Tabs().config->Store();
         QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
@@ -351,6 +356,7 @@ private slots:
             const QString typed = QString::fromUtf8(marked.typed);
             const QByteArray stored(marked.stored);
             const QString letter = QString::fromUtf8(stored);
+            const QString named = '"' + letter + "\" (" + marked.codes + ')';
             for (const int room : {int(stored.size()), int(stored.size()) - 1}) {
                 const QString where = QString("%1, %2 bytes left: ").arg(marked.name).arg(room);
                 const QString filler(32 - room, 'x');
@@ -367,7 +373,7 @@ private slots:
                 QVERIFY2(image == filler.toLatin1() + (fits ? stored : QByteArray()),
                          qPrintable(where + image.toHex()));
                 QVERIFY2(fits ? message.isEmpty()
-                              : message.contains('"' + letter + "\" does not fit.") &&
+                              : message.contains(named + " does not fit.") &&
                                     message.contains(QString("Bytes left: %1.").arg(room)),
                          qPrintable(where + message));
             }
@@ -375,8 +381,7 @@ private slots:
             Clear(name);
             TypeLetters(name, "ab" + typed);
             const QString message = ui->statusBar->currentMessage();
-            QVERIFY2(name->text() == "ab" &&
-                         message.contains('"' + letter + "\" is not a Latin-1 letter."),
+            QVERIFY2(name->text() == "ab" && message.contains(named + " is not a Latin-1 letter."),
                      qPrintable(QString(marked.name) + ": " + name->text() + ", " + message));
         }
     }
@@ -430,12 +435,13 @@ private slots:
         Clear(field);
         TypeLetters(field, QString(20, 'a'));
         TypeLetters(field, thumb);
-        QVERIFY2(ui->statusBar->currentMessage().contains('"' + thumb + "\" is printed by no font"),
+        QVERIFY2(ui->statusBar->currentMessage().contains('"' + thumb +
+                                                          "\" (U+1F44D) is printed by no font"),
                  qPrintable(ui->statusBar->currentMessage()));
         TypeLetters(field, tone);
         const QString message = ui->statusBar->currentMessage();
         QCOMPARE(field->text(), QString(20, 'a'));
-        QVERIFY2(message.contains('"' + tone + "\" is printed by no font") &&
+        QVERIFY2(message.contains('"' + tone + "\" (U+1F3FD) is printed by no font") &&
                      !message.contains('a' + tone) && message.contains("Bytes left: 12."),
                  qPrintable(message));
     }
@@ -495,7 +501,7 @@ private slots:
         TypeLetters(name, QString::fromUtf8(u8"Maß°C Kühl 12 north"));
         const QString cut = QString::fromUtf8(u8"Maß°C Kühl 12 no");
         QCOMPARE(name->text(), cut);
-        QVERIFY2(ui->statusBar->currentMessage().contains("\"h\" does not fit"),
+        QVERIFY2(ui->statusBar->currentMessage().contains("\"h\" (U+0068) does not fit"),
                  qPrintable(ui->statusBar->currentMessage()));
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(app->loggers.first().deviceName, cut);

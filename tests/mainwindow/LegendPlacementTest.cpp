@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 #include "common/WindowParts.h"
 #include "mainwindow/DownloadDesk.h"
+#include "views/PlotFixture.h"
 
 #include "dialogs/WindowFit.h"
 #include "ui_GraphTab.h"
@@ -12,9 +13,9 @@
 #include <qcustomplot.h>
 
 #include <QImage>
-#include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -40,8 +41,8 @@ QByteArray HumidityTrip(const Readings &readings)
 }
 
 // The trips whose readings reach where the legend is placed (the top right): the only reading
-// of a one-reading trip, a plateau of maxima over the last third, and a long trip whose humidity
-// runs along the top while its temperature lies low.
+// of a one-reading trip, a plateau of maxima over the last third, and long trips whose humidity
+// runs along the top while their temperature lies low.
 Readings OneReading()
 {
     return {{2000, 5500}};
@@ -55,6 +56,23 @@ Readings PlateauOfMaxima()
     return readings;
 }
 
+// A fridge's trip of ten hours in a wet room: the humidity between 90 and 99 %RH along the top
+// of the fitted axis, the temperature near 5 °C along its bottom, its maximum early and its
+// minimum late, so that the leaders of the marks cross the plot between them.
+Readings CrossedLeaders()
+{
+    Readings readings;
+    for (int i = 0; i < 600; ++i) {
+        const double temperature = 450 + 300 * std::exp(-std::pow((i - 90) / 40.0, 2)) +
+                                   250 * std::exp(-std::pow((i - 290) / 40.0, 2)) -
+                                   150 * std::exp(-std::pow((i - 480) / 40.0, 2)) +
+                                   30 * std::sin(i / 7.0);
+        readings << qMakePair(int(temperature),
+                              9000 + (i % 2) * 900 + int(50 * std::sin(i / 13.0)));
+    }
+    return readings;
+}
+
 Readings LongTrip()
 {
     Readings readings;
@@ -63,54 +81,11 @@ Readings LongTrip()
     return readings;
 }
 
-// What of the drawn readings the legend covers: each curve's line from reading to reading and each
-// reading alone, with its pen, as the plot is laid out now.
-QStringList ReadingsUnder(QCustomPlot &plot)
-{
-    const QRectF legend(plot.legend->outerRect());
-    QStringList covered;
-    for (int i = 0; i < plot.graphCount(); ++i) {
-        const QCPGraph *graph = plot.graph(i);
-        QPainterPath path;
-        bool first = true;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
-            const QPointF at = graph->coordsToPixels(it->key, it->value);
-            if (first)
-                path.moveTo(at);
-            else
-                path.lineTo(at);
-            path.addEllipse(at, 1, 1);
-            path.moveTo(at);
-            first = false;
-        }
-        QPainterPathStroker stroke;
-        stroke.setWidth(qMax(1.0, graph->pen().widthF()));
-        if (stroke.createStroke(path).intersects(legend) || path.intersects(legend))
-            covered << graph->name();
-    }
-    return covered;
-}
-
-// The statistics marks' texts the legend covers, as the plot is laid out now.
-QStringList MarkTextsUnder(QCustomPlot &plot)
-{
-    QStringList covered;
-    for (int i = 0; i < plot.itemCount(); ++i) {
-        const auto *text = qobject_cast<QCPItemText *>(plot.item(i));
-        if (text != nullptr &&
-            QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())
-                .toAlignedRect()
-                .intersects(plot.legend->outerRect()))
-            covered << text->text();
-    }
-    return covered;
-}
-
 } // namespace
 
-// The legend keeps clear of the readings where the plot has room, by the one rule of every
-// layout: in the window fitted to a screen of 1024x768 and of 1366x768 with the value axis fitted
-// to the readings, and in the JPG picture of the graph, laid out at the picture's size.
+// The legend keeps clear of the readings, and of the marks' texts and points, by the one rule of
+// every layout: in the window fitted to a screen of 1024x768 and of 1366x768 with the value axis
+// fitted to the readings, and in the JPG picture of the graph, laid out at the picture's size.
 class LegendPlacementTest : public QObject
 {
     Q_OBJECT
@@ -130,6 +105,8 @@ private slots:
         QTest::newRow("one reading, statistics marked") << OneReading() << true;
         QTest::newRow("plateau of maxima") << PlateauOfMaxima() << true;
         QTest::newRow("long trip") << LongTrip() << false;
+        QTest::newRow("leaders crossed between humidity and temperature")
+            << CrossedLeaders() << true;
     }
     void legendClearOfReadings()
     {
@@ -154,8 +131,8 @@ private slots:
             QCoreApplication::processEvents();
             plot.replot();
             QVERIFY2(plot.axisRect()->rect().contains(plot.legend->outerRect()), qPrintable(where));
-            QCOMPARE(ReadingsUnder(plot), QStringList());
-            QCOMPARE(MarkTextsUnder(plot), QStringList());
+            QCOMPARE(PlotFixture::ReadingsIn(plot, plot.legend->outerRect()), QStringList());
+            QCOMPARE(PlotFixture::MarksShownIn(plot, plot.legend->outerRect()), QStringList());
 
             // The picture keeps its own layout until the plot is drawn again.
             const QString jpg = desk.home.filePath("graph.jpg");
@@ -163,8 +140,8 @@ private slots:
             QCOMPARE(plot.axisRect()->outerRect().right(), QImage(jpg).width() - 1);
             QVERIFY2(plot.axisRect()->rect().contains(plot.legend->outerRect()),
                      qPrintable(where + " picture"));
-            QCOMPARE(ReadingsUnder(plot), QStringList());
-            QCOMPARE(MarkTextsUnder(plot), QStringList());
+            QCOMPARE(PlotFixture::ReadingsIn(plot, plot.legend->outerRect()), QStringList());
+            QCOMPARE(PlotFixture::MarksShownIn(plot, plot.legend->outerRect()), QStringList());
         }
     }
 };

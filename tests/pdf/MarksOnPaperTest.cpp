@@ -1,6 +1,7 @@
 #include "common/TestRegistry.h"
 #include "pdf/PdfFixture.h"
 
+#include <QPainterPath>
 #include <QTest>
 
 namespace {
@@ -38,6 +39,51 @@ QList<PdfFixture::Page> ReportWithDescription(PdfFixture &fixture, const QString
 QString Hex(uint code)
 {
     return QString("U+%1").arg(code, 4, 16, QChar('0')).toUpper();
+}
+
+bool IsMark(uint code)
+{
+    return QChar::category(code) == QChar::Mark_NonSpacing;
+}
+
+// The letters a document draws from the fonts it embeds, page by page as drawn, marks left out:
+// their codes and their outlines in the embedded program.
+struct DrawnLetters
+{
+    QStringList codes;
+    QList<QPainterPath> outlines;
+};
+
+DrawnLetters LettersDrawn(const QString &path)
+{
+    const QdfDocument document(PdfFixture::ReadQdf(path).bytes);
+    const QList<QHash<QByteArray, PdfGlyphs::Detail::Font>> fonts =
+        document.PageFonts<PdfGlyphs::Detail::Font>(&PdfGlyphs::Detail::FontOf);
+    const QList<QList<PdfGlyphs::Glyph>> pages = PdfGlyphs::Read(document);
+    DrawnLetters letters;
+    for (int page = 0; page < pages.size(); ++page) {
+        QHash<QString, PdfGlyphs::Detail::Font> named;
+        for (const PdfGlyphs::Detail::Font &font : fonts.value(page))
+            named.insert(font.name, font);
+        for (const PdfGlyphs::Glyph &glyph : pages.at(page)) {
+            const PdfGlyphs::Detail::Font font = named.value(glyph.font);
+            if (!glyph.ink || !font.program || IsMark(glyph.code))
+                continue;
+            letters.codes << Hex(glyph.code);
+            letters.outlines << font.program->pathForGlyph(font.GlyphIndex(glyph.code));
+        }
+    }
+    return letters;
+}
+
+// The marks of a text, in order.
+QString MarksOf(const QString &text)
+{
+    QString marks;
+    for (const QChar letter : text)
+        if (IsMark(letter.unicode()))
+            marks += letter;
+    return marks;
 }
 
 } // namespace
@@ -116,6 +162,107 @@ private slots:
                                  .remove(QChar(0x202B))
                                  .remove(QChar(0x202C));
         QVERIFY2(text.contains(name.normalized(QString::NormalizationForm_KC)), qPrintable(text));
+    }
+
+    // Marks written between lam and alef keep their ligature on the data report and on the logger
+    // PDF, the text a description and a user's name: the letters are drawn in the very glyphs of
+    // the word written without its marks, and the page's text reads those letters, with every
+    // mark besides.
+    void marksKeepTheLamAlefLigature_data()
+    {
+        QTest::addColumn<QString>("vocalised");
+        QTest::addColumn<QString>("bare");
+        QTest::newRow("fatha between, alone and after a letter")
+            << QString::fromUtf8(u8"لَا سَلَام") << QString::fromUtf8(u8"لا سلام");
+        QTest::newRow("shadda and fatha between, sukun before alef with madda")
+            << QString::fromUtf8(u8"عَلَّامَة الْآنَ") << QString::fromUtf8(u8"علامة الآن");
+        QTest::newRow("kasra before alef with hamza above and below")
+            << QString::fromUtf8(u8"لِأَنَّ لِإِبِل") << QString::fromUtf8(u8"لأن لإبل");
+    }
+    void marksKeepTheLamAlefLigature()
+    {
+        QFETCH(QString, vocalised);
+        QFETCH(QString, bare);
+        UserStore users;
+        PdfFixture vocalisedFixture;
+        PdfFixture bareFixture;
+        const QStringList marked = DocumentsWithText(vocalisedFixture, users, vocalised);
+        const QStringList plain = DocumentsWithText(bareFixture, users, bare);
+        QCOMPARE(marked.size(), 2);
+        QCOMPARE(plain.size(), 2);
+        for (int i = 0; i < marked.size(); ++i) {
+            const DrawnLetters letters = LettersDrawn(marked.at(i));
+            const DrawnLetters bareLetters = LettersDrawn(plain.at(i));
+            QVERIFY2(!bareLetters.codes.isEmpty(), qPrintable(plain.at(i)));
+            QCOMPARE(letters.codes, bareLetters.codes);
+            QVERIFY2(letters.outlines == bareLetters.outlines, qPrintable(marked.at(i)));
+            // The words of the page's text, without the direction marks pdftotext puts around
+            // right-to-left letters.
+            const auto words = [](const QString &path) {
+                return PdfFixture::Text(path)
+                    .remove(QRegularExpression("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]"))
+                    .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+            };
+            const QStringList text = words(marked.at(i));
+            const QString marks = MarksOf(text.join(' '));
+            QVERIFY2(marks.contains(MarksOf(vocalised)), qPrintable(marked.at(i) + ": " + marks));
+            QCOMPARE(text.join(' ').remove(QRegularExpression("\\p{Mn}")),
+                     words(plain.at(i)).join(' '));
+        }
+    }
+
+    // A mark on a lam-alef ligature stands on the letter it was written on: the lam's on the
+    // right half, beside the alef's hamza or madda, the alef's on the left half, past them.
+    void marksStandOnTheirLetterOfTheLamAlef_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("ligature");
+        QTest::addColumn<uint>("mark");
+        QTest::addColumn<bool>("onAlef");
+        QTest::newRow("sukun of the lam beside the madda")
+            << QString::fromUtf8(u8"\u0644\u0652\u0622") << 0xFEF5u << 0x0652u << false;
+        QTest::newRow("fatha of the lam beside the hamza")
+            << QString::fromUtf8(u8"\u0644\u064E\u0623") << 0xFEF7u << 0x064Eu << false;
+        QTest::newRow("kasra of the lam beside the hamza below")
+            << QString::fromUtf8(u8"\u0644\u0650\u0625") << 0xFEF9u << 0x0650u << false;
+        QTest::newRow("fatha of the alef over its hamza")
+            << QString::fromUtf8(u8"\u0644\u0623\u064E") << 0xFEF7u << 0x064Eu << true;
+        QTest::newRow("kasra of the alef under its hamza")
+            << QString::fromUtf8(u8"\u0644\u0625\u0650") << 0xFEF9u << 0x0650u << true;
+    }
+    void marksStandOnTheirLetterOfTheLamAlef()
+    {
+        QFETCH(QString, name);
+        QFETCH(uint, ligature);
+        QFETCH(uint, mark);
+        QFETCH(bool, onAlef);
+        PdfFixture fixture;
+        const QList<PdfFixture::Page> pages =
+            ReportWithDescription(fixture, name, kLanguageEnglish);
+        QVERIFY(!pages.isEmpty());
+        const PdfGlyphs::Glyph *letter = InkedGlyph(pages.first().glyphs, ligature);
+        const PdfGlyphs::Glyph *placed = InkedGlyph(pages.first().glyphs, mark);
+        QVERIFY2(letter != nullptr && placed != nullptr, qPrintable(Hex(ligature) + Hex(mark)));
+        // Boxes y up: a box's top() is its foot, its bottom() its head.
+        const QRectF &on = letter->box;
+        const QRectF &box = placed->box;
+        const QString where = QString("%1 at %2..%3 x, %4..%5 y; %6 at %7..%8 x, %9..%10 y")
+                                  .arg(Hex(mark))
+                                  .arg(box.left())
+                                  .arg(box.right())
+                                  .arg(box.top())
+                                  .arg(box.bottom())
+                                  .arg(Hex(ligature))
+                                  .arg(on.left())
+                                  .arg(on.right())
+                                  .arg(on.top())
+                                  .arg(on.bottom());
+        QVERIFY2(onAlef == (box.center().x() < on.center().x()), qPrintable(where));
+        const bool above = box.center().y() > on.center().y();
+        if (above)
+            QVERIFY2(onAlef == (box.top() > on.bottom()), qPrintable(where));
+        else
+            QVERIFY2(onAlef == (box.bottom() < on.top()), qPrintable(where));
     }
 
     // Two marks on one letter stack in the order they are written, a shadda on its letter as a

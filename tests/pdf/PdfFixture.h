@@ -7,6 +7,7 @@
 #include "pdf/ToolOutput.h"
 
 #include "app/LanguageSetting.h"
+#include "app/UserStore.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
 #include "views/CTable.h"
@@ -533,6 +534,32 @@ inline QList<double> Ramp(int count, double base = 2.0, int period = 50)
     for (int i = 0; i < count; ++i)
         values << base + (i % period) * 0.1;
     return values;
+}
+
+// The documents a user's text reaches paper in, written for a TakMu logger: its data report
+// with the text as the description (the field's UTF-8 bytes), and its logger PDF with the text
+// as the description and as the name of the user who configures the logger. Their paths; none
+// when one was not written.
+inline QStringList DocumentsWithText(PdfFixture &fixture, UserStore &users, const QString &text)
+{
+    LoggerRecord &record = fixture.AddHumidityLogger(16, Ramp(10, 4, 5), Ramp(10, 40, 5));
+    ImageBytes::SetText(PdfFixture::Image(record), 278, 33, text, ImageBytes::Encoding::Utf8);
+    record.description = text;
+    const QString report = fixture.folder.filePath("report.pdf");
+    if (!fixture.WriteReport(record, report))
+        return {};
+    UserRecord user;
+    user.userName = text;
+    users.users = {user};
+    users.SetCurrentUser(0);
+    UserStore *const appUsers = fixture.app->userStore;
+    fixture.app->userStore = &users;
+    fixture.app->settings.modeUAEnable = 1;
+    const QString loggerPdf = fixture.folder.filePath("logger.pdf");
+    const bool written = CPdf(fixture.app.get()).CreateLoggerPdf(&record, loggerPdf).isEmpty();
+    fixture.app->userStore = appUsers;
+    fixture.app->settings.modeUAEnable = 0;
+    return written ? QStringList{report, loggerPdf} : QStringList();
 }
 
 // Test rows of every interface language with each family of the data reports and logger PDFs.

@@ -63,6 +63,27 @@ private slots:
         QTest::newRow("lam-alef ligature")
             << QString::fromUtf8(u8"سلام") << Letters({0xFEE1, 0xFEFC, 0xFEB3});
         QTest::newRow("lam-alef alone") << QString::fromUtf8(u8"لا") << Letters({0xFEFB});
+        // Marks written between lam and alef keep the ligature; they and the alef's own marks
+        // stand on it, before it as a right-to-left letter's marks are drawn.
+        QTest::newRow("lam, fatha, alef")
+            << Letters({0x0644, 0x064E, 0x0627}) << Letters({0x064E, 0xFEFB});
+        QTest::newRow("lam, sukun, alef with madda")
+            << Letters({0x0627, 0x0644, 0x0652, 0x0622, 0x0646})
+            << Letters({0xFEE5, 0x0652, 0xFEF5, 0xFE8D});
+        // Seen initial with its fatha, lam-alef final with the lam's fatha, meem isolated.
+        QTest::newRow("lam, fatha, alef after a letter")
+            << Letters({0x0633, 0x064E, 0x0644, 0x064E, 0x0627, 0x0645})
+            << Letters({0xFEE1, 0x064E, 0xFEFC, 0x064E, 0xFEB3});
+        QTest::newRow("lam, shadda, fatha, alef with hamza above and its fatha")
+            << Letters({0x0639, 0x0644, 0x0651, 0x064E, 0x0623, 0x064E})
+            << Letters({0x064E, 0x064E, 0x0651, 0xFEF8, 0xFECB});
+        QTest::newRow("lam, kasra, alef with hamza below")
+            << Letters({0x0644, 0x0650, 0x0625}) << Letters({0x0650, 0xFEF9});
+        // A joiner or a tatweel between them is no mark: lam and alef stay apart.
+        QTest::newRow("lam, zero width non-joiner, alef")
+            << Letters({0x0644, 0x200C, 0x0627}) << Letters({0xFE8D, 0x200C, 0xFEDD});
+        QTest::newRow("lam, tatweel, alef")
+            << Letters({0x0644, 0x0640, 0x0627}) << Letters({0xFE8E, 0x0640, 0xFEDF});
         QTest::newRow("Arabic digits keep their order")
             << QString::fromUtf8(u8"باب ١٢")
             << Letters({0x0661, 0x0662, 0x20, 0xFE8F, 0xFE8E, 0xFE91});
@@ -86,6 +107,22 @@ private slots:
         QCOMPARE(line.source, (QVector<int>{0, 1, 2, 6, 5, 4, 3}));
         const VisualText::Drawn ligature = VisualText::Of(QString::fromUtf8(u8"لا"), &Everything);
         QCOMPARE(ligature.source, QVector<int>{0});
+        // The marks between lam and alef stand on the ligature, which stands for the lam.
+        const VisualText::Drawn marked =
+            VisualText::Of(Letters({0x0644, 0x0651, 0x064E, 0x0627, 0x064B}), &Everything);
+        QCOMPARE(marked.text, Letters({0x064B, 0x064E, 0x0651, 0xFEFB}));
+        QCOMPARE(marked.source, (QVector<int>{4, 2, 1, 0}));
+        QCOMPARE(marked.base, (QVector<int>{3, 3, 3, -1}));
+        QCOMPARE(marked.onAlef, (QVector<bool>{true, false, false, false}));
+    }
+
+    // A lam-alef ligature's bare form: the same form of lam and the alef without hamza or madda.
+    void bareLamAlef()
+    {
+        QCOMPARE(VisualText::BareLamAlef(0xFEF5), 0xFEFBu);
+        QCOMPARE(VisualText::BareLamAlef(0xFEF8), 0xFEFCu);
+        QCOMPARE(VisualText::BareLamAlef(0xFEFB), 0xFEFBu);
+        QCOMPARE(VisualText::BareLamAlef(0x0644), 0u);
     }
 
     // Each mark drawn over a letter names the unit of its base, before it in a left-to-right

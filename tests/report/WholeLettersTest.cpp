@@ -54,6 +54,18 @@ private slots:
         QCOMPARE(WholeLetters::LetterEnd(text, 5), 5);
         QCOMPARE(WholeLetters::LetterStart(text, 6), 6);
     }
+
+    // A text's code points as a reader names them: a pair of surrogates one code point, a joiner
+    // named like any other, half a pair alone named as it is.
+    void codePointsOfTexts()
+    {
+        QCOMPARE(WholeLetters::CodePoints(QString::fromUtf8(u8"\u0E44")), QString("U+0E44"));
+        QCOMPARE(WholeLetters::CodePoints(QString::fromUtf8(u8"\U0001F600\u200D")),
+                 QString("U+1F600 U+200D"));
+        QCOMPARE(WholeLetters::CodePoints(QString::fromUtf8(u8"q\u0303")),
+                 QString("U+0071 U+0303"));
+        QCOMPARE(WholeLetters::CodePoints(QString(QChar(0xD83D)) + 'a'), QString("U+D83D U+0061"));
+    }
 };
 
 TALVERIN_TEST(WholeLettersTest)

@@ -66,20 +66,27 @@ const QMap<QString, QString> kFieldsOffPaper{
     {"m_lineEditAddEditText2Graph", "the note under the graph, drawn by the window's fonts"},
 };
 
-// A letter as a keyboard types it, one key per code point, and as the field keeps it composed.
+// A letter as a keyboard types it, one key per code point, as the field keeps it composed, and as
+// the status line names it when the field refuses it: quoted and by its code points, which a
+// computer without a font for it shows all the same.
 struct TypedLetter
 {
     const char *name;
     const char *typed;
     const char *kept; // empty: no font prints it, no field keeps it
+    const char *named;
 };
 
 const TypedLetter kTypedLetters[] = {
-    {"e and acute", u8"e\u0301", u8"\u00E9"},
-    {"q and tilde", u8"q\u0303", u8"q\u0303"},
-    {"shin and shin dot", u8"\u05E9\u05C1", u8"\u05E9\u05C1"},
-    {"emoji", u8"\U0001F600", ""},
-    {"joiner between refused emoji", u8"\U0001F600\u200D\U0001F600", ""},
+    {"e and acute", u8"e\u0301", u8"\u00E9", u8"\"\u00E9\" (U+00E9)"},
+    {"q and tilde", u8"q\u0303", u8"q\u0303", u8"\"q\u0303\" (U+0071 U+0303)"},
+    {"shin and shin dot", u8"\u05E9\u05C1", u8"\u05E9\u05C1", u8"\"\u05E9\u05C1\" (U+05E9 U+05C1)"},
+    {"emoji", u8"\U0001F600", "", u8"\"\U0001F600\" (U+1F600)"},
+    {"joiner between refused emoji", u8"\U0001F600\u200D\U0001F600", "",
+     u8"\"\U0001F600\" (U+1F600)"},
+    {"emoji and joiner", u8"\U0001F600\u200D", "", u8"\"\U0001F600\u200D\" (U+1F600 U+200D)"},
+    {"Thai letter", u8"\u0E44", "", u8"\"\u0E44\" (U+0E44)"},
+    {"Thai letter and tone mark", u8"\u0E01\u0E48", "", u8"\"\u0E01\u0E48\" (U+0E01 U+0E48)"},
 };
 
 void ClearField(QLineEdit *field)
@@ -126,9 +133,9 @@ bool HoldsBrokenLetter(const QString &text)
 
 // Every text field of the window that reaches paper or the audit trail keeps its letters whole by
 // one rule: typed with real key events at its limit, a letter with its marks is taken whole where
-// it fits and the field holds it, else refused whole and told; no field keeps half of a letter
-// beyond the plane nor a joiner left alone. The window's other text fields are listed with why
-// they reach neither.
+// it fits and the field holds it, else refused whole and told, named by its code points too; no
+// field keeps half of a letter beyond the plane nor a joiner left alone. The window's other text
+// fields are listed with why they reach neither.
 class IdentityFieldWalkTest : public QObject
 {
     Q_OBJECT
@@ -171,9 +178,7 @@ class IdentityFieldWalkTest : public QObject
                                                   .arg(left);
                         if (field->text() != expected || HoldsBrokenLetter(field->text()))
                             faults << where + "holds \"" + field->text().mid(filler.size()) + "\"";
-                        const QString told =
-                            kept.isEmpty() ? QString::fromUtf8(u8"\U0001F600") : kept;
-                        if (!taken && !message.contains('"' + told))
+                        if (!taken && !message.contains(QString::fromUtf8(letter.named)))
                             faults << where + "told \"" + message + "\"";
                         if (taken && !message.isEmpty())
                             faults << where + "told \"" + message + "\" of a letter it took";
@@ -189,7 +194,7 @@ class IdentityFieldWalkTest : public QObject
             if (field->text() != full)
                 faults << QString("%1, a mark before the first letter: holds \"%2\"")
                               .arg(walked.name, field->text());
-            if (!ui->statusBar->currentMessage().contains('"' + mark))
+            if (!ui->statusBar->currentMessage().contains('"' + mark + "\" (U+0301)"))
                 faults << QString("%1, a mark before the first letter: told \"%2\"")
                               .arg(walked.name, ui->statusBar->currentMessage());
         }

@@ -4,8 +4,13 @@
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerRecord.h"
 
+#include <qcustomplot.h>
+
 #include <QDateTime>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRectF>
+#include <QStringList>
 
 #include <QVector>
 #include <cmath>
@@ -66,6 +71,59 @@ inline SettingsRecord Settings()
     PreferenceDefaults::SetDefaults(&settings);
     settings.plotLegendPosition = QRectF(0.8, 0.0, 1.2, 0.4);
     return settings;
+}
+
+// The curves whose drawn readings meet rect, as the plot is laid out now: each curve's line from
+// reading to reading with its pen and each reading with its pen or its dot, where the axis
+// rectangle shows them.
+inline QStringList ReadingsIn(const QCustomPlot &plot, const QRect &rect)
+{
+    const QRectF shown = QRectF(rect) & QRectF(plot.axisRect()->rect());
+    QStringList met;
+    if (shown.isEmpty())
+        return met;
+    for (int i = 0; i < plot.graphCount(); ++i) {
+        const QCPGraph *graph = plot.graph(i);
+        const double pen = qMax(1.0, graph->pen().widthF());
+        const double dot =
+            qMax(pen, graph->scatterStyle().isNone() ? 0.0 : graph->scatterStyle().size()) / 2;
+        QPainterPath line;
+        QPainterPath dots;
+        bool first = true;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+            const QPointF at = graph->coordsToPixels(it->key, it->value);
+            if (first)
+                line.moveTo(at);
+            else
+                line.lineTo(at);
+            dots.addEllipse(at, dot, dot);
+            first = false;
+        }
+        QPainterPathStroker stroke;
+        stroke.setWidth(pen);
+        if (stroke.createStroke(line).intersects(shown) || dots.intersects(shown))
+            met << graph->name();
+    }
+    return met;
+}
+
+// What the statistics marks show in rect, as the plot is laid out now: their texts and the points
+// their arrows end on.
+inline QStringList MarksShownIn(const QCustomPlot &plot, const QRect &rect)
+{
+    QStringList met;
+    for (int i = 0; i < plot.itemCount(); ++i) {
+        if (const auto *text = qobject_cast<const QCPItemText *>(plot.item(i))) {
+            if (QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())
+                    .toAlignedRect()
+                    .intersects(rect))
+                met << text->text();
+        } else if (const auto *arrow = qobject_cast<const QCPItemCurve *>(plot.item(i))) {
+            if (QRectF(rect).contains(arrow->end->pixelPosition()))
+                met << QString("point %1").arg(arrow->end->value());
+        }
+    }
+    return met;
 }
 
 } // namespace PlotFixture
