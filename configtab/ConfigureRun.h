@@ -62,9 +62,9 @@ private:
     QList<Step> Steps(const LoggerAct &act, LoggerRecord *record, Model *model, const QString &path,
                       const std::shared_ptr<QString> &unprinted);
     static QString RunSteps(const QList<Step> &steps);
-    // The act's logger, found again, while its data file, as read now, holds a logger of its model
-    // under the serial its volume holds (LoggerRecord::volumeSerial); null otherwise: a file put
-    // in its place since it was read is not it.
+    // The act's logger, found again, while its data file, read now as its family reads it, holds
+    // a logger of its model under the serial its volume holds (LoggerRecord::volumeSerial); null
+    // otherwise: a file put in its place since it was read is not it.
     LoggerRecord *ItsLogger(const LoggerAct &act, const QString &dataFile);
     // What the run has seen of the listed record's image while it waits: the image at its last
     // look, and whether anything but its calibration changed since the run took it (typed into

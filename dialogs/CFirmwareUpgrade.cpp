@@ -279,13 +279,15 @@ bool CFirmware::HoldsLeftRecording(LoggerRecord &logger) const
 }
 
 // Compared with the image as the unit's data file was read: what the window put into the record
-// since (the user's edits, a server's reply) is not on the unit.
+// since (the user's edits, a server's reply) is not on the unit. Its serial is read as the family
+// reads it, as the configuration left is.
 bool CFirmware::HoldsLeftConfiguration(LoggerRecord &logger) const
 {
     bool holds = false;
     VisitVxlModel(logger, [&](auto &model) {
-        holds = SameConfiguration(model.rawFile.left(model.Description().imageSize),
-                                  leftConfiguration, UnitFieldsOf(model));
+        QByteArray onUnit = model.rawFile.left(model.Description().imageSize);
+        model.Description().ReadSerial(onUnit);
+        holds = SameConfiguration(onUnit, leftConfiguration, UnitFieldsOf(model));
     });
     return holds;
 }
@@ -449,6 +451,7 @@ void CFirmware::StartUpgrade()
         return;
     }
     leftConfiguration = onUnit.left(imageSize);
+    FamilyOf(upgradeModel)->ReadSerial(leftConfiguration);
     backupPath = FreeBackupPath();
     if (backupPath.isEmpty()) {
         Fail(tr("The configuration backup cannot be written: every name for it in %1 is taken.")
