@@ -1,7 +1,6 @@
 #include "app/SavedRecording.h"
 
 #include "app/CFile.h"
-#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 
@@ -20,9 +19,7 @@ SavedRecording RecordingOfModel(const Model &model, quint16 modelCode, int mostS
     const VxlLayout layout = LayoutOf(model);
     SavedRecording recording;
     recording.modelCode = modelCode;
-    if (const LoggerFamily *family = FamilyOf(modelCode))
-        recording.serial =
-            ImageBytes::Text(model.image, family->serial.offset, family->serial.width);
+    recording.serial = Model::Description().FileSerial(model.image);
     recording.trip = ImageBytes::U16(model.image, Vxl::tripsUsedOffset);
     // Under a window the image holds the window's count and start; the whole recording's are kept.
     const bool window = VxlFile::WindowOn(model.image, layout);
@@ -82,7 +79,7 @@ bool ReadSavedRecording(const QString &path, AppState *owner, SavedRecording &re
     VisitVxlModel(saved, [&](auto &model) {
         if (!VxlFile::Load(model, path))
             return;
-        VxlFile::TakeContent(model, LayoutOf(model));
+        model.TakeFileContent(LayoutOf(model));
         recording = RecordingOfModel(model, saved.modelCode, std::numeric_limits<int>::max());
         read = true;
     });

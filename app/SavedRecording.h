@@ -7,11 +7,13 @@
 class AppState;
 struct LoggerRecord;
 
-// What an automatic save needs to know of a recording to tell whether a saved file holds it.
+// A recording as its family reads a data file of it, whichever road read it: what every check of
+// a data file read from disk against a record compares (whether a saved file holds the record's
+// recording, whether a logger's volume still holds the logger).
 struct SavedRecording
 {
     quint16 modelCode = 0;
-    QString serial;
+    QString serial; // as its family reads a data file of it (LoggerFamily::FileSerial)
     quint16 trip = 0;
     QByteArray start;    // the start clock record of the whole recording
     int samples = 0;     // sample units present

@@ -7,7 +7,6 @@
 #include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
@@ -299,10 +298,8 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
           << setClock << Step{tr("writing the configuration"), [held] { return held->Commit(); }};
     // The volume holds the serial written from now on, whatever the record is called.
     steps << Step{QString(), [this, model] {
-                      const TextField serial = Model::Description().serial;
                       if (LoggerRecord *listed = window.FindAgain(configured))
-                          listed->volumeSerial =
-                              ImageBytes::Text(model->image, serial.offset, serial.width);
+                          listed->volumeSerial = Model::Description().FileSerial(model->image);
                       return true;
                   }};
     if constexpr (!tak) {

@@ -66,8 +66,8 @@ private:
     QList<Step> Steps(const LoggerAct &act, LoggerRecord *record, Model *model, const QString &path,
                       const std::shared_ptr<QString> &unprinted);
     static QString RunSteps(const QList<Step> &steps);
-    // The run's logger, found again by its record (ConfiguredRecord), while its data file, as read
-    // now, holds a logger of its model under the serial its volume holds
+    // The run's logger, found again by its record (ConfiguredRecord), while its data file, read
+    // now as its family reads it, holds a logger of its model under the serial its volume holds
     // (LoggerRecord::volumeSerial); null otherwise: a file put in its place since it was read is
     // not it.
     LoggerRecord *ItsLogger(const QString &dataFile);

@@ -34,6 +34,14 @@ constexpr const char *kFileProblem = "the firmware file cannot be used";
 constexpr const char *kBackupUnwritten = "the configuration backup cannot be written";
 constexpr const char *kReboot = QT_TRANSLATE_NOOP("CFirmware", "Reboot Logger");
 
+// The configuration image of a unit's data file as it was read, its serial as its family reads it.
+template <typename Model> QByteArray ImageOnUnit(const Model &model)
+{
+    QByteArray image = model.rawFile.left(model.Description().imageSize);
+    model.Description().ReadSerial(image);
+    return image;
+}
+
 // How a logger of each family comes to take new firmware: restarted into its upgrade mode by the
 // configuration's request, or sent the firmware at once; and what the status bar says meanwhile
 // (nothing new when null).
@@ -277,13 +285,14 @@ bool CFirmware::HoldsLeftRecording(LoggerRecord &logger) const
            RecordingOf(logger, leftRecording.samples).SameReadingsAs(leftRecording);
 }
 
-// Compared with the unit's data file as it was read: what the window put into the record since
-// (the user's edits, a server's reply) is not on the unit.
+// Compared with the unit's data file as it was read, its serial as the family reads it, as the
+// configuration left is: what the window put into the record since (the user's edits, a server's
+// reply) is not on the unit.
 bool CFirmware::HoldsImageWritten(LoggerRecord &logger) const
 {
     bool holds = false;
     VisitTakModel(logger, [&](auto &model) {
-        holds = HoldsWrittenImage(model.rawFile, leftConfiguration, StateFieldsOf(model));
+        holds = HoldsWrittenImage(ImageOnUnit(model), leftConfiguration, StateFieldsOf(model));
     });
     return holds;
 }
@@ -292,7 +301,7 @@ bool CFirmware::HoldsUnitFields(LoggerRecord &logger) const
 {
     bool holds = false;
     VisitVxlModel(logger, [&](auto &model) {
-        holds = SameFields(model.rawFile, leftConfiguration, UnitFieldsOf(model));
+        holds = SameFields(ImageOnUnit(model), leftConfiguration, UnitFieldsOf(model));
     });
     return holds;
 }
@@ -456,6 +465,7 @@ void CFirmware::StartUpgrade()
         return;
     }
     leftConfiguration = onUnit.left(imageSize);
+    FamilyOf(upgradeModel)->ReadSerial(leftConfiguration);
     backupPath = FreeBackupPath();
     if (backupPath.isEmpty()) {
         Fail(tr("The configuration backup cannot be written: every name for it in %1 is taken.")

@@ -91,7 +91,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     record.passwordPending = !record.password.isEmpty();
     record.filePath = model->dataFilePath;
     record.volumeRoot = root;
-    record.volumeSerial = record.serial;
+    record.volumeSerial = Model::Description().FileSerial(model->image);
     model->Statistics(&record, false);
     return true;
 }

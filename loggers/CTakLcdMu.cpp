@@ -265,7 +265,7 @@ bool CTakLcdMu::ReadFile(const QString &path, bool noWindow)
 {
     if (!VxlFile::Load(*this, path))
         return false;
-    VxlFile::TakeContent(*this, Layout());
+    TakeFileContent(Layout());
     ComputeStopTime();
     if (!noWindow)
         ApplyReassessmentWindow();

@@ -51,7 +51,7 @@ bool CTakMu::ReadFile(const QString &path, bool wholeFile)
     if (!VxlFile::Load(loaded, path) || loaded.rawFile.size() < imageSize)
         return false;
     static_cast<VxlData &>(*this) = loaded;
-    VxlFile::TakeContent(*this, layout);
+    TakeFileContent(layout);
     ComputeStopTime();
     // A logger's own file counts fewer than 2 words while it records: its samples run until the
     // erased memory. A file saved here holds its count exactly, followed by the trailer.
@@ -63,9 +63,6 @@ bool CTakMu::ReadFile(const QString &path, bool wholeFile)
         ImageBytes::SetU16(image, Vxl::countOffset, savedCount);
         reassessPending = 1;
     }
-    if (image.mid(Field::serial, 2) == "LS")
-        image.replace(Field::serial, 2, "1M");
-
     if (ImageBytes::U32(image, Field::reassessWindow) & ~1u)
         ImageBytes::SetU32(image, Field::reassessWindow, 0);
     const int wordsPerSample = WordsPerSample();

@@ -12,8 +12,6 @@ bool CTakMu::ReadRaw(const QString &path)
         return false;
     pdfKindCopy = ImageBytes::U8(image, Field::pdfKind);
     ComputeStopTime();
-    if (image.mid(Field::serial, 2) == "LS")
-        image.replace(Field::serial, 2, "1M");
     return true;
 }
 

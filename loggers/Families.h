@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <iterator>
+#include <string>
 
 struct LoggerRecord;
 
@@ -82,6 +83,7 @@ constexpr ProductionName takMuNames[] = {
 
 constexpr LoggerFamily takLcd = {
     FAMILY_IMAGE_FIELDS(TakLcdImage),
+    .serialRename = {nullptr, nullptr},
     .typeName = "Pendra",
     .modelName = "TakLcd",
     .picture = ":/Pictures/TakLcd.png",
@@ -118,6 +120,7 @@ constexpr LoggerFamily takLcd = {
 
 constexpr LoggerFamily takLcdMu = {
     FAMILY_IMAGE_FIELDS(TakLcdMuImage),
+    .serialRename = {nullptr, nullptr},
     .typeName = "TakLcdMu",
     .modelName = "TakLcdMu",
     .picture = ":/Pictures/TakLcd.png",
@@ -154,6 +157,7 @@ constexpr LoggerFamily takLcdMu = {
 
 constexpr LoggerFamily takMu = {
     FAMILY_IMAGE_FIELDS(TakMuImage),
+    .serialRename = {"LS", "1M"},
     .typeName = "TakMu",
     .modelName = "TakMu",
     .picture = ":/Pictures/TakLcd.png",
@@ -190,6 +194,7 @@ constexpr LoggerFamily takMu = {
 
 constexpr LoggerFamily oTub = {
     FAMILY_IMAGE_FIELDS(OTubImage),
+    .serialRename = {nullptr, nullptr},
     .typeName = "uJar",
     .modelName = "oTub",
     .picture = ":/Pictures/oTub.png",
@@ -228,6 +233,20 @@ constexpr LoggerFamily oTub = {
 
 // Every family, in the order a logger volume is looked up.
 constexpr const LoggerFamily *all[] = {&takMu, &takLcd, &takLcdMu, &oTub};
+
+// Whether every family's serial rename keeps the serial's length, as LoggerFamily::ReadSerial
+// rewrites the beginning in place.
+constexpr bool RenamesKeepLength()
+{
+    for (const LoggerFamily *family : all) {
+        const SerialRename &rename = family->serialRename;
+        if (rename.stored != nullptr && std::char_traits<char>::length(rename.stored) !=
+                                            std::char_traits<char>::length(rename.read))
+            return false;
+    }
+    return true;
+}
+static_assert(RenamesKeepLength());
 
 // The description of the family of modelCode, for a model class that knows its code when the
 // program is compiled: a code of no family does not compile.

@@ -21,7 +21,16 @@ template <quint16 modelCode>
 bool FamilyVolume<modelCode>::ReadVolumeFile(VolumeDataFile::LayoutOf layoutOf, const QString &path)
 {
     const LoggerFamily &family = Description();
-    return VolumeDataFile::Read(*this, layoutOf, family.imageSize, family.volumeFileSize, path);
+    if (!VolumeDataFile::Read(*this, layoutOf, family.imageSize, family.volumeFileSize, path))
+        return false;
+    family.ReadSerial(this->image);
+    return true;
+}
+
+template <quint16 modelCode> void FamilyVolume<modelCode>::TakeFileContent(const VxlLayout &layout)
+{
+    VxlFile::TakeContent(*this, layout);
+    Description().ReadSerial(this->image);
 }
 
 template <quint16 modelCode> bool FamilyVolume<modelCode>::WriteConfig(const QString &path)

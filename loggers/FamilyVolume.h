@@ -43,12 +43,17 @@ public:
     // Sets the bits of the image that follow the preferences as the logger is configured; a
     // family that has none hides this with nothing.
     void SetOptionBits(const SettingsRecord &) {}
+    // Takes the content of a data file loaded into the image and rawFile (VxlFile::Load) by the
+    // layout, as the family reads a data file: VxlFile::TakeContent, and the serial as the family
+    // reads it (LoggerFamily::ReadSerial).
+    void TakeFileContent(const VxlLayout &layout);
 
     AppState *owner;
     QByteArray firmware;
 
 protected:
-    // Reads the data file at path whole, its image taken by the layout layoutOf gives.
+    // Reads the data file at path whole, its image taken by the layout layoutOf gives and its
+    // serial as the family reads it (LoggerFamily::ReadSerial).
     bool ReadVolumeFile(VolumeDataFile::LayoutOf layoutOf, const QString &path);
 };
 

@@ -15,7 +15,7 @@ public:
     {
         if (!VxlFile::Load(Self(), path))
             return false;
-        VxlFile::TakeContent(Self(), Model::layout);
+        Self().TakeFileContent(Model::layout);
         if (!noWindow)
             ApplyReassessmentWindow();
         return true;

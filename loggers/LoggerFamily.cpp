@@ -1,5 +1,7 @@
 #include "loggers/LoggerFamily.h"
 
+#include "loggers/VxlFile.h"
+
 ImageBytes::Encoding LoggerFamily::EncodingAt(int offset) const
 {
     return offset == description.offset ? description.encoding : ImageBytes::Encoding::Latin1;
@@ -23,4 +25,25 @@ bool LoggerFamily::AcceptsProductionName(ProductionStep::Kind step, const QStrin
             return true;
     }
     return false;
+}
+
+QString LoggerFamily::SerialAsRead(const QString &stored) const
+{
+    if (serialRename.stored == nullptr || !stored.startsWith(QLatin1String(serialRename.stored)))
+        return stored;
+    return QLatin1String(serialRename.read) + stored.mid(int(qstrlen(serialRename.stored)));
+}
+
+void LoggerFamily::ReadSerial(QByteArray &image) const
+{
+    const QString stored = ImageBytes::Text(image, serial.offset, serial.width);
+    if (SerialAsRead(stored) != stored)
+        image.replace(serial.offset, int(qstrlen(serialRename.read)), serialRename.read);
+}
+
+QString LoggerFamily::FileSerial(const QByteArray &image) const
+{
+    if (VxlFile::UnwrittenText(image, serial.offset))
+        return QString();
+    return SerialAsRead(ImageBytes::Text(image, serial.offset, serial.width));
 }

@@ -64,6 +64,15 @@ struct ProductionName
     quint8 steps; // ProductionStep kinds
 };
 
+// A beginning of the serial that a family reads as another whenever it reads a data file, of the
+// same length: the TakMu reads a stored "LS…" as "1M…". None (null) for a family that reads its
+// serial as stored.
+struct SerialRename
+{
+    const char *stored;
+    const char *read;
+};
+
 // Which drawn loggers of a family the graph veils outside their reassessment window: none, only
 // the logger first in the selection, or every one.
 enum class ReassessmentShading : quint8
@@ -95,6 +104,7 @@ struct LoggerFamily
     int decimalMark;
     int imageSize;      // of the configuration image at the start of a data file
     int volumeFileSize; // of the data file on the logger's volume
+    SerialRename serialRename;
 
     const char *typeName;  // as the logger type checks and a new file's device name show it
     const char *modelName; // the model as the operator knows it on the bench: its volume's name
@@ -155,6 +165,18 @@ struct LoggerFamily
     // How the text at offset keeps its letters: the description in its own encoding, every other
     // text as Latin-1.
     ImageBytes::Encoding EncodingAt(int offset) const;
+    // The one rule by which the family reads a serial its data files store: a renamed beginning
+    // (serialRename) read as the family reads it, the rest as stored.
+    QString SerialAsRead(const QString &stored) const;
+    // The serial of image as the family reads it (SerialAsRead), put into image: every read of a
+    // data file of the family, from its volume or from a file, takes it.
+    void ReadSerial(QByteArray &image) const;
+    // The serial a data file that holds image names its logger by, whichever road read the file
+    // into image (the poll's raw read or File > Open's, which makes unwritten texts empty): as the
+    // family reads it, and none for unwritten flash (a first byte 0xFF). A data file read from
+    // disk and a record read from it give the same serial: a recording's checks
+    // (SavedRecording) and a volume's (LoggerRecord::volumeSerial) compare this.
+    QString FileSerial(const QByteArray &image) const;
     // "v.vvV - ppp%" of the stored battery word.
     QString BatteryText(quint16 stored) const;
     // Whether a production step of the kind accepts the production device name for the family's

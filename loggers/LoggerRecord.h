@@ -85,18 +85,18 @@ struct LoggerRecord
     // The root of the logger's volume as the poll found it when it read the record: a root
     // removed, moved or replaced since ends the record. Empty for a file opened or a new record.
     SeenFolder volumeRoot;
-    // The serial the logger's data file on that volume holds: as the poll read it, then as the
-    // last configuration wrote it. Empty for a file opened or a new record.
+    // The serial the logger's data file on that volume holds, as the family reads a data file
+    // (LoggerFamily::FileSerial): as the poll read it, then as the last configuration wrote it.
+    // Empty for a file opened or a new record.
     QString volumeSerial;
     QDateTime pdfCreatedTime;
     quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
 
     // Whether a data file read from the record's volume (a SavedRecording: the model code and
-    // serial the file holds) is still the unit the record was read from: its model, and the
-    // serial its volume held (a serial of unwritten flash, 0xFF, reads as empty from a file).
+    // serial the file holds, as its family reads it) is still the unit the record was read from:
+    // its model, and the serial its volume held.
     template <typename FileRecord> bool VolumeHolds(const FileRecord &file) const
     {
-        const bool unwritten = volumeSerial.startsWith(QChar(0xFF));
-        return file.modelCode == modelCode && file.serial == (unwritten ? QString() : volumeSerial);
+        return file.modelCode == modelCode && file.serial == volumeSerial;
     }
 };

@@ -20,7 +20,7 @@ const QByteArray kEmptyNote("\0\0\0\1\0", 5);
 
 void EmptyUnwrittenText(QByteArray &image, int offset)
 {
-    if (ImageBytes::U8(image, offset) == 0xFF)
+    if (UnwrittenText(image, offset))
         ImageBytes::SetU8(image, offset, 0);
 }
 
@@ -67,6 +67,11 @@ void RestoreClockRecord(QByteArray &image, int offset, const QByteArray &record)
 }
 
 } // namespace
+
+bool UnwrittenText(const QByteArray &image, int offset)
+{
+    return ImageBytes::U8(image, offset) == 0xFF;
+}
 
 bool Load(VxlData &data, const QString &path)
 {

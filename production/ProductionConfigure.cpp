@@ -199,9 +199,11 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
     configuredImage = parts.configure->WrittenImage();
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
+    // The restarted logger is known by the serial written as its family reads it back.
     const LoggerFamily *family = FamilyOf(held.modelCode);
     const int serial = family == nullptr ? 0 : family->serial.offset;
-    restarted = {ImageBytes::Text(configuredImage, serial, Vxl::serialWidth),
+    const QString written = ImageBytes::Text(configuredImage, serial, Vxl::serialWidth);
+    restarted = {family == nullptr ? written : family->SerialAsRead(written),
                  inHandKey.logger.filePath};
 }
 
@@ -296,13 +298,15 @@ bool CProduction::HoldsConfiguration(LoggerRecord *record)
             return false;
         reference = written.fileName();
     }
-    // The window edits the image it shows: the logger's file is read afresh.
+    // The window edits the image it shows: the logger's file is read afresh, its serial as its
+    // family reads it, and the production serial is compared read the same way.
     LoggerRecord loggerFile;
     bool same = false;
     CreateModel(loggerFile, record->modelCode, owner);
     VisitTakModel(loggerFile, [&](auto &model) {
-        same = model.ReadRaw(record->filePath) &&
-               model.LoadConfigFile(reference, settings->prodSerial);
+        same =
+            model.ReadRaw(record->filePath) &&
+            model.LoadConfigFile(reference, model.Description().SerialAsRead(settings->prodSerial));
     });
     return same;
 }

@@ -4,6 +4,7 @@
 #include "loggers/ModelDispatch.h"
 
 #include <QDateTime>
+#include <QMetaType>
 
 // A data file as the logger keeps it on its volume: head and samples, then 0xFF up to the volume
 // file's fixed size (65,520 bytes; 1,024 for the oTub, model byte 33).
@@ -55,6 +56,43 @@ inline VxlBuilder LoggerFileBuilder(quint16 modelCode, const QByteArray &serial,
         return file;
     }
     }
+}
+
+// A logger's serial as its data file stores it, and as its family reads it (the poll shows it so):
+// the row's name, the volume label the logger is plugged on and its model code. otherStored is the
+// serial in another stored form the family reads the same; empty when the family has none.
+struct SerialForm
+{
+    const char *name;
+    const char *label;
+    quint16 model;
+    QByteArray stored;
+    QString read;
+    QByteArray otherStored;
+};
+Q_DECLARE_METATYPE(SerialForm)
+
+// The serial forms each .vxl family reads: its own as stored, and a TakMu's stored "LS…" read as
+// "1M…" beside a stored "1M…".
+inline QList<SerialForm> SerialForms()
+{
+    return {{"TakLcd", "TakLcd", 17, "LS9A0042", "LS9A0042", {}},
+            {"TakLcdMu", "TakLcdMu", 18, "LM9A0042", "LM9A0042", {}},
+            {"TakMu LS", "TakMu", 16, "LS9A0042", "1M9A0042", "1M9A0042"},
+            {"TakMu 1M", "TakMu", 16, "1M9A0042", "1M9A0042", "LS9A0042"},
+            {"oTub", "oTub", 33, "OT9A0042", "OT9A0042", {}}};
+}
+
+// Each family's logger whose serial is unwritten flash (0xFF): the poll shows its bytes, a data
+// file read from disk reads it as none.
+inline QList<SerialForm> UnwrittenSerials()
+{
+    const QByteArray unwritten(16, '\xFF');
+    const QString shown(16, QChar(0xFF));
+    return {{"TakLcd unwritten", "TakLcd", 17, unwritten, shown, {}},
+            {"TakLcdMu unwritten", "TakLcdMu", 18, unwritten, shown, {}},
+            {"TakMu unwritten", "TakMu", 16, unwritten, shown, {}},
+            {"oTub unwritten", "oTub", 33, unwritten, shown, {}}};
 }
 
 // A data file of the family, ready to configure: full battery, trips left and a start delay.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -136,3 +137,5 @@ private:
     bool ownDone = false;
     QString heldPath;
 };
+
+Q_DECLARE_METATYPE(Meddler::Meddling)

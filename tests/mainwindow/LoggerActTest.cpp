@@ -367,8 +367,6 @@ void GoThrough(QDialog *dialog, const QString &folder, const QMap<QString, QStri
 } // namespace
 
 Q_DECLARE_METATYPE(Act)
-Q_DECLARE_METATYPE(Meddler::Meddling)
-
 // Every user act on a logger takes its logger and the tab's content when it is asked: whatever
 // happens while it waits (a box, a dialog, events let through), it writes its own logger or
 // nothing, and says so.

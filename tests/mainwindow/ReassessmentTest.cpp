@@ -367,6 +367,42 @@ private slots:
         QCOMPARE(Record().dataValid, quint8(1));
     }
 
+    // The same in every family, with every serial form the family reads: the logger's saved
+    // file and its volume are read back as its family reads them, and hold its recording.
+    void windowIsReadBackInEverySerialForm_data()
+    {
+        QTest::addColumn<SerialForm>("form");
+        for (const SerialForm &form : SerialForms() + UnwrittenSerials())
+            QTest::newRow(form.name) << form;
+    }
+    void windowIsReadBackInEverySerialForm()
+    {
+        QFETCH(SerialForm, form);
+        FakeVolumes volumes;
+        const QList<quint16> readings = {3000, 3000, 3000, 2000, 2000,
+                                         2000, 2000, 3000, 3000, 3000};
+        volumes.Plug(form.label, "LOG.VXL",
+                     OnVolume(LoggerFileBuilder(form.model, form.stored, readings).Bytes()));
+        app->timer1Sec->stop();
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(Record().serial, form.read);
+        window->Timer();
+        window->UpdateDeviceTree(0);
+        ui->m_actionReassessment->trigger();
+        PickFromGraph(3, "Set Report Start");
+        PickFromGraph(6, "Set Report Stop");
+        QTest::mouseClick(GraphOf(ui)->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QCOMPARE(Record().recordCount, 4u);
+
+        ui->m_actionReassessment->trigger();
+        QCOMPARE(Record().recordCount, 10u);
+        ui->m_actionReassessment->trigger();
+        QCOMPARE(Record().recordCount, 4u);
+        QVERIFY2(!ui->statusBar->currentMessage().contains("not read"),
+                 qPrintable(ui->statusBar->currentMessage()));
+    }
+
     // A plugged logger is read back only from a file that holds its own recording: the file it
     // was last saved to, replaced by another unit's file of the same name, is passed over for
     // its volume; its volume replaced by a unit with the same serial, or its data file

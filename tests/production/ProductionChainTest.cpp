@@ -83,8 +83,6 @@ bool RowWritten(const Line &line)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Meddler::Meddling)
-
 // The chain acts on the logger that entered it, found by its serial and volume, whatever other
 // logger is connected or current, and server replies reach only the request they answer.
 class ProductionChainTest : public QObject
@@ -472,6 +470,47 @@ private slots:
         QCOMPARE(line.app->settings.prodSerial, prefix + "G30042");
         QVERIFY(line.RunTo(910));
         QCOMPARE(ImageBytes::Text(ReadWholeFile(other), 181, 17), prefix + "G30042");
+    }
+
+    // A TakMu runs the whole chain with each serial form it reads: its data file storing "LS…"
+    // (read as "1M…") or "1M…", given a production serial stored either way, or keeping its own.
+    // The configuration is written, and the logger back from its reset is found and holds it.
+    void takMuRunsTheChainInEitherSerialForm_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("production");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("unit LS, production 1M") << "LSF30007"
+                                                << "1MG30041"
+                                                << "1MG30041";
+        QTest::newRow("unit 1M, production 1M") << "1MF30007"
+                                                << "1MG30041"
+                                                << "1MG30041";
+        QTest::newRow("unit 1M, production LS") << "1MF30007"
+                                                << "LSG30041"
+                                                << "LSG30041";
+        QTest::newRow("unit LS, its own serial") << "LSF30007" << QString() << "1MF30007";
+    }
+    void takMuRunsTheChainInEitherSerialForm()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, production);
+        QFETCH(QString, stored);
+        Line line(server, 16, unit);
+        Set(line.app->settings.prodStatus, GetCalibration, false);
+        Set(line.app->settings.prodStatus, SerialNumber, !production.isEmpty());
+        line.app->settings.prodSerial = production;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+
+        line.RunChain();
+
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().value(11).endsWith("Double Check: OK"),
+                 qPrintable(rows.first().join(';')));
+        QCOMPARE(rows.first().value(12), QString("YES"));
+        QCOMPARE(ImageBytes::Text(line.Image(), 261, 17), stored);
     }
 
     // A row names the logger as it is: one whose configuration could not be written keeps its

@@ -27,9 +27,31 @@ inline constexpr int kChainOptions =
     (1 << ProductionOption::DoubleCheck) | (1 << ProductionOption::GetCalibration) |
     (1 << ProductionOption::CheckTime);
 
-inline QString Label(quint16 model)
+// A family the line makes, as its tests set it up: its volume label, production device name,
+// serial beginning, firmware (minor byte and version text), whether its sensor reads humidity,
+// and where its image (of imageSize bytes) keeps its battery word and description.
+struct LineFamily
 {
-    return model == 17 ? "TakLcd" : "TakLcdMu";
+    const char *label;
+    const char *deviceName;
+    const char *serialBeginning;
+    quint8 firmwareMinor;
+    const char *version;
+    bool humidity;
+    int battery;
+    int description;
+    int imageSize;
+};
+inline LineFamily LineFamilyOf(quint16 model)
+{
+    switch (model) {
+    case 16:
+        return {"TakMu", "TakMu", "1M", 0x14, "1.20", true, 330, 278, 764};
+    case 17:
+        return {"TakLcd", "TakLcdSu", "LS", 0x14, "1.20", false, 288, 198, 512};
+    default:
+        return {"TakLcdMu", "TakLcdMu", "LM", 0x17, "1.23", true, 288, 198, 876};
+    }
 }
 
 inline QByteArray CalibrationFile()
@@ -50,10 +72,8 @@ inline QByteArray LoggerPdf(const QDateTime &created)
 struct Line
 {
     Line(TestHttpServer &server, quint16 model, const QString &serial = QString())
-        : server(server), model(model), label(Label(model)),
-          loggerSerial(!serial.isEmpty() ? serial
-                       : model == 17     ? "LSF30007"
-                                         : "LMF30007"),
+        : server(server), model(model), family(LineFamilyOf(model)), label(family.label),
+          loggerSerial(!serial.isEmpty() ? serial : QString(family.serialBeginning) + "F30007"),
           window(StartWithServer(server)), app(PartsOf(*window).mainApp),
           production(PartsOf(*window).production), ui(window->Form()),
           tab(PartsOf(*window).productionTab), prod(tab->Form())
@@ -68,16 +88,17 @@ struct Line
         settings.timeZone = "UTC";
         settings.prodPath = folder.path();
         settings.prodTemplate = folder.filePath("template.vxl");
-        settings.prodDeviceName = model == 17 ? "TakLcdSu" : "TakLcdMu";
-        settings.prodSerial = model == 17 ? "LSG30041" : "LMG30041";
-        settings.prodVersion = model == 17 ? "1.20" : "1.23";
+        settings.prodDeviceName = family.deviceName;
+        settings.prodSerial = QString(family.serialBeginning) + "G30041";
+        settings.prodVersion = family.version;
         settings.prodTempMin = "15";
         settings.prodTempMax = "25";
         settings.prodHumMin = "20";
         settings.prodHumMax = "80";
         settings.prodStatus = kChainOptions;
-        VxlBuilder templateFile = LoggerFileBuilder(model, model == 17 ? "LS000000" : "LM000000");
-        templateFile.Text(198, "Cold room").U32(12, 300);
+        VxlBuilder templateFile =
+            LoggerFileBuilder(model, QByteArray(family.serialBeginning) + "000000");
+        templateFile.Text(family.description, "Cold room").U32(12, 300);
         templateFile.Trailer(kLoggerFileStart, QString());
         QVERIFY(templateFile.WriteTo(settings.prodTemplate));
         server.Serve("/bramo/calCert/" + loggerSerial + ".ini", CalibrationFile());
@@ -98,14 +119,14 @@ struct Line
     {
         // A TakLcdMu from firmware 1.23 on keeps the calibration it is given.
         VxlBuilder file = LoggerFileBuilder(model, serial.toLatin1());
-        file.U8(3, model == 17 ? 0x14 : 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        file.U8(3, family.firmwareMinor).U8(8, 0x02).U16(6, 0xFFFF).U16(family.battery, 300);
         file.U8(11, layout);
         volumes.Plug(volume, "LOG.PDF", LoggerPdf(loggerClock));
         volumes.Plug(volume, "CMD.TXT",
-                     model == 17 ? QByteArray("21.5\xB0"
-                                              "C  ")
-                                 : QByteArray("21.5\xB0"
-                                              "C 45%"));
+                     family.humidity ? QByteArray("21.5\xB0"
+                                                  "C 45%")
+                                     : QByteArray("21.5\xB0"
+                                                  "C  "));
         return volumes.Plug(volume, "LOG.VXL", OnVolume(file.Bytes()));
     }
     // The files of the plugged volume by name.
@@ -202,11 +223,12 @@ struct Line
         return rows;
     }
     QString Status() const { return prod->m_labelProdInfo->text(); }
-    QByteArray Image() const { return ReadWholeFile(dataFile).left(model == 17 ? 512 : 876); }
+    QByteArray Image() const { return ReadWholeFile(dataFile).left(family.imageSize); }
 
     TestHttpServer &server;
     QSet<QString> stalled;
     quint16 model;
+    LineFamily family;
     QString label;
     QString loggerSerial;
     QTemporaryDir home;
