@@ -246,8 +246,8 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
         if (saved.isEmpty()) {
             const QString made = scratch.filePath(QString("made") + kind.extension);
             QByteArray bytes;
-            const bool madeWhole =
-                scratch.isValid() && make(kind.bit, made) && WholeFile::Read(made, bytes);
+            const bool madeWhole = scratch.isValid() && make(kind.bit, made) &&
+                                   WholeFile::ReadBounded(made, WholeFile::kMostMadeBytes, bytes);
             saved = madeWhole ? tripFiles.HoldingBytes(kind.extension, bytes) : QString();
             if (madeWhole && saved.isEmpty() && mayWrite && WholeFile::Write(path, bytes)) {
                 written << path;

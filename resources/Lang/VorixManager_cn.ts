@@ -3811,10 +3811,6 @@ Do you want to change to the older version?</source>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>未開啟：%1 不是一般檔案。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 打開文件</translation>
     </message>
@@ -3829,6 +3825,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>正在配置記錄器：未將模板載入 %1。</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>未開啟：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>未載入任何內容：%1</translation>
     </message>
 </context>
 <context>

@@ -3818,10 +3818,6 @@ Möchten Sie zur älteren Version wechseln?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
@@ -3836,6 +3832,14 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Ein Logger wird gerade konfiguriert: In %1 wurde keine Vorlage geladen.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Es wurde nichts geladen: %1</translation>
     </message>
 </context>
 <context>

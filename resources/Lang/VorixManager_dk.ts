@@ -3818,10 +3818,6 @@ Vil du skifte til den ældre version?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Åbn fil</translation>
     </message>
@@ -3836,6 +3832,14 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>En logger er ved at blive konfigureret: ingen skabelon blev indlæst i %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Ikke åbnet: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Intet blev indlæst: %1</translation>
     </message>
 </context>
 <context>

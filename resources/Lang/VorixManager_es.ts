@@ -3818,10 +3818,6 @@ Do you want to change to the older version?</source>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>No abierto: %1 no es un archivo normal.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir archivo</translation>
     </message>
@@ -3836,6 +3832,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Se está configurando un registrador: no se cargó ninguna plantilla en %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>No abierto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>No se ha cargado nada: %1</translation>
     </message>
 </context>
 <context>

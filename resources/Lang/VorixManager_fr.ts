@@ -3818,10 +3818,6 @@ Voulez-vous passer à la version plus ancienne ?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
@@ -3836,6 +3832,14 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Un enregistreur est en cours de configuration : aucun modèle n&apos;a été chargé dans %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Non ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Rien n&apos;a été chargé : %1</translation>
     </message>
 </context>
 <context>

@@ -3818,10 +3818,6 @@ Passare alla versione precedente?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non aperto: %1 non è un file normale.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Apri file</translation>
     </message>
@@ -3836,6 +3832,14 @@ Passare alla versione precedente?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Un logger è in fase di configurazione: nessun modello è stato caricato in %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Non aperto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Non è stato caricato nulla: %1</translation>
     </message>
 </context>
 <context>

@@ -3811,10 +3811,6 @@ Do you want to change to the older version?</source>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 ファイルを開く</translation>
     </message>
@@ -3829,6 +3825,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>ロガーの設定中です: %1 にテンプレートは読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>開きませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>何も読み込みませんでした：%1</translation>
     </message>
 </context>
 <context>

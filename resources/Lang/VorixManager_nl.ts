@@ -3818,10 +3818,6 @@ Wilt u overstappen op de oudere versie?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
@@ -3836,6 +3832,14 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Er wordt een logger geconfigureerd: er is geen sjabloon in %1 geladen.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Niet geopend: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Er is niets geladen: %1</translation>
     </message>
 </context>
 <context>

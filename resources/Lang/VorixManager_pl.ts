@@ -3825,10 +3825,6 @@ Czy chcesz przejść na starszą wersję?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
     </message>
@@ -3843,6 +3839,14 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Trwa konfigurowanie rejestratora: nie wczytano szablonu do %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nie otwarto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Niczego nie wczytano: %1</translation>
     </message>
 </context>
 <context>

@@ -3818,10 +3818,6 @@ Deseja mudar para a versão mais antiga?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Não aberto: %1 não é um arquivo comum.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir arquivo</translation>
     </message>
@@ -3836,6 +3832,14 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Um registrador está a ser configurado: nenhum modelo foi carregado em %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Não aberto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Nada foi carregado: %1</translation>
     </message>
 </context>
 <context>

@@ -3811,10 +3811,6 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Không mở: %1 không phải là tệp thông thường.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Mở tệp</translation>
     </message>
@@ -3829,6 +3825,14 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Một bộ ghi đang được cấu hình: không có mẫu nào được nạp vào %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Không mở: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Không có gì được nạp: %1</translation>
     </message>
 </context>
 <context>
