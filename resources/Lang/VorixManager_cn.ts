@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 位于记录仪卷 %2 上：记录仪的文件属于它自己，不会向其卷保存或导出任何文件。</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 本次下載已儲存在其旁，名為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4135,6 +4139,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>它自打开以来已被更改（它包含另一段记录或自己的注释），已按原样保留。文件 &gt; 保存 会将注释与此记录一起保存到输出文件夹。</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>（%1 已原樣保留。）</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 liegt auf dem Logger-Laufwerk %2: Die Dateien eines Loggers gehören ihm, und keine Datei wird auf seinem Laufwerk gespeichert oder exportiert.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Dieser Download wurde daneben als %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>sie hat sich seit dem Öffnen geändert (sie enthält eine andere Aufzeichnung oder eine eigene Notiz) und wurde unverändert behalten. Datei &gt; Speichern speichert die Notiz mit dieser Aufzeichnung im Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Es wurde belassen, wie es ist.)</translation>
     </message>
 </context>
 <context>

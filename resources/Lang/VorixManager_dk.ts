@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 ligger på loggerens drev %2: en loggers filer er dens egne, og ingen fil gemmes eller eksporteres på dens drev.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Denne download blev gemt ved siden af som %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>den er ændret, siden den blev åbnet (den indeholder en anden registrering eller en egen note), og blev beholdt, som den er. Filer &gt; Gem gemmer noten med denne registrering i outputmappen.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Den blev efterladt, som den er.)</translation>
     </message>
 </context>
 <context>

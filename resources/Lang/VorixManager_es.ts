@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 está en el volumen del registrador %2: los archivos de un registrador son suyos, y no se guarda ni exporta ningún archivo en su volumen.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Esta descarga se ha guardado a su lado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>ha cambiado desde que se abrió (contiene otra grabación, o una nota propia) y se ha conservado tal como está. Archivo &gt; Guardar guarda la nota con esta grabación en la carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Se ha dejado tal como está.)</translation>
     </message>
 </context>
 <context>

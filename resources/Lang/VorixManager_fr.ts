@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 se trouve sur le volume de l&apos;enregistreur %2 : les fichiers d&apos;un enregistreur lui appartiennent, et aucun fichier n&apos;est enregistré ni exporté sur son volume.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Ce téléchargement a été sauvegardé à côté sous %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>il a changé depuis son ouverture (il contient un autre enregistrement, ou une note qui lui est propre) et a été conservé tel quel. Fichier &gt; Enregistrer enregistre la note avec cet enregistrement dans le dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Il a été laissé tel quel.)</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 si trova sul volume del registratore %2: i file di un registratore sono suoi, e nessun file viene salvato o esportato sul suo volume.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Questo download è stato salvato accanto come %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Passare alla versione precedente?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>è cambiato da quando è stato aperto (contiene un&apos;altra registrazione, o una nota propria) ed è stato mantenuto così com&apos;è. File &gt; Salva salva la nota con questa registrazione nella cartella di output.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 È stato lasciato così com&apos;è.)</translation>
     </message>
 </context>
 <context>

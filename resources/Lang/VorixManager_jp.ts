@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 はロガーのボリューム %2 上にあります：ロガーのファイルはロガー自身のものであり、そのボリュームにはファイルを保存もエクスポートもしません。</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 今回のダウンロードはその横に %2 として保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4135,6 +4139,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>開いた後に変更されています（別の記録、または独自のメモが含まれています）。そのまま保持しました。ファイル &gt; 保存 で、メモをこの記録とともに出力フォルダーに保存します。</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>（%1 そのまま残しました。）</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 staat op het loggervolume %2: de bestanden van een logger zijn van hemzelf, en er wordt geen bestand op zijn volume opgeslagen of geëxporteerd.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Deze download is ernaast opgeslagen als %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>het is gewijzigd sinds het werd geopend (het bevat een andere registratie, of een eigen notitie) en is gelaten zoals het is. Bestand &gt; Opslaan slaat de notitie met deze registratie op in de uitvoermap.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Het is gelaten zoals het is.)</translation>
     </message>
 </context>
 <context>

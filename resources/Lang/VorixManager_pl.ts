@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 znajduje się na woluminie rejestratora %2: pliki rejestratora należą do niego i żaden plik nie jest zapisywany ani eksportowany na jego wolumin.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 To pobranie zapisano obok jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4149,6 +4153,10 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>zmienił się od otwarcia (zawiera inny zapis lub własną notatkę) i został zachowany bez zmian. Plik &gt; Zapisz zapisuje notatkę z tym zapisem w folderze wyjściowym.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Pozostawiono bez zmian.)</translation>
     </message>
 </context>
 <context>

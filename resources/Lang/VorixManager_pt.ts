@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 está no volume do registador %2: os ficheiros de um registador são dele, e nenhum ficheiro é guardado ou exportado para o seu volume.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Este download foi salvo ao lado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4142,6 +4146,10 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>mudou desde que foi aberto (contém outra gravação, ou uma nota própria) e foi mantido como está. Ficheiro &gt; Guardar guarda a nota com esta gravação na pasta de saída.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Foi deixado como está.)</translation>
     </message>
 </context>
 <context>

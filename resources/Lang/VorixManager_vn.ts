@@ -507,6 +507,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
         <translation>%1 nằm trên ổ của bộ ghi %2: các tệp của bộ ghi là của riêng nó, và không có tệp nào được lưu hoặc xuất lên ổ của nó.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Lần tải xuống này được lưu bên cạnh thành %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4135,6 +4139,10 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>tệp đã thay đổi kể từ khi được mở (chứa một bản ghi khác, hoặc một ghi chú riêng) và được giữ nguyên. Tệp &gt; Lưu sẽ lưu ghi chú cùng bản ghi này vào thư mục đầu ra.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Nó được để nguyên như cũ.)</translation>
     </message>
 </context>
 <context>
