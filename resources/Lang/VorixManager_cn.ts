@@ -2244,10 +2244,6 @@ is wrong: %2sec.</source>
         <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>無法讀取清單 (%1)。</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>清單 (%1) 已損壞。</translation>
     </message>
@@ -2316,6 +2312,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 會留在新備份旁,之後還原將拒絕該資料夾:請將它移出資料夾,或備份到空資料夾。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>校驗和文件 (%1) 已損壞。</translation>
     </message>
 </context>
 <context>

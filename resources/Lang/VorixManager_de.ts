@@ -2244,10 +2244,6 @@ sind falsch: %2s.</translation>
         <translation>%1 ist zu groß für eine Sicherung des Benutzerordners.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Das Manifest (%1) kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Das Manifest (%1) ist beschädigt.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 bliebe neben der neuen Sicherung liegen, und die Wiederherstellung würde den Ordner dann ablehnen: Verschieben Sie es aus dem Ordner, oder sichern Sie in einen leeren Ordner.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Die Prüfsummendatei (%1) ist beschädigt.</translation>
     </message>
 </context>
 <context>

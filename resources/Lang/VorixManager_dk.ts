@@ -2244,10 +2244,6 @@ er forkert: %2sek.</translation>
         <translation>%1 er for stor til en sikkerhedskopi af brugermappen.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Manifestet (%1) kan ikke læses.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Manifestet (%1) er beskadiget.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ville blive liggende ved siden af den nye sikkerhedskopi, og gendannelsen ville så afvise mappen: flyt den ud af mappen, eller tag sikkerhedskopien i en tom mappe.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Kontrolsumfilen (%1) er beskadiget.</translation>
     </message>
 </context>
 <context>

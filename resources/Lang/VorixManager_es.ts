@@ -2244,10 +2244,6 @@ incorrectas: %2s.</translation>
         <translation>%1 es demasiado grande para una copia de seguridad de la carpeta de usuarios.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>No se puede leer el manifiesto (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>El manifiesto (%1) está dañado.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 quedaría junto a la nueva copia de seguridad, y la restauración rechazaría entonces la carpeta: sáquelo de la carpeta o haga la copia en una carpeta vacía.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>El archivo de suma de comprobación (%1) está dañado.</translation>
     </message>
 </context>
 <context>

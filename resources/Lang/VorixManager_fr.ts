@@ -2244,10 +2244,6 @@ incorrectes : %2s.</translation>
         <translation>%1 est trop volumineux pour une sauvegarde du dossier des utilisateurs.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Le manifeste (%1) ne peut pas être lu.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Le manifeste (%1) est endommagé.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterait à côté de la nouvelle sauvegarde, et la restauration refuserait alors le dossier : déplacez-le hors du dossier, ou sauvegardez dans un dossier vide.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Le fichier de somme de contrôle (%1) est endommagé.</translation>
     </message>
 </context>
 <context>

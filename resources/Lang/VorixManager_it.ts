@@ -2244,10 +2244,6 @@ errate: %2s.</translation>
         <translation>%1 è troppo grande per un backup della cartella utenti.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Il manifesto (%1) non può essere letto.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Il manifesto (%1) è danneggiato.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterebbe accanto al nuovo backup e il ripristino rifiuterebbe quindi la cartella: spostalo fuori dalla cartella o esegui il backup in una cartella vuota.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Il file del checksum (%1) è danneggiato.</translation>
     </message>
 </context>
 <context>

@@ -2244,10 +2244,6 @@ is wrong: %2sec.</source>
         <translation>%1 はユーザーフォルダーのバックアップとしては大きすぎます。</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>マニフェスト (%1) を読み込めません。</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>マニフェスト (%1) が破損しています。</translation>
     </message>
@@ -2316,6 +2312,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 は新しいバックアップの隣に残り、復元はそのフォルダーを拒否します: フォルダーの外へ移動するか、空のフォルダーにバックアップしてください。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>チェックサムファイル (%1) が破損しています。</translation>
     </message>
 </context>
 <context>

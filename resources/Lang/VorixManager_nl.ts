@@ -2244,10 +2244,6 @@ zijn onjuist: %2s.</translation>
         <translation>%1 is te groot voor een back-up van de gebruikersmap.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Het manifest (%1) kan niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Het manifest (%1) is beschadigd.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zou naast de nieuwe back-up blijven staan, en herstellen zou de map dan weigeren: verplaats het uit de map, of maak de back-up in een lege map.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Het controlesombestand (%1) is beschadigd.</translation>
     </message>
 </context>
 <context>

@@ -2244,10 +2244,6 @@ są błędne: %2s.</translation>
         <translation>%1 jest zbyt duży jak na kopię zapasową folderu użytkowników.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Nie można odczytać manifestu (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Manifest (%1) jest uszkodzony.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zostałby obok nowej kopii zapasowej, a przywracanie odrzuciłoby wtedy folder: przenieś go poza folder albo wykonaj kopię do pustego folderu.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Plik sumy kontrolnej (%1) jest uszkodzony.</translation>
     </message>
 </context>
 <context>

@@ -2244,10 +2244,6 @@ incorretas: %2s.</translation>
         <translation>%1 é grande demais para um backup da pasta de usuários.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Não é possível ler o manifesto (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>O manifesto (%1) está danificado.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ficaria ao lado do novo backup, e a restauração recusaria então a pasta: mova-o para fora da pasta ou faça o backup em uma pasta vazia.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>O arquivo de soma de verificação (%1) está danificado.</translation>
     </message>
 </context>
 <context>

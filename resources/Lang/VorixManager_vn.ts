@@ -2244,10 +2244,6 @@ bị sai: %2s.</translation>
         <translation>%1 quá lớn đối với một bản sao lưu của thư mục người dùng.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Không thể đọc tệp kê khai (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Tệp kê khai (%1) bị hỏng.</translation>
     </message>
@@ -2316,6 +2312,10 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 sẽ nằm lại bên cạnh bản sao lưu mới, và khi đó thao tác khôi phục sẽ từ chối thư mục: hãy chuyển nó ra khỏi thư mục, hoặc sao lưu vào một thư mục trống.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Tệp tổng kiểm (%1) bị hỏng.</translation>
     </message>
 </context>
 <context>

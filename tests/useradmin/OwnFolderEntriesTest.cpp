@@ -280,10 +280,7 @@ class OwnFolderEntriesTest : public QObject
         QCOMPARE(answerer.Pending(), 0);
         const QString told = answerer.texts.last();
         if (restore)
-            QCOMPARE(told, "Restore Failed.\n" +
-                               (kind == HostileEntry::Folder
-                                    ? QString("The backup holds no user file (ua.bin).")
-                                    : ReadingText::Of(ReadingOf(kind), "ua.bin")) +
+            QCOMPARE(told, "Restore Failed.\n" + ReadingText::Of(ReadingOf(kind), "ua.bin") +
                                "\nChoose another backup: a folder this program wrote, with its "
                                "files as they were written.");
         else
