@@ -43,6 +43,17 @@ bool IsDigestOf(const QString &path, const QByteArray &digest, const QString &kn
            QDir::cleanPath(path) == QDir::cleanPath(known);
 }
 
+// The first entry at a name of the set named base that is no regular file; empty when none.
+QString EntryInTheWay(const QString &base)
+{
+    for (const Kind &kind : kKinds) {
+        const QString path = base + kind.extension;
+        if (DiskCalls::Exists(path) && !DiskCalls::IsFile(path))
+            return path;
+    }
+    return QString();
+}
+
 bool MayBeRegularFile(const QString &path, FolderEntries::Type type)
 {
     if (type == FolderEntries::Type::Unknown)
@@ -58,16 +69,6 @@ bool Exists(const QString &base)
         if (DiskCalls::Exists(base + kind.extension))
             return true;
     return false;
-}
-
-QString EntryInTheWay(const QString &base)
-{
-    for (const Kind &kind : kKinds) {
-        const QString path = base + kind.extension;
-        if (DiskCalls::Exists(path) && !DiskCalls::IsFile(path))
-            return path;
-    }
-    return QString();
 }
 
 QString CopyName(const QString &base, int copy)

@@ -36,8 +36,6 @@ QString CopyName(const QString &base, int copy);
 // Whether anything stands at a name of the set named base (its path without extension): a file,
 // or any other entry (a link, a folder, a FIFO, a device), which is in the way as a file is.
 bool Exists(const QString &base);
-// The first entry at a name of the set named base that is no regular file; empty when none.
-QString EntryInTheWay(const QString &base);
 
 // Where a data file is saved under the name base.
 struct Place
@@ -48,8 +46,9 @@ struct Place
     // note, another configuration), and was kept.
     bool sameRecordingKept = false;
     // What stands at a name of base and sent the save beside it when it is no data file that
-    // could be read there (see EntryInTheWay; a data file that may not be read, or larger than
-    // any): its path, empty when none, and what the bounded reader found there.
+    // could be read there (an entry that is no regular file at any name of the set, or a data
+    // file that may not be read or is larger than any): its path, empty when none, and what the
+    // bounded reader found there.
     QString inTheWay;
     WholeFile::Reading found = WholeFile::Reading::Read;
 };
