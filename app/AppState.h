@@ -41,8 +41,6 @@ public:
     static int DurationFromEdit(const QDateTime &edit);
     static bool DurationToEdit(QDateTime &edit, int step);
 
-    // The byte at offset 1 of a file; 0 when unreadable.
-    static char ReadFileByte1(const QString &path);
     // Merges a temperature and a humidity recording into folder; the path
     // written, empty on failure.
     static QString MergeVxl(const QString &firstPath, const QString &secondPath,

@@ -66,22 +66,23 @@ QString AppState::FromHex(const QString &hex)
 
 QPixmap AppState::LedPixmap(int alarmBits)
 {
-    const QString off = ":/Pictures/LedOff.png";
-    const QString blue = ":/Pictures/LedBlue.png";
-    const QString red = ":/Pictures/LedRed.png";
-    const QString leds[5] = {
-        alarmBits & ChannelBlock::levelLL ? blue : off,
-        alarmBits & ChannelBlock::levelL ? blue : off,
-        alarmBits & ChannelBlock::reachedLevels ? off : QString(":/Pictures/LedGreen.png"),
-        alarmBits & ChannelBlock::levelH ? red : off,
-        alarmBits & ChannelBlock::levelHH ? red : off,
+    const QPixmap off(":/Pictures/LedOff.png");
+    const QPixmap blue(":/Pictures/LedBlue.png");
+    const QPixmap red(":/Pictures/LedRed.png");
+    const QPixmap green(":/Pictures/LedGreen.png");
+    const QPixmap *const leds[5] = {
+        alarmBits & ChannelBlock::levelLL ? &blue : &off,
+        alarmBits & ChannelBlock::levelL ? &blue : &off,
+        alarmBits & ChannelBlock::reachedLevels ? &off : &green,
+        alarmBits & ChannelBlock::levelH ? &red : &off,
+        alarmBits & ChannelBlock::levelHH ? &red : &off,
     };
     QPixmap strip(750, 150);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
-    const int width = QPixmap(leds[0]).width();
+    const int width = off.width();
     for (int k = 0; k < 5; ++k)
-        painter.drawPixmap(k * width, 0, QPixmap(leds[k]));
+        painter.drawPixmap(k * width, 0, *leds[k]);
     return strip;
 }
 

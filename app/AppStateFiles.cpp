@@ -1,13 +1,15 @@
 #include "app/AppState.h"
 
+#include "loggers/VxlFile.h"
 #include "platform/WholeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int kHeaderSize = 1024;
+// A reference table's lines: far fewer than a recording's samples.
+constexpr qint64 kMostReferenceBytes = Vxl::maxFileBytes;
 
 char ByteAt(const QByteArray &bytes, int index)
 {
@@ -33,21 +35,13 @@ bool IsInput(const QString &output, const QString &first, const QString &second)
 
 } // namespace
 
-char AppState::ReadFileByte1(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(1))
-        return 0;
-    const QByteArray byte = file.read(1);
-    return byte.isEmpty() ? 0 : byte.at(0);
-}
-
 QString AppState::MergeVxl(const QString &firstPath, const QString &secondPath,
                            const QString &folder)
 {
     QByteArray first;
     QByteArray second;
-    if (!WholeFile::Read(firstPath, first) || !WholeFile::Read(secondPath, second))
+    if (VxlFile::ReadBytes(firstPath, first) != WholeFile::Reading::Read ||
+        VxlFile::ReadBytes(secondPath, second) != WholeFile::Reading::Read)
         return QString();
     QByteArray output;
     output.reserve(qMax(first.size(), kHeaderSize));
@@ -71,7 +65,8 @@ bool AppState::MergeDbf(const QString &firstPath, const QString &secondPath, con
 {
     QByteArray first;
     QByteArray second;
-    if (!WholeFile::Read(firstPath, first) || !WholeFile::Read(secondPath, second))
+    if (!WholeFile::ReadBounded(firstPath, kMostReferenceBytes, first) ||
+        !WholeFile::ReadBounded(secondPath, kMostReferenceBytes, second))
         return false;
     const QStringList firstLines = QString::fromUtf8(first).split('\n');
     const QStringList secondLines = QString::fromUtf8(second).split('\n');

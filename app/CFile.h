@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
 
 #include <QList>
 #include <QObject>
@@ -40,8 +41,9 @@ public:
 
     // Calibration files: false for a file without "[Settings]" or without a
     // sensor id, or one holding a value that is no text or number of ours (the record is then
-    // left as it was).
-    static bool ReadCalibration(const QString &path, SettingsRecord *settings);
+    // left as it was), and for one that cannot be read (found gets what stood at path).
+    static bool ReadCalibration(const QString &path, SettingsRecord *settings,
+                                WholeFile::Reading *found = nullptr);
     // The same from the file's text, read as "[section]" and "key=value" lines: a value is
     // taken as it is written, never decoded as a serialised object.
     static bool ReadCalibrationText(const QString &text, CalibrationRecord *calibration);
@@ -51,8 +53,9 @@ public:
 
     // Appends the text as UTF-8; false when it was not written whole.
     static bool AppendText(const QString &path, const QString &text);
-    // The model code in byte 1 of a data file; 0 when unreadable.
-    static int ReadVxlModel(const QString &path);
+    // The model code in byte 1 of a data file; 0 when it cannot be read (found gets what stood
+    // at path).
+    static int ReadVxlModel(const QString &path, WholeFile::Reading *found = nullptr);
     // A logger takes a template of its own model only: whether the template at path is for
     // modelCode; templateModel gets the template's model code (0 when unreadable).
     static bool TemplateFits(const QString &path, quint16 modelCode, int *templateModel);

@@ -2,15 +2,13 @@
 
 #include "app/ServerText.h"
 #include "app/SettingsRecord.h"
+#include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSettings>
 #include <utility>
 
 namespace {
@@ -25,10 +23,10 @@ QString DateText(const QDate &date)
     return date.isValid() ? date.toString(kDateFormat) : QString();
 }
 
-void WriteTable(QSettings &file, const QString &key, const double *table)
+void WriteTable(QVariantMap &file, const QString &key, const double *table)
 {
     for (int i = 0; i < kFilePoints; ++i)
-        file.setValue(key + QString::number(i), table[i]);
+        file.insert(key + QString::number(i), table[i]);
 }
 
 // The values of a calibration file as the text holds them: "[section]" lines and "key=value"
@@ -96,16 +94,15 @@ private:
 
 } // namespace
 
-bool CFile::ReadCalibration(const QString &path, SettingsRecord *settings)
+bool CFile::ReadCalibration(const QString &path, SettingsRecord *settings,
+                            WholeFile::Reading *found)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    QByteArray bytes;
+    const WholeFile::Reading reading = WholeFile::ReadEntry(path, kMaxFileSize, bytes);
+    if (found != nullptr)
+        *found = reading;
     QString text;
-    return bytes.size() <= kMaxFileSize && ServerText::ToPlainText(bytes, text) &&
+    return reading == WholeFile::Reading::Read && ServerText::ToPlainText(bytes, text) &&
            ReadCalibrationText(text, &settings->cal);
 }
 
@@ -173,30 +170,28 @@ bool CFile::SaveCalibration(SettingsRecord *settings, bool withTimeStamp)
         return false;
     const QString stamp =
         withTimeStamp ? QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss") : QString();
-    QSettings file(settings->CalHomePath + "/" + stem + stamp + ".ini", QSettings::IniFormat);
-    file.beginGroup("Settings");
-    file.setValue("appVersion", settings->appVersion);
-    file.setValue("sensorId", cal.sensorId);
-    file.setValue("calDate", DateText(cal.calDate));
-    file.setValue("calDue", DateText(cal.calDue));
-    file.setValue("calNbPoint", cal.calNbPoint);
+    QVariantMap file;
+    file.insert("appVersion", settings->appVersion);
+    file.insert("sensorId", cal.sensorId);
+    file.insert("calDate", DateText(cal.calDate));
+    file.insert("calDue", DateText(cal.calDue));
+    file.insert("calNbPoint", cal.calNbPoint);
     WriteTable(file, "calRef", cal.calRef);
     WriteTable(file, "calLogg", cal.calLogg);
     WriteTable(file, "calCoeff", cal.calCoeff);
     WriteTable(file, "calAdj", cal.calAdj);
     WriteTable(file, "calNewErr", cal.calNewErr);
     WriteTable(file, "calNewVal", cal.calNewVal);
-    file.setValue("calNbPointHum", cal.calNbPointHum);
+    file.insert("calNbPointHum", cal.calNbPointHum);
     if (cal.calNbPointHum != 0) {
         WriteTable(file, "calRefHum", cal.calRefHum);
         WriteTable(file, "calLoggHum", cal.calLoggHum);
         WriteTable(file, "calAdjHum", cal.calAdjHum);
         WriteTable(file, "calNewErrHum", cal.calNewErrHum);
         WriteTable(file, "calNewValHum", cal.calNewValHum);
-        file.setValue("calCoeffHumC0", cal.calCoeffHumC0);
-        file.setValue("calCoeffHumC1", cal.calCoeffHumC1);
+        file.insert("calCoeffHumC0", cal.calCoeffHumC0);
+        file.insert("calCoeffHumC1", cal.calCoeffHumC1);
     }
-    file.endGroup();
-    file.sync();
-    return file.status() == QSettings::NoError;
+    const std::optional<QByteArray> text = SettingsStore::TextOf(file);
+    return text && WholeFile::Write(settings->CalHomePath + "/" + stem + stamp + ".ini", *text);
 }

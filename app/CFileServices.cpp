@@ -4,8 +4,6 @@
 #include "loggers/VxlFile.h"
 #include "platform/WholeFile.h"
 
-#include <QFile>
-
 namespace {
 
 constexpr int kTextFieldSize = Vxl::serialWidth;
@@ -31,13 +29,13 @@ bool CFile::AppendText(const QString &path, const QString &text)
     return WholeFile::Append(path, text.toUtf8());
 }
 
-int CFile::ReadVxlModel(const QString &path)
+int CFile::ReadVxlModel(const QString &path, WholeFile::Reading *found)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray head = file.read(2);
-    return head.size() < 2 ? 0 : quint8(head.at(1));
+    QByteArray bytes;
+    const WholeFile::Reading reading = VxlFile::ReadBytes(path, bytes);
+    if (found != nullptr)
+        *found = reading;
+    return VxlFile::ModelCodeOf(bytes);
 }
 
 bool CFile::TemplateFits(const QString &path, quint16 modelCode, int *templateModel)
@@ -51,12 +49,9 @@ bool CFile::RenameVxl(const QString &sourcePath, const QString &folder, const QS
 {
     if (serial.isEmpty() || serial.contains('/') || serial.contains('\\'))
         return false;
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = source.readAll();
-    source.close();
-    if (!PutField(&bytes, TakLcdImage::serial, serial) ||
+    QByteArray bytes;
+    if (VxlFile::ReadBytes(sourcePath, bytes) != WholeFile::Reading::Read ||
+        !PutField(&bytes, TakLcdImage::serial, serial) ||
         !PutField(&bytes, TakLcdImage::deviceName, deviceName))
         return false;
     const QString name = sourcePath.mid(sourcePath.lastIndexOf('/'));

@@ -2,6 +2,7 @@
 
 #include "app/SavedRecording.h"
 #include "loggers/VxlFile.h"
+#include "platform/DiskCalls.h"
 #include "platform/FolderEntries.h"
 #include "platform/WholeFile.h"
 
@@ -42,6 +43,17 @@ bool IsDigestOf(const QString &path, const QByteArray &digest, const QString &kn
            QDir::cleanPath(path) == QDir::cleanPath(known);
 }
 
+// The first entry at a name of the set named base that is no regular file; empty when none.
+QString EntryInTheWay(const QString &base)
+{
+    for (const Kind &kind : kKinds) {
+        const QString path = base + kind.extension;
+        if (DiskCalls::Exists(path) && !DiskCalls::IsFile(path))
+            return path;
+    }
+    return QString();
+}
+
 bool MayBeRegularFile(const QString &path, FolderEntries::Type type)
 {
     if (type == FolderEntries::Type::Unknown)
@@ -54,7 +66,7 @@ bool MayBeRegularFile(const QString &path, FolderEntries::Type type)
 bool Exists(const QString &base)
 {
     for (const Kind &kind : kKinds)
-        if (QFileInfo(base + kind.extension).isFile())
+        if (DiskCalls::Exists(base + kind.extension))
             return true;
     return false;
 }
@@ -69,13 +81,24 @@ Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner)
     Place place;
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QString candidate = CopyName(base, copy);
+        const QString inTheWay = EntryInTheWay(candidate);
         if (!Exists(candidate) ||
-            KeepsNothingMore(candidate + ".vxl", file, owner, &place.holdsAlready)) {
+            (inTheWay.isEmpty() &&
+             KeepsNothingMore(candidate + ".vxl", file, owner, &place.holdsAlready))) {
             place.base = candidate;
             return place;
         }
-        if (copy == 1)
+        if (copy == 1) {
             place.sameRecordingKept = HoldsRecording(candidate + ".vxl", file.recording, owner);
+            QByteArray bytes;
+            place.inTheWay = inTheWay.isEmpty() ? candidate + ".vxl" : inTheWay;
+            place.found = inTheWay.isEmpty()
+                              ? WholeFile::ReadEntry(place.inTheWay, Vxl::maxFileBytes, bytes)
+                              : WholeFile::Probe(place.inTheWay, Vxl::maxFileBytes);
+            if (place.found == WholeFile::Reading::Read ||
+                place.found == WholeFile::Reading::Missing)
+                place.inTheWay.clear();
+        }
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsBits.h"
+#include "platform/WholeFile.h"
 
 #include <QByteArray>
 #include <QFileInfoList>
@@ -32,7 +33,8 @@ constexpr int kMostCopies = 999;
 // The name of copy number copy of base: base itself for 1, else "base (2)", "base (3)", ...
 QString CopyName(const QString &base, int copy);
 
-// Whether any file of the set named base (its path without extension) is there.
+// Whether anything stands at a name of the set named base (its path without extension): a file,
+// or any other entry (a link, a folder, a FIFO, a device), which is in the way as a file is.
 bool Exists(const QString &base);
 
 // Where a data file is saved under the name base.
@@ -43,11 +45,17 @@ struct Place
     // The data file of the name base holds this very recording with something of its own (a
     // note, another configuration), and was kept.
     bool sameRecordingKept = false;
+    // What stands at a name of base and sent the save beside it when it is no data file that
+    // could be read there (an entry that is no regular file at any name of the set, or a data
+    // file that may not be read or is larger than any): its path, empty when none, and what the
+    // bounded reader found there.
+    QString inTheWay;
+    WholeFile::Reading found = WholeFile::Reading::Read;
 };
 // The one rule of where a data file is saved under the name base, so that nothing a user put into
-// a saved file is written over: base itself while no file of its set exists, or while its data
-// file keeps nothing the new one lacks (see KeepsNothingMore), else the first copy "base (2)",
-// "base (3)", ... that is so.
+// a saved file is written over: base itself while nothing stands at a name of its set, or while
+// its data file keeps nothing the new one lacks (see KeepsNothingMore) and no other entry than a
+// regular file stands at its names, else the first copy "base (2)", "base (3)", ... that is so.
 Place PlaceFor(const QString &base, const SavedDataFile &file, AppState *owner);
 // Whether the saved data file at path keeps nothing that file lacks: a regular file (no link)
 // that holds the same bytes up to the trailer (the same logger, configuration and readings) and

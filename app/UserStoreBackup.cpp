@@ -124,15 +124,18 @@ QByteArray ChecksumText(qint32 value)
     return QByteArray::number(quint32(value), 16).toUpper();
 }
 
-// The number on the first line of "check.txt", hexadecimal.
-bool ReadChecksum(const QString &path, qint32 &value)
+// The number on the first line of the text of "check.txt", hexadecimal.
+bool ParseChecksum(const QByteArray &text, qint32 &value)
 {
-    QByteArray text;
-    if (!WholeFile::ReadBounded(path, kMaxListBytes, text))
-        return false;
     bool ok = false;
     value = qint32(text.split('\n').constFirst().trimmed().toUInt(&ok, 16));
     return ok;
+}
+
+bool ReadChecksum(const QString &path, qint32 &value)
+{
+    QByteArray text;
+    return WholeFile::ReadBounded(path, kMaxListBytes, text) && ParseChecksum(text, value);
 }
 
 // The backup's copies of the user folder (those the manifest lists, when there is one), sized up
@@ -160,12 +163,23 @@ QString ReadCopies(const Layout &layout, const QStringList &names, BackupFiles &
     return QString();
 }
 
+// Why a backup lacks the file name, which its layout does not hold: missing (told as missing),
+// or what stands at its name in source (a folder, or a link to one, which no layout holds).
+QString Absent(const QString &source, const QString &name, const QString &missing)
+{
+    const WholeFile::Reading found = WholeFile::Probe(source + "/" + name, kMaxBackupBytes);
+    const QString standing = ReadingText::Of(found, name);
+    return found == WholeFile::Reading::Missing || standing.isEmpty() ? missing : standing;
+}
+
 // The manifest's lines: the SHA-256 of each file by its name; why it cannot be read.
 QString ReadManifest(const Layout &layout, QMap<QString, QByteArray> &listed)
 {
     QByteArray manifest;
-    if (!WholeFile::ReadBounded(layout.value(kManifestFile), kMaxListBytes, manifest))
-        return UserStore::tr("The manifest (%1) cannot be read.").arg(kManifestFile);
+    const WholeFile::Reading found =
+        WholeFile::ReadEntry(layout.value(kManifestFile), kMaxListBytes, manifest);
+    if (found != WholeFile::Reading::Read)
+        return ReadingText::Of(found, kManifestFile);
     for (const QByteArray &line : manifest.split('\n')) {
         if (line.isEmpty())
             continue;
@@ -178,9 +192,10 @@ QString ReadManifest(const Layout &layout, QMap<QString, QByteArray> &listed)
     return QString();
 }
 
-// The manifest lists every copy in the backup, and nothing else; the first name that does not
-// agree with it.
-QString ListingProblem(const QStringList &copies, const QMap<QString, QByteArray> &listed)
+// The manifest lists every copy in the backup of source, and nothing else; the first name that
+// does not agree with it.
+QString ListingProblem(const QString &source, const QStringList &copies,
+                       const QMap<QString, QByteArray> &listed)
 {
     for (const QString &name : copies) {
         if (!listed.contains(name))
@@ -188,7 +203,8 @@ QString ListingProblem(const QStringList &copies, const QMap<QString, QByteArray
     }
     for (const QString &name : listed.keys()) {
         if (!copies.contains(name))
-            return UserStore::tr("%1 is listed in the manifest but missing.").arg(name);
+            return Absent(source, name,
+                          UserStore::tr("%1 is listed in the manifest but missing.").arg(name));
     }
     return QString();
 }
@@ -206,13 +222,22 @@ QString DigestProblem(const BackupFiles &files, const QMap<QString, QByteArray> 
     return QString();
 }
 
-QString ChecksumProblem(const Layout &layout, const BackupFiles &files,
+QString ChecksumProblem(const QString &source, const Layout &layout, const BackupFiles &files,
                         const std::atomic_bool *stop)
 {
+    const QString missing =
+        UserStore::tr("The checksum file (%1) is missing or cannot be read.").arg(kChecksumFile);
+    if (!layout.contains(kChecksumFile))
+        return Absent(source, kChecksumFile, missing);
+    QByteArray text;
+    const WholeFile::Reading found =
+        WholeFile::ReadEntry(layout.value(kChecksumFile), kMaxListBytes, text);
+    if (found != WholeFile::Reading::Read)
+        return found == WholeFile::Reading::Missing ? missing
+                                                    : ReadingText::Of(found, kChecksumFile);
     qint32 stored = 0;
-    if (!ReadChecksum(layout.value(kChecksumFile), stored))
-        return UserStore::tr("The checksum file (%1) is missing or cannot be read.")
-            .arg(kChecksumFile);
+    if (!ParseChecksum(text, stored))
+        return UserStore::tr("The checksum file (%1) is damaged.").arg(kChecksumFile);
     quint32 sum = 0;
     for (const QByteArray &bytes : files)
         sum += quint32(ByteSum(bytes, stop));
@@ -221,12 +246,12 @@ QString ChecksumProblem(const Layout &layout, const BackupFiles &files,
     return QString();
 }
 
-// The backup laid out in layout, read and checked: its names and the manifest's list first, then
-// the copies it lists, sized up before they are read; a backup without manifest (as older
-// versions wrote) is checked by its checksum alone, and only when the caller accepts that. Why
-// it cannot be restored.
-QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, BackupFiles &files,
-                     const std::atomic_bool *stop)
+// The backup of source laid out in layout, read and checked: its names and the manifest's list
+// first, then the copies it lists, sized up before they are read; a backup without manifest (as
+// older versions wrote) is checked by its checksum alone, and only when the caller accepts that.
+// Why it cannot be restored.
+QString ReadBackupIn(const QString &source, const Layout &layout, UserStore::ManifestCheck check,
+                     BackupFiles &files, const std::atomic_bool *stop)
 {
     QStringList copies;
     for (const QString &name : layout.keys()) {
@@ -234,20 +259,22 @@ QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, Backu
             copies.append(name);
     }
     if (!copies.contains(kUserFileCopy))
-        return UserStore::tr("The backup holds no user file (%1).").arg(kUserFileCopy);
+        return Absent(source, kUserFileCopy,
+                      UserStore::tr("The backup holds no user file (%1).").arg(kUserFileCopy));
     const bool manifest = layout.contains(kManifestFile);
     if (!manifest && check == UserStore::ManifestRequired)
-        return UserStore::tr("The backup has no manifest (%1).").arg(kManifestFile);
+        return Absent(source, kManifestFile,
+                      UserStore::tr("The backup has no manifest (%1).").arg(kManifestFile));
     QMap<QString, QByteArray> listed;
     QString problem = manifest ? ReadManifest(layout, listed) : QString();
     if (problem.isEmpty() && manifest)
-        problem = ListingProblem(copies, listed);
+        problem = ListingProblem(source, copies, listed);
     if (problem.isEmpty())
         problem = ReadCopies(layout, copies, files, stop);
     if (problem.isEmpty() && manifest)
         problem = DigestProblem(files, listed, stop);
     if (problem.isEmpty())
-        problem = ChecksumProblem(layout, files, stop);
+        problem = ChecksumProblem(source, layout, files, stop);
     if (problem.isEmpty() && !UserStore::IsReadableUserFile(files.value(kUserFileCopy)))
         problem =
             UserStore::tr("The user file of this backup (%1) cannot be read.").arg(kUserFileCopy);
@@ -255,9 +282,10 @@ QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, Backu
 }
 
 // Why a backup of the files named targets cannot go into destination, as it stands: each entry
-// at a target's name must be a regular file of a backup's size (what the backup replaces), and no
-// other file that Restore takes for a part of the backup may stay beside it (an audit day of an
-// earlier backup that the user folder no longer holds, say): Restore would refuse the folder.
+// at a target's name must be a regular file of a backup's size that may be read (what the backup
+// replaces, which it keeps until the new files are all in place), and no other file that Restore
+// takes for a part of the backup may stay beside it (an audit day of an earlier backup that the
+// user folder no longer holds, say): Restore would refuse the folder.
 QString DestinationProblem(const QString &destination, const QStringList &targets)
 {
     for (const QString &name : EntriesOf(destination)) {
@@ -342,7 +370,7 @@ UserStore::BackupWritten UserStore::WriteBackup(const QString &destination, cons
         return {BackupOutcome::NotWritten, QString()};
     BackupFiles written;
     const QString unrestorable =
-        ReadBackupIn(LayoutOf(destination, nullptr), ManifestRequired, written, stop);
+        ReadBackupIn(destination, LayoutOf(destination, nullptr), ManifestRequired, written, stop);
     if (Stopped(stop))
         return {BackupOutcome::Unchecked, QString()};
     if (!unrestorable.isEmpty())
@@ -401,7 +429,7 @@ void ReadVersions(const QString &source, UserStore::ManifestCheck check,
 {
     for (const WholeFile::SetVersion &version : BackupVersions(source, stop)) {
         BackupFiles files;
-        if (!ReadBackupIn(LayoutOf(source, &version), check, files, stop).isEmpty())
+        if (!ReadBackupIn(source, LayoutOf(source, &version), check, files, stop).isEmpty())
             continue;
         read.files = files;
         read.problem.clear();
@@ -452,7 +480,7 @@ UserStore::BackupRead UserStore::ReadBackupFolder(const QString &source, Manifes
     BackupRead read;
     read.notes = BackupFolderRecovered(source, stop);
     if (!Stopped(stop))
-        read.problem = ReadBackupIn(LayoutOf(source, nullptr), check, read.files, stop);
+        read.problem = ReadBackupIn(source, LayoutOf(source, nullptr), check, read.files, stop);
     if (!Stopped(stop) && !read.problem.isEmpty())
         ReadVersions(source, check, stop, read);
     if (Stopped(stop)) {

@@ -30,7 +30,7 @@ constexpr int kUnprintedSeconds = 20;
 bool KeepReference(const QString &prepared, const QString &reference)
 {
     QByteArray bytes;
-    return WholeFile::Read(prepared, bytes) &&
+    return WholeFile::ReadBounded(prepared, LoggerVolume::kMostPdfBytes, bytes) &&
            WholeFile::Write(reference, bytes, WholeFile::Access::OwnerOnly);
 }
 

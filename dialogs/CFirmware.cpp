@@ -1,5 +1,6 @@
 #include "dialogs/CFirmware.h"
 
+#include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/WholeLabels.h"
@@ -11,6 +12,7 @@
 #include "report/LoggerName.h"
 #include "ui_CFirmware.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -135,7 +137,8 @@ bool CFirmware::UpgradeAllowed() const
 
 QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
 {
-    switch (FirmwareFile::Examine(firmwareFile, layout)) {
+    WholeFile::Reading found = WholeFile::Reading::Read;
+    switch (FirmwareFile::Examine(firmwareFile, layout, &found)) {
     case FirmwareProblem::None:
         break;
     case FirmwareProblem::Name:
@@ -143,7 +146,8 @@ QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
                   "image (.vxf).")
             .arg(firmwareFile);
     case FirmwareProblem::Unreadable:
-        return tr("The firmware file %1 cannot be read.").arg(firmwareFile);
+        return tr("The firmware file %1 cannot be read.").arg(firmwareFile) + " " +
+               ReadingText::Of(found, QDir::toNativeSeparators(firmwareFile));
     case FirmwareProblem::Empty:
         return tr("The firmware file %1 is empty.").arg(firmwareFile);
     case FirmwareProblem::Format:

@@ -2,6 +2,7 @@
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"
+#include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
 #include "files/OpenActsWindow.h"
 #include "hub/CMainApp.h"
@@ -19,7 +20,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 
@@ -98,14 +98,15 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
     for (const QString &path : paths) {
         if (path.isEmpty() || !IsDataFile(path))
             continue;
-        // Opening a FIFO or a device would wait for ever: only regular files are read.
-        if (!QFileInfo(path).isFile()) {
+        // Only a regular file of a data file's size is read, never through a link at its name.
+        WholeFile::Reading found = WholeFile::Reading::Read;
+        const quint16 code = static_cast<quint16>(CFile::ReadVxlModel(path, &found));
+        if (found != WholeFile::Reading::Read) {
             statusLine.ShowForAction(
-                tr("Not opened: %1 is not a regular file.").arg(QDir::toNativeSeparators(path)),
+                tr("Not opened: %1").arg(ReadingText::Of(found, QDir::toNativeSeparators(path))),
                 statusSeconds);
             continue;
         }
-        const quint16 code = static_cast<quint16>(CFile::ReadVxlModel(path));
         LoggerRecord record;
         if (!CreateModel(record, code, mainApp))
             continue;
@@ -214,8 +215,15 @@ void OpenActs::LoadTemplate()
         QMessageBox::warning(dialogParent, DialogTitle(), openWindow.GoneText(act->name));
         return;
     }
-    int model = 0;
-    if (!CFile::TemplateFits(path, record->modelCode, &model)) {
+    WholeFile::Reading found = WholeFile::Reading::Read;
+    const int model = CFile::ReadVxlModel(path, &found);
+    if (found != WholeFile::Reading::Read) {
+        QMessageBox::warning(dialogParent, DialogTitle(),
+                             tr("Nothing was loaded: %1")
+                                 .arg(ReadingText::Of(found, QDir::toNativeSeparators(path))));
+        return;
+    }
+    if (model != record->modelCode) {
         const QString templateModel = ModelTypeName(model);
         QMessageBox::warning(
             dialogParent, DialogTitle(),

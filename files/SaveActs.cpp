@@ -2,6 +2,7 @@
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"
+#include "app/ReadingText.h"
 #include "app/SafeFileName.h"
 #include "app/SavedRecording.h"
 #include "app/SavedSets.h"
@@ -57,6 +58,23 @@ quint16 TripsUsed(LoggerRecord &record)
 QString FileName(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+// Why a save went beside the name base, in parentheses: what stands there that is no file, or
+// what the data file kept there holds.
+QString KeptText(const QString &base, const SavedSets::Place &place)
+{
+    const QString inTheWay = place.inTheWay.isEmpty()
+                                 ? QString()
+                                 : ReadingText::Of(place.found, FileName(place.inTheWay));
+    if (!inTheWay.isEmpty())
+        return SaveActs::tr("(%1 It was left as it is.)").arg(inTheWay);
+    return (place.sameRecordingKept
+                ? SaveActs::tr(
+                      "(%1 holds this recording with a note or a configuration of its own and was "
+                      "kept)")
+                : SaveActs::tr("(%1 holds another recording and was kept)"))
+        .arg(FileName(base + ".vxl"));
 }
 
 bool IsVxlFamily(LoggerRecord &record)
@@ -202,14 +220,7 @@ QString SaveActs::SaveCurrentVxl()
     VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(path); });
     AuditSaved(path, written);
     if (written && place.base != base)
-        statusLine.ShowForAction(
-            tr("Saved:") + path + " " +
-                (place.sameRecordingKept
-                     ? tr("(%1 holds this recording with a note or a configuration of its own "
-                          "and was kept)")
-                     : tr("(%1 holds another recording and was kept)"))
-                    .arg(FileName(base + ".vxl")),
-            statusSeconds);
+        statusLine.ShowForAction(tr("Saved:") + path + " " + KeptText(base, place), statusSeconds);
     else
         ReportSaved(path, written);
     return written ? path : QString();

@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/ProgramFolders.h"
+#include "app/ReadingText.h"
 #include "app/SafeFileName.h"
 #include "app/SavedRecording.h"
 #include "app/SavedSets.h"
@@ -109,16 +110,23 @@ QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QSt
                       .arg(ShownSet(earlier));
         return QString();
     }
-    const QString place = SavedSets::PlaceFor(base, dataFile, this).base;
+    const SavedSets::Place place = SavedSets::PlaceFor(base, dataFile, this);
     // The earlier set kept: the one the name was taken by, else the trip's set found in the
     // folder of other options or days.
-    const QString kept = place != base ? base : earlier;
-    if (place.isEmpty())
+    const QString kept = place.base != base ? base : earlier;
+    // What stands at the name, when it is no file: said as it is, never as a saved file.
+    const QString inTheWay = place.inTheWay.isEmpty()
+                                 ? QString()
+                                 : ReadingText::Of(place.found, ShownSet(place.inTheWay));
+    if (place.base.isEmpty())
         message = tr("Automatic save failed: ") + FileName(base);
+    else if (!inTheWay.isEmpty())
+        message =
+            tr("%1 This download was saved beside it as %2.").arg(inTheWay, ShownSet(place.base));
     else if (!kept.isEmpty())
         message = tr("The saved files %1 were kept; this download was saved as %2.")
-                      .arg(ShownSet(kept), ShownSet(place));
-    return place;
+                      .arg(ShownSet(kept), ShownSet(place.base));
+    return place.base;
 }
 
 QString CMainApp::OutputFolder()
@@ -246,8 +254,8 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
         if (saved.isEmpty()) {
             const QString made = scratch.filePath(QString("made") + kind.extension);
             QByteArray bytes;
-            const bool madeWhole =
-                scratch.isValid() && make(kind.bit, made) && WholeFile::Read(made, bytes);
+            const bool madeWhole = scratch.isValid() && make(kind.bit, made) &&
+                                   WholeFile::ReadBounded(made, WholeFile::kMostMadeBytes, bytes);
             saved = madeWhole ? tripFiles.HoldingBytes(kind.extension, bytes) : QString();
             if (madeWhole && saved.isEmpty() && mayWrite && WholeFile::Write(path, bytes)) {
                 written << path;

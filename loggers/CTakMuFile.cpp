@@ -9,8 +9,6 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/RecordFilling.h"
 
-#include <QFile>
-
 namespace Field = TakMuImage;
 
 namespace {
@@ -136,10 +134,10 @@ bool CTakMu::LoadTemplate(const QString &path)
 
 bool CTakMu::LoadConfigFile(const QString &path, const QString &serial)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray other;
+    if (VxlFile::ReadBytes(path, other) != WholeFile::Reading::Read)
         return false;
-    QByteArray other = file.read(imageSize);
+    other.truncate(imageSize);
     if (other.size() < imageSize)
         return false;
     for (const ByteRange &range : kLoggerOwnFields)

@@ -1,22 +1,19 @@
 #include "loggers/CTor.h"
 
 #include "loggers/LoggerRecord.h"
-
-#include <QDataStream>
-#include <QFile>
+#include "loggers/VxlFile.h"
 
 CTor::CTor(AppState *owner) : owner(owner) {}
 
 bool CTor::ReadFile(const QString &path, loggerInternalStruct &destination)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (VxlFile::ReadBytes(path, bytes) != WholeFile::Reading::Read)
         return false;
-    QDataStream stream(&file);
+    int index = 0;
     for (quint8 &byte : destination.bytes) {
-        qint8 value = 0;
-        stream >> value;
-        byte = static_cast<quint8>(value);
+        byte = index < bytes.size() ? quint8(bytes.at(index)) : 0;
+        ++index;
     }
     return true;
 }

@@ -23,7 +23,8 @@ public:
     explicit CTor(AppState *owner);
 
     // Reads the first 760 bytes of the file (zero past the end of a short file). False, with the
-    // destination unchanged, when the file cannot be opened.
+    // destination unchanged, when it is no regular file of a data file's size or cannot be read
+    // (VxlFile::ReadBytes).
     bool ReadFile(const QString &path, loggerInternalStruct &destination);
 
     // Writes bytes 0 and 2..7 of a binary clock record (byte 1 keeps its value); returns out.

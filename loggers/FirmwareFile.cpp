@@ -7,7 +7,7 @@
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <algorithm>
 #include <iterator>
 #include <numeric>
@@ -39,6 +39,8 @@ const FirmwareLayout *FirmwareLayout::ForModel(quint16 modelCode)
 namespace {
 
 const QString kEndRecord = QStringLiteral(":00000001FF");
+// The largest image is 174 KB, its Intel HEX text under three times that: more is no firmware.
+constexpr qint64 kMostFirmwareBytes = qint64(16) << 20;
 
 int HexDigit(QChar c)
 {
@@ -144,12 +146,19 @@ private:
     qint64 base = 0;
 };
 
-FirmwareProblem ParseHexFile(const QString &path, const FirmwareLayout &layout, QByteArray *image)
+// The firmware file whole, through the one bounded reader.
+WholeFile::Reading ReadBytes(const QString &path, QByteArray &bytes)
+{
+    return WholeFile::ReadEntry(path, kMostFirmwareBytes, bytes);
+}
+
+// The lines of an Intel HEX file, as QIODevice::readLine(512) hands them: a line longer than 511
+// bytes in pieces, each taken as a record of its own.
+FirmwareProblem ParseHexBytes(QByteArray bytes, const FirmwareLayout &layout, QByteArray *image)
 {
     HexParse parse(layout, image);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FirmwareProblem::Unreadable;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     QString last;
     while (!file.atEnd()) {
         const QString line = QString::fromLatin1(file.readLine(512)).remove('\r').remove('\n');
@@ -180,17 +189,12 @@ FirmwareProblem SizeProblem(qint64 size)
     return FirmwareProblem::Size;
 }
 
-FirmwareProblem CheckImage(const QString &path, const FirmwareLayout &layout, QByteArray *image,
+FirmwareProblem CheckImage(const QByteArray &bytes, const FirmwareLayout &layout, QByteArray *image,
                            FirmwareVersion *version)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FirmwareProblem::Unreadable;
-    if (file.size() != layout.imageSize)
-        return SizeProblem(file.size());
-    *image = file.read(layout.imageSize + 1);
-    if (image->size() != layout.imageSize)
-        return SizeProblem(image->size());
+    if (bytes.size() != layout.imageSize)
+        return SizeProblem(bytes.size());
+    *image = bytes;
     const FirmwareVersion read = FirmwareFile::Version(*image, layout);
     if (read.word != FirmwareFile::Checksum(*image, layout))
         return FirmwareProblem::Checksum;
@@ -198,27 +202,23 @@ FirmwareProblem CheckImage(const QString &path, const FirmwareLayout &layout, QB
     return FirmwareProblem::None;
 }
 
-QByteArray ReadAll(const QString &path, bool *ok)
-{
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
-}
-
 FirmwareProblem ReadFirmware(const QString &path, const FirmwareLayout &layout, QByteArray *image,
-                             FirmwareVersion *version)
+                             FirmwareVersion *version, WholeFile::Reading *found)
 {
     const bool hex = FirmwareFile::IsHexName(path);
     if (!hex && !FirmwareFile::IsImageName(path))
         return FirmwareProblem::Name;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const WholeFile::Reading reading = ReadBytes(path, bytes);
+    if (found != nullptr)
+        *found = reading;
+    if (reading != WholeFile::Reading::Read)
         return FirmwareProblem::Unreadable;
-    if (file.size() == 0)
+    if (bytes.isEmpty())
         return FirmwareProblem::Empty;
     if (!hex)
-        return CheckImage(path, layout, image, version);
-    const FirmwareProblem problem = ParseHexFile(path, layout, image);
+        return CheckImage(bytes, layout, image, version);
+    const FirmwareProblem problem = ParseHexBytes(bytes, layout, image);
     if (problem == FirmwareProblem::None)
         *version = FirmwareFile::Version(*image, layout);
     return problem;
@@ -242,13 +242,19 @@ bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout
         *image = QByteArray(layout.imageSize, char(0xFF));
         return false;
     }
-    return ParseHexFile(hexPath, layout, image) == FirmwareProblem::None;
+    QByteArray bytes;
+    if (ReadBytes(hexPath, bytes) != WholeFile::Reading::Read) {
+        *image = QByteArray(layout.imageSize, char(0xFF));
+        return false;
+    }
+    return ParseHexBytes(bytes, layout, image) == FirmwareProblem::None;
 }
 
 FirmwareProblem FirmwareFile::Read(const QString &path, const FirmwareLayout &layout,
-                                   QByteArray *image, FirmwareVersion *version)
+                                   QByteArray *image, FirmwareVersion *version,
+                                   WholeFile::Reading *found)
 {
-    const FirmwareProblem problem = ReadFirmware(path, layout, image, version);
+    const FirmwareProblem problem = ReadFirmware(path, layout, image, version, found);
     if (problem != FirmwareProblem::None)
         image->clear();
     return problem;
@@ -263,15 +269,18 @@ bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, QByte
 bool FirmwareFile::ReadImage(const QString &path, const FirmwareLayout &layout,
                              FirmwareVersion *version)
 {
+    QByteArray bytes;
     QByteArray image;
-    return CheckImage(path, layout, &image, version) == FirmwareProblem::None;
+    return ReadBytes(path, bytes) == WholeFile::Reading::Read &&
+           CheckImage(bytes, layout, &image, version) == FirmwareProblem::None;
 }
 
-FirmwareProblem FirmwareFile::Examine(const QString &path, const FirmwareLayout &layout)
+FirmwareProblem FirmwareFile::Examine(const QString &path, const FirmwareLayout &layout,
+                                      WholeFile::Reading *found)
 {
     QByteArray image;
     FirmwareVersion version;
-    return Read(path, layout, &image, &version);
+    return Read(path, layout, &image, &version, found);
 }
 
 quint16 FirmwareFile::Checksum(const QByteArray &image, const FirmwareLayout &layout)
@@ -299,9 +308,8 @@ FirmwareVersion FirmwareFile::Version(const QByteArray &image, const FirmwareLay
 bool FirmwareFile::UpgradeTak(const QString &dataFilePath, const QString &firmwarePath)
 {
     const QString target = LoggerVolume::ReplaceDataSuffix(dataFilePath, ".TXT", false);
-    bool ok = false;
-    const QByteArray firmware = ReadAll(firmwarePath, &ok);
-    if (!ok || target.isEmpty() ||
+    QByteArray firmware;
+    if (ReadBytes(firmwarePath, firmware) != WholeFile::Reading::Read || target.isEmpty() ||
         !LoggerCommand::Send(dataFilePath, LoggerCommand::prepareUpgrade))
         return false;
     return LoggerVolume::WriteFile(target, firmware);
@@ -311,9 +319,8 @@ bool FirmwareFile::UpgradeOTub(const QString &dataFilePath, const QString &firmw
 {
     const QString folder = LoggerVolume::FolderOf(dataFilePath);
     const QString command = LoggerCommand::SystemCommandFilePath(dataFilePath);
-    bool ok = false;
-    const QByteArray firmware = ReadAll(firmwarePath, &ok);
-    return ok && !folder.isEmpty() &&
+    QByteArray firmware;
+    return ReadBytes(firmwarePath, firmware) == WholeFile::Reading::Read && !folder.isEmpty() &&
            LoggerCommand::SendSystem(command, LoggerCommand::oTubUpgradeOn) &&
            LoggerVolume::WriteFile(folder + "FIRMWARE.VXL", firmware) &&
            LoggerCommand::SendSystem(command, LoggerCommand::oTubFirmwareWritten) &&

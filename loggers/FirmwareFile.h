@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WholeFile.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -78,8 +80,10 @@ public:
     // Reads the firmware file at path whole, whatever its name's case: Intel HEX parsed, a
     // ".vxf" image checked for its size and checksum word. When it is usable, image holds the
     // family's image and version its version block; otherwise image is emptied.
+    // found gets what stood at path (FirmwareProblem::Unreadable unless a file was read).
     static FirmwareProblem Read(const QString &path, const FirmwareLayout &layout,
-                                QByteArray *image, FirmwareVersion *version);
+                                QByteArray *image, FirmwareVersion *version,
+                                WholeFile::Reading *found = nullptr);
     // Read, true when the file is usable.
     static bool Load(const QString &path, const FirmwareLayout &layout, QByteArray *image,
                      FirmwareVersion *version);
@@ -88,7 +92,8 @@ public:
     static bool ReadImage(const QString &path, const FirmwareLayout &layout,
                           FirmwareVersion *version);
     // Why the ".hex" or ".vxf" file at path cannot be used for the layout; None when it can.
-    static FirmwareProblem Examine(const QString &path, const FirmwareLayout &layout);
+    static FirmwareProblem Examine(const QString &path, const FirmwareLayout &layout,
+                                   WholeFile::Reading *found = nullptr);
     // The two's complement of the sum of the bytes before the checksum word.
     static quint16 Checksum(const QByteArray &image, const FirmwareLayout &layout);
     static FirmwareVersion Version(const QByteArray &image, const FirmwareLayout &layout);

@@ -4,8 +4,6 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/VxlFile.h"
 
-#include <QFile>
-
 TemplateKeep::TemplateKeep(const QByteArray &image, const QList<ByteRange> &kept,
                            const QList<MaskedByte> &masked, int deviceNameOffset, int serialOffset)
     : saved(image), kept(kept), masked(masked), deviceNameOffset(deviceNameOffset),
@@ -42,10 +40,10 @@ void ClearCountAndWindow(QByteArray &image, const VxlLayout &layout)
 bool SameTakConfiguration(const QByteArray &image, const QString &path, const QString &serial,
                           int serialOffset, const QList<ByteRange> &ownFields, int compareLength)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray other;
+    if (VxlFile::ReadBytes(path, other) != WholeFile::Reading::Read)
         return false;
-    QByteArray other = file.read(image.size());
+    other.truncate(image.size());
     if (other.size() < compareLength)
         return false;
     static const QList<MaskedByte> loggerBits = {{Vxl::statusFlagsOffset, 0x60},

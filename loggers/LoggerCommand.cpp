@@ -2,8 +2,8 @@
 
 #include "loggers/LoggerVolume.h"
 #include "platform/LocalTime.h"
+#include "platform/WholeFile.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -11,6 +11,8 @@ namespace {
 
 // The command file's name, which also begins every oTub system command.
 const char kCommandFile[] = "CMD.TXT";
+// A command file holds a line, a logger's reply its first 128 bytes: more is none of theirs.
+constexpr qint64 kMostCommandBytes = qint64(64) << 10;
 // The command number of the set-clock line.
 constexpr int kSetClock = 0x31;
 
@@ -92,8 +94,8 @@ LoggerCommand::Reading LoggerCommand::ParseSensorReply(const QByteArray &reply, 
 LoggerCommand::Reading LoggerCommand::ReadSensorReply(const QString &dataFilePath,
                                                       bool withHumidity)
 {
-    QFile file(CommandFilePath(dataFilePath));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray reply;
+    if (!WholeFile::ReadBounded(CommandFilePath(dataFilePath), kMostCommandBytes, reply))
         return Reading();
-    return ParseSensorReply(file.read(128), withHumidity);
+    return ParseSensorReply(reply, withHumidity);
 }

@@ -1,7 +1,9 @@
 #include "loggers/LoggerPdfPatch.h"
 
 #include "app/AppState.h"
+#include "app/ReadingText.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerVolume.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 #include "platform/WholeFile.h"
@@ -10,7 +12,7 @@
 #include "report/SpecificationRows.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 
 #include <algorithm>
 #include <cctype>
@@ -365,11 +367,12 @@ bool PdfGraphScale(QByteArray &text, const Slot &slot, int base, int tailOffset,
 
 QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be read.");
-    const QByteArray original = file.readAll();
-    file.close();
+    QByteArray original;
+    const WholeFile::Reading found =
+        WholeFile::ReadEntry(path, LoggerVolume::kMostPdfBytes, original);
+    if (found != WholeFile::Reading::Read)
+        return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be read.") + " " +
+               ReadingText::Of(found, QDir::toNativeSeparators(path));
     QByteArray text = original;
     const int nul = text.indexOf('\0');
     if (nul >= 0)

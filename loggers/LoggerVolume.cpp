@@ -314,12 +314,9 @@ bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
         return false;
     const bool copied = temporary.write(data) == data.size() && temporary.flush();
     temporary.close();
-    QFile copy(temporary.fileName());
-    if (!copied || !copy.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = copy.readAll();
-    copy.close();
-    if (bytes != data || !IsVolumeFilePath(path))
+    QByteArray bytes;
+    if (!copied || !WholeFile::ReadBounded(temporary.fileName(), data.size(), bytes) ||
+        bytes != data || !IsVolumeFilePath(path))
         return false;
     if (QStorageInfo(FolderOf(path)).bytesAvailable() < bytes.size())
         return false;

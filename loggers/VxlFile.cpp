@@ -6,7 +6,6 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QFile>
 #include <QTimeZone>
 
 namespace VxlFile {
@@ -73,12 +72,22 @@ bool UnwrittenText(const QByteArray &image, int offset)
     return ImageBytes::U8(image, offset) == 0xFF;
 }
 
+WholeFile::Reading ReadBytes(const QString &path, QByteArray &bytes)
+{
+    return WholeFile::ReadEntry(path, Vxl::maxFileBytes, bytes);
+}
+
+int ModelCodeOf(const QByteArray &bytes)
+{
+    return bytes.size() > Vxl::modelCodeOffset ? quint8(bytes.at(Vxl::modelCodeOffset)) : 0;
+}
+
 bool Load(VxlData &data, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (ReadBytes(path, bytes) != WholeFile::Reading::Read)
         return false;
-    data.rawFile = file.read(qMin(file.size(), Vxl::maxFileBytes));
+    data.rawFile = bytes;
     const int imageBytes = qMin(data.image.size(), data.rawFile.size());
     data.image.replace(0, imageBytes, data.rawFile.constData(), imageBytes);
     return true;

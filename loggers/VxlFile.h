@@ -3,6 +3,7 @@
 #include "loggers/ImageField.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/VxlData.h"
+#include "platform/WholeFile.h"
 
 #include <optional>
 
@@ -123,9 +124,14 @@ constexpr ImageField stateFields[] = {
 
 namespace VxlFile {
 
-// Reads the file (at most its first 16 MiB) into rawFile and its first bytes into the image (bytes
-// past the end of a short file keep their values). False when the file cannot be opened; nothing
-// changes then.
+// The data file at path whole, through the one bounded reader (at most Vxl::maxFileBytes): what
+// stood there, bytes holding the file only when it was read.
+WholeFile::Reading ReadBytes(const QString &path, QByteArray &bytes);
+// The model code in byte 1 of a data file's bytes; 0 for a file too short to hold one.
+int ModelCodeOf(const QByteArray &bytes);
+// Reads the file (ReadBytes) into rawFile and its first bytes into the image (bytes past the end
+// of a short file keep their values). False when it is no regular file of a data file's size or
+// cannot be read; nothing changes then.
 bool Load(VxlData &data, const QString &path);
 // Whether the text field at offset is unwritten flash (its first byte 0xFF), which a file read
 // takes as an empty text.

@@ -11,7 +11,6 @@
 #include "report/VisualText.h"
 #include "report/WholeLetters.h"
 
-#include <QFile>
 #include <QTextCodec>
 #include <algorithm>
 #include <hpdf_font.h>
@@ -198,7 +197,7 @@ void CPdf::LoadUnicodeSet(int set)
     for (const auto &[file, name] :
          {std::pair{&files.regular, &names.regular}, std::pair{&files.bold, &names.bold},
           std::pair{&files.italic, &names.italic}}) {
-        *name = HPDF_LoadTTFontFromFile(pdf, QFile::encodeName(*file).constData(), HPDF_TRUE);
+        *name = UnicodeFonts::Load(pdf, *file, true);
         if (*name == nullptr)
             continue;
         const HPDF_Font face = HPDF_GetFont(pdf, *name, "UTF-8");

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/LanguageSetting.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace {
 
@@ -118,8 +118,7 @@ void CPdf::AddLoggerPdfAlarmTable(int x, int y, int width, int height)
 
 void CPdf::AddLogo(int x, int y, const QString &resource, bool alsoOnSecondPage)
 {
-    QFile file(resource);
-    const QByteArray jpeg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray jpeg = QResource(resource).uncompressedData();
     // libHaru takes an empty image without complaint: a missing logo fails the document.
     HPDF_Image image =
         jpeg.isEmpty()

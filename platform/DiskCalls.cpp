@@ -124,10 +124,9 @@ bool IsFile(const QString &path)
     return ::lstat(Native(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-int OpenRegular(const QString &path, bool followLinks, qint64 *size)
+int OpenRegular(const QString &path, qint64 *size)
 {
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
-    const int fd = ::open(Native(path).constData(), flags);
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     struct stat status;
     if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
         *size = status.st_size;

@@ -24,9 +24,9 @@ bool Remove(const QString &path);
 bool Exists(const QString &path);
 // A regular file, as every file a set writes or keeps aside is.
 bool IsFile(const QString &path);
-// A regular file opened for reading, never waiting on the entry (a FIFO, a device) and, unless
-// followLinks, never through a symbolic link; its descriptor and size, or -1 for anything else.
-int OpenRegular(const QString &path, bool followLinks, qint64 *size);
+// A regular file opened for reading, never waiting on the entry (a FIFO, a device) and never
+// through a symbolic link; its descriptor and size, or -1 for anything else.
+int OpenRegular(const QString &path, qint64 *size);
 // The folder of path up to and including its last "/"; the name after it.
 QString FolderOf(const QString &path);
 QString NameOf(const QString &path);

@@ -229,7 +229,7 @@ QByteArray DigestOf(const QString &path, qint64 mostBytes, qint64 *hashed,
                     const std::atomic_bool *stop)
 {
     qint64 size = 0;
-    const int fd = OpenRegular(path, false, &size);
+    const int fd = OpenRegular(path, &size);
     if (fd < 0)
         return QByteArray();
     QFile file;

@@ -222,6 +222,12 @@ bool SettingsStore::Write(const QVariantMap &values, const QStringList &removed,
     return true;
 }
 
+std::optional<QByteArray> SettingsStore::TextOf(const QVariantMap &values)
+{
+    bool tooLarge = false;
+    return WrittenText(QByteArray(), values, QStringList(), tooLarge);
+}
+
 QString SettingsStore::SetAside()
 {
     return DamagedEntry::SetAside(FileName());

@@ -43,6 +43,9 @@ public:
     // its reader reads; failure gets which.
     static bool Write(const QVariantMap &values, const QStringList &removed = QStringList(),
                       Failure *failure = nullptr);
+    // The text of a file that holds values alone, in group "Settings", as QSettings writes it
+    // (the keys sorted, each value in its text form); nothing when it cannot be made.
+    static std::optional<QByteArray> TextOf(const QVariantMap &values);
     // Moves the entry at the store's name aside as "<file>.damaged", whatever it is and
     // whatever stood at that name before (see DamagedEntry); that path, empty when it could not
     // be moved.

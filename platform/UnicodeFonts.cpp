@@ -1,7 +1,10 @@
 #include "platform/UnicodeFonts.h"
 
+#include "platform/WholeFile.h"
+
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStandardPaths>
@@ -15,6 +18,9 @@ struct FontSet
     const char *bold;
     const char *italic;
 };
+
+// Far more than the largest face of a set takes.
+constexpr qint64 kMostFontBytes = qint64(64) << 20;
 
 const FontSet kSets[] = {
     {"LiberationMono-Regular.ttf", "LiberationMono-Bold.ttf", "LiberationSerif-Italic.ttf"},
@@ -37,11 +43,8 @@ public:
         Map &map = maps[file];
         if (!map.read) {
             map.read = true;
-            // libHaru reads any file it is given as a font: only a real one is handed over.
-            const char *name = document != nullptr && QFile::exists(file)
-                                   ? HPDF_LoadTTFontFromFile(
-                                         document, QFile::encodeName(file).constData(), HPDF_FALSE)
-                                   : nullptr;
+            const char *name =
+                document != nullptr ? UnicodeFonts::Load(document, file, false) : nullptr;
             map.font = name != nullptr ? HPDF_GetFontDef(document, name) : nullptr;
             if (document != nullptr)
                 HPDF_ResetError(document);
@@ -97,6 +100,17 @@ const QList<UnicodeFonts> &UnicodeFonts::Installed()
         Find(QStandardPaths::standardLocations(QStandardPaths::FontsLocation)
              << QStringLiteral("/usr/local/share/fonts") << QStringLiteral("/usr/share/fonts"));
     return sets;
+}
+
+// libHaru reads a font from its path alone, and any file as one: only the file a link there names,
+// and only when the bounded reader finds it a regular file of a font's size, is handed over.
+const char *UnicodeFonts::Load(HPDF_Doc pdf, const QString &file, bool embedded)
+{
+    const QString real = QFileInfo(file).canonicalFilePath();
+    if (real.isEmpty() || WholeFile::Probe(real, kMostFontBytes) != WholeFile::Reading::Read)
+        return nullptr;
+    return HPDF_LoadTTFontFromFile(pdf, QFile::encodeName(real).constData(),
+                                   embedded ? HPDF_TRUE : HPDF_FALSE);
 }
 
 bool UnicodeFonts::Holds(const QString &file, uint letter)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <hpdf.h>
 
 // TrueType files that draw the letters no base-14 code page holds: a regular, a bold and an
 // italic face of one family.
@@ -24,4 +25,7 @@ struct UnicodeFonts
     // through its map of the Basic Multilingual Plane, so a letter beyond it has none. False for
     // a file that is no TrueType font.
     static bool Holds(const QString &file, uint letter);
+    // The font file loaded into pdf (embedded in its documents or not): its name there; null when
+    // it is no font file of a font's size, or libHaru cannot read it.
+    static const char *Load(HPDF_Doc pdf, const QString &file, bool embedded);
 };

@@ -124,6 +124,30 @@ bool ReadPieces(int fd, qint64 count, QByteArray &bytes, const std::atomic_bool 
     return after == 0;
 }
 
+// The regular file at path opened for reading (never through a link, never waiting on the
+// entry), with its status: Read and its descriptor, else what stands there (fd -1).
+WholeFile::Reading OpenRegularEntry(const QString &path, int &fd, struct stat &status)
+{
+    using WholeFile::Reading;
+    fd = -1;
+    const Reading kind = Kind(path);
+    if (kind != Reading::Read)
+        return kind;
+    fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP ? Reading::Link : Reading::Unreadable;
+    Reading found = Reading::Read;
+    if (::fstat(fd, &status) != 0)
+        found = Reading::Unreadable;
+    else if (!S_ISREG(status.st_mode))
+        found = S_ISDIR(status.st_mode) ? Reading::Folder : Reading::Special;
+    if (found != Reading::Read) {
+        ::close(fd);
+        fd = -1;
+    }
+    return found;
+}
+
 // The regular file at path (never through a link, never waiting on the entry): whole when it
 // holds at most maxBytes, else with skipped its last maxBytes. One that grows while it is read
 // cannot be read, so no more than its size on opening is ever read.
@@ -133,19 +157,13 @@ WholeFile::Reading ReadRegular(const QString &path, qint64 maxBytes, QByteArray 
     using WholeFile::Reading;
     bytes.clear();
     maxBytes = qBound<qint64>(0, maxBytes, kMostBytes);
-    const Reading kind = Kind(path);
-    if (kind != Reading::Read)
-        return kind;
-    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ELOOP ? Reading::Link : Reading::Unreadable;
+    int fd = -1;
     struct stat status = {};
-    Reading found = Reading::Unreadable;
-    if (::fstat(fd, &status) != 0) {
-        found = Reading::Unreadable;
-    } else if (!S_ISREG(status.st_mode)) {
-        found = S_ISDIR(status.st_mode) ? Reading::Folder : Reading::Special;
-    } else if (status.st_size > maxBytes && skipped == nullptr) {
+    Reading found = OpenRegularEntry(path, fd, status);
+    if (found != Reading::Read)
+        return found;
+    found = Reading::Unreadable;
+    if (status.st_size > maxBytes && skipped == nullptr) {
         found = Reading::TooLarge;
     } else {
         const qint64 start = qMax<qint64>(0, status.st_size - maxBytes);
@@ -166,18 +184,6 @@ WholeFile::Reading ReadRegular(const QString &path, qint64 maxBytes, QByteArray 
 
 } // namespace
 
-bool WholeFile::Read(const QString &path, QByteArray &bytes)
-{
-    qint64 size = 0;
-    const int fd = OpenRegular(path, true, &size);
-    if (fd < 0)
-        return false;
-    bool stopped = false;
-    const bool read = size <= kMostBytes && ReadPieces(fd, size, bytes, nullptr, stopped);
-    ::close(fd);
-    return read;
-}
-
 WholeFile::Reading WholeFile::ReadEntry(const QString &path, qint64 maxBytes, QByteArray &bytes,
                                         const std::atomic_bool *stop)
 {
@@ -196,12 +202,14 @@ WholeFile::Reading WholeFile::ReadEnd(const QString &path, qint64 maxBytes, QByt
 
 WholeFile::Reading WholeFile::Probe(const QString &path, qint64 maxBytes)
 {
-    const Reading kind = Kind(path);
+    int fd = -1;
     struct stat status = {};
-    if (kind == Reading::Read && ::lstat(Native(path).constData(), &status) == 0 &&
-        status.st_size > qBound<qint64>(0, maxBytes, kMostBytes))
+    const Reading found = OpenRegularEntry(path, fd, status);
+    if (fd >= 0)
+        ::close(fd);
+    if (found == Reading::Read && status.st_size > qBound<qint64>(0, maxBytes, kMostBytes))
         return Reading::TooLarge;
-    return kind;
+    return found;
 }
 
 bool WholeFile::ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes)

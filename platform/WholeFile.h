@@ -29,9 +29,10 @@ bool Write(const QString &path, const QByteArray &bytes, Access access = Access:
 // false, the file as it was, when they cannot be written whole, or when path is no regular file
 // (a symbolic link at its name is refused, never followed).
 bool Append(const QString &path, const QByteArray &bytes);
-// The whole file; false when it is no regular file (a FIFO or a device is never waited on) or
-// cannot be read to its end.
-bool Read(const QString &path, QByteArray &bytes);
+
+// The most a file this program makes holds (the report of the longest recording stays far below):
+// the bound under which its own files are read back.
+inline constexpr qint64 kMostMadeBytes = qint64(1) << 30;
 
 // What the bounded reader found at a path.
 enum class Reading
@@ -58,8 +59,8 @@ Reading ReadEntry(const QString &path, qint64 maxBytes, QByteArray &bytes,
 // The same for a file that only grows, of which the end is enough: of a regular file of more than
 // maxBytes its last maxBytes, skipped getting how many bytes before them were left out.
 Reading ReadEnd(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 *skipped);
-// What ReadEntry would find at path, the file itself unread: Read for a regular file of at most
-// maxBytes (whether it may be read, only reading it tells).
+// What ReadEntry would find at path, the file itself opened (never waiting) but unread: Read for
+// a regular file of at most maxBytes that may be opened for reading.
 Reading Probe(const QString &path, qint64 maxBytes);
 // ReadEntry, only whether the file was read.
 bool ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes);

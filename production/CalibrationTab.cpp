@@ -4,6 +4,7 @@
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"
+#include "app/ReadingText.h"
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigureRun.h"
 #include "dialogs/DialogTitle.h"
@@ -15,6 +16,7 @@
 #include "production/CalibrationWriter.h"
 #include "ui_CalibrationTab.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 namespace {
@@ -199,8 +201,11 @@ bool CalibrationTab::OpenFile(const QString &folder)
     if (path.isEmpty())
         return false;
     SettingsRecord &settings = mainApp->settings;
-    if (!CFile::ReadCalibration(path, &settings)) {
-        parts.status.ShowForAction(tr("The calibration file could not be read: ") + path,
+    WholeFile::Reading found = WholeFile::Reading::Read;
+    if (!CFile::ReadCalibration(path, &settings, &found)) {
+        const QString why = ReadingText::Of(found, QDir::toNativeSeparators(path));
+        parts.status.ShowForAction(tr("The calibration file could not be read: ") + path +
+                                       (why.isEmpty() ? QString() : " " + why),
                                    kStatusSeconds);
         return false;
     }

@@ -3,17 +3,20 @@
 #include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/PasswordHash.h"
+#include "app/ReadingText.h"
+#include "app/TemplatePicture.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CTemplateButton.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
+#include "platform/WholeFile.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "ui_TemplateTab.h"
 
-#include <QImageReader>
+#include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -43,12 +46,13 @@ constexpr TemplateFamily templateFamilies[] = {
     {33, "oTub", false},
 };
 
-// The family of the template file, or null when it cannot be read or is no logger template.
-const TemplateFamily *FamilyOfTemplate(const QString &path)
+// The family of the template file, or null when it cannot be read (found gets what stood at its
+// path) or is no logger template.
+const TemplateFamily *FamilyOfTemplate(const QString &path, WholeFile::Reading *found = nullptr)
 {
     if (path.isEmpty())
         return nullptr;
-    const int model = quint8(CMainApp::ReadFileByte1(path));
+    const int model = CFile::ReadVxlModel(path, found);
     for (const TemplateFamily &family : templateFamilies)
         if (family.modelCode == model)
             return &family;
@@ -66,11 +70,10 @@ QIcon DefaultTemplateIcon()
     return QIcon(":/Pictures/TalverinLogo128.jpg");
 }
 
-// The button picture, read only as an image; the default icon when it does not load.
-QIcon TemplateIcon(const QString &path)
+// The button picture; the default icon when it does not load (found gets what stood at its path).
+QIcon TemplateIcon(const QString &path, WholeFile::Reading &found)
 {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = TemplatePicture::Read(path, templateIconSize, found);
     if (image.isNull())
         return DefaultTemplateIcon();
     return QIcon(QPixmap::fromImage(image));
@@ -117,9 +120,12 @@ void TemplateTab::TemplateButtonClicked(int index)
         return;
     }
     const TemplateButtonRecord &record = mainApp->settings.templateButtons.at(index);
-    if (record.enable != 0 && FamilyOfTemplate(record.file) == nullptr) {
+    WholeFile::Reading found = WholeFile::Reading::Read;
+    if (record.enable != 0 && FamilyOfTemplate(record.file, &found) == nullptr) {
+        const QString why = ReadingText::Of(found, QDir::toNativeSeparators(record.file));
         QMessageBox::warning(this, DialogTitle(),
-                             tr("The template file cannot be read: %1").arg(record.file));
+                             tr("The template file cannot be read: %1").arg(record.file) +
+                                 (why.isEmpty() ? QString() : "\n" + why));
         // The administrator keeps the button selected, to edit it.
         if (!ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
             UpdateTemplateButtons(-1);
@@ -156,13 +162,19 @@ void TemplateTab::UpdateTemplateButtons(int n)
         QPushButton *button = TemplateButton(k);
         QLabel *label = TemplateLabel(k);
         button->setChecked(k == n);
-        button->setToolTip(refusal);
         label->setText(record.text);
         label->setEnabled(enabled);
+        // A picture that cannot be read says why on its button.
+        QString pictureProblem;
         if (!record.picture.isEmpty()) {
+            WholeFile::Reading found = WholeFile::Reading::Read;
             button->setIconSize(QSize(templateIconSize, templateIconSize));
-            button->setIcon(enabled ? TemplateIcon(record.picture) : QIcon());
+            button->setIcon(enabled ? TemplateIcon(record.picture, found) : QIcon());
+            pictureProblem = ReadingText::Of(found, QDir::toNativeSeparators(record.picture));
         }
+        button->setToolTip(refusal.isEmpty() || pictureProblem.isEmpty()
+                               ? refusal + pictureProblem
+                               : refusal + "\n" + pictureProblem);
         button->setVisible(admin || enabled);
         label->setVisible(admin || enabled);
         label->setStyleSheet(k == n ? selectedStyle : "");

@@ -39,5 +39,6 @@ bool Patch(QByteArray &bytes)
 bool PdfProducer::PatchFile(const QString &path)
 {
     QByteArray bytes;
-    return WholeFile::Read(path, bytes) && Patch(bytes) && WholeFile::Write(path, bytes);
+    return WholeFile::ReadBounded(path, WholeFile::kMostMadeBytes, bytes) && Patch(bytes) &&
+           WholeFile::Write(path, bytes);
 }

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：該記錄器在請求後已更名為 %3，不會獲得其任何內容。</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 本次下載已儲存在其旁，名為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ is wrong: %2sec.</source>
         <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>無法讀取清單 (%1)。</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>清單 (%1) 已損壞。</translation>
     </message>
@@ -2320,6 +2320,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 會留在新備份旁,之後還原將拒絕該資料夾:請將它移出資料夾,或備份到空資料夾。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>校驗和文件 (%1) 已損壞。</translation>
     </message>
 </context>
 <context>
@@ -3823,10 +3827,6 @@ Do you want to change to the older version?</source>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>未開啟：%1 不是一般檔案。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 打開文件</translation>
     </message>
@@ -3841,6 +3841,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>正在配置記錄器：未將模板載入 %1。</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>未開啟：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>未載入任何內容：%1</translation>
     </message>
 </context>
 <context>
@@ -4143,6 +4151,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>它自打开以来已被更改（它包含另一段记录或自己的注释），已按原样保留。文件 &gt; 保存 会将注释与此记录一起保存到输出文件夹。</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>（%1 已原樣保留。）</translation>
     </message>
 </context>
 <context>

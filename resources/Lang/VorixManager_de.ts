@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>Die Antwort des Servers %1 für den Logger %2 wurde verworfen: Dieser Logger wurde seit der Anforderung in %3 umbenannt und erhält nichts davon.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Dieser Download wurde daneben als %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ sind falsch: %2s.</translation>
         <translation>%1 ist zu groß für eine Sicherung des Benutzerordners.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Das Manifest (%1) kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Das Manifest (%1) ist beschädigt.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 bliebe neben der neuen Sicherung liegen, und die Wiederherstellung würde den Ordner dann ablehnen: Verschieben Sie es aus dem Ordner, oder sichern Sie in einen leeren Ordner.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Die Prüfsummendatei (%1) ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -3830,10 +3834,6 @@ Möchten Sie zur älteren Version wechseln?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
@@ -3848,6 +3848,14 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Ein Logger wird gerade konfiguriert: In %1 wurde keine Vorlage geladen.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Es wurde nichts geladen: %1</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4158,10 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>sie hat sich seit dem Öffnen geändert (sie enthält eine andere Aufzeichnung oder eine eigene Notiz) und wurde unverändert behalten. Datei &gt; Speichern speichert die Notiz mit dieser Aufzeichnung im Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Es wurde belassen, wie es ist.)</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>Serverens svar %1 til logger %2 blev kasseret: loggeren blev omdøbt til %3, efter at svaret blev anmodet om, og får intet af det.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Denne download blev gemt ved siden af som %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ er forkert: %2sek.</translation>
         <translation>%1 er for stor til en sikkerhedskopi af brugermappen.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Manifestet (%1) kan ikke læses.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Manifestet (%1) er beskadiget.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ville blive liggende ved siden af den nye sikkerhedskopi, og gendannelsen ville så afvise mappen: flyt den ud af mappen, eller tag sikkerhedskopien i en tom mappe.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Kontrolsumfilen (%1) er beskadiget.</translation>
     </message>
 </context>
 <context>
@@ -3830,10 +3834,6 @@ Vil du skifte til den ældre version?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Åbn fil</translation>
     </message>
@@ -3848,6 +3848,14 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>En logger er ved at blive konfigureret: ingen skabelon blev indlæst i %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Ikke åbnet: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Intet blev indlæst: %1</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4158,10 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>den er ændret, siden den blev åbnet (den indeholder en anden registrering eller en egen note), og blev beholdt, som den er. Filer &gt; Gem gemmer noten med denne registrering i outputmappen.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Den blev efterladt, som den er.)</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>La respuesta del servidor %1 para el registrador %2 se ha descartado: ese registrador se renombró como %3 después de solicitarla y no recibe nada de ella.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Esta descarga se ha guardado a su lado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ incorrectas: %2s.</translation>
         <translation>%1 es demasiado grande para una copia de seguridad de la carpeta de usuarios.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>No se puede leer el manifiesto (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>El manifiesto (%1) está dañado.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 quedaría junto a la nueva copia de seguridad, y la restauración rechazaría entonces la carpeta: sáquelo de la carpeta o haga la copia en una carpeta vacía.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>El archivo de suma de comprobación (%1) está dañado.</translation>
     </message>
 </context>
 <context>
@@ -3830,10 +3834,6 @@ Do you want to change to the older version?</source>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>No abierto: %1 no es un archivo normal.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir archivo</translation>
     </message>
@@ -3848,6 +3848,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Se está configurando un registrador: no se cargó ninguna plantilla en %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>No abierto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>No se ha cargado nada: %1</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4158,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>ha cambiado desde que se abrió (contiene otra grabación, o una nota propia) y se ha conservado tal como está. Archivo &gt; Guardar guarda la nota con esta grabación en la carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Se ha dejado tal como está.)</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>La réponse du serveur %1 pour l&apos;enregistreur %2 a été écartée : cet enregistreur a été renommé %3 depuis la demande et n&apos;en reçoit rien.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Ce téléchargement a été sauvegardé à côté sous %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ incorrectes : %2s.</translation>
         <translation>%1 est trop volumineux pour une sauvegarde du dossier des utilisateurs.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Le manifeste (%1) ne peut pas être lu.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Le manifeste (%1) est endommagé.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterait à côté de la nouvelle sauvegarde, et la restauration refuserait alors le dossier : déplacez-le hors du dossier, ou sauvegardez dans un dossier vide.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Le fichier de somme de contrôle (%1) est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -3830,10 +3834,6 @@ Voulez-vous passer à la version plus ancienne ?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
@@ -3848,6 +3848,14 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Un enregistreur est en cours de configuration : aucun modèle n&apos;a été chargé dans %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Non ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Rien n&apos;a été chargé : %1</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4158,10 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>il a changé depuis son ouverture (il contient un autre enregistrement, ou une note qui lui est propre) et a été conservé tel quel. Fichier &gt; Enregistrer enregistre la note avec cet enregistrement dans le dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Il a été laissé tel quel.)</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>La risposta del server %1 per il logger %2 è stata scartata: quel logger è stato rinominato %3 dopo la richiesta e non ne riceve nulla.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Questo download è stato salvato accanto come %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ errate: %2s.</translation>
         <translation>%1 è troppo grande per un backup della cartella utenti.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Il manifesto (%1) non può essere letto.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Il manifesto (%1) è danneggiato.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterebbe accanto al nuovo backup e il ripristino rifiuterebbe quindi la cartella: spostalo fuori dalla cartella o esegui il backup in una cartella vuota.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Il file del checksum (%1) è danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -3830,10 +3834,6 @@ Passare alla versione precedente?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Non aperto: %1 non è un file normale.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Apri file</translation>
     </message>
@@ -3848,6 +3848,14 @@ Passare alla versione precedente?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Un logger è in fase di configurazione: nessun modello è stato caricato in %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Non aperto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Non è stato caricato nulla: %1</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4158,10 @@ Passare alla versione precedente?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>è cambiato da quando è stato aperto (contiene un&apos;altra registrazione, o una nota propria) ed è stato mantenuto così com&apos;è. File &gt; Salva salva la nota con questa registrazione nella cartella di output.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 È stato lasciato così com&apos;è.)</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>ロガー %2 に対するサーバーの応答 %1 は破棄しました: このロガーは要求後に %3 に名前が変更されたため、何も受け取りません。</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 今回のダウンロードはその横に %2 として保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ is wrong: %2sec.</source>
         <translation>%1 はユーザーフォルダーのバックアップとしては大きすぎます。</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>マニフェスト (%1) を読み込めません。</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>マニフェスト (%1) が破損しています。</translation>
     </message>
@@ -2320,6 +2320,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 は新しいバックアップの隣に残り、復元はそのフォルダーを拒否します: フォルダーの外へ移動するか、空のフォルダーにバックアップしてください。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>チェックサムファイル (%1) が破損しています。</translation>
     </message>
 </context>
 <context>
@@ -3823,10 +3827,6 @@ Do you want to change to the older version?</source>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 ファイルを開く</translation>
     </message>
@@ -3841,6 +3841,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>ロガーの設定中です: %1 にテンプレートは読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>開きませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>何も読み込みませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -4143,6 +4151,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>開いた後に変更されています（別の記録、または独自のメモが含まれています）。そのまま保持しました。ファイル &gt; 保存 で、メモをこの記録とともに出力フォルダーに保存します。</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>（%1 そのまま残しました。）</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>Het antwoord van de server %1 voor logger %2 is verworpen: die logger is sinds de aanvraag hernoemd tot %3 en krijgt er niets van.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Deze download is ernaast opgeslagen als %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ zijn onjuist: %2s.</translation>
         <translation>%1 is te groot voor een back-up van de gebruikersmap.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Het manifest (%1) kan niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Het manifest (%1) is beschadigd.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zou naast de nieuwe back-up blijven staan, en herstellen zou de map dan weigeren: verplaats het uit de map, of maak de back-up in een lege map.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Het controlesombestand (%1) is beschadigd.</translation>
     </message>
 </context>
 <context>
@@ -3830,10 +3834,6 @@ Wilt u overstappen op de oudere versie?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
@@ -3848,6 +3848,14 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Er wordt een logger geconfigureerd: er is geen sjabloon in %1 geladen.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Niet geopend: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Er is niets geladen: %1</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4158,10 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>het is gewijzigd sinds het werd geopend (het bevat een andere registratie, of een eigen notitie) en is gelaten zoals het is. Bestand &gt; Opslaan slaat de notitie met deze registratie op in de uitvoermap.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Het is gelaten zoals het is.)</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>Odpowiedź serwera %1 dla rejestratora %2 została odrzucona: od czasu żądania nazwę tego rejestratora zmieniono na %3, więc nic z niej nie otrzymuje.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 To pobranie zapisano obok jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ są błędne: %2s.</translation>
         <translation>%1 jest zbyt duży jak na kopię zapasową folderu użytkowników.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Nie można odczytać manifestu (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Manifest (%1) jest uszkodzony.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zostałby obok nowej kopii zapasowej, a przywracanie odrzuciłoby wtedy folder: przenieś go poza folder albo wykonaj kopię do pustego folderu.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Plik sumy kontrolnej (%1) jest uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -3837,10 +3841,6 @@ Czy chcesz przejść na starszą wersję?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
     </message>
@@ -3855,6 +3855,14 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Trwa konfigurowanie rejestratora: nie wczytano szablonu do %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Nie otwarto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Niczego nie wczytano: %1</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4165,10 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>zmienił się od otwarcia (zawiera inny zapis lub własną notatkę) i został zachowany bez zmian. Plik &gt; Zapisz zapisuje notatkę z tym zapisem w folderze wyjściowym.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Pozostawiono bez zmian.)</translation>
     </message>
 </context>
 <context>

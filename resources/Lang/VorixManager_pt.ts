@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>A resposta do servidor %1 para o registrador %2 foi descartada: esse registrador foi renomeado para %3 depois do pedido e não recebe nada dela.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Este download foi salvo ao lado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ incorretas: %2s.</translation>
         <translation>%1 é grande demais para um backup da pasta de usuários.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Não é possível ler o manifesto (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>O manifesto (%1) está danificado.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ficaria ao lado do novo backup, e a restauração recusaria então a pasta: mova-o para fora da pasta ou faça o backup em uma pasta vazia.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>O arquivo de soma de verificação (%1) está danificado.</translation>
     </message>
 </context>
 <context>
@@ -3830,10 +3834,6 @@ Deseja mudar para a versão mais antiga?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Não aberto: %1 não é um arquivo comum.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir arquivo</translation>
     </message>
@@ -3848,6 +3848,14 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Um registrador está a ser configurado: nenhum modelo foi carregado em %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Não aberto: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Nada foi carregado: %1</translation>
     </message>
 </context>
 <context>
@@ -4150,6 +4158,10 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>mudou desde que foi aberto (contém outra gravação, ou uma nota própria) e foi mantido como está. Ficheiro &gt; Guardar guarda a nota com esta gravação na pasta de saída.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Foi deixado como está.)</translation>
     </message>
 </context>
 <context>

@@ -515,6 +515,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
         <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đã bị loại bỏ: bộ ghi đó đã được đổi tên thành %3 sau khi yêu cầu và không nhận được gì từ phản hồi này.</translation>
     </message>
+    <message>
+        <source>%1 This download was saved beside it as %2.</source>
+        <translation>%1 Lần tải xuống này được lưu bên cạnh thành %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2248,10 +2252,6 @@ bị sai: %2s.</translation>
         <translation>%1 quá lớn đối với một bản sao lưu của thư mục người dùng.</translation>
     </message>
     <message>
-        <source>The manifest (%1) cannot be read.</source>
-        <translation>Không thể đọc tệp kê khai (%1).</translation>
-    </message>
-    <message>
         <source>The manifest (%1) is damaged.</source>
         <translation>Tệp kê khai (%1) bị hỏng.</translation>
     </message>
@@ -2320,6 +2320,10 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 sẽ nằm lại bên cạnh bản sao lưu mới, và khi đó thao tác khôi phục sẽ từ chối thư mục: hãy chuyển nó ra khỏi thư mục, hoặc sao lưu vào một thư mục trống.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is damaged.</source>
+        <translation>Tệp tổng kiểm (%1) bị hỏng.</translation>
     </message>
 </context>
 <context>
@@ -3823,10 +3827,6 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
 <context>
     <name>OpenActs</name>
     <message>
-        <source>Not opened: %1 is not a regular file.</source>
-        <translation>Không mở: %1 không phải là tệp thông thường.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Mở tệp</translation>
     </message>
@@ -3841,6 +3841,14 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
         <translation>Một bộ ghi đang được cấu hình: không có mẫu nào được nạp vào %1.</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>Không mở: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded: %1</source>
+        <translation>Không có gì được nạp: %1</translation>
     </message>
 </context>
 <context>
@@ -4143,6 +4151,10 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
         <translation>tệp đã thay đổi kể từ khi được mở (chứa một bản ghi khác, hoặc một ghi chú riêng) và được giữ nguyên. Tệp &gt; Lưu sẽ lưu ghi chú cùng bản ghi này vào thư mục đầu ra.</translation>
+    </message>
+    <message>
+        <source>(%1 It was left as it is.)</source>
+        <translation>(%1 Nó được để nguyên như cũ.)</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,6 @@ private slots:
         QFETCH(int, model);
         const QString path = Write("probe.vxl", content);
         QCOMPARE(CFile::ReadVxlModel(path), model);
-        QCOMPARE(quint8(AppState::ReadFileByte1(path)), quint8(model));
         QCOMPARE(CFile::ReadVxlModel(folder.filePath("missing.vxl")), 0);
     }
 

@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 #include "common/UserFiles.h"
+#include "common/Watchdog.h"
 
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerVolume.h"
@@ -127,12 +128,11 @@ bool Plant(const QString &folder, const QString &name, Kind kind, const QString 
 }
 
 // Runs what opens the folder's entries; a FIFO or a device that it waited on would end the
-// test here (an alarm kills the process) instead of keeping it for ever.
+// test here (the watchdog ends the process) instead of keeping it for ever.
 void Returns(const std::function<void()> &run)
 {
-    ::alarm(60);
+    const Watchdog watchdog(QTest::currentDataTag(), 60);
     run();
-    ::alarm(0);
 }
 
 } // namespace

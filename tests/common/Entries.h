@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/WholeFile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
-
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // Entries of every type, placed at a name and told apart, for the tables of what a disk can
-// leave at the name of a file of ours.
+// leave at the name of a file the program reads or writes.
 namespace Entries {
 
 inline QByteArray Native(const QString &path)
@@ -78,6 +80,94 @@ inline bool RemoveAt(const QString &path)
         return QDir(path).removeRecursively();
     }
     return ::unlink(Native(path).constData()) == 0 || KindAt(path) == "none";
+}
+
+// What a disk, a synced folder or another program can leave at a name the program reads, for
+// the tables of its readers: each is refused, never followed, waited on or read past the bytes
+// its kind holds.
+enum class HostileEntry
+{
+    DanglingLink,
+    LinkLoop,
+    Fifo,
+    Folder,
+    Device,
+    Unreadable, // a regular file of sound content that its owner may not read
+    File,       // a regular file where a folder stands on the path (a path through a file)
+    Oversized,  // a sparse regular file of 20 GB, larger than any file of the program's
+};
+
+inline const char *HostileName(HostileEntry kind)
+{
+    switch (kind) {
+    case HostileEntry::DanglingLink:
+        return "dangling link";
+    case HostileEntry::LinkLoop:
+        return "link loop";
+    case HostileEntry::Fifo:
+        return "FIFO";
+    case HostileEntry::Folder:
+        return "folder";
+    case HostileEntry::Device:
+        return "device";
+    case HostileEntry::Unreadable:
+        return "unreadable file";
+    case HostileEntry::File:
+        return "path through a file";
+    case HostileEntry::Oversized:
+        return "sparse 20 GB";
+    }
+    return "";
+}
+
+// What the bounded reader finds at the entry's name, or behind it.
+inline WholeFile::Reading ReadingOf(HostileEntry kind)
+{
+    using WholeFile::Reading;
+    switch (kind) {
+    case HostileEntry::DanglingLink:
+    case HostileEntry::LinkLoop:
+        return Reading::Link;
+    case HostileEntry::Fifo:
+    case HostileEntry::Device:
+        return Reading::Special;
+    case HostileEntry::Folder:
+        return Reading::Folder;
+    case HostileEntry::Unreadable:
+        return Reading::Unreadable;
+    case HostileEntry::File:
+        return Reading::NoFolder;
+    case HostileEntry::Oversized:
+        return Reading::TooLarge;
+    }
+    return Reading::Read;
+}
+
+// Puts kind at path, where nothing stands; an unreadable file holds bytes. The device reads
+// zeros without end, as /dev/zero does. A path through a file reads below the file put there.
+inline bool PlaceHostile(HostileEntry kind, const QString &path, const QByteArray &bytes)
+{
+    switch (kind) {
+    case HostileEntry::DanglingLink:
+        return PlaceLink(path + ".gone/nowhere", path);
+    case HostileEntry::LinkLoop:
+        return PlaceLink(path, path);
+    case HostileEntry::Fifo:
+        return PlaceFifo(path);
+    case HostileEntry::Folder:
+        return PlaceDirectory(path);
+    case HostileEntry::Device:
+        return ::mknod(Native(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+    case HostileEntry::Unreadable:
+        return PlaceFile(path, bytes, 0);
+    case HostileEntry::File:
+        return PlaceFile(path, "no folder\n");
+    case HostileEntry::Oversized: {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(qint64(20) << 30);
+    }
+    }
+    return false;
 }
 
 } // namespace Entries

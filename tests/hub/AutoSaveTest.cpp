@@ -1,13 +1,18 @@
+#include "common/AsAnyUser.h"
+#include "common/Entries.h"
 #include "common/FakeVolumes.h"
 #include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Watchdog.h"
 #include "common/WindowParts.h"
 
+#include "app/ReadingText.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +23,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -109,7 +116,11 @@ class AutoSaveTest : public QObject
 {
     Q_OBJECT
 
+    // The window of a table whose rows share one.
+    std::unique_ptr<MainWindow> tableWindow;
+
 private slots:
+    void cleanupTestCase() { tableWindow.reset(); }
     void init() { TestSupport::ClearSettingsStore(); }
 
     void outputFolder_data()
@@ -262,6 +273,7 @@ private slots:
                  qPrintable(files.first()));
     }
 
+    // A file that cannot be made (a picture without a graph) is named; the rest is saved.
     void failuresAreShownAndTheRestIsSaved()
     {
         QTemporaryDir home;
@@ -269,13 +281,122 @@ private slots:
         CMainApp &app = *PartsOf(window).mainApp;
         app.settings.HomePath = home.path();
         app.settings.subFolder = 0;
-        app.settings.automtion = 0x0E;
+        app.settings.automtion = 0x2E;
         AddCurrentLogger(app, 17);
-        QVERIFY(QDir(home.path()).mkdir("LS9A0042_0003.vxl"));
         SaveAutomatically(window);
-        QCOMPARE(Files(home.path()), (QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt"}));
-        const QString message = window.statusBar()->currentMessage();
-        QVERIFY2(message.contains(home.filePath("LS9A0042_0003.vxl")), qPrintable(message));
+        QCOMPARE(Files(home.path()),
+                 (QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt", "LS9A0042_0003.vxl"}));
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 "The download was saved as LS9A0042_0003. Automatic save failed: " +
+                     home.filePath("LS9A0042_0003.jpg"));
+    }
+
+    // Whatever stands at a name of the set a download is saved as is in the way as a file is:
+    // the whole set goes beside it as "(2)", the entry stays as it was, and the status line says
+    // what stands there and where the download went, nothing more. One window for the table.
+    void entryInTheWaySendsTheSetBeside_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        for (const QString &name : kEveryName) {
+            for (const Entries::HostileEntry kind :
+                 {Entries::HostileEntry::DanglingLink, Entries::HostileEntry::LinkLoop,
+                  Entries::HostileEntry::Fifo, Entries::HostileEntry::Folder,
+                  Entries::HostileEntry::Device, Entries::HostileEntry::Unreadable,
+                  Entries::HostileEntry::Oversized})
+                QTest::addRow("%s, %s", qPrintable(name), Entries::HostileName(kind))
+                    << name << int(kind);
+        }
+    }
+    void entryInTheWaySendsTheSetBeside()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        const Entries::HostileEntry hostile = Entries::HostileEntry(kind);
+        QTemporaryDir home;
+        if (!tableWindow) {
+            tableWindow = std::make_unique<MainWindow>();
+            ShowLoggerSavingEveryFile(*tableWindow, home.path());
+            GiveSamples(*PartsOf(*tableWindow).mainApp);
+        }
+        PartsOf(*tableWindow).mainApp->settings.HomePath = home.path();
+        QVERIFY(Entries::PlaceHostile(hostile, home.filePath(name), "a file of the user's"));
+        const QString kindBefore = Entries::KindAt(home.filePath(name));
+        {
+            const Watchdog watchdog(QTest::currentDataTag());
+            std::optional<AsAnyUser> user;
+            if (hostile == Entries::HostileEntry::Unreadable)
+                user.emplace();
+            SaveAutomatically(*tableWindow);
+        }
+
+        QStringList beside;
+        for (const QString &saved : kEveryName)
+            beside << QString(saved).replace("_0003", "_0003 (2)");
+        QStringList entries =
+            QDir(home.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name);
+        QVERIFY(entries.removeOne(name));
+        QCOMPARE(entries, beside);
+        QCOMPARE(Entries::KindAt(home.filePath(name)), kindBefore);
+        // A regular file is in the way as a saved file, told as what it is only where no data
+        // file can be read at the data file's name.
+        const bool regular = hostile == Entries::HostileEntry::Unreadable ||
+                             hostile == Entries::HostileEntry::Oversized;
+        QCOMPARE(tableWindow->statusBar()->currentMessage(),
+                 regular && !name.endsWith(".vxl")
+                     ? QString("The saved files LS9A0042_0003 were kept; this download was saved "
+                               "as LS9A0042_0003 (2).")
+                     : ReadingText::Of(Entries::ReadingOf(hostile), name) +
+                           " This download was saved beside it as LS9A0042_0003 (2).");
+        const QByteArray vxl = ReadWholeFile(home.filePath("LS9A0042_0003 (2).vxl"));
+        QVERIFY(vxl.size() > 1);
+        QCOMPARE(vxl.at(1), char(17));
+        Entries::RemoveAt(home.filePath(name));
+    }
+
+    // File > Save keeps the same rule: an entry at its data file's name that is no data file it
+    // can read sends the file beside it, and the status line says what stands there.
+    void fileSaveGoesBesideAnEntry_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (const Entries::HostileEntry kind :
+             {Entries::HostileEntry::DanglingLink, Entries::HostileEntry::LinkLoop,
+              Entries::HostileEntry::Fifo, Entries::HostileEntry::Folder,
+              Entries::HostileEntry::Device, Entries::HostileEntry::Unreadable,
+              Entries::HostileEntry::Oversized})
+            QTest::addRow("%s", Entries::HostileName(kind)) << int(kind);
+    }
+    void fileSaveGoesBesideAnEntry()
+    {
+        QFETCH(int, kind);
+        const Entries::HostileEntry hostile = Entries::HostileEntry(kind);
+        QTemporaryDir home;
+        if (!tableWindow) {
+            tableWindow = std::make_unique<MainWindow>();
+            ShowLoggerSavingEveryFile(*tableWindow, home.path());
+            GiveSamples(*PartsOf(*tableWindow).mainApp);
+        }
+        PartsOf(*tableWindow).mainApp->settings.HomePath = home.path();
+        const QString name = "LS9A0042_0003.vxl";
+        QVERIFY(Entries::PlaceHostile(hostile, home.filePath(name), "a file of the user's"));
+        const QString kindBefore = Entries::KindAt(home.filePath(name));
+        {
+            const Watchdog watchdog(QTest::currentDataTag());
+            std::optional<AsAnyUser> user;
+            if (hostile == Entries::HostileEntry::Unreadable)
+                user.emplace();
+            tableWindow->Form()->m_actionSave->trigger();
+        }
+
+        const QString beside = home.filePath("LS9A0042_0003 (2).vxl");
+        QCOMPARE(tableWindow->statusBar()->currentMessage(),
+                 "Saved:" + beside + " (" + ReadingText::Of(Entries::ReadingOf(hostile), name) +
+                     " It was left as it is.)");
+        QCOMPARE(ReadWholeFile(beside).at(1), char(17));
+        QCOMPARE(Entries::KindAt(home.filePath(name)), kindBefore);
+        Entries::RemoveAt(home.filePath(name));
     }
 
     void fullDiskKeepsTheEarlierFilesAndSaysSo()

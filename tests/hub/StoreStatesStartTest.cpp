@@ -40,40 +40,6 @@ QByteArray OwnStore(const QString &homePath, const QByteArray &more = QByteArray
            "\nserverUrl=http://127.0.0.1:9\nflagAutoUpgradeDisable=true\n" + more;
 }
 
-// One start of the program over the store as it stands, until its window runs: the poll of a
-// running window removes what a write cut short left on a logger's volume. What the start said
-// on its standard error; empty with a failure recorded when the program ended or never got
-// that far.
-QString StartUntilTheWindowRuns()
-{
-    QTemporaryDir volumes;
-    const QString leftover = volumes.filePath("Pendra/.talverin-0000000a");
-    if (!QDir().mkpath(volumes.filePath("Pendra")) || !PlaceFile(leftover, "cut short\n")) {
-        QTest::qFail("no logger volume", __FILE__, __LINE__);
-        return QString();
-    }
-    QProcessEnvironment environment;
-    environment.insert("TALVERIN_VOLUMES_DIR", volumes.path());
-    QProcess program;
-    StartProgram(program, environment);
-    if (!program.waitForStarted(kProgramMilliseconds)) {
-        QTest::qFail("the program did not start", __FILE__, __LINE__);
-        return QString();
-    }
-    const bool settled = QTest::qWaitFor(
-        [&] { return !QFile::exists(leftover) || program.state() != QProcess::Running; },
-        kProgramMilliseconds);
-    const bool running = settled && program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished(kProgramMilliseconds);
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
-    if (!running) {
-        QTest::qFail(qPrintable("the window never ran: " + errors), __FILE__, __LINE__);
-        return QString();
-    }
-    return errors;
-}
-
 } // namespace
 
 // The program started over its settings store in every state a disk can leave it in: each

@@ -629,7 +629,9 @@ private slots:
         }
         QVERIFY(app->loggers.isEmpty());
         QCOMPARE(window->statusBar()->currentMessage(),
-                 "Not opened: " + path + " is not a regular file.");
+                 "Not opened: " + path +
+                     (fifo ? " is a FIFO, a socket or a device, which is never read."
+                           : " is a folder, not a file."));
     }
 
     void passwordProtectedFileOfAnyFamilyIsAsked()

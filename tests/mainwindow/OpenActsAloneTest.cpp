@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(hub.choice.Current(), keys.last());
         const QStringList told{
             "Not opened: " + QDir::toNativeSeparators(folder.filePath("folder.vxl")) +
-            " is not a regular file."};
+            " is a folder, not a file."};
         QCOMPARE(parts.window.statusLines, folderAmongThem ? told : QStringList());
     }
 };

@@ -127,9 +127,7 @@ private slots:
             user.emplace();
         QCOMPARE(int(WholeFile::ReadEntry(scratch.filePath(path), bytes.size(), read)), found);
         QCOMPARE(read, found == int(Reading::Read) ? bytes : QByteArray());
-        // Whether a regular file may be read is known only by reading it.
-        QCOMPARE(int(WholeFile::Probe(scratch.filePath(path), bytes.size())),
-                 found == int(Reading::Unreadable) ? int(Reading::Read) : found);
+        QCOMPARE(int(WholeFile::Probe(scratch.filePath(path), bytes.size())), found);
         QCOMPARE(WholeFile::ReadBounded(scratch.filePath(path), bytes.size(), read),
                  found == int(Reading::Read));
     }

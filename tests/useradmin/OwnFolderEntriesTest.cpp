@@ -7,6 +7,7 @@
 #include "common/Journals.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Watchdog.h"
 
 #include "app/ReadingText.h"
 #include "app/SettingsRecord.h"
@@ -24,119 +25,32 @@
 #include <QTest>
 #include <memory>
 #include <optional>
-#include <sys/sysmacros.h>
 
 using namespace Entries;
 using WholeFile::Reading;
 
 namespace {
 
-// What a disk, a synced folder or another program can leave at the name of a file of the
-// program's own: each is refused or set aside, never followed, waited on or taken for nothing.
-enum class Hostile
-{
-    DanglingLink,
-    LinkLoop,
-    Fifo,
-    Folder,
-    Device,
-    Unreadable, // a regular file of sound content that its owner may not read
-    File,       // a regular file where a folder stands on the path (a path through a file)
-    Oversized,  // a regular file larger than any file of its kind (sparse)
-};
-
-const char *HostileName(Hostile kind)
-{
-    switch (kind) {
-    case Hostile::DanglingLink:
-        return "dangling link";
-    case Hostile::LinkLoop:
-        return "link loop";
-    case Hostile::Fifo:
-        return "FIFO";
-    case Hostile::Folder:
-        return "folder";
-    case Hostile::Device:
-        return "device";
-    case Hostile::Unreadable:
-        return "unreadable file";
-    case Hostile::File:
-        return "path through a file";
-    case Hostile::Oversized:
-        return "oversized file";
-    }
-    return "";
-}
-
-// What the bounded reader finds at the entry's name, or behind it.
-Reading FoundAt(Hostile kind)
-{
-    switch (kind) {
-    case Hostile::DanglingLink:
-    case Hostile::LinkLoop:
-        return Reading::Link;
-    case Hostile::Fifo:
-    case Hostile::Device:
-        return Reading::Special;
-    case Hostile::Folder:
-        return Reading::Folder;
-    case Hostile::Unreadable:
-        return Reading::Unreadable;
-    case Hostile::File:
-        return Reading::NoFolder;
-    case Hostile::Oversized:
-        return Reading::TooLarge;
-    }
-    return Reading::Read;
-}
-
 // What KindAt says of the entry once it is moved aside, as it stands.
-QString KindOf(Hostile kind)
+QString KindOf(HostileEntry kind)
 {
     switch (kind) {
-    case Hostile::DanglingLink:
-    case Hostile::LinkLoop:
+    case HostileEntry::DanglingLink:
+    case HostileEntry::LinkLoop:
         return "link";
-    case Hostile::Fifo:
+    case HostileEntry::Fifo:
         return "FIFO";
-    case Hostile::Folder:
+    case HostileEntry::Folder:
         return "directory";
-    case Hostile::Device:
+    case HostileEntry::Device:
         return "other";
     default:
         return "file";
     }
 }
 
-// Puts kind at path, where nothing stands; an unreadable file holds bytes. The device reads
-// zeros without end, as /dev/zero does.
-bool PlaceHostile(Hostile kind, const QString &path, const QByteArray &bytes)
-{
-    switch (kind) {
-    case Hostile::DanglingLink:
-        return PlaceLink(path + ".gone/nowhere", path);
-    case Hostile::LinkLoop:
-        return PlaceLink(path, path);
-    case Hostile::Fifo:
-        return PlaceFifo(path);
-    case Hostile::Folder:
-        return PlaceDirectory(path);
-    case Hostile::Device:
-        return ::mknod(Native(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
-    case Hostile::Unreadable:
-        return PlaceFile(path, bytes, 0);
-    case Hostile::File:
-        return PlaceFile(path, "no folder\n");
-    case Hostile::Oversized: {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.resize(qint64(300) << 20);
-    }
-    }
-    return false;
-}
-
 // The folder at path moved out of the way as path + ".real", and kind put in its place.
-bool ReplaceFolder(Hostile kind, const QString &path)
+bool ReplaceFolder(HostileEntry kind, const QString &path)
 {
     return QFile::rename(path, path + ".real") && PlaceHostile(kind, path, QByteArray());
 }
@@ -152,16 +66,6 @@ QString Shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
-
-// The whole reading of a row: a FIFO or a device waited on would end the test process here.
-class NoHang
-{
-public:
-    NoHang() { ::alarm(120); }
-    ~NoHang() { ::alarm(0); }
-    NoHang(const NoHang &) = delete;
-    NoHang &operator=(const NoHang &) = delete;
-};
 
 } // namespace
 
@@ -231,12 +135,12 @@ class OwnFolderEntriesTest : public QObject
 
     // The window past its login gate, as "admin" after "admin" without a password was refused;
     // the start meets file modes as any user does where the entry is a file it may not read.
-    static std::unique_ptr<MainWindow> LoggedInWindow(DialogAnswerer &answerer, Hostile kind)
+    static std::unique_ptr<MainWindow> LoggedInWindow(DialogAnswerer &answerer, HostileEntry kind)
     {
         LoginWithoutPasswordElse(answerer);
         AnswerLogins(answerer);
         std::optional<AsAnyUser> user;
-        if (kind == Hostile::Unreadable)
+        if (kind == HostileEntry::Unreadable)
             user.emplace();
         auto window = StartWindow();
         user.reset();
@@ -258,9 +162,9 @@ class OwnFolderEntriesTest : public QObject
     // login and names what stands there; a second start refuses as well. The user file is then
     // restored from the backup by its administrator, the user folder mended and tried again;
     // only then does the login come, and "admin" needs a password.
-    void GateWaitsForTheUsers(Reader reader, Hostile kind)
+    void GateWaitsForTheUsers(Reader reader, HostileEntry kind)
     {
-        const Reading found = reader == UserFile ? FoundAt(kind) : Reading::NoFolder;
+        const Reading found = reader == UserFile ? ReadingOf(kind) : Reading::NoFolder;
         const QString userFile = UserFolder() + "/.ua.bin";
         DialogAnswerer answerer;
         LoginWithoutPasswordElse(answerer);
@@ -293,7 +197,7 @@ class OwnFolderEntriesTest : public QObject
         }
         AnswerLogins(answerer);
         std::optional<AsAnyUser> user;
-        if (kind == Hostile::Unreadable)
+        if (kind == HostileEntry::Unreadable)
             user.emplace();
         auto window = StartWindow();
 
@@ -310,7 +214,7 @@ class OwnFolderEntriesTest : public QObject
 
     // The day's trail cannot be read nor written: the login goes on, the users tab says what
     // stands there, and the lost lines are told; the entry stays as it was.
-    void AuditDayIsToldAndLeft(Hostile kind)
+    void AuditDayIsToldAndLeft(HostileEntry kind)
     {
         const QString day = UserFolder() + "/.VorixManagerAudit-" +
                             QDate::currentDate().toString("yyMMdd") + ".txt";
@@ -319,7 +223,7 @@ class OwnFolderEntriesTest : public QObject
         auto window = LoggedInWindow(answerer, kind);
         const auto *view = window->findChild<QPlainTextEdit *>("m_plainTextEditUserAdminAudit");
         QVERIFY(view != nullptr);
-        QCOMPARE(view->toPlainText(), ReadingText::Of(FoundAt(kind), Shown(day)));
+        QCOMPARE(view->toPlainText(), ReadingText::Of(ReadingOf(kind), Shown(day)));
         QVERIFY(
             !answerer.texts.filter("The audit trail cannot be written: " + Shown(day)).isEmpty());
         QCOMPARE(KindAt(day), KindOf(kind));
@@ -328,10 +232,10 @@ class OwnFolderEntriesTest : public QObject
 
     // The store (or its folder) holds no store: the window starts on the default preferences,
     // one box names the store, and user administration stays on as the user folder holds users.
-    void StoreIsToldAndUsersStayGuarded(Hostile kind)
+    void StoreIsToldAndUsersStayGuarded(HostileEntry kind)
     {
         const QString store = SettingsStore::FileName();
-        if (kind == Hostile::File)
+        if (kind == HostileEntry::File)
             QVERIFY(ReplaceFolder(kind, SettingsFolder()));
         else
             QVERIFY(RemoveAt(store) &&
@@ -339,14 +243,14 @@ class OwnFolderEntriesTest : public QObject
         DialogAnswerer answerer;
         auto window = LoggedInWindow(answerer, kind);
         QCOMPARE(answerer.texts.filter(Shown(store)).size(), 1);
-        if (kind == Hostile::File)
+        if (kind == HostileEntry::File)
             QCOMPARE(KindAt(SettingsFolder()), QString("file"));
         else
             QCOMPARE(KindAt(store + ".damaged"), KindOf(kind));
     }
 
     // The key's name holds no key: it is moved aside, a new key kept, and a box names both.
-    void KeyIsSetAside(Hostile kind)
+    void KeyIsSetAside(HostileEntry kind)
     {
         const QString key = JournalProof::KeyFileName();
         QVERIFY(RemoveAt(key) && PlaceHostile(kind, key, JournalKey::Random()));
@@ -359,7 +263,7 @@ class OwnFolderEntriesTest : public QObject
 
     // Backup and Restore from the File menu over a backup folder whose user file is no regular
     // file: each is refused with what stands there, and changes nothing on either side.
-    void BackupFolderIsRefused(Reader reader, Hostile kind)
+    void BackupFolderIsRefused(Reader reader, HostileEntry kind)
     {
         const QString copy = backup.filePath("ua.bin");
         QVERIFY(RemoveAt(copy) && PlaceHostile(kind, copy, QByteArray()));
@@ -376,14 +280,12 @@ class OwnFolderEntriesTest : public QObject
         QCOMPARE(answerer.Pending(), 0);
         const QString told = answerer.texts.last();
         if (restore)
-            QCOMPARE(told, "Restore Failed.\n" +
-                               (kind == Hostile::Folder
-                                    ? QString("The backup holds no user file (ua.bin).")
-                                    : ReadingText::Of(FoundAt(kind), "ua.bin")) +
+            QCOMPARE(told, "Restore Failed.\n" + ReadingText::Of(ReadingOf(kind), "ua.bin") +
                                "\nChoose another backup: a folder this program wrote, with its "
                                "files as they were written.");
         else
-            QCOMPARE(told, "Backup Failed.\nError\n" + ReadingText::Of(FoundAt(kind), Shown(copy)) +
+            QCOMPARE(told, "Backup Failed.\nError\n" +
+                               ReadingText::Of(ReadingOf(kind), Shown(copy)) +
                                " A backup cannot replace it: move it out of the folder, or choose "
                                "another folder.");
         QCOMPARE(StampsIn(backup.path()), folderBefore);
@@ -393,24 +295,24 @@ class OwnFolderEntriesTest : public QObject
 
     // The production log is read for a serial's last row: nothing at its name but a regular file
     // is read, nor waited on.
-    void ProductionLogIsNotRead(Hostile kind)
+    void ProductionLogIsNotRead(HostileEntry kind)
     {
         QTemporaryDir production;
         SettingsRecord settings;
         settings.prodPath = production.path();
         const QString log = CProduction::LogPath(settings, QDate::currentDate());
         const QByteArray rows = "Date,Name,Serial\r\n10:00:00 01/01/2026,TakLcd,LMG30001,YES\r\n";
-        if (kind == Hostile::File) {
+        if (kind == HostileEntry::File) {
             QVERIFY(production.remove() && PlaceFile(production.path(), "no folder\n"));
         } else {
             QVERIFY(PlaceHostile(kind, log, rows));
         }
         std::optional<AsAnyUser> user;
-        if (kind == Hostile::Unreadable)
+        if (kind == HostileEntry::Unreadable)
             user.emplace();
         QCOMPARE(CProduction::LogRow(settings, "LMG30001"), QStringList());
         user.reset();
-        if (kind == Hostile::File)
+        if (kind == HostileEntry::File)
             QVERIFY(RemoveAt(production.path()));
     }
 
@@ -447,23 +349,26 @@ private slots:
     {
         QTest::addColumn<int>("reader");
         QTest::addColumn<int>("kind");
-        const QList<Hostile> entries{Hostile::DanglingLink, Hostile::LinkLoop, Hostile::Fifo,
-                                     Hostile::Folder,       Hostile::Device,   Hostile::Unreadable};
-        const QList<Hostile> folders{Hostile::DanglingLink, Hostile::LinkLoop, Hostile::Fifo,
-                                     Hostile::Device, Hostile::File};
-        const QList<Hostile> backups{Hostile::DanglingLink, Hostile::LinkLoop, Hostile::Fifo,
-                                     Hostile::Folder, Hostile::Device};
-        const QList<std::pair<Reader, QList<Hostile>>> rows{
+        const QList<HostileEntry> entries{HostileEntry::DanglingLink, HostileEntry::LinkLoop,
+                                          HostileEntry::Fifo,         HostileEntry::Folder,
+                                          HostileEntry::Device,       HostileEntry::Unreadable};
+        const QList<HostileEntry> folders{HostileEntry::DanglingLink, HostileEntry::LinkLoop,
+                                          HostileEntry::Fifo, HostileEntry::Device,
+                                          HostileEntry::File};
+        const QList<HostileEntry> backups{HostileEntry::DanglingLink, HostileEntry::LinkLoop,
+                                          HostileEntry::Fifo, HostileEntry::Folder,
+                                          HostileEntry::Device};
+        const QList<std::pair<Reader, QList<HostileEntry>>> rows{
             {UserFile, entries},
             {UserFolderPath, folders},
             {AuditDay, entries},
-            {Store, entries + QList<Hostile>{Hostile::File}},
+            {Store, entries + QList<HostileEntry>{HostileEntry::File}},
             {Key, entries},
             {RestoreSource, backups},
-            {BackupDestination, backups + QList<Hostile>{Hostile::Oversized}},
-            {ProductionLog, entries + QList<Hostile>{Hostile::File}}};
+            {BackupDestination, backups + QList<HostileEntry>{HostileEntry::Oversized}},
+            {ProductionLog, entries + QList<HostileEntry>{HostileEntry::File}}};
         for (const auto &[reader, kinds] : rows) {
-            for (const Hostile kind : kinds)
+            for (const HostileEntry kind : kinds)
                 QTest::addRow("%s, %s", qPrintable(ReaderName(reader)), HostileName(kind))
                     << int(reader) << int(kind);
         }
@@ -472,8 +377,9 @@ private slots:
     {
         QFETCH(int, reader);
         QFETCH(int, kind);
-        const Hostile hostile = Hostile(kind);
-        const NoHang guard;
+        const HostileEntry hostile = HostileEntry(kind);
+        // The whole reading of a row: a FIFO or a device waited on ends the test process.
+        const Watchdog guard(QTest::currentDataTag());
         switch (Reader(reader)) {
         case UserFile: {
             const QString userFile = UserFolder() + "/.ua.bin";
