@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ToldText.h"
 #include "app/UserRecord.h"
 #include "platform/WholeFileSets.h"
 
@@ -121,7 +122,7 @@ public:
     {
         QMap<QString, QByteArray> copies;
         QList<std::pair<QString, WholeFile::Reading>> notCopied;
-        QString problem;
+        ToldText problem;
     };
     BackupSet ReadUserFolder() const;
     // What became of a backup written into a folder.
@@ -137,7 +138,7 @@ public:
     struct BackupWritten
     {
         BackupOutcome outcome = BackupOutcome::Cancelled;
-        QString problem;
+        ToldText problem;
     };
     // Writes set into destination, changing nothing in the user folder, so that it may run off
     // the window's thread; a raised stop ends it before the write, or while it is read back.
@@ -145,15 +146,15 @@ public:
                                      const std::atomic_bool *stop = nullptr);
     // Reads the backup in source and checks it; why it cannot be restored (which file failed
     // and what to do), empty when it can.
-    QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
+    ToldText ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
     // The same, changing nothing in the user folder, so that it may run off the window's thread:
-    // what the audit trail is to say of the backup folder comes back in notes (WriteNotes). A
-    // reading that another thread stops (stop raised) ends soon after: then it read no files,
-    // and only its notes count.
+    // what the audit trail is to say of the backup folder comes back in notes, in English
+    // (WriteNotes). A reading that another thread stops (stop raised) ends soon after: then it
+    // read no files, and only its notes count.
     struct BackupRead
     {
         BackupFiles files;
-        QString problem;
+        ToldText problem;
         QStringList notes;
     };
     static BackupRead ReadBackupFolder(const QString &source, ManifestCheck check,
@@ -161,7 +162,7 @@ public:
     void WriteNotes(const QStringList &notes);
     // Writes the files read from a backup into the user folder, all or none; why they could not
     // be written, empty when they were.
-    QString RestoreFiles(const BackupFiles &files);
+    ToldText RestoreFiles(const BackupFiles &files);
     bool Restore(const QString &source, ManifestCheck check = ManifestRequired);
     bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired);
     // Whether name and password log in an active administrator of the backup's user file.

@@ -151,7 +151,7 @@ void UserStore::RecoverUserFolder()
     if (WholeFile::CompleteSets(uaDir, UserFolderTargets(), WholeFile::Folder::Own, &leftAlone))
         AddAudit("User folder repaired: files that a crash left half replaced were made whole");
     for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
-        AddAudit("User folder: " + JournalNotice::Text(journal));
+        AddAudit("User folder: " + JournalNotice::Text(journal).English());
     QByteArray current;
     if (ReadUserFileBytes(uaFile, current) != WholeFile::Reading::Read ||
         !IsReadableUserFile(current))

@@ -2294,18 +2294,6 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>正在保護已儲存的用戶密碼...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了先前的備份。</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了新的備份。</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 中的日志多于一次查看所能读取的数量：未读取的日志及其旁边的所有临时文件均保持原样。</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>備份無法取代它:請將它移出資料夾,或選擇另一個資料夾。</translation>
     </message>

@@ -2294,18 +2294,6 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
         <translation>Die gespeicherten Passwörter der Benutzer werden gesichert...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 enthält eine Sicherung, deren Aktualisierung abgebrochen wurde: Die frühere Sicherung wurde gelesen, aus den Dateien, die ihr Journal nennt.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 enthält eine Sicherung, deren Aktualisierung abgebrochen wurde: Die neue Sicherung wurde gelesen, aus den Dateien, die ihr Journal nennt.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 enthält mehr Journale, als ein Durchgang liest: die nicht gelesenen wurden unverändert gelassen, mit allen temporären Dateien daneben.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Eine Sicherung kann es nicht ersetzen: Verschieben Sie es aus dem Ordner, oder wählen Sie einen anderen Ordner.</translation>
     </message>

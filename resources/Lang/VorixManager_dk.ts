@@ -2294,18 +2294,6 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
         <translation>Brugernes gemte adgangskoder sikres...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 indeholder en sikkerhedskopi, hvis opdatering blev afbrudt: den tidligere sikkerhedskopi blev læst, fra de filer, dens journal nævner.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 indeholder en sikkerhedskopi, hvis opdatering blev afbrudt: den nye sikkerhedskopi blev læst, fra de filer, dens journal nævner.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 indeholder flere journaler, end én gennemgang læser: de ikke læste blev ladt urørt, med alle midlertidige filer ved siden af.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>En sikkerhedskopi kan ikke erstatte den: flyt den ud af mappen, eller vælg en anden mappe.</translation>
     </message>

@@ -2294,18 +2294,6 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
         <translation>Protegiendo las contraseñas guardadas de los usuarios...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contiene una copia de seguridad cuya actualización se interrumpió: se ha leído la copia de seguridad anterior, a partir de los archivos que nombra su diario.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contiene una copia de seguridad cuya actualización se interrumpió: se ha leído la copia de seguridad nueva, a partir de los archivos que nombra su diario.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contiene más diarios de los que lee una pasada: los no leídos se dejaron como estaban, con todos los archivos temporales a su lado.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Una copia de seguridad no puede sustituirlo: sáquelo de la carpeta o elija otra carpeta.</translation>
     </message>

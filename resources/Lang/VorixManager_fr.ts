@@ -2294,18 +2294,6 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
         <translation>Sécurisation des mots de passe enregistrés des utilisateurs...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contient une sauvegarde dont la mise à jour a été interrompue : la sauvegarde précédente a été lue, à partir des fichiers que nomme son journal.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contient une sauvegarde dont la mise à jour a été interrompue : la nouvelle sauvegarde a été lue, à partir des fichiers que nomme son journal.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contient plus de journaux qu&apos;un passage n&apos;en lit : ceux qui n&apos;ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Une sauvegarde ne peut pas le remplacer : déplacez-le hors du dossier, ou choisissez un autre dossier.</translation>
     </message>

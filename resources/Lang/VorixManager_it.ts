@@ -2294,18 +2294,6 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
         <translation>Protezione delle password memorizzate degli utenti...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contiene un backup il cui aggiornamento è stato interrotto: è stato letto il backup precedente, dai file che il suo giornale nomina.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contiene un backup il cui aggiornamento è stato interrotto: è stato letto il backup nuovo, dai file che il suo giornale nomina.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contiene più giornali di quanti ne legga un passaggio: quelli non letti sono stati lasciati come sono, con tutti i file temporanei accanto.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Un backup non può sostituirlo: spostalo fuori dalla cartella o scegli un&apos;altra cartella.</translation>
     </message>

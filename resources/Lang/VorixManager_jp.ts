@@ -2294,18 +2294,6 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>保存されているユーザーのパスワードを保護しています...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 には更新が中断されたバックアップがあります。そのジャーナルが示すファイルから、以前のバックアップを読み込みました。</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 には更新が中断されたバックアップがあります。そのジャーナルが示すファイルから、新しいバックアップを読み込みました。</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 には 1 回の確認で読み取れる数より多くのジャーナルがあります。読み取られなかったものは、横にあるすべての一時ファイルとともにそのままにされました。</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>バックアップはこれを置き換えられません: フォルダーの外へ移動するか、別のフォルダーを選んでください。</translation>
     </message>

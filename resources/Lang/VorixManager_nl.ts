@@ -2294,18 +2294,6 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
         <translation>De opgeslagen wachtwoorden van de gebruikers worden beveiligd...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 bevat een back-up waarvan het bijwerken werd afgebroken: de eerdere back-up is gelezen, uit de bestanden die zijn journaal noemt.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 bevat een back-up waarvan het bijwerken werd afgebroken: de nieuwe back-up is gelezen, uit de bestanden die zijn journaal noemt.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 bevat meer journalen dan één doorgang leest: de niet gelezen journalen zijn ongemoeid gelaten, met alle tijdelijke bestanden ernaast.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Een back-up kan het niet vervangen: verplaats het uit de map, of kies een andere map.</translation>
     </message>

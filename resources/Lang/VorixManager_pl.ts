@@ -2294,18 +2294,6 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
         <translation>Zabezpieczanie zapisanych haseł użytkowników...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 zawiera kopię zapasową, której odświeżanie zostało przerwane: odczytano wcześniejszą kopię zapasową, z plików wymienionych w jej dzienniku.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 zawiera kopię zapasową, której odświeżanie zostało przerwane: odczytano nową kopię zapasową, z plików wymienionych w jej dzienniku.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 zawiera więcej dzienników, niż odczytuje jedno przejście: nieodczytane pozostawiono bez zmian, wraz ze wszystkimi plikami tymczasowymi obok nich.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Kopia zapasowa nie może go zastąpić: przenieś go poza folder albo wybierz inny folder.</translation>
     </message>

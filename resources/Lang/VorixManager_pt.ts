@@ -2294,18 +2294,6 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
         <translation>Protegendo as senhas armazenadas dos usuários...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contém um backup cuja atualização foi interrompida: o backup anterior foi lido, a partir dos arquivos que o seu diário indica.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contém um backup cuja atualização foi interrompida: o backup novo foi lido, a partir dos arquivos que o seu diário indica.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contém mais diários do que uma passagem lê: os não lidos foram deixados como estavam, com todos os ficheiros temporários ao lado.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Um backup não pode substituí-lo: mova-o para fora da pasta ou escolha outra pasta.</translation>
     </message>

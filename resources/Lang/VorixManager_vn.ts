@@ -2294,18 +2294,6 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
         <translation>Đang bảo vệ các mật khẩu đã lưu của người dùng...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 chứa một bản sao lưu mà việc làm mới đã bị gián đoạn: bản sao lưu trước đó đã được đọc, từ các tệp mà nhật ký của nó nêu.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 chứa một bản sao lưu mà việc làm mới đã bị gián đoạn: bản sao lưu mới đã được đọc, từ các tệp mà nhật ký của nó nêu.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 chứa nhiều nhật ký hơn số một lần xem đọc được: những nhật ký chưa đọc được giữ nguyên, cùng mọi tệp tạm bên cạnh.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Bản sao lưu không thể thay thế nó: hãy chuyển nó ra khỏi thư mục, hoặc chọn thư mục khác.</translation>
     </message>
