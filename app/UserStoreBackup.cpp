@@ -267,11 +267,21 @@ ToldText ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, Back
         problem = DigestProblem(files, listed, stop);
     if (problem.IsEmpty())
         problem = ChecksumProblem(layout, files, stop);
-    if (problem.IsEmpty() && !UserStore::IsReadableUserFile(files.value(kUserFileCopy)))
-        problem = Told(QT_TRANSLATE_NOOP("CUserAdmin",
-                                         "The user file of this backup (%1) cannot be read."))
-                      .Arg(kUserFileCopy);
-    return problem;
+    if (!problem.IsEmpty())
+        return problem;
+    switch (UserStore::UseOf(files.value(kUserFileCopy))) {
+    case UserStore::UserFileUse::Usable:
+        return ToldText();
+    case UserStore::UserFileUse::WithoutAdministrator:
+        return Told(QT_TRANSLATE_NOOP("CUserAdmin", "The user file of this backup (%1) holds no "
+                                                    "active administrator."))
+            .Arg(kUserFileCopy);
+    case UserStore::UserFileUse::Unreadable:
+        break;
+    }
+    return Told(
+               QT_TRANSLATE_NOOP("CUserAdmin", "The user file of this backup (%1) cannot be read."))
+        .Arg(kUserFileCopy);
 }
 
 // Why a backup of the files named targets cannot go into destination, as it stands: each entry

@@ -67,9 +67,15 @@ void UserFolderBackup::OfferRestoreForDamagedUserFile()
         OfferRetryForUnreachableUserFolder();
         return;
     }
-    QString text = tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
-                      "in until an administrator restores a backup of the user folder.")
-                       .arg(QDir::toNativeSeparators(userAdmin->damagedUserFile));
+    const QString kept = QDir::toNativeSeparators(userAdmin->damagedUserFile);
+    QString text = userAdmin->withoutAdministrator
+                       ? tr("The user file holds no active administrator, so nobody could manage "
+                            "the users. It has been kept as:\n%1\nNobody can log in until an "
+                            "administrator restores a backup of the user folder.")
+                             .arg(kept)
+                       : tr("The user file cannot be read. It has been kept as:\n%1\nNobody can "
+                            "log in until an administrator restores a backup of the user folder.")
+                             .arg(kept);
     const QString found =
         ReadingText::Of(userAdmin->damagedAs, QDir::toNativeSeparators(userAdmin->uaFile));
     if (!found.isEmpty())

@@ -2301,6 +2301,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 會留在新備份旁,之後還原將拒絕該資料夾:請將它移出資料夾,或備份到空資料夾。</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>此備份的用戶文件 (%1) 中沒有有效的管理員。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4317,6 +4321,14 @@ Nobody can log in until %2 is the folder that holds them.</source>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>備份已寫入 %1,但還原將拒絕它:%2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>使用者檔案中沒有有效的管理員,因此無人能管理使用者。已保留為:
+%1
+在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
     </message>
 </context>
 <context>

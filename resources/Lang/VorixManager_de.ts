@@ -2301,6 +2301,10 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 bliebe neben der neuen Sicherung liegen, und die Wiederherstellung würde den Ordner dann ablehnen: Verschieben Sie es aus dem Ordner, oder sichern Sie in einen leeren Ordner.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Die Benutzerdatei dieser Sicherung (%1) enthält keinen aktiven Administrator.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4324,6 +4328,14 @@ Niemand kann sich anmelden, bis %2 der Ordner ist, der sie enthält.</translatio
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Die Sicherung wurde in %1 geschrieben, aber die Wiederherstellung würde sie ablehnen: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Die Benutzerdatei enthält keinen aktiven Administrator, daher könnte niemand die Benutzer verwalten. Sie wurde aufbewahrt als:
+%1
+Niemand kann sich anmelden, bis ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
     </message>
 </context>
 <context>

@@ -2301,6 +2301,10 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ville blive liggende ved siden af den nye sikkerhedskopi, og gendannelsen ville så afvise mappen: flyt den ud af mappen, eller tag sikkerhedskopien i en tom mappe.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Brugerfilen i denne sikkerhedskopi (%1) indeholder ingen aktiv administrator.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4324,6 +4328,14 @@ Ingen kan logge på, før %2 er den mappe, der indeholder dem.</translation>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Sikkerhedskopien blev skrevet i %1, men gendannelsen ville afvise den: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Brugerfilen indeholder ingen aktiv administrator, så ingen kunne administrere brugerne. Den er gemt som:
+%1
+Ingen kan logge på, før en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
     </message>
 </context>
 <context>

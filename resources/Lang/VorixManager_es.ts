@@ -2301,6 +2301,10 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 quedaría junto a la nueva copia de seguridad, y la restauración rechazaría entonces la carpeta: sáquelo de la carpeta o haga la copia en una carpeta vacía.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>El archivo de usuarios de esta copia de seguridad (%1) no contiene ningún administrador activo.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4324,6 +4328,14 @@ Nadie puede iniciar sesión hasta que %2 sea la carpeta que los contiene.</trans
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>La copia de seguridad se escribió en %1, pero la restauración la rechazaría: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>El archivo de usuarios no contiene ningún administrador activo, así que nadie podría gestionar los usuarios. Se ha conservado como:
+%1
+Nadie puede iniciar sesión hasta que un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
     </message>
 </context>
 <context>

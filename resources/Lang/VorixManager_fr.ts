@@ -2301,6 +2301,10 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterait à côté de la nouvelle sauvegarde, et la restauration refuserait alors le dossier : déplacez-le hors du dossier, ou sauvegardez dans un dossier vide.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Le fichier des utilisateurs de cette sauvegarde (%1) ne contient aucun administrateur actif.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4324,6 +4328,14 @@ Personne ne peut se connecter tant que %2 n&apos;est pas le dossier qui les cont
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>La sauvegarde a été écrite dans %1, mais la restauration la refuserait : %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Le fichier des utilisateurs ne contient aucun administrateur actif : personne ne pourrait gérer les utilisateurs. Il a été conservé sous :
+%1
+Personne ne peut se connecter tant qu&apos;un administrateur n&apos;a pas restauré une sauvegarde du dossier des utilisateurs.</translation>
     </message>
 </context>
 <context>

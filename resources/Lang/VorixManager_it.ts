@@ -2301,6 +2301,10 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterebbe accanto al nuovo backup e il ripristino rifiuterebbe quindi la cartella: spostalo fuori dalla cartella o esegui il backup in una cartella vuota.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Il file utenti di questo backup (%1) non contiene alcun amministratore attivo.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4324,6 +4328,14 @@ Nessuno può accedere finché %2 non è la cartella che li contiene.</translatio
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Il backup è stato scritto in %1, ma il ripristino lo rifiuterebbe: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Il file degli utenti non contiene alcun amministratore attivo, quindi nessuno potrebbe gestire gli utenti. È stato conservato come:
+%1
+Nessuno può accedere finché un amministratore non ripristina un backup della cartella degli utenti.</translation>
     </message>
 </context>
 <context>

@@ -2301,6 +2301,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 は新しいバックアップの隣に残り、復元はそのフォルダーを拒否します: フォルダーの外へ移動するか、空のフォルダーにバックアップしてください。</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>このバックアップのユーザーファイル (%1) に有効な管理者がいません。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4317,6 +4321,14 @@ Nobody can log in until %2 is the folder that holds them.</source>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>バックアップは %1 に書き込まれましたが、復元はこれを拒否します: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>ユーザーファイルに有効な管理者がいないため、誰もユーザーを管理できません。次の名前で保存されています:
+%1
+管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
     </message>
 </context>
 <context>

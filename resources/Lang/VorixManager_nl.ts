@@ -2301,6 +2301,10 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zou naast de nieuwe back-up blijven staan, en herstellen zou de map dan weigeren: verplaats het uit de map, of maak de back-up in een lege map.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Het gebruikersbestand van deze back-up (%1) bevat geen actieve beheerder.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4324,6 +4328,14 @@ Niemand kan aanmelden totdat %2 de map is die ze bevat.</translation>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>De back-up is naar %1 geschreven, maar herstellen zou hem weigeren: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Het gebruikersbestand bevat geen actieve beheerder, zodat niemand de gebruikers zou kunnen beheren. Het is bewaard als:
+%1
+Niemand kan aanmelden totdat een beheerder een back-up van de gebruikersmap herstelt.</translation>
     </message>
 </context>
 <context>

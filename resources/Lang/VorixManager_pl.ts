@@ -2301,6 +2301,10 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zostałby obok nowej kopii zapasowej, a przywracanie odrzuciłoby wtedy folder: przenieś go poza folder albo wykonaj kopię do pustego folderu.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Plik użytkowników tej kopii zapasowej (%1) nie zawiera żadnego aktywnego administratora.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4331,6 +4335,14 @@ Nikt nie może się zalogować, dopóki %2 nie będzie folderem, który ich zawi
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Kopia zapasowa została zapisana w %1, ale przywracanie by ją odrzuciło: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Plik użytkowników nie zawiera żadnego aktywnego administratora, więc nikt nie mógłby zarządzać użytkownikami. Został zachowany jako:
+%1
+Nikt nie może się zalogować, dopóki administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
     </message>
 </context>
 <context>

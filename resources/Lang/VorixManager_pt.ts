@@ -2301,6 +2301,10 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ficaria ao lado do novo backup, e a restauração recusaria então a pasta: mova-o para fora da pasta ou faça o backup em uma pasta vazia.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>O arquivo de usuários deste backup (%1) não contém nenhum administrador ativo.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4324,6 +4328,14 @@ Ninguém pode entrar até que %2 seja a pasta que os contém.</translation>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>O backup foi gravado em %1, mas a restauração o recusaria: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>O arquivo de usuários não contém nenhum administrador ativo, então ninguém poderia gerenciar os usuários. Ele foi mantido como:
+%1
+Ninguém pode entrar até que um administrador restaure um backup da pasta de usuários.</translation>
     </message>
 </context>
 <context>

@@ -2301,6 +2301,10 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 sẽ nằm lại bên cạnh bản sao lưu mới, và khi đó thao tác khôi phục sẽ từ chối thư mục: hãy chuyển nó ra khỏi thư mục, hoặc sao lưu vào một thư mục trống.</translation>
     </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Tệp người dùng của bản sao lưu này (%1) không có quản trị viên hoạt động nào.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4317,6 +4321,14 @@ Không ai có thể đăng nhập cho đến khi %2 là thư mục chứa họ.<
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Bản sao lưu đã được ghi vào %1, nhưng thao tác khôi phục sẽ từ chối nó: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Tệp người dùng không có quản trị viên hoạt động nào, nên không ai có thể quản lý người dùng. Tệp đã được giữ lại dưới tên:
+%1
+Không ai có thể đăng nhập cho đến khi quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
     </message>
 </context>
 <context>

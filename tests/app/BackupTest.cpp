@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(bool, restored);
         QTemporaryDir backup;
-        QVERIFY(PlaceUserFile(DocumentedFile(1, {MakeUser("ann", UserRecord::Viewer, "Old1234")})));
+        QVERIFY(PlaceUserFile(DocumentedFile(1, {MakeUser("ann", UserRecord::Admin, "Old1234")})));
         QVERIFY(WriteAll(backup.filePath("ua.bin"), ReadWholeFile(UserFolder() + "/.ua.bin")));
         QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "day one\n\n"));
         QVERIFY(Seal(backup.path(), change == "manifest"));

@@ -78,10 +78,21 @@ class AuditTrailLanguageTest : public QObject
             QVERIFY(PlaceDirectory(UserFolder() + "/" + kForeignJournal));
             StartedUserStore store;
             expected = "User folder: ";
+        } else if (writer == "user file missing: its copy cannot be read") {
+            const QString copy = UserFolder() + "/.talverin-0a1b2c3d~";
+            QVERIFY(QFile::rename(UserFolder() + "/.ua.bin", copy));
+            QVERIFY(QFile::setPermissions(copy, {}));
+            AsAnyUser user;
+            CUserAdmin store(nullptr);
+            expected = "User file missing: its copy ";
         } else if (writer == "user file damaged") {
             QVERIFY(RemoveAt(UserFolder() + "/.ua.bin") && PlaceFifo(UserFolder() + "/.ua.bin"));
             CUserAdmin store(nullptr);
             expected = "User file cannot be read: kept as ";
+        } else if (writer == "user file without an administrator") {
+            StoreUsers({MakeUser("ann", UserRecord::Viewer, "Secret1", "1")});
+            CUserAdmin store(nullptr);
+            expected = "User file holds no active administrator: kept as ";
         } else if (writer == "user file not saved") {
             CUserAdmin store(nullptr);
             QVERIFY(QFile::remove(store.uaFile) && QDir().mkdir(store.uaFile));
@@ -165,10 +176,12 @@ private slots:
     {
         QTest::addColumn<QString>("writer");
         for (const char *writer :
-             {"user folder repaired: a journal left alone", "user file damaged",
-              "user file not saved", "backup folder: a journal left alone",
-              "backup: a folder of other files", "backup: an entry in the backup's way",
-              "restore: no user file", "restore at the gate: no administrator of the backup",
+             {"user folder repaired: a journal left alone",
+              "user file missing: its copy cannot be read", "user file damaged",
+              "user file without an administrator", "user file not saved",
+              "backup folder: a journal left alone", "backup: a folder of other files",
+              "backup: an entry in the backup's way", "restore: no user file",
+              "restore at the gate: no administrator of the backup",
               "login gate and the program's end", "download", "logger volume repaired"})
             QTest::newRow(writer) << QString(writer);
     }
