@@ -10,78 +10,86 @@ QString NameOf(const QString &path)
     return QFileInfo(path).fileName();
 }
 
+ToldText Told(const char *source)
+{
+    return ToldText("JournalNotice", source);
+}
+
 } // namespace
 
 // What the journal is, its path to be filled in.
-QString JournalNotice::FoundText(const WholeFile::LeftAlone &found)
+ToldText JournalNotice::FoundText(const WholeFile::LeftAlone &found)
 {
     switch (found.kind) {
     case WholeFile::LeftAlone::Kind::Unproven:
-        return tr("%1 records a write of this program's files that was cut short, but this "
-                  "installation cannot prove that it wrote it (its key was lost, or another "
-                  "installation wrote it).");
+        return Told(QT_TR_NOOP("%1 records a write of this program's files that was cut short, "
+                               "but this installation cannot prove that it wrote it (its key was "
+                               "lost, or another installation wrote it)."));
     case WholeFile::LeftAlone::Kind::Changed:
-        return tr("%1 records a write of this program's files that was cut short, but the files "
-                  "it names were changed since.");
+        return Told(QT_TR_NOOP("%1 records a write of this program's files that was cut short, "
+                               "but the files it names were changed since."));
     case WholeFile::LeftAlone::Kind::Orphaned:
-        return tr("%1 holds the earlier content of a file of this program whose write was cut "
-                  "short, but no journal names it (the journal was removed): the files of that "
-                  "write may be a mix of earlier and new ones.");
+        return Told(QT_TR_NOOP("%1 holds the earlier content of a file of this program whose "
+                               "write was cut short, but no journal names it (the journal was "
+                               "removed): the files of that write may be a mix of earlier and new "
+                               "ones."));
     case WholeFile::LeftAlone::Kind::Foreign:
         break;
     }
-    return tr("%1 bears the name of a journal of this program, but it is none that this program "
-              "can follow.");
+    return Told(QT_TR_NOOP("%1 bears the name of a journal of this program, but it is none that "
+                           "this program can follow."));
 }
 
-QString JournalNotice::Text(const WholeFile::LeftAlone &found)
+ToldText JournalNotice::Text(const WholeFile::LeftAlone &found)
 {
-    QStringList sentences{FoundText(found).arg(QDir::toNativeSeparators(found.journal))};
+    const ToldText space = ToldText::Plain(" ");
+    ToldText text = FoundText(found).Arg(QDir::toNativeSeparators(found.journal));
     if (found.unread)
-        sentences.append(tr("Its files were not looked at: the journals of its folder that this "
-                            "installation cannot prove its own took all the time the folder may "
-                            "take."));
+        text += space + Told(QT_TR_NOOP("Its files were not looked at: the journals of its "
+                                        "folder that this installation cannot prove its own took "
+                                        "all the time the folder may take."));
     for (const WholeFile::SetCopy &copy : found.putBack)
-        sentences.append((copy.earlier ? tr("%1 was missing: it was put back from %2, which held "
-                                            "its earlier content.")
-                                       : tr("%1 was missing: it was put back from %2, which held "
-                                            "its new content."))
-                             .arg(NameOf(copy.target), NameOf(copy.path)));
+        text += space + (copy.earlier ? Told(QT_TR_NOOP("%1 was missing: it was put back from "
+                                                        "%2, which held its earlier content."))
+                                      : Told(QT_TR_NOOP("%1 was missing: it was put back from "
+                                                        "%2, which held its new content.")))
+                            .Arg(NameOf(copy.target), NameOf(copy.path));
     for (const WholeFile::SetCopy &copy : found.changed)
-        sentences.append(copy.path.isEmpty()
-                             ? tr("%1 was changed since the write was cut short and was left as "
-                                  "it is.")
-                                   .arg(NameOf(copy.target))
-                             : tr("%1 was changed since the write was cut short and was left as "
-                                  "it is; the copy that write was to put in its place is kept in "
-                                  "%2.")
-                                   .arg(NameOf(copy.target), NameOf(copy.path)));
+        text += space +
+                (copy.path.isEmpty()
+                     ? Told(QT_TR_NOOP("%1 was changed since the write was cut short and was left "
+                                       "as it is."))
+                           .Arg(NameOf(copy.target))
+                     : Told(QT_TR_NOOP("%1 was changed since the write was cut short and was left "
+                                       "as it is; the copy that write was to put in its place is "
+                                       "kept in %2."))
+                           .Arg(NameOf(copy.target), NameOf(copy.path)));
     for (const WholeFile::SetCopy &copy : found.missing) {
-        sentences.append(tr("%1 is missing: no copy of it would make the files of the write all "
-                            "earlier or all new, so it was not put back.")
-                             .arg(NameOf(copy.target)));
+        text += space + Told(QT_TR_NOOP("%1 is missing: no copy of it would make the files of the "
+                                        "write all earlier or all new, so it was not put back."))
+                            .Arg(NameOf(copy.target));
         if (!copy.path.isEmpty())
-            sentences.append(tr("The new content of %1 is kept in %2.")
-                                 .arg(NameOf(copy.target), NameOf(copy.path)));
+            text += space + Told(QT_TR_NOOP("The new content of %1 is kept in %2."))
+                                .Arg(NameOf(copy.target), NameOf(copy.path));
     }
     for (const WholeFile::SetCopy &copy : found.earlier)
-        sentences.append(tr("The earlier content of %1 is kept in %2.")
-                             .arg(NameOf(copy.target), NameOf(copy.path)));
+        text += space + Told(QT_TR_NOOP("The earlier content of %1 is kept in %2."))
+                            .Arg(NameOf(copy.target), NameOf(copy.path));
     if (found.kind == WholeFile::LeftAlone::Kind::Orphaned)
-        sentences.append(tr("Nothing was changed: every temporary file beside it was kept."));
+        text += space +
+                Told(QT_TR_NOOP("Nothing was changed: every temporary file beside it was kept."));
     else
-        sentences.append(
-            found.putBack.isEmpty()
-                ? tr("Nothing was changed: the journal and every temporary file beside "
-                     "it were kept.")
-                : tr("Nothing else was changed: the journal and the other temporary "
-                     "files beside it were kept."));
-    return sentences.join(' ');
+        text += space + (found.putBack.isEmpty()
+                             ? Told(QT_TR_NOOP("Nothing was changed: the journal and every "
+                                               "temporary file beside it were kept."))
+                             : Told(QT_TR_NOOP("Nothing else was changed: the journal and the "
+                                               "other temporary files beside it were kept.")));
+    return text;
 }
 
 QString JournalNotice::Together(const QList<WholeFile::LeftAlone> &found)
 {
-    const QString first = Text(found.first());
+    const QString first = Text(found.first()).Shown();
     if (found.size() == 1)
         return first;
     QStringList others;

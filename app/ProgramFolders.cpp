@@ -101,27 +101,30 @@ QString ProgramFolders::Holding(const QString &path, const QString &userFolder)
     return UserStore::IsBackup(landing) ? landing : QString();
 }
 
-QString ProgramFolders::Refusal(const QString &path, const QString &userFolder)
+ToldText ProgramFolders::Refusal(const QString &path, const QString &userFolder)
 {
     const QString folder = Holding(path, userFolder);
     if (folder.isEmpty())
-        return QString();
-    return tr("%1 holds the program's own files (users, audit trail, settings or a backup of "
-              "them): no file is saved or exported there.")
-        .arg(QDir::toNativeSeparators(folder));
+        return ToldText();
+    return ToldText("ProgramFolders",
+                    QT_TR_NOOP("%1 holds the program's own files (users, audit trail, settings or "
+                               "a backup of them): no file is saved or exported there."))
+        .Arg(QDir::toNativeSeparators(folder));
 }
 
 // A backup's folder takes no save afterwards: a folder that holds anything else would turn from
 // one files are saved into into a refused one.
-QString ProgramFolders::BackupRefusal(const QString &destination, const QString &userFolder)
+ToldText ProgramFolders::BackupRefusal(const QString &destination, const QString &userFolder)
 {
     if (Holding(destination, userFolder) == userFolder)
         return Refusal(destination, userFolder);
     const QDir folder(destination);
     if (UserStore::IsBackup(destination) ||
         folder.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        return QString();
-    return tr("%1 holds other files. A backup goes into an empty folder of its own (or the "
-              "folder of an earlier backup): no file is saved into a backup's folder afterwards.")
-        .arg(QDir::toNativeSeparators(destination));
+        return ToldText();
+    return ToldText("ProgramFolders",
+                    QT_TR_NOOP("%1 holds other files. A backup goes into an empty folder of its "
+                               "own (or the folder of an earlier backup): no file is saved into a "
+                               "backup's folder afterwards."))
+        .Arg(QDir::toNativeSeparators(destination));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ToldText.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -17,9 +19,9 @@ public:
     // and "..", so that a bind mount, a link or a ".." after a link leads to the same answer.
     static QString Holding(const QString &path, const QString &userFolder);
     // Why no save or export may write path, naming the folder; empty when it may.
-    static QString Refusal(const QString &path, const QString &userFolder);
+    static ToldText Refusal(const QString &path, const QString &userFolder);
     // Why no backup of the user folder may be made in destination: the user folder itself or a
     // folder inside it, or a folder holding other files (saves would be refused there after
     // the backup); empty when it may: an empty folder, or an earlier backup, refreshed in place.
-    static QString BackupRefusal(const QString &destination, const QString &userFolder);
+    static ToldText BackupRefusal(const QString &destination, const QString &userFolder);
 };

@@ -34,14 +34,18 @@ const char *Sentence(Reading found)
 
 } // namespace
 
-QString ReadingText::Of(Reading found, const QString &name)
+ToldText ReadingText::Told(Reading found, const QString &name)
 {
     const char *sentence = Sentence(found);
-    return sentence == nullptr ? QString() : tr(sentence).arg(name);
+    return sentence == nullptr ? ToldText() : ToldText("ReadingText", sentence).Arg(name);
+}
+
+QString ReadingText::Of(Reading found, const QString &name)
+{
+    return Told(found, name).Shown();
 }
 
 QString ReadingText::English(Reading found, const QString &name)
 {
-    const char *sentence = Sentence(found);
-    return sentence == nullptr ? QString() : QString(sentence).arg(name);
+    return Told(found, name).English();
 }

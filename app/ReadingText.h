@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ToldText.h"
 #include "platform/WholeFile.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ class ReadingText
     Q_DECLARE_TR_FUNCTIONS(ReadingText)
 
 public:
+    static ToldText Told(WholeFile::Reading found, const QString &name);
     static QString Of(WholeFile::Reading found, const QString &name);
     static QString English(WholeFile::Reading found, const QString &name);
 };

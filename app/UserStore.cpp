@@ -93,13 +93,10 @@ bool UserStore::IsLastActiveAdmin(int index) const
 {
     if (index < 0 || index >= users.size())
         return false;
-    const auto activeAdmin = [](const UserRecord &user) {
-        return user.Has(UserRecord::Admin) && user.Has(UserRecord::Active);
-    };
-    if (!activeAdmin(users.at(index)))
+    if (!users.at(index).IsActiveAdministrator())
         return false;
     for (int i = 0; i < users.size(); ++i) {
-        if (i != index && activeAdmin(users.at(i)))
+        if (i != index && users.at(i).IsActiveAdministrator())
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ToldText.h"
 #include "app/UserRecord.h"
 #include "platform/WholeFileSets.h"
 
@@ -34,16 +35,28 @@ public:
     static const char *const kNewUserName;
     static const char *const kAuditFilePrefix;
 
-    // User file. Load is true only for a file read whole; a damaged one changes nothing. It sets
-    // missingUsers; found gets what stood at path (Read for a file read, whatever it held). Save
-    // writes the count of the records it writes.
+    // User file. Load is true only for a file read whole that holds an active administrator; any
+    // other changes nothing. It sets missingUsers and withoutAdministrator; found gets what stood
+    // at path (Read for a file read, whatever it held). Save writes the count of the records it
+    // writes.
     bool Load(const QString &path, WholeFile::Reading *found = nullptr);
     bool Save(const QString &path);
     // Finishes what a crash cut short in the user folder, before anything there is read (see
     // WholeFile::Recover); a user file missing or unreadable is put back from the newest
-    // temporary copy that holds a readable one.
+    // temporary copy that holds a readable one. Where none does, the newest copy that cannot be
+    // read (a file this user may not read, or one that holds no readable user file) is kept as a
+    // damaged user file.
     void RecoverUserFolder();
-    static bool IsReadableUserFile(const QByteArray &bytes);
+    // What the bytes of a user file are to the program: users it can serve, users of whom none
+    // is an active administrator (nobody could ever manage them: it cannot be used either), or
+    // no user file it can read.
+    enum class UserFileUse
+    {
+        Usable,
+        WithoutAdministrator,
+        Unreadable,
+    };
+    static UserFileUse UseOf(const QByteArray &bytes);
     // Nobody logs in while the user file cannot be read, or the user folder is none.
     bool IsUserFileDamaged() const { return !damagedUserFile.isEmpty(); }
     // Appends a new user of that name ("admin" an administrator), with the first free employee
@@ -121,7 +134,7 @@ public:
     {
         QMap<QString, QByteArray> copies;
         QList<std::pair<QString, WholeFile::Reading>> notCopied;
-        QString problem;
+        ToldText problem;
     };
     BackupSet ReadUserFolder() const;
     // What became of a backup written into a folder.
@@ -137,7 +150,7 @@ public:
     struct BackupWritten
     {
         BackupOutcome outcome = BackupOutcome::Cancelled;
-        QString problem;
+        ToldText problem;
     };
     // Writes set into destination, changing nothing in the user folder, so that it may run off
     // the window's thread; a raised stop ends it before the write, or while it is read back.
@@ -145,15 +158,15 @@ public:
                                      const std::atomic_bool *stop = nullptr);
     // Reads the backup in source and checks it; why it cannot be restored (which file failed
     // and what to do), empty when it can.
-    QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
+    ToldText ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
     // The same, changing nothing in the user folder, so that it may run off the window's thread:
-    // what the audit trail is to say of the backup folder comes back in notes (WriteNotes). A
-    // reading that another thread stops (stop raised) ends soon after: then it read no files,
-    // and only its notes count.
+    // what the audit trail is to say of the backup folder comes back in notes, in English
+    // (WriteNotes). A reading that another thread stops (stop raised) ends soon after: then it
+    // read no files, and only its notes count.
     struct BackupRead
     {
         BackupFiles files;
-        QString problem;
+        ToldText problem;
         QStringList notes;
     };
     static BackupRead ReadBackupFolder(const QString &source, ManifestCheck check,
@@ -161,7 +174,7 @@ public:
     void WriteNotes(const QStringList &notes);
     // Writes the files read from a backup into the user folder, all or none; why they could not
     // be written, empty when they were.
-    QString RestoreFiles(const BackupFiles &files);
+    ToldText RestoreFiles(const BackupFiles &files);
     bool Restore(const QString &source, ManifestCheck check = ManifestRequired);
     bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired);
     // Whether name and password log in an active administrator of the backup's user file.
@@ -206,6 +219,9 @@ public:
     // What stood at the user file's name when it could not be read: Read for a file whose
     // content is damaged.
     WholeFile::Reading damagedAs = WholeFile::Reading::Read;
+    // The user file was read whole, but none of its users is an active administrator: it is
+    // kept as a damaged one (damagedUserFile).
+    bool withoutAdministrator = false;
     // Users the loaded file counts but does not hold: 0 for a whole file.
     int missingUsers = 0;
 
@@ -216,6 +232,8 @@ protected:
         QList<UserRecord> removed;
         int counted = 0;
         int read = 0;
+
+        bool HoldsActiveAdministrator() const;
     };
 
     static bool ReadUserFile(QIODevice *device, UserFileContent &content);

@@ -27,6 +27,12 @@ constexpr int kMostBackupFiles = 10000;
 
 using BackupFiles = UserStore::BackupFiles;
 
+// A reason a backup is refused for, told in a box and kept in English in the audit trail.
+ToldText Told(const char *source)
+{
+    return ToldText("CUserAdmin", source);
+}
+
 // The name a file of the user folder has in a backup: without its leading dot.
 QString Undotted(QString name)
 {
@@ -141,92 +147,100 @@ bool ReadChecksum(const QString &path, qint32 &value)
 // The backup's copies of the user folder (those the manifest lists, when there is one), sized up
 // before any is read, each a regular file, never through a link; why they cannot be read. A raised
 // stop ends the reading between two pieces of a file.
-QString ReadCopies(const Layout &layout, const QStringList &names, BackupFiles &files,
-                   const std::atomic_bool *stop)
+ToldText ReadCopies(const Layout &layout, const QStringList &names, BackupFiles &files,
+                    const std::atomic_bool *stop)
 {
     qint64 total = 0;
     for (const QString &name : names) {
         const QString path = layout.value(name);
         const WholeFile::Reading found = WholeFile::Probe(path, kMaxBackupBytes);
         if (found != WholeFile::Reading::Read && found != WholeFile::Reading::TooLarge)
-            return ReadingText::Of(found, name);
+            return ReadingText::Told(found, name);
         total += QFileInfo(path).size();
         if (found == WholeFile::Reading::TooLarge || total > kMaxBackupBytes)
-            return UserStore::tr("%1 is too large for a backup of the user folder.").arg(name);
+            return Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                          "%1 is too large for a backup of the user folder."))
+                .Arg(name);
     }
     for (const QString &name : names) {
         const WholeFile::Reading found =
             WholeFile::ReadEntry(layout.value(name), kMaxBackupBytes, files[name], stop);
         if (found != WholeFile::Reading::Read)
-            return ReadingText::Of(found, name);
+            return ReadingText::Told(found, name);
     }
-    return QString();
+    return ToldText();
 }
 
 // Why a backup lacks the file name, which its layout does not hold: missing (told as missing),
 // or what stands at its name in source (a folder, or a link to one, which no layout holds).
-QString Absent(const QString &source, const QString &name, const QString &missing)
+ToldText Absent(const QString &source, const QString &name, const ToldText &missing)
 {
     const WholeFile::Reading found = WholeFile::Probe(source + "/" + name, kMaxBackupBytes);
-    const QString standing = ReadingText::Of(found, name);
-    return found == WholeFile::Reading::Missing || standing.isEmpty() ? missing : standing;
+    const ToldText standing = ReadingText::Told(found, name);
+    return found == WholeFile::Reading::Missing || standing.IsEmpty() ? missing : standing;
 }
 
 // The manifest's lines: the SHA-256 of each file by its name; why it cannot be read.
-QString ReadManifest(const Layout &layout, QMap<QString, QByteArray> &listed)
+ToldText ReadManifest(const Layout &layout, QMap<QString, QByteArray> &listed)
 {
     QByteArray manifest;
     const WholeFile::Reading found =
         WholeFile::ReadEntry(layout.value(kManifestFile), kMaxListBytes, manifest);
     if (found != WholeFile::Reading::Read)
-        return ReadingText::Of(found, kManifestFile);
+        return ReadingText::Told(found, kManifestFile);
     for (const QByteArray &line : manifest.split('\n')) {
         if (line.isEmpty())
             continue;
         const int gap = line.indexOf("  ");
         const QString name = QString::fromUtf8(line.mid(gap + 2));
         if (gap <= 0 || listed.contains(name))
-            return UserStore::tr("The manifest (%1) is damaged.").arg(kManifestFile);
+            return Told(QT_TRANSLATE_NOOP("CUserAdmin", "The manifest (%1) is damaged."))
+                .Arg(kManifestFile);
         listed.insert(name, line.left(gap));
     }
-    return QString();
+    return ToldText();
 }
 
 // The manifest lists every copy in the backup of source, and nothing else; the first name that
 // does not agree with it.
-QString ListingProblem(const QString &source, const QStringList &copies,
-                       const QMap<QString, QByteArray> &listed)
+ToldText ListingProblem(const QString &source, const QStringList &copies,
+                        const QMap<QString, QByteArray> &listed)
 {
     for (const QString &name : copies) {
         if (!listed.contains(name))
-            return UserStore::tr("%1 is not listed in the manifest.").arg(name);
+            return Told(QT_TRANSLATE_NOOP("CUserAdmin", "%1 is not listed in the manifest."))
+                .Arg(name);
     }
     for (const QString &name : listed.keys()) {
         if (!copies.contains(name))
             return Absent(source, name,
-                          UserStore::tr("%1 is listed in the manifest but missing.").arg(name));
+                          Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                                 "%1 is listed in the manifest but missing."))
+                              .Arg(name));
     }
-    return QString();
+    return ToldText();
 }
 
 // The first copy whose SHA-256 is not the one the manifest lists.
-QString DigestProblem(const BackupFiles &files, const QMap<QString, QByteArray> &listed,
-                      const std::atomic_bool *stop)
+ToldText DigestProblem(const BackupFiles &files, const QMap<QString, QByteArray> &listed,
+                       const std::atomic_bool *stop)
 {
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
         if (listed.value(file.key()) != Sha256(file.value(), stop))
-            return UserStore::tr("%1 differs from the copy the manifest lists: it was changed "
-                                 "after the backup.")
-                .arg(file.key());
+            return Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                          "%1 differs from the copy the manifest lists: it was "
+                                          "changed after the backup."))
+                .Arg(file.key());
     }
-    return QString();
+    return ToldText();
 }
 
-QString ChecksumProblem(const QString &source, const Layout &layout, const BackupFiles &files,
-                        const std::atomic_bool *stop)
+ToldText ChecksumProblem(const QString &source, const Layout &layout, const BackupFiles &files,
+                         const std::atomic_bool *stop)
 {
-    const QString missing =
-        UserStore::tr("The checksum file (%1) is missing or cannot be read.").arg(kChecksumFile);
+    const ToldText missing =
+        Told(QT_TRANSLATE_NOOP("CUserAdmin", "The checksum file (%1) is missing or cannot be read."))
+            .Arg(kChecksumFile);
     if (!layout.contains(kChecksumFile))
         return Absent(source, kChecksumFile, missing);
     QByteArray text;
@@ -234,24 +248,27 @@ QString ChecksumProblem(const QString &source, const Layout &layout, const Backu
         WholeFile::ReadEntry(layout.value(kChecksumFile), kMaxListBytes, text);
     if (found != WholeFile::Reading::Read)
         return found == WholeFile::Reading::Missing ? missing
-                                                    : ReadingText::Of(found, kChecksumFile);
+                                                    : ReadingText::Told(found, kChecksumFile);
     qint32 stored = 0;
     if (!ParseChecksum(text, stored))
-        return UserStore::tr("The checksum file (%1) is damaged.").arg(kChecksumFile);
+        return Told(QT_TRANSLATE_NOOP("CUserAdmin", "The checksum file (%1) is damaged."))
+            .Arg(kChecksumFile);
     quint32 sum = 0;
     for (const QByteArray &bytes : files)
         sum += quint32(ByteSum(bytes, stop));
     if (qint32(sum) != ~stored)
-        return UserStore::tr("The files do not add up to the checksum in %1.").arg(kChecksumFile);
-    return QString();
+        return Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                      "The files do not add up to the checksum in %1."))
+            .Arg(kChecksumFile);
+    return ToldText();
 }
 
 // The backup of source laid out in layout, read and checked: its names and the manifest's list
 // first, then the copies it lists, sized up before they are read; a backup without manifest (as
 // older versions wrote) is checked by its checksum alone, and only when the caller accepts that.
 // Why it cannot be restored.
-QString ReadBackupIn(const QString &source, const Layout &layout, UserStore::ManifestCheck check,
-                     BackupFiles &files, const std::atomic_bool *stop)
+ToldText ReadBackupIn(const QString &source, const Layout &layout, UserStore::ManifestCheck check,
+                      BackupFiles &files, const std::atomic_bool *stop)
 {
     QStringList copies;
     for (const QString &name : layout.keys()) {
@@ -260,25 +277,38 @@ QString ReadBackupIn(const QString &source, const Layout &layout, UserStore::Man
     }
     if (!copies.contains(kUserFileCopy))
         return Absent(source, kUserFileCopy,
-                      UserStore::tr("The backup holds no user file (%1).").arg(kUserFileCopy));
+                      Told(QT_TRANSLATE_NOOP("CUserAdmin", "The backup holds no user file (%1)."))
+                          .Arg(kUserFileCopy));
     const bool manifest = layout.contains(kManifestFile);
     if (!manifest && check == UserStore::ManifestRequired)
         return Absent(source, kManifestFile,
-                      UserStore::tr("The backup has no manifest (%1).").arg(kManifestFile));
+                      Told(QT_TRANSLATE_NOOP("CUserAdmin", "The backup has no manifest (%1)."))
+                          .Arg(kManifestFile));
     QMap<QString, QByteArray> listed;
-    QString problem = manifest ? ReadManifest(layout, listed) : QString();
-    if (problem.isEmpty() && manifest)
+    ToldText problem = manifest ? ReadManifest(layout, listed) : ToldText();
+    if (problem.IsEmpty() && manifest)
         problem = ListingProblem(source, copies, listed);
-    if (problem.isEmpty())
+    if (problem.IsEmpty())
         problem = ReadCopies(layout, copies, files, stop);
-    if (problem.isEmpty() && manifest)
+    if (problem.IsEmpty() && manifest)
         problem = DigestProblem(files, listed, stop);
-    if (problem.isEmpty())
+    if (problem.IsEmpty())
         problem = ChecksumProblem(source, layout, files, stop);
-    if (problem.isEmpty() && !UserStore::IsReadableUserFile(files.value(kUserFileCopy)))
-        problem =
-            UserStore::tr("The user file of this backup (%1) cannot be read.").arg(kUserFileCopy);
-    return problem;
+    if (!problem.IsEmpty())
+        return problem;
+    switch (UserStore::UseOf(files.value(kUserFileCopy))) {
+    case UserStore::UserFileUse::Usable:
+        return ToldText();
+    case UserStore::UserFileUse::WithoutAdministrator:
+        return Told(QT_TRANSLATE_NOOP("CUserAdmin", "The user file of this backup (%1) holds no "
+                                                    "active administrator."))
+            .Arg(kUserFileCopy);
+    case UserStore::UserFileUse::Unreadable:
+        break;
+    }
+    return Told(
+               QT_TRANSLATE_NOOP("CUserAdmin", "The user file of this backup (%1) cannot be read."))
+        .Arg(kUserFileCopy);
 }
 
 // Why a backup of the files named targets cannot go into destination, as it stands: each entry
@@ -286,7 +316,7 @@ QString ReadBackupIn(const QString &source, const Layout &layout, UserStore::Man
 // replaces, which it keeps until the new files are all in place), and no other file that Restore
 // takes for a part of the backup may stay beside it (an audit day of an earlier backup that the
 // user folder no longer holds, say): Restore would refuse the folder.
-QString DestinationProblem(const QString &destination, const QStringList &targets)
+ToldText DestinationProblem(const QString &destination, const QStringList &targets)
 {
     for (const QString &name : EntriesOf(destination)) {
         const QString path = destination + "/" + name;
@@ -294,18 +324,20 @@ QString DestinationProblem(const QString &destination, const QStringList &target
         if (targets.contains(name)) {
             const WholeFile::Reading found = WholeFile::Probe(path, kMaxBackupBytes);
             if (found != WholeFile::Reading::Read)
-                return ReadingText::Of(found, shown) + " " +
-                       UserStore::tr("A backup cannot replace it: move it out of the folder, or "
-                                     "choose another folder.");
+                return ReadingText::Told(found, shown) + ToldText::Plain(" ") +
+                       Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                              "A backup cannot replace it: move it out of the "
+                                              "folder, or choose another folder."));
         } else if (IsBackupName(name) &&
                    FolderEntries::TypeOf(path) != FolderEntries::Type::Folder) {
-            return UserStore::tr("%1 would stay beside the new backup, and Restore would then "
-                                 "refuse the folder: move it out of the folder, or back up into "
-                                 "an empty folder.")
-                .arg(shown);
+            return Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                          "%1 would stay beside the new backup, and Restore "
+                                          "would then refuse the folder: move it out of the "
+                                          "folder, or back up into an empty folder."))
+                .Arg(shown);
         }
     }
-    return QString();
+    return ToldText();
 }
 
 } // namespace
@@ -330,11 +362,14 @@ UserStore::BackupSet UserStore::ReadUserFolder() const
                    found == WholeFile::Reading::Folder) {
             set.notCopied.append({path, found});
         } else if (found != WholeFile::Reading::Missing) {
-            set.problem = ReadingText::Of(found, QDir::toNativeSeparators(path));
+            set.problem = ReadingText::Told(found, QDir::toNativeSeparators(path));
             return set;
         }
         if (total > kMaxBackupBytes) {
-            set.problem = tr("%1 is too large for a backup of the user folder.").arg(name);
+            set.problem =
+                Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                       "%1 is too large for a backup of the user folder."))
+                    .Arg(name);
             return set;
         }
     }
@@ -347,7 +382,7 @@ UserStore::BackupSet UserStore::ReadUserFolder() const
 UserStore::BackupWritten UserStore::WriteBackup(const QString &destination, const BackupSet &set,
                                                 const std::atomic_bool *stop)
 {
-    if (!set.problem.isEmpty())
+    if (!set.problem.IsEmpty())
         return {BackupOutcome::Refused, set.problem};
     quint32 sum = 0;
     QByteArray manifest;
@@ -361,21 +396,21 @@ UserStore::BackupWritten UserStore::WriteBackup(const QString &destination, cons
     contents.append({destination + "/" + kChecksumFile, ChecksumText(qint32(~sum))});
     QStringList targets = set.copies.keys();
     targets << kManifestFile << kChecksumFile;
-    const QString problem = DestinationProblem(destination, targets);
-    if (!problem.isEmpty())
+    const ToldText problem = DestinationProblem(destination, targets);
+    if (!problem.IsEmpty())
         return {BackupOutcome::Refused, problem};
     if (Stopped(stop))
-        return {BackupOutcome::Cancelled, QString()};
+        return {BackupOutcome::Cancelled, ToldText()};
     if (!WholeFile::WriteAll(contents, WholeFile::Access::OwnerOnly))
-        return {BackupOutcome::NotWritten, QString()};
+        return {BackupOutcome::NotWritten, ToldText()};
     BackupFiles written;
-    const QString unrestorable =
+    const ToldText unrestorable =
         ReadBackupIn(destination, LayoutOf(destination, nullptr), ManifestRequired, written, stop);
     if (Stopped(stop))
-        return {BackupOutcome::Unchecked, QString()};
-    if (!unrestorable.isEmpty())
+        return {BackupOutcome::Unchecked, ToldText()};
+    if (!unrestorable.IsEmpty())
         return {BackupOutcome::Unrestorable, unrestorable};
-    return {BackupOutcome::Done, QString()};
+    return {BackupOutcome::Done, ToldText()};
 }
 
 bool UserStore::Backup(const QString &destination)
@@ -405,11 +440,11 @@ QStringList UserStore::BackupFolderRecovered(const QString &folder, const std::a
     WholeFile::Recover(folder, BackupTargets(), WholeFile::Folder::Outside, &leftAlone, &look);
     QStringList notes;
     for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
-        notes.append("Backup folder: " + JournalNotice::Text(journal));
+        notes.append("Backup folder: " + JournalNotice::Text(journal).English());
     if (look.unfinished && !Stopped(stop))
         notes.append("Backup folder: " +
-                     tr("%1 holds more journals than one look reads: those not read were left "
-                        "alone, with every temporary file beside them.")
+                     QString("%1 holds more journals than one look reads: those not read were "
+                             "left alone, with every temporary file beside them.")
                          .arg(QDir::toNativeSeparators(folder)));
     return notes;
 }
@@ -429,19 +464,15 @@ void ReadVersions(const QString &source, UserStore::ManifestCheck check,
 {
     for (const WholeFile::SetVersion &version : BackupVersions(source, stop)) {
         BackupFiles files;
-        if (!ReadBackupIn(source, LayoutOf(source, &version), check, files, stop).isEmpty())
+        if (!ReadBackupIn(source, LayoutOf(source, &version), check, files, stop).IsEmpty())
             continue;
         read.files = files;
-        read.problem.clear();
+        read.problem = ToldText();
         read.notes.append(
             "Backup folder: " +
-            (version.earlier
-                 ? UserStore::tr("%1 holds a backup whose refresh was cut short: the "
-                                 "earlier backup was read, from the files its journal "
-                                 "names.")
-                 : UserStore::tr("%1 holds a backup whose refresh was cut short: the new "
-                                 "backup was read, from the files its journal names."))
-                .arg(QDir::toNativeSeparators(source)));
+            QString("%1 holds a backup whose refresh was cut short: the %2 backup "
+                    "was read, from the files its journal names.")
+                .arg(QDir::toNativeSeparators(source), version.earlier ? "earlier" : "new"));
         break;
     }
 }
@@ -481,16 +512,16 @@ UserStore::BackupRead UserStore::ReadBackupFolder(const QString &source, Manifes
     read.notes = BackupFolderRecovered(source, stop);
     if (!Stopped(stop))
         read.problem = ReadBackupIn(source, LayoutOf(source, nullptr), check, read.files, stop);
-    if (!Stopped(stop) && !read.problem.isEmpty())
+    if (!Stopped(stop) && !read.problem.IsEmpty())
         ReadVersions(source, check, stop, read);
     if (Stopped(stop)) {
         read.files.clear();
-        read.problem.clear();
+        read.problem = ToldText();
     }
     return read;
 }
 
-QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files)
+ToldText UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files)
 {
     const BackupRead read = ReadBackupFolder(source, check);
     WriteNotes(read.notes);
@@ -507,13 +538,13 @@ void UserStore::WriteNotes(const QStringList &notes)
 bool UserStore::CheckRestoreIntegrity(const QString &source, ManifestCheck check)
 {
     BackupFiles files;
-    return ReadBackup(source, check, files).isEmpty();
+    return ReadBackup(source, check, files).IsEmpty();
 }
 
 bool UserStore::Restore(const QString &source, ManifestCheck check)
 {
     BackupFiles files;
-    return ReadBackup(source, check, files).isEmpty() && RestoreFiles(files).isEmpty();
+    return ReadBackup(source, check, files).IsEmpty() && RestoreFiles(files).IsEmpty();
 }
 
 bool UserStore::IsAdministratorOf(const BackupFiles &files, const QString &name,
@@ -530,7 +561,7 @@ bool UserStore::IsAdministratorOf(const BackupFiles &files, const QString &name,
 
 // The user file is replaced; an audit day that exists here is kept and a differing copy from the
 // backup is written beside it. Every file is written, or none.
-QString UserStore::RestoreFiles(const BackupFiles &files)
+ToldText UserStore::RestoreFiles(const BackupFiles &files)
 {
     QList<WholeFile::Content> restored;
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
@@ -539,10 +570,12 @@ QString UserStore::RestoreFiles(const BackupFiles &files)
             restored.append({path, file.value()});
     }
     if (WholeFile::WriteAll(restored, WholeFile::Access::OwnerOnly))
-        return QString();
-    return tr("The files of the backup cannot be written into %1 (is the disk full?). The user "
-              "folder keeps its earlier files: make room on the disk, then restore again.")
-        .arg(QDir::toNativeSeparators(uaDir));
+        return ToldText();
+    return Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                  "The files of the backup cannot be written into %1 (is the "
+                                  "disk full?). The user folder keeps its earlier files: make "
+                                  "room on the disk, then restore again."))
+        .Arg(QDir::toNativeSeparators(uaDir));
 }
 
 // Where a file of the backup goes in the user folder; empty when the same audit day is there.

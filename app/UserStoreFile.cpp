@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+#include <algorithm>
 
 namespace {
 
@@ -97,12 +98,21 @@ bool UserStore::ReadUserFile(QIODevice *device, UserFileContent &content)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-bool UserStore::IsReadableUserFile(const QByteArray &bytes)
+bool UserStore::UserFileContent::HoldsActiveAdministrator() const
+{
+    return std::any_of(active.cbegin(), active.cend(),
+                       [](const UserRecord &user) { return user.IsActiveAdministrator(); });
+}
+
+UserStore::UserFileUse UserStore::UseOf(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     UserFileContent content;
-    return buffer.open(QIODevice::ReadOnly) && ReadUserFile(&buffer, content);
+    if (!buffer.open(QIODevice::ReadOnly) || !ReadUserFile(&buffer, content))
+        return UserFileUse::Unreadable;
+    return content.HoldsActiveAdministrator() ? UserFileUse::Usable
+                                              : UserFileUse::WithoutAdministrator;
 }
 
 bool UserStore::Load(const QString &path, WholeFile::Reading *found)
@@ -115,6 +125,10 @@ bool UserStore::Load(const QString &path, WholeFile::Reading *found)
         *found = reading;
     if (reading != WholeFile::Reading::Read || !file.open(QIODevice::ReadOnly) ||
         !ReadUserFile(&file, content))
+        return false;
+    // Users of whom none may manage the others would lock the lab out of user administration.
+    withoutAdministrator = !content.HoldsActiveAdministrator();
+    if (withoutAdministrator)
         return false;
     users = content.active;
     removedUsers.append(content.removed);
@@ -151,24 +165,31 @@ void UserStore::RecoverUserFolder()
     if (WholeFile::CompleteSets(uaDir, UserFolderTargets(), WholeFile::Folder::Own, &leftAlone))
         AddAudit("User folder repaired: files that a crash left half replaced were made whole");
     for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
-        AddAudit("User folder: " + JournalNotice::Text(journal));
+        AddAudit("User folder: " + JournalNotice::Text(journal).English());
     QByteArray current;
     if (ReadUserFileBytes(uaFile, current) != WholeFile::Reading::Read ||
-        !IsReadableUserFile(current))
+        UseOf(current) == UserFileUse::Unreadable)
         PutBackCopy();
     WholeFile::Recover(uaDir, UserFolderTargets(), WholeFile::Folder::Own);
 }
 
+// A copy that cannot be read at all (a file of another owner, mode 000) may hold the only users
+// there are: it is kept as one whose content cannot be read is.
 void UserStore::PutBackCopy()
 {
     const QStringList copies = WholeFile::Copies(uaDir);
     QString damaged;
+    WholeFile::Reading damagedFound = WholeFile::Reading::Read;
     for (const QString &copy : copies) {
         QByteArray bytes;
-        if (ReadUserFileBytes(copy, bytes) != WholeFile::Reading::Read || !IsUserFileCopy(bytes))
+        const WholeFile::Reading found = ReadUserFileBytes(copy, bytes);
+        if (found == WholeFile::Reading::Read && !IsUserFileCopy(bytes))
             continue;
-        if (!IsReadableUserFile(bytes)) {
-            damaged = damaged.isEmpty() ? copy : damaged;
+        if (found != WholeFile::Reading::Read || UseOf(bytes) == UserFileUse::Unreadable) {
+            if (damaged.isEmpty()) {
+                damaged = copy;
+                damagedFound = found;
+            }
             continue;
         }
         const QString kept = EntryAt(uaFile) ? MoveAsideDamaged() : QString();
@@ -178,10 +199,14 @@ void UserStore::PutBackCopy()
             return;
         }
     }
+    const QString name = QFileInfo(damaged).fileName();
     if (!damaged.isEmpty() && !EntryAt(uaFile) &&
-        QFile::rename(damaged, uaFile + kDamagedSuffix + "-" + QFileInfo(damaged).fileName()))
-        AddAudit("User file missing: its copy " + QFileInfo(damaged).fileName() +
-                 " cannot be read and was kept");
+        QFile::rename(damaged, uaFile + kDamagedSuffix + "-" + name)) {
+        QString line = "User file missing: its copy " + name + " cannot be read and was kept";
+        if (damagedFound != WholeFile::Reading::Read)
+            line += "\n" + ReadingText::English(damagedFound, name);
+        AddAudit(line);
+    }
 }
 
 // Copies of unreadable user files kept in the user folder, oldest name first, whatever they are:
@@ -215,7 +240,9 @@ void UserStore::KeepDamagedUserFile(WholeFile::Reading found)
         return;
     }
     damagedUserFile = MoveAsideDamaged();
-    QString line = "User file cannot be read: kept as " + QFileInfo(damagedUserFile).fileName();
+    QString line = QString(withoutAdministrator ? "User file holds no active administrator"
+                                                : "User file cannot be read") +
+                   ": kept as " + QFileInfo(damagedUserFile).fileName();
     if (found != WholeFile::Reading::Read)
         line += "\n" + ReadingText::English(found, QFileInfo(uaFile).fileName());
     AddAudit(line);

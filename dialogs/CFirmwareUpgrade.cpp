@@ -473,7 +473,7 @@ void CFirmware::StartUpgrade()
              kBackupUnwritten);
         return;
     }
-    const QString refusal = app->OutputRefusal(backupPath);
+    const QString refusal = app->OutputRefusal(backupPath).Shown();
     if (!refusal.isEmpty()) {
         Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath) + " " + refusal,
              kBackupUnwritten);

@@ -147,7 +147,7 @@ void SaveActs::AuditSaved(const QString &path, bool written)
 
 bool SaveActs::RefusesOutput(const QString &path)
 {
-    const QString refusal = mainApp->OutputRefusal(path);
+    const QString refusal = mainApp->OutputRefusal(path).Shown();
     if (refusal.isEmpty())
         return false;
     ReportSaved(path, false, refusal);
@@ -358,7 +358,7 @@ void SaveActs::ExportBatch(const QString &suffix)
         } else {
             path = SavedFileBase(record) + TimeStamp() + suffix;
         }
-        const QString refusal = mainApp->OutputRefusal(path);
+        const QString refusal = mainApp->OutputRefusal(path).Shown();
         QString note;
         const bool written = refusal.isEmpty() && write(index, path, &note);
         AuditSaved(path, written);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/CDownloader.h"
+#include "app/ToldText.h"
 #include "loggers/RecordKey.h"
 #include "platform/SettingsStore.h"
 
@@ -73,7 +74,7 @@ public:
     QString OutputFolder();
     // Why no save or export may write path (a folder of the program's own files, or a logger's
     // volume); empty when it may.
-    QString OutputRefusal(const QString &path) const;
+    ToldText OutputRefusal(const QString &path) const;
     // What automatic saving takes from the window: a record's data report (with what it could not
     // print of the user's texts, CPdf::UnprintedNote) and graph written to a path, and the opening
     // of a saved report.

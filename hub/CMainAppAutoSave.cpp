@@ -149,7 +149,7 @@ QString CMainApp::OutputFolder(const LoggerRecord *current)
     if (!subFolder.isEmpty()) {
         folder += "/" + SafeFileNameComponent(subFolder);
         if (QDir(settings.HomePath).exists() && !QDir(folder).exists() &&
-            OutputRefusal(folder).isEmpty())
+            OutputRefusal(folder).IsEmpty())
             QDir().mkdir(folder);
     }
     return folder;
@@ -162,14 +162,15 @@ bool CMainApp::AutoSavesAny(const std::function<bool(const QString &)> &permitte
 
 // Every save and export asks this before it writes: the folder it may write into is rid of the
 // temporary files that an earlier run's killed saves left there.
-QString CMainApp::OutputRefusal(const QString &path) const
+ToldText CMainApp::OutputRefusal(const QString &path) const
 {
     if (const QString root = LoggerVolume::RootHolding(path); !root.isEmpty())
-        return tr("%1 lies on the logger volume %2: a logger's files are its own, and no file is "
-                  "saved or exported onto its volume.")
-            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(root));
-    const QString refusal = ProgramFolders::Refusal(path, userStore->uaDir);
-    if (refusal.isEmpty())
+        return ToldText("CMainApp", QT_TR_NOOP("%1 lies on the logger volume %2: a logger's files "
+                                               "are its own, and no file is saved or exported "
+                                               "onto its volume."))
+            .Arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(root));
+    const ToldText refusal = ProgramFolders::Refusal(path, userStore->uaDir);
+    if (refusal.IsEmpty())
         WholeFile::SweepLeftovers(QFileInfo(path).isDir() ? path : QFileInfo(path).path());
     return refusal;
 }
@@ -214,7 +215,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     // still write.
     const QString setFolder = QFileInfo(base).path();
     const bool mayWrite =
-        setFolder == QDir::cleanPath(folder) || OutputRefusal(setFolder).isEmpty();
+        setFolder == QDir::cleanPath(folder) || OutputRefusal(setFolder).IsEmpty();
 
     // Each file is made in a scratch folder first: one whose content a file of the trip holds
     // already is not written again.

@@ -336,7 +336,7 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
     if (!mainApp->AutoSavesAny(permitted))
         return;
     const QString folder = mainApp->OutputFolder(&record);
-    const QString refusal = mainApp->OutputRefusal(folder);
+    const QString refusal = mainApp->OutputRefusal(folder).Shown();
     if (!refusal.isEmpty()) {
         QMessageBox::warning(this, DialogTitle(),
                              tr("Nothing of this download was saved: %1").arg(refusal));

@@ -76,9 +76,9 @@ public:
     // when it could not be written.
     bool WriteLog(LoggerRecord *record, const QString &results,
                   const QDateTime &now = QDateTime::currentDateTime());
-    // Writes the logger's row where LogRefusal allows it; why the row was lost, in the
-    // interface's language, empty when it was written.
-    QString WriteRow(LoggerRecord *record, const QString &results);
+    // Writes the logger's row where LogRefusal allows it; why the row was lost, empty when it
+    // was written.
+    ChainText WriteRow(LoggerRecord *record, const QString &results);
     // The fields of the serial's last row in this or last year's production log; empty when
     // neither log holds one.
     static QStringList LogRow(const SettingsRecord &settings, const QString &serial,
@@ -94,10 +94,10 @@ public:
     bool HasLoggerInHand() const { return loggerInHand; }
     // The chain acts on its logger: it has one in hand and waits for nobody to answer a box.
     bool ActsOnLogger() const { return loggerInHand && !awaitingAnswer; }
-    // Why no production log can be written, in the interface's language: no folder is set, or
-    // it is missing, no folder, one of the program's own or may not be written, or the year's
-    // log is no file that may be written. Empty when it can. No chain starts while it says why.
-    QString LogRefusal() const;
+    // Why no production log can be written: no folder is set, or it is missing, no folder, one
+    // of the program's own or may not be written, or the year's log is no file that may be
+    // written. Empty when it can. No chain starts while it says why.
+    ChainText LogRefusal() const;
     // What the window tells as production is armed: that no logger will be configured, and why;
     // empty when chains will start.
     QString ArmingRefusal() const;
@@ -175,10 +175,10 @@ private:
     // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
     QString FilePath(const QString &infix, const QString &extension) const;
     bool FolderExists() const;
-    static QString UnwritableLog(const QString &path);
+    static ChainText UnwritableLog(const QString &path);
     // Why nothing may be written into the production folder (one of the program's own); empty
     // when it may or when there is none.
-    QString FolderRefusal() const;
+    ChainText FolderRefusal() const;
     bool Option(ProductionOption::Bit option) const;
     void RunState(LoggerRecord *record);
 

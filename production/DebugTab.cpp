@@ -51,7 +51,7 @@ void DebugTab::ShowInfo(const QString &line)
 
 bool DebugTab::RefusesFile(const QString &path)
 {
-    const QString refusal = mainApp->OutputRefusal(path);
+    const QString refusal = mainApp->OutputRefusal(path).Shown();
     if (!refusal.isEmpty())
         statusLine.ShowForAction(refusal, kStatusSeconds);
     return !refusal.isEmpty();

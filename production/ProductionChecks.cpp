@@ -58,12 +58,12 @@ void CProduction::StartLogger(LoggerRecord *record)
         return;
     }
     // A logger whose row could not be written is left as it is, and told until it leaves.
-    if (const QString refusal = LogRefusal(); !refusal.isEmpty()) {
+    if (const ChainText refusal = LogRefusal(); !refusal.IsEmpty()) {
         loggerInHand = false;
         state =
             owner->currentTemplateButton != -1 ? ProductionState::Finished : ProductionState::Idle;
         Show(ChainText(QT_TR_NOOP("Production log: ERROR, %1 was not configured. %2"))
-                 .Arg(BenchName(*record), refusal));
+                 .Arg(ChainText::Plain(BenchName(*record)), refusal));
         clearStatusPending = true;
         return;
     }
@@ -132,10 +132,10 @@ bool CProduction::FileStepRuns(LoggerRecord *record, ProductionOption::Bit optio
 {
     if (!Option(option) || !FolderExists() || !FamilyMatches(ProductionStep::Files, record))
         return false;
-    const QString refusal = FolderRefusal();
-    if (!refusal.isEmpty())
+    const ChainText refusal = FolderRefusal();
+    if (!refusal.IsEmpty())
         Fail(ChainText(QT_TR_NOOP("Production folder: ERROR (%1)")).Arg(refusal));
-    return refusal.isEmpty();
+    return refusal.IsEmpty();
 }
 
 void CProduction::SaveVxl(LoggerRecord *record)

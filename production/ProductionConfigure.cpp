@@ -388,12 +388,12 @@ void CProduction::Complete(LoggerRecord *record)
     }
     // A lost row comes first, whatever the result; its reason is told once: by the file step it
     // stopped, or here.
-    if (const QString loss = WriteRow(record, result.English()); !loss.isEmpty()) {
+    if (const ChainText loss = WriteRow(record, result.English()); !loss.IsEmpty()) {
         ChainText lost =
             ChainText(QT_TR_NOOP("Production log: ERROR, the row of %1 was not written."))
                 .Arg(BenchName(*record));
-        if (!shown.English().contains(loss))
-            lost += ChainText::Plain(" " + loss);
+        if (!shown.English().contains(loss.English()))
+            lost += ChainText::Plain(" ") + loss;
         shown = shown.IsEmpty() ? lost : lost + ChainText::Plain(" ") + shown;
     }
     if (shown.IsEmpty())

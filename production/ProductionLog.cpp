@@ -89,44 +89,46 @@ QString CProduction::LogPath(const SettingsRecord &settings, const QDate &today)
 
 // Asked before a chain starts and before its row: a row that cannot be written is told, not
 // lost.
-QString CProduction::LogRefusal() const
+ChainText CProduction::LogRefusal() const
 {
     const QString &folder = settings->prodPath;
     if (folder.isEmpty())
-        return tr("No production folder is set (prodPath in the settings).");
+        return QT_TR_NOOP("No production folder is set (prodPath in the settings).");
     const QFileInfo info(folder);
     const QString shown = QDir::toNativeSeparators(folder);
     if (!info.exists())
-        return tr("The production folder %1 does not exist.").arg(shown);
+        return ChainText(QT_TR_NOOP("The production folder %1 does not exist.")).Arg(shown);
     if (!info.isDir())
-        return tr("The production folder %1 is not a folder.").arg(shown);
-    if (const QString refusal = owner->OutputRefusal(folder); !refusal.isEmpty())
+        return ChainText(QT_TR_NOOP("The production folder %1 is not a folder.")).Arg(shown);
+    if (const ToldText refusal = owner->OutputRefusal(folder); !refusal.IsEmpty())
         return refusal;
     const QFileInfo log(LogPath(*settings, QDate::currentDate()));
     const bool writable = log.exists() || log.isSymLink()
                               ? log.isFile() && !log.isSymLink() && log.isWritable()
                               : info.isWritable();
-    return writable ? QString() : UnwritableLog(log.filePath());
+    return writable ? ChainText() : UnwritableLog(log.filePath());
 }
 
-QString CProduction::UnwritableLog(const QString &path)
+ChainText CProduction::UnwritableLog(const QString &path)
 {
-    return tr("The production log %1 cannot be written.").arg(QDir::toNativeSeparators(path));
+    return ChainText(QT_TR_NOOP("The production log %1 cannot be written."))
+        .Arg(QDir::toNativeSeparators(path));
 }
 
-QString CProduction::WriteRow(LoggerRecord *record, const QString &results)
+ChainText CProduction::WriteRow(LoggerRecord *record, const QString &results)
 {
-    if (const QString refusal = LogRefusal(); !refusal.isEmpty())
+    if (const ChainText refusal = LogRefusal(); !refusal.IsEmpty())
         return refusal;
     const QDateTime now = QDateTime::currentDateTime();
-    return WriteLog(record, results, now) ? QString()
+    return WriteLog(record, results, now) ? ChainText()
                                           : UnwritableLog(LogPath(*settings, now.date()));
 }
 
 QString CProduction::ArmingRefusal() const
 {
-    const QString refusal = LogRefusal();
-    return refusal.isEmpty() ? refusal : tr("No logger will be configured: %1").arg(refusal);
+    const ChainText refusal = LogRefusal();
+    return refusal.IsEmpty() ? QString()
+                             : tr("No logger will be configured: %1").arg(refusal.Shown());
 }
 
 bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const QDateTime &now)

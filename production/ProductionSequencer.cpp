@@ -350,9 +350,9 @@ bool CProduction::FolderExists() const
     return !settings->prodPath.isEmpty() && QDir(settings->prodPath).exists();
 }
 
-QString CProduction::FolderRefusal() const
+ChainText CProduction::FolderRefusal() const
 {
-    return FolderExists() ? owner->OutputRefusal(settings->prodPath) : QString();
+    return FolderExists() ? owner->OutputRefusal(settings->prodPath) : ToldText();
 }
 
 QString CProduction::FilePath(const QString &infix, const QString &extension) const

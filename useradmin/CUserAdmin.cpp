@@ -69,7 +69,8 @@ void CUserAdmin::ReportSaveFailure()
 
 // Reads the user file once a crash's leftovers are dealt with: only a missing one (nothing at its
 // name in a user folder that is one, and no damaged one kept) starts the store with "admin";
-// anything else at its name (a link, a FIFO, a folder, a file that cannot be read) is damaged.
+// anything else at its name (a link, a FIFO, a folder, a file that cannot be read, users of whom
+// none is an active administrator) is damaged.
 void CUserAdmin::LoadUserFile()
 {
     users.clear();
@@ -77,6 +78,7 @@ void CUserAdmin::LoadUserFile()
     damagedUserFile.clear();
     userFolderUnreachable = false;
     damagedAs = WholeFile::Reading::Read;
+    withoutAdministrator = false;
     missingUsers = 0;
     RecoverUserFolder();
     WholeFile::Reading found = WholeFile::Reading::Missing;

@@ -21,25 +21,32 @@
 
 namespace {
 
+ToldText Told(const char *source)
+{
+    return ToldText("UserFolderBackup", source);
+}
+
 // At the login gate nobody is logged in: an administrator of the backup gives their name and
 // password, checked against the backup's own user file. Why the restore is refused; empty when
 // they are an administrator's. The name goes into the audit line.
-QString ConfirmBackupAdministrator(const CUserAdmin::BackupFiles &files, QString &auditLine)
+ToldText ConfirmBackupAdministrator(const CUserAdmin::BackupFiles &files, QString &auditLine)
 {
     CUserAdminPass dialog;
     dialog.SetHeading(UserFolderBackup::tr("Restore: name and password of an administrator of "
                                            "the backup"));
     if (dialog.exec() == QDialog::Rejected) {
         auditLine += " No administrator of the backup given";
-        return UserFolderBackup::tr("No administrator of the backup was given.");
+        return Told(
+            QT_TRANSLATE_NOOP("UserFolderBackup", "No administrator of the backup was given."));
     }
     auditLine += " Administrator of the backup: " + dialog.userName;
     if (CUserAdmin::IsAdministratorOf(files, dialog.userName, dialog.password))
-        return QString();
-    return UserFolderBackup::tr("%1 is not an active administrator of this backup, or the "
-                                "password is wrong.\nOnly an administrator of the backup may "
-                                "restore it here: ask one to give their name and password.")
-        .arg(dialog.userName);
+        return ToldText();
+    return Told(QT_TRANSLATE_NOOP("UserFolderBackup",
+                                  "%1 is not an active administrator of this backup, or the "
+                                  "password is wrong.\nOnly an administrator of the backup may "
+                                  "restore it here: ask one to give their name and password."))
+        .Arg(dialog.userName);
 }
 
 } // namespace
@@ -60,9 +67,15 @@ void UserFolderBackup::OfferRestoreForDamagedUserFile()
         OfferRetryForUnreachableUserFolder();
         return;
     }
-    QString text = tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
-                      "in until an administrator restores a backup of the user folder.")
-                       .arg(QDir::toNativeSeparators(userAdmin->damagedUserFile));
+    const QString kept = QDir::toNativeSeparators(userAdmin->damagedUserFile);
+    QString text = userAdmin->withoutAdministrator
+                       ? tr("The user file holds no active administrator, so nobody could manage "
+                            "the users. It has been kept as:\n%1\nNobody can log in until an "
+                            "administrator restores a backup of the user folder.")
+                             .arg(kept)
+                       : tr("The user file cannot be read. It has been kept as:\n%1\nNobody can "
+                            "log in until an administrator restores a backup of the user folder.")
+                             .arg(kept);
     const QString found =
         ReadingText::Of(userAdmin->damagedAs, QDir::toNativeSeparators(userAdmin->uaFile));
     if (!found.isEmpty())
@@ -110,11 +123,11 @@ void UserFolderBackup::Backup()
         auditLine.Add(line + " No folder chosen: not backed up");
         return;
     }
-    if (const QString refusal = ProgramFolders::BackupRefusal(folder, admin->uaDir);
-        !refusal.isEmpty()) {
-        auditLine.Add(line + " Into " + folder + "\nNot backed up: " + refusal);
-        QMessageBox::warning(window, DialogTitle(), tr("Backup Failed.\nError") + "\n" + refusal,
-                             QMessageBox::Ok);
+    if (const ToldText refusal = ProgramFolders::BackupRefusal(folder, admin->uaDir);
+        !refusal.IsEmpty()) {
+        auditLine.Add(line + " Into " + folder + "\nNot backed up: " + refusal.English());
+        QMessageBox::warning(window, DialogTitle(),
+                             tr("Backup Failed.\nError") + "\n" + refusal.Shown(), QMessageBox::Ok);
         return;
     }
     // The user folder is read here, where the audit trail is appended to. The backup folder is
@@ -145,7 +158,7 @@ QString UserFolderBackup::AuditedOutcome(const QString &folder,
     case Outcome::Done:
         return " Backed up into " + folder;
     case Outcome::Refused:
-        return " Into " + folder + "\nNot backed up: " + written.problem;
+        return " Into " + folder + "\nNot backed up: " + written.problem.English();
     case Outcome::NotWritten:
         return " Into " + folder +
                "\nNot backed up: the folder could not be written (no right, or the disk is "
@@ -156,7 +169,7 @@ QString UserFolderBackup::AuditedOutcome(const QString &folder,
         return " Backup written into " + folder +
                ", its reading back cancelled: not known to be restorable";
     case Outcome::Unrestorable:
-        return " Backup written into " + folder + "\nNot restorable: " + written.problem;
+        return " Backup written into " + folder + "\nNot restorable: " + written.problem.English();
     }
     return QString();
 }
@@ -184,7 +197,8 @@ void UserFolderBackup::TellBackup(const QString &line, const QString &folder,
         return;
     }
     case Outcome::Refused:
-        QMessageBox::warning(window, DialogTitle(), failed + written.problem, QMessageBox::Ok);
+        QMessageBox::warning(window, DialogTitle(), failed + written.problem.Shown(),
+                             QMessageBox::Ok);
         return;
     case Outcome::NotWritten:
         QMessageBox::warning(window, DialogTitle(),
@@ -208,7 +222,7 @@ void UserFolderBackup::TellBackup(const QString &line, const QString &folder,
         QMessageBox::warning(window, DialogTitle(),
                              failed + tr("The backup was written into %1, but Restore would "
                                          "refuse it: %2")
-                                          .arg(shown, written.problem),
+                                          .arg(shown, written.problem.Shown()),
                              QMessageBox::Ok);
         return;
     }
@@ -266,17 +280,18 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
     if (unchecked)
         line += " Backup without manifest: files not checked";
     const CUserAdmin::BackupFiles &files = read.files;
-    QString problem = read.problem;
-    if (!problem.isEmpty())
-        problem += "\n" + tr("Choose another backup: a folder this program wrote, with its files "
-                             "as they were written.");
+    ToldText problem = read.problem;
+    if (!problem.IsEmpty())
+        problem += ToldText::Plain("\n") +
+                   Told(QT_TR_NOOP("Choose another backup: a folder this program wrote, with its "
+                                   "files as they were written."));
     else if (atGate)
         problem = ConfirmBackupAdministrator(files, line);
-    if (problem.isEmpty())
+    if (problem.IsEmpty())
         problem = admin->RestoreFiles(files);
-    auditLine.Add(problem.isEmpty() ? line : line + "\nNot restored: " + problem);
-    if (!problem.isEmpty()) {
-        QMessageBox::warning(window, DialogTitle(), tr("Restore Failed.") + "\n" + problem,
+    auditLine.Add(problem.IsEmpty() ? line : line + "\nNot restored: " + problem.English());
+    if (!problem.IsEmpty()) {
+        QMessageBox::warning(window, DialogTitle(), tr("Restore Failed.") + "\n" + problem.Shown(),
                              QMessageBox::Ok);
         return false;
     }

@@ -2302,18 +2302,6 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>正在保護已儲存的用戶密碼...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了先前的備份。</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了新的備份。</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 中的日志多于一次查看所能读取的数量：未读取的日志及其旁边的所有临时文件均保持原样。</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>備份無法取代它:請將它移出資料夾,或選擇另一個資料夾。</translation>
     </message>
@@ -2324,6 +2312,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>校驗和文件 (%1) 已損壞。</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>此備份的用戶文件 (%1) 中沒有有效的管理員。</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4345,14 @@ Nobody can log in until %2 is the folder that holds them.</source>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>備份已寫入 %1,但還原將拒絕它:%2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>使用者檔案中沒有有效的管理員,因此無人能管理使用者。已保留為:
+%1
+在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
     </message>
 </context>
 <context>

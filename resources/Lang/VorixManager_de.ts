@@ -2302,18 +2302,6 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
         <translation>Die gespeicherten Passwörter der Benutzer werden gesichert...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 enthält eine Sicherung, deren Aktualisierung abgebrochen wurde: Die frühere Sicherung wurde gelesen, aus den Dateien, die ihr Journal nennt.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 enthält eine Sicherung, deren Aktualisierung abgebrochen wurde: Die neue Sicherung wurde gelesen, aus den Dateien, die ihr Journal nennt.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 enthält mehr Journale, als ein Durchgang liest: die nicht gelesenen wurden unverändert gelassen, mit allen temporären Dateien daneben.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Eine Sicherung kann es nicht ersetzen: Verschieben Sie es aus dem Ordner, oder wählen Sie einen anderen Ordner.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>Die Prüfsummendatei (%1) ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Die Benutzerdatei dieser Sicherung (%1) enthält keinen aktiven Administrator.</translation>
     </message>
 </context>
 <context>
@@ -4360,6 +4352,14 @@ Niemand kann sich anmelden, bis %2 der Ordner ist, der sie enthält.</translatio
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Die Sicherung wurde in %1 geschrieben, aber die Wiederherstellung würde sie ablehnen: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Die Benutzerdatei enthält keinen aktiven Administrator, daher könnte niemand die Benutzer verwalten. Sie wurde aufbewahrt als:
+%1
+Niemand kann sich anmelden, bis ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
     </message>
 </context>
 <context>

@@ -2302,18 +2302,6 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
         <translation>Brugernes gemte adgangskoder sikres...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 indeholder en sikkerhedskopi, hvis opdatering blev afbrudt: den tidligere sikkerhedskopi blev læst, fra de filer, dens journal nævner.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 indeholder en sikkerhedskopi, hvis opdatering blev afbrudt: den nye sikkerhedskopi blev læst, fra de filer, dens journal nævner.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 indeholder flere journaler, end én gennemgang læser: de ikke læste blev ladt urørt, med alle midlertidige filer ved siden af.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>En sikkerhedskopi kan ikke erstatte den: flyt den ud af mappen, eller vælg en anden mappe.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>Kontrolsumfilen (%1) er beskadiget.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Brugerfilen i denne sikkerhedskopi (%1) indeholder ingen aktiv administrator.</translation>
     </message>
 </context>
 <context>
@@ -4360,6 +4352,14 @@ Ingen kan logge på, før %2 er den mappe, der indeholder dem.</translation>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Sikkerhedskopien blev skrevet i %1, men gendannelsen ville afvise den: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Brugerfilen indeholder ingen aktiv administrator, så ingen kunne administrere brugerne. Den er gemt som:
+%1
+Ingen kan logge på, før en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
     </message>
 </context>
 <context>

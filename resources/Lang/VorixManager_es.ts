@@ -2302,18 +2302,6 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
         <translation>Protegiendo las contraseñas guardadas de los usuarios...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contiene una copia de seguridad cuya actualización se interrumpió: se ha leído la copia de seguridad anterior, a partir de los archivos que nombra su diario.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contiene una copia de seguridad cuya actualización se interrumpió: se ha leído la copia de seguridad nueva, a partir de los archivos que nombra su diario.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contiene más diarios de los que lee una pasada: los no leídos se dejaron como estaban, con todos los archivos temporales a su lado.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Una copia de seguridad no puede sustituirlo: sáquelo de la carpeta o elija otra carpeta.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>El archivo de suma de comprobación (%1) está dañado.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>El archivo de usuarios de esta copia de seguridad (%1) no contiene ningún administrador activo.</translation>
     </message>
 </context>
 <context>
@@ -4360,6 +4352,14 @@ Nadie puede iniciar sesión hasta que %2 sea la carpeta que los contiene.</trans
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>La copia de seguridad se escribió en %1, pero la restauración la rechazaría: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>El archivo de usuarios no contiene ningún administrador activo, así que nadie podría gestionar los usuarios. Se ha conservado como:
+%1
+Nadie puede iniciar sesión hasta que un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
     </message>
 </context>
 <context>

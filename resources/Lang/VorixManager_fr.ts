@@ -2302,18 +2302,6 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
         <translation>Sécurisation des mots de passe enregistrés des utilisateurs...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contient une sauvegarde dont la mise à jour a été interrompue : la sauvegarde précédente a été lue, à partir des fichiers que nomme son journal.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contient une sauvegarde dont la mise à jour a été interrompue : la nouvelle sauvegarde a été lue, à partir des fichiers que nomme son journal.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contient plus de journaux qu&apos;un passage n&apos;en lit : ceux qui n&apos;ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Une sauvegarde ne peut pas le remplacer : déplacez-le hors du dossier, ou choisissez un autre dossier.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>Le fichier de somme de contrôle (%1) est endommagé.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Le fichier des utilisateurs de cette sauvegarde (%1) ne contient aucun administrateur actif.</translation>
     </message>
 </context>
 <context>
@@ -4360,6 +4352,14 @@ Personne ne peut se connecter tant que %2 n&apos;est pas le dossier qui les cont
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>La sauvegarde a été écrite dans %1, mais la restauration la refuserait : %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Le fichier des utilisateurs ne contient aucun administrateur actif : personne ne pourrait gérer les utilisateurs. Il a été conservé sous :
+%1
+Personne ne peut se connecter tant qu&apos;un administrateur n&apos;a pas restauré une sauvegarde du dossier des utilisateurs.</translation>
     </message>
 </context>
 <context>

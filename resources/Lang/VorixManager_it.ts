@@ -2302,18 +2302,6 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
         <translation>Protezione delle password memorizzate degli utenti...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contiene un backup il cui aggiornamento è stato interrotto: è stato letto il backup precedente, dai file che il suo giornale nomina.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contiene un backup il cui aggiornamento è stato interrotto: è stato letto il backup nuovo, dai file che il suo giornale nomina.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contiene più giornali di quanti ne legga un passaggio: quelli non letti sono stati lasciati come sono, con tutti i file temporanei accanto.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Un backup non può sostituirlo: spostalo fuori dalla cartella o scegli un&apos;altra cartella.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>Il file del checksum (%1) è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Il file utenti di questo backup (%1) non contiene alcun amministratore attivo.</translation>
     </message>
 </context>
 <context>
@@ -4360,6 +4352,14 @@ Nessuno può accedere finché %2 non è la cartella che li contiene.</translatio
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Il backup è stato scritto in %1, ma il ripristino lo rifiuterebbe: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Il file degli utenti non contiene alcun amministratore attivo, quindi nessuno potrebbe gestire gli utenti. È stato conservato come:
+%1
+Nessuno può accedere finché un amministratore non ripristina un backup della cartella degli utenti.</translation>
     </message>
 </context>
 <context>

@@ -2302,18 +2302,6 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>保存されているユーザーのパスワードを保護しています...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 には更新が中断されたバックアップがあります。そのジャーナルが示すファイルから、以前のバックアップを読み込みました。</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 には更新が中断されたバックアップがあります。そのジャーナルが示すファイルから、新しいバックアップを読み込みました。</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 には 1 回の確認で読み取れる数より多くのジャーナルがあります。読み取られなかったものは、横にあるすべての一時ファイルとともにそのままにされました。</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>バックアップはこれを置き換えられません: フォルダーの外へ移動するか、別のフォルダーを選んでください。</translation>
     </message>
@@ -2324,6 +2312,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>チェックサムファイル (%1) が破損しています。</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>このバックアップのユーザーファイル (%1) に有効な管理者がいません。</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4345,14 @@ Nobody can log in until %2 is the folder that holds them.</source>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>バックアップは %1 に書き込まれましたが、復元はこれを拒否します: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>ユーザーファイルに有効な管理者がいないため、誰もユーザーを管理できません。次の名前で保存されています:
+%1
+管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
     </message>
 </context>
 <context>

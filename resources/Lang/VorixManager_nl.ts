@@ -2302,18 +2302,6 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
         <translation>De opgeslagen wachtwoorden van de gebruikers worden beveiligd...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 bevat een back-up waarvan het bijwerken werd afgebroken: de eerdere back-up is gelezen, uit de bestanden die zijn journaal noemt.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 bevat een back-up waarvan het bijwerken werd afgebroken: de nieuwe back-up is gelezen, uit de bestanden die zijn journaal noemt.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 bevat meer journalen dan één doorgang leest: de niet gelezen journalen zijn ongemoeid gelaten, met alle tijdelijke bestanden ernaast.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Een back-up kan het niet vervangen: verplaats het uit de map, of kies een andere map.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>Het controlesombestand (%1) is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Het gebruikersbestand van deze back-up (%1) bevat geen actieve beheerder.</translation>
     </message>
 </context>
 <context>
@@ -4360,6 +4352,14 @@ Niemand kan aanmelden totdat %2 de map is die ze bevat.</translation>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>De back-up is naar %1 geschreven, maar herstellen zou hem weigeren: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Het gebruikersbestand bevat geen actieve beheerder, zodat niemand de gebruikers zou kunnen beheren. Het is bewaard als:
+%1
+Niemand kan aanmelden totdat een beheerder een back-up van de gebruikersmap herstelt.</translation>
     </message>
 </context>
 <context>

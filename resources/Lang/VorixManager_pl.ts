@@ -2302,18 +2302,6 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
         <translation>Zabezpieczanie zapisanych haseł użytkowników...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 zawiera kopię zapasową, której odświeżanie zostało przerwane: odczytano wcześniejszą kopię zapasową, z plików wymienionych w jej dzienniku.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 zawiera kopię zapasową, której odświeżanie zostało przerwane: odczytano nową kopię zapasową, z plików wymienionych w jej dzienniku.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 zawiera więcej dzienników, niż odczytuje jedno przejście: nieodczytane pozostawiono bez zmian, wraz ze wszystkimi plikami tymczasowymi obok nich.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Kopia zapasowa nie może go zastąpić: przenieś go poza folder albo wybierz inny folder.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>Plik sumy kontrolnej (%1) jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Plik użytkowników tej kopii zapasowej (%1) nie zawiera żadnego aktywnego administratora.</translation>
     </message>
 </context>
 <context>
@@ -4367,6 +4359,14 @@ Nikt nie może się zalogować, dopóki %2 nie będzie folderem, który ich zawi
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Kopia zapasowa została zapisana w %1, ale przywracanie by ją odrzuciło: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Plik użytkowników nie zawiera żadnego aktywnego administratora, więc nikt nie mógłby zarządzać użytkownikami. Został zachowany jako:
+%1
+Nikt nie może się zalogować, dopóki administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
     </message>
 </context>
 <context>

@@ -2302,18 +2302,6 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
         <translation>Protegendo as senhas armazenadas dos usuários...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 contém um backup cuja atualização foi interrompida: o backup anterior foi lido, a partir dos arquivos que o seu diário indica.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 contém um backup cuja atualização foi interrompida: o backup novo foi lido, a partir dos arquivos que o seu diário indica.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contém mais diários do que uma passagem lê: os não lidos foram deixados como estavam, com todos os ficheiros temporários ao lado.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Um backup não pode substituí-lo: mova-o para fora da pasta ou escolha outra pasta.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>O arquivo de soma de verificação (%1) está danificado.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>O arquivo de usuários deste backup (%1) não contém nenhum administrador ativo.</translation>
     </message>
 </context>
 <context>
@@ -4360,6 +4352,14 @@ Ninguém pode entrar até que %2 seja a pasta que os contém.</translation>
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>O backup foi gravado em %1, mas a restauração o recusaria: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>O arquivo de usuários não contém nenhum administrador ativo, então ninguém poderia gerenciar os usuários. Ele foi mantido como:
+%1
+Ninguém pode entrar até que um administrador restaure um backup da pasta de usuários.</translation>
     </message>
 </context>
 <context>

@@ -2302,18 +2302,6 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
         <translation>Đang bảo vệ các mật khẩu đã lưu của người dùng...</translation>
     </message>
     <message>
-        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-        <translation>%1 chứa một bản sao lưu mà việc làm mới đã bị gián đoạn: bản sao lưu trước đó đã được đọc, từ các tệp mà nhật ký của nó nêu.</translation>
-    </message>
-    <message>
-        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-        <translation>%1 chứa một bản sao lưu mà việc làm mới đã bị gián đoạn: bản sao lưu mới đã được đọc, từ các tệp mà nhật ký của nó nêu.</translation>
-    </message>
-    <message>
-        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 chứa nhiều nhật ký hơn số một lần xem đọc được: những nhật ký chưa đọc được giữ nguyên, cùng mọi tệp tạm bên cạnh.</translation>
-    </message>
-    <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
         <translation>Bản sao lưu không thể thay thế nó: hãy chuyển nó ra khỏi thư mục, hoặc chọn thư mục khác.</translation>
     </message>
@@ -2324,6 +2312,10 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
     <message>
         <source>The checksum file (%1) is damaged.</source>
         <translation>Tệp tổng kiểm (%1) bị hỏng.</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) holds no active administrator.</source>
+        <translation>Tệp người dùng của bản sao lưu này (%1) không có quản trị viên hoạt động nào.</translation>
     </message>
 </context>
 <context>
@@ -4353,6 +4345,14 @@ Không ai có thể đăng nhập cho đến khi %2 là thư mục chứa họ.<
     <message>
         <source>The backup was written into %1, but Restore would refuse it: %2</source>
         <translation>Bản sao lưu đã được ghi vào %1, nhưng thao tác khôi phục sẽ từ chối nó: %2</translation>
+    </message>
+    <message>
+        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Tệp người dùng không có quản trị viên hoạt động nào, nên không ai có thể quản lý người dùng. Tệp đã được giữ lại dưới tên:
+%1
+Không ai có thể đăng nhập cho đến khi quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
     </message>
 </context>
 <context>

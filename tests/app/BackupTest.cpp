@@ -160,7 +160,8 @@ private slots:
         const QByteArray userFile = ReadWholeFile(admin.uaFile);
         QFile::remove(admin.uaDir + "/.VorixManagerAudit-200518.txt");
         UserStore::BackupFiles files;
-        QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files), problem);
+        QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).Shown(),
+                 problem);
         QVERIFY(!admin.CheckRestoreIntegrity(backup.path()));
         QVERIFY(!admin.Restore(backup.path()));
         QCOMPARE(ReadWholeFile(admin.uaFile), userFile);
@@ -201,7 +202,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(bool, restored);
         QTemporaryDir backup;
-        QVERIFY(PlaceUserFile(DocumentedFile(1, {MakeUser("ann", UserRecord::Viewer, "Old1234")})));
+        QVERIFY(PlaceUserFile(DocumentedFile(1, {MakeUser("ann", UserRecord::Admin, "Old1234")})));
         QVERIFY(WriteAll(backup.filePath("ua.bin"), ReadWholeFile(UserFolder() + "/.ua.bin")));
         QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "day one\n\n"));
         QVERIFY(Seal(backup.path(), change == "manifest"));
@@ -280,7 +281,7 @@ private slots:
             const QByteArray after = AfterStop(stop, FilesIn(backup.path()));
             QVERIFY2(UserStore::HasManifest(backup.path()), after);
             UserStore::BackupFiles files;
-            QVERIFY2(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).isEmpty(),
+            QVERIFY2(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).IsEmpty(),
                      after);
             QVERIFY2(files == copiesOf(earlier) || files == copiesOf(later), after);
             Files recovered = FilesIn(backup.path());
@@ -332,7 +333,8 @@ private slots:
         const qint64 before = BytesReadSoFar();
         QVERIFY(before >= 0);
         UserStore::BackupFiles files;
-        QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files), problem);
+        QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).Shown(),
+                 problem);
         QVERIFY(BytesReadSoFar() - before < (qint64(4) << 20));
     }
 

@@ -117,7 +117,8 @@ private slots:
         const QString held = ProgramFolders::Holding(BaseFolder(base) + path, UserFolder());
         const QString expected = holder < 0 ? QString() : BaseFolder(holder);
         QCOMPARE(QDir::cleanPath(held), QDir::cleanPath(expected));
-        const QString refusal = ProgramFolders::Refusal(BaseFolder(base) + path, UserFolder());
+        const QString refusal =
+            ProgramFolders::Refusal(BaseFolder(base) + path, UserFolder()).Shown();
         QCOMPARE(refusal.isEmpty(), holder < 0);
         if (holder >= 0)
             QVERIFY2(refusal.startsWith(QDir::toNativeSeparators(held) + " "), qPrintable(refusal));
@@ -143,7 +144,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, refused);
         const QString destination = BaseFolder(base) + path;
-        const QString refusal = ProgramFolders::BackupRefusal(destination, UserFolder());
+        const QString refusal = ProgramFolders::BackupRefusal(destination, UserFolder()).Shown();
         QCOMPARE(refusal.isEmpty(), !refused);
         if (refused)
             QVERIFY2(refusal.contains(QDir::toNativeSeparators(destination)) ||

@@ -3,7 +3,9 @@
 #include "common/DialogAnswerer.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
+#include "useradmin/UserAdminSupport.h"
 
+#include "app/LanguageSetting.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
@@ -12,6 +14,7 @@
 
 #include <QStatusBar>
 #include <QTest>
+#include <QTranslator>
 
 // A production log that can no longer be written once a chain has started (its folder moved away
 // while the logger is being configured, the year's log replaced by a folder) loses the logger's
@@ -32,6 +35,44 @@ class ProductionLogLossTest : public QObject
         if (page == "template")
             return TemplateOf(line.ui)->m_labelTemplateButtonInfo->text();
         return line.window->statusBar()->currentMessage();
+    }
+
+    // The audit trail's line of a chain whose row was lost to its folder moved away, with user
+    // administration on and "maker" logged in, the interface in language; what the production
+    // tab told.
+    QString LostRowAudited(int language, QString &told)
+    {
+        RemoveUserFolder();
+        QTranslator catalogue;
+        if (language != kLanguageEnglish) {
+            [&] { QVERIFY(catalogue.load(TranslationResource(language))); }();
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        Line line(server, 18);
+        SettingsRecord &settings = line.app->settings;
+        settings.language = language;
+        settings.prodPath = line.folder.filePath("production");
+        ProductionOption::Set(settings.prodStatus, ProductionOption::GetCalibration, false);
+        ProductionOption::Set(settings.prodStatus, ProductionOption::DoubleCheck, false);
+        CUserAdmin *admin =
+            TurnOnUserAdmin(*line.window, {MakeUser("maker", UserRecord::Configure, "Maker12")}, 0);
+        line.window->RefreshUi();
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        [&] {
+            QVERIFY(QDir().mkpath(settings.prodPath));
+            line.Plug();
+            QVERIFY(line.RunTo(ProductionState::Configured));
+            QVERIFY(QDir().rename(settings.prodPath, line.folder.filePath("production.gone")));
+            QVERIFY(line.RunTo(ProductionState::Idle));
+        }();
+        QCoreApplication::removeTranslator(&catalogue);
+        // The runs differ by their folders alone.
+        const QString folder = QDir::toNativeSeparators(line.folder.path());
+        told = line.Status().replace(folder, "<folder>");
+        const QStringList ended = AuditTexts(admin).filter("Production of ");
+        QString audited = ended.size() == 1 ? ended.first() : ended.join("\n---\n");
+        return audited.replace(folder, "<folder>");
     }
 
 private slots:
@@ -114,6 +155,24 @@ private slots:
         QVERIFY(!line.production->HasLoggerInHand());
         QCOMPARE(FilesIn(line.volumes.Root("Qv7-ML")), secondFiles);
         QVERIFY(answerer.texts.isEmpty());
+    }
+
+    // The audit trail keeps the end of the chain in English whatever the interface's language,
+    // the reason its row was lost too, which the screen tells in the user's language. (The
+    // reason went into the trail in the interface's language before.)
+    void lostRowIsAuditedInEnglishInEveryLanguage()
+    {
+        QString toldInEnglish;
+        const QString english = LostRowAudited(kLanguageEnglish, toldInEnglish);
+        QString toldInFrench;
+        const QString french = LostRowAudited(kLanguageFrench, toldInFrench);
+        QVERIFY2(english.startsWith("Production of TakLcdMu LMF30007 ended: Production log: ERROR, "
+                                    "the row of TakLcdMu LMF30007 was not written. The production "
+                                    "folder <folder>/production does not exist. Done..."),
+                 qPrintable(english));
+        QCOMPARE(french, english);
+        QVERIFY2(toldInFrench.contains("n'existe pas") && toldInFrench != toldInEnglish,
+                 qPrintable(toldInFrench));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
+#include "common/PseudoLanguage.h"
 #include "common/ServerTestSupport.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
@@ -652,6 +653,41 @@ private slots:
         }
         desk.window->RefreshUi();
         QVERIFY(!taken.offered(desk));
+    }
+
+    // Every route that writes an audit line writes it in English whatever the interface's
+    // language: taken by the administrator with the interface in a language that marks every
+    // translated text, the route writes its lines (a configuration, whose logger PDF cannot
+    // hold the marked labels, its failure's), and no line of the trail holds a marked text.
+    // (AuditTrailLanguageTest drives the trail's other writers.)
+    void auditedRoutesWriteEnglish_data()
+    {
+        QTest::addColumn<QString>("route");
+        const QMap<QString, Route> &routes = Routes(server);
+        for (auto route = routes.cbegin(); route != routes.cend(); ++route) {
+            if (!route->audit.isEmpty())
+                QTest::newRow(qPrintable(route.key())) << route.key();
+        }
+    }
+    void auditedRoutesWriteEnglish()
+    {
+        QFETCH(QString, route);
+        const Route &taken = Routes(server)[route];
+        const PseudoLanguage language;
+        Desk desk(server, Administrator);
+        DialogAnswerer answers;
+        answers.PressAlways(QMessageBox::Ok);
+        taken.prepare(desk, answers);
+        desk.Ready();
+        taken.reach(desk);
+        CUserAdmin *admin = PartsOf(*desk.window).userAdmin;
+        const int before = AuditTexts(admin).size();
+        taken.take(desk);
+        const QStringList audit = AuditTexts(admin);
+        const QString all = audit.join(" | ");
+        QVERIFY2(audit.size() > before, qPrintable(all));
+        const PseudoLanguage::Marks marks = PseudoLanguage::kWindowMarks;
+        QVERIFY2(!all.contains(marks.open) && !all.contains(marks.close), qPrintable(all));
     }
 
     // Every path that enables the routes of a right ends at the one gate: after each, in every

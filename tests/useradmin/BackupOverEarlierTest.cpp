@@ -214,9 +214,9 @@ private slots:
         QCOMPARE(KindAt(backup.filePath(Day("200101"))), QString("none"));
         QCOMPARE(KindAt(backup.filePath("ua.bin.damaged")), QString("none"));
         UserStore::BackupFiles files;
-        QCOMPARE(PartsOf(*window).userAdmin->ReadBackup(backup.path(), UserStore::ManifestRequired,
-                                                        files),
-                 QString());
+        QVERIFY(PartsOf(*window)
+                    .userAdmin->ReadBackup(backup.path(), UserStore::ManifestRequired, files)
+                    .IsEmpty());
         QCOMPARE(files.value("ua.bin"), ReadWholeFile(PartsOf(*window).userAdmin->uaFile));
     }
 };

@@ -119,8 +119,9 @@ private slots:
     {
         QFETCH(UserRecord, stored);
         QFETCH(int, index);
+        // "bob" administers the users whatever "admin" is.
         StoreUsers({MakeUser("ann", UserRecord::Viewer, "Secret1"), stored,
-                    MakeUser("bob", UserRecord::Download, "Secret2")});
+                    MakeUser("bob", UserRecord::Admin, "Secret2")});
         CUserAdmin admin(nullptr);
         QCOMPARE(admin.users.size(), 3);
         QCOMPARE(admin.Login("admin", ""), index);

@@ -446,8 +446,9 @@ private slots:
         QCOMPARE(
             QDir(output.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"AB123456_0003.vxl"});
-        QCOMPARE(PartsOf(*window).mainApp->OutputRefusal(output.filePath("AB123456_0004.vxl")),
-                 QString());
+        QVERIFY(PartsOf(*window)
+                    .mainApp->OutputRefusal(output.filePath("AB123456_0004.vxl"))
+                    .IsEmpty());
     }
 
     // Backup's audit line is written once the backup has ended and says how it ended. (Only

@@ -129,7 +129,8 @@ private slots:
     {
         QList<UserRecord> plain;
         for (int i = 0; i < 3; ++i) {
-            plain.append(MakeUser(QString("user%1").arg(i), UserRecord::Viewer, QString()));
+            plain.append(MakeUser(QString("user%1").arg(i),
+                                  i == 0 ? UserRecord::Admin : UserRecord::Viewer, QString()));
             plain.last().password = QString("Plain%1x").arg(i);
         }
         QVERIFY(PlaceUserFile(DocumentedFile(3, plain)));
@@ -236,7 +237,7 @@ private slots:
 
     void expiryInAZoneUnknownHereKeepsItsDateAndTime()
     {
-        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
+        UserRecord ann = MakeUser("ann", UserRecord::Admin, "Secret1");
         ann.passwordExpiry =
             QDateTime(QDate(2030, 5, 18), QTime(10, 0), QTimeZone("Europe/Berlin"));
         QByteArray file = DocumentedFile(1, {ann});
@@ -311,7 +312,7 @@ private slots:
 
     void plainPasswordsOfAnOlderFileAreHashedWhenLoaded()
     {
-        UserRecord ann = MakeUser("ann", UserRecord::Viewer, QString());
+        UserRecord ann = MakeUser("ann", UserRecord::Admin, QString());
         ann.password = "Plain12";
         ann.previousPassword = "Older12";
         UserRecord gone = MakeUser("gone", UserRecord::Viewer | UserRecord::Removed, QString());
@@ -342,7 +343,7 @@ private slots:
         const QByteArray salt = "0123456789abcdef";
         const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
                                                                       "Secret1", salt, 20000, 32);
-        UserRecord ann = MakeUser("ann", UserRecord::Viewer, QString());
+        UserRecord ann = MakeUser("ann", UserRecord::Admin, QString());
         ann.password = "pbkdf2-sha256$20000$" + QString::fromLatin1(salt.toBase64()) + "$" +
                        QString::fromLatin1(derived.toBase64());
         QVERIFY(PlaceUserFile(DocumentedFile(1, {ann})));
