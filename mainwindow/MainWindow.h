@@ -220,7 +220,7 @@ private:
     void TellWarning(const QString &text);
     void TellDamagedPreferences(const QStringList &keys);
     void TellPreferencesNotKept(const QStringList &keys, SettingsStore::Failure failure);
-    void TellServerUnreachable(const QString &address);
+    QString ServerUnreachableText(const QString &address) const;
     // Where the preference stored under key is set: the menu, the dialog, its tab and its name.
     QString PreferencePlace(const QString &key) const;
     void OfferNewVersion(const QString &version, bool newer);
