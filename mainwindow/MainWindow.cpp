@@ -401,8 +401,11 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (calibrationTab == nullptr || dataTab == nullptr)
         return;
     calibrationTab->ReleaseSet();
-    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab)
+    // Leaving the Template tab drops its selection, and the production it armed ends saying why.
+    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab) {
+        production->Stop(CProduction::StopCause::TemplateTabLeft);
         templateTab->UpdateTemplateButtons(-1);
+    }
     if (index == -1) {
         dataTab->Forget();
         return;

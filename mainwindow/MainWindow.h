@@ -133,6 +133,7 @@ public:
     // Production: the chain's status, coloured by its tone; shown on the production or template
     // tab, on the status line while another tab is shown.
     void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
+    void ShowFailedChain(const RecordKey &logger, const QString &outcome) override;
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
     QWidget *DialogParent() override { return this; }
     FollowUps &LoggerFollowUps() override { return followUps; }

@@ -201,8 +201,9 @@ void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
-    // The bar's request to disconnect the configured logger goes with that logger.
-    if (removed == configureRun->ConfiguredRecord()) {
+    // What the bar tells of a logger (its configuration, the failure of its production) goes
+    // with that logger.
+    if (removed == progressBar->Logger()) {
         progressBar->ResetProgress();
         progressBar->SetProgressText(QString());
     }

@@ -1390,6 +1390,10 @@ is wrong: %2sec.</source>
         <source>Get Calibration Dates: ERROR</source>
         <translation>取得校準日期：錯誤</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>生產已停止：已離開「模板」分頁。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1390,6 +1390,10 @@ sind falsch: %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Kalibriertermine abrufen: FEHLER</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produktion gestoppt: Die Registerkarte „Vorlage“ wurde verlassen.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1390,6 +1390,10 @@ er forkert: %2sek.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Hent kalibreringsdatoer: FEJL</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produktion stoppet: Fanen &quot;Skabelon&quot; blev forladt.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1390,6 +1390,10 @@ incorrectas: %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Obtener las fechas de calibración: ERROR</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Producción detenida: se salió de la pestaña &quot;Plantilla&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

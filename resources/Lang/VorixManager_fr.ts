@@ -1390,6 +1390,10 @@ incorrectes : %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Récupération des dates d&apos;étalonnage : ERREUR</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Production arrêtée : l&apos;onglet « Modèle » a été quitté.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

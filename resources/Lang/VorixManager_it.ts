@@ -1390,6 +1390,10 @@ errate: %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Recupero delle date di taratura: ERRORE</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produzione interrotta: la scheda &quot;Modello&quot; è stata lasciata.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

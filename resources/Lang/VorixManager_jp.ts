@@ -1390,6 +1390,10 @@ is wrong: %2sec.</source>
         <source>Get Calibration Dates: ERROR</source>
         <translation>校正日の取得：エラー</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>生産を停止しました：「テンプレート」タブから移動しました。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

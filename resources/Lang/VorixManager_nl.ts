@@ -1390,6 +1390,10 @@ zijn onjuist: %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Kalibratiedata ophalen: FOUT</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Productie gestopt: het tabblad &quot;Sjabloon&quot; is verlaten.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

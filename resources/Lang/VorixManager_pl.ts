@@ -1390,6 +1390,10 @@ są błędne: %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Pobieranie dat kalibracji: BŁĄD</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produkcja zatrzymana: opuszczono kartę „Szablon”.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1390,6 +1390,10 @@ incorretas: %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Obter as datas de calibração: ERRO</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produção interrompida: saiu-se do separador &quot;Modelo&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

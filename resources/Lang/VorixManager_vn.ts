@@ -1390,6 +1390,10 @@ bị sai: %2s.</translation>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Lấy ngày hiệu chuẩn: LỖI</translation>
     </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Đã dừng sản xuất: đã rời khỏi thẻ &quot;Mẫu&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
