@@ -301,6 +301,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
         <translation>%1 a été déconnecté avant la réécriture de sa configuration. La configuration est conservée dans %2.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>La sauvegarde de configuration ne peut pas être écrite : %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -3749,16 +3753,8 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Rien de ce téléchargement n&apos;a été enregistré. Choisissez un autre dossier comme « %1 » dans %2, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 a été déconnecté ou fermé : rien n&apos;y a été écrit.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Rien de ce téléchargement n&apos;a été enregistré : %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3817,6 +3813,14 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même une autre version.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Rien du téléchargement de %1 n&apos;a été enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Rien du téléchargement de %1 n&apos;a été enregistré. Choisissez un autre dossier comme « %2 » dans %3, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %4.</translation>
     </message>
 </context>
 <context>
