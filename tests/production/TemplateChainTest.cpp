@@ -18,16 +18,6 @@ namespace {
 
 const QString kTabLeft = "Production stopped: the Template tab was left.";
 
-QString CalibrationPath(const QString &serial)
-{
-    return "/bramo/calCert/" + serial + ".ini";
-}
-
-QString CertificatePath(const QString &serial)
-{
-    return "/bramo/calCert/CalCert_" + serial + "_Latest.pdf";
-}
-
 QPushButton *FirstTemplateButton(Line &line)
 {
     return line.window->findChild<QPushButton *>("m_pushButtonTemplate_1");
@@ -194,16 +184,19 @@ private slots:
     {
         QTest::addColumn<QString>("chain");
         QTest::addColumn<bool>("rowOfItsOwn");
-        QTest::newRow("armed, no logger yet") << "armed" << false;
-        QTest::newRow("calibration file awaited") << "calibration" << true;
-        QTest::newRow("certificate awaited") << "certificate" << true;
-        QTest::newRow("configuring") << "configuring" << true;
-        QTest::newRow("logger done, still plugged") << "done" << false;
+        QTest::addColumn<bool>("byKeys"); // Ctrl+Shift+Tab, else a click on the tab
+        QTest::newRow("armed, no logger yet") << "armed" << false << false;
+        QTest::newRow("armed, left by the keyboard") << "armed" << false << true;
+        QTest::newRow("calibration file awaited") << "calibration" << true << false;
+        QTest::newRow("certificate awaited") << "certificate" << true << true;
+        QTest::newRow("configuring") << "configuring" << true << false;
+        QTest::newRow("logger done, still plugged") << "done" << false << false;
     }
     void leavingTheTemplateTabEndsProductionSayingWhy()
     {
         QFETCH(QString, chain);
         QFETCH(bool, rowOfItsOwn);
+        QFETCH(bool, byKeys);
         Line line(server, 18);
         PressTemplateButton(line);
         QWidget *configPage = ConfigPageOf(line.ui);
@@ -239,6 +232,11 @@ private slots:
             line.Plug();
             QVERIFY(line.Run([&clicked] { return clicked; }));
             QVERIFY(line.production->HasLoggerInHand());
+        } else if (byKeys) {
+            // The previous tab, from the first: the last one.
+            QTest::keyClick(line.ui->m_tabWidget, Qt::Key_Tab,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(line.ui->m_tabWidget->currentIndex(), line.ui->m_tabWidget->count() - 1);
         } else {
             ClickTab(line, configPage);
         }
