@@ -129,6 +129,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     // The progress names the logger as its record does, the name the tab gave it.
     configuredName = record.name.isEmpty() ? record.serial : record.name;
     configured = act.record;
+    progress.TellOf(configured);
     statusLine.ShowForAction(tr("Configure Logger: ") + configuredName, 4);
     progress.SetProgressText(tr("Configure Logger: ") + configuredName);
     progress.ResetProgress();
@@ -194,8 +195,7 @@ void ConfigureRun::ListedNews::Look(LoggerRecord &listed, const QVector<ImageFie
 
 void ConfigureRun::ShowFailure(const QString &failure)
 {
-    progress.SetProgress(qBound(1, progress.ProgressValue(), 99), 0);
-    progress.SetProgressText(tr("Configuration failed: ") + failure);
+    progress.ShowFailure(tr("Configuration failed: ") + failure);
     statusLine.ShowForAction(tr("Configuration failed: ") + failure, 10);
 }
 

@@ -475,8 +475,7 @@ void CFirmware::StartUpgrade()
     }
     const QString refusal = app->OutputRefusal(backupPath).Shown();
     if (!refusal.isEmpty()) {
-        Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath) + " " + refusal,
-             kBackupUnwritten);
+        Fail(tr("The configuration backup cannot be written: %1").arg(refusal), kBackupUnwritten);
         return;
     }
     auditSubject = upgradeSerial + " " + QFileInfo(firmwareFile).fileName();

@@ -145,12 +145,13 @@ void SaveActs::AuditSaved(const QString &path, bool written)
         auditLine.AddWhileLoggedIn("Save file: " + path);
 }
 
+// The refusal names the path, or the folder of the program's own that holds it.
 bool SaveActs::RefusesOutput(const QString &path)
 {
     const QString refusal = mainApp->OutputRefusal(path).Shown();
     if (refusal.isEmpty())
         return false;
-    ReportSaved(path, false, refusal);
+    QMessageBox::warning(shownWindow.DialogParent(), DialogTitle(), refusal);
     return true;
 }
 
@@ -366,12 +367,15 @@ void SaveActs::ExportBatch(const QString &suffix)
             unprinted << ImageSerial(record) + ": " + note;
         if (written)
             saved << tr("Saved:") + path;
+        else if (refusal.isEmpty())
+            failed.append(
+                tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), WriteFailure(path)));
         else
-            failed.append(tr("Cannot write %1: %2")
-                              .arg(QDir::toNativeSeparators(path),
-                                   refusal.isEmpty() ? WriteFailure(path) : refusal));
+            failed.append(refusal);
     }
     dataTab.Fill();
+    // Files refused in one folder of the program's own are refused once.
+    failed.removeDuplicates();
     if (!saved.isEmpty())
         statusLine.ShowForAction(PrintedNotice(unprinted.join(' '), saved.join(' ')),
                                  statusSeconds);

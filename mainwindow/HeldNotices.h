@@ -14,12 +14,13 @@ public:
     // Whether somebody reads the window now.
     std::function<bool()> read;
 
-    // Tells the notice now, or keeps it for Release.
-    void Tell(const std::function<void()> &notice)
+    // Tells the notice now, or keeps it for Release, which tells it as released says (as notice
+    // when none is given).
+    void Tell(const std::function<void()> &notice, const std::function<void()> &released = {})
     {
         if (!read || read())
             return notice();
-        held.append(notice);
+        held.append(released ? released : notice);
         if (held.size() > kMostHeld)
             held.removeFirst();
     }

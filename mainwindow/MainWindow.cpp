@@ -20,6 +20,7 @@
 #include "production/DebugTab.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
+#include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 #include "useradmin/AuditTrail.h"
 #include "useradmin/CUserAdmin.h"
@@ -336,10 +337,13 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
     if (!mainApp->AutoSavesAny(permitted))
         return;
     const QString folder = mainApp->OutputFolder(&record);
+    // Each box names the logger whose download it is: several may come in a row.
+    const QString logger = LoggerName(record);
     const QString refusal = mainApp->OutputRefusal(folder).Shown();
     if (!refusal.isEmpty()) {
-        QMessageBox::warning(this, DialogTitle(),
-                             tr("Nothing of this download was saved: %1").arg(refusal));
+        QMessageBox::warning(
+            this, DialogTitle(),
+            tr("Nothing of the download of %1 was saved: %2").arg(logger, refusal));
         return;
     }
     if (QDir(folder).exists()) {
@@ -364,9 +368,9 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
     QMessageBox::warning(
         this, DialogTitle(),
         tr("This home path doesn't exist: ") + folder + "\n\n" +
-            tr("Nothing of this download was saved. Choose another folder as \"%1\" in %2, or "
-               "connect the drive that holds this one; then save the download with %3.")
-                .arg(QCoreApplication::translate("CSettings", "Home Path"),
+            tr("Nothing of the download of %1 was saved. Choose another folder as \"%2\" in "
+               "%3, or connect the drive that holds this one; then save the download with %4.")
+                .arg(logger, QCoreApplication::translate("CSettings", "Home Path"),
                      entry(ui->m_actionPreferences), entry(ui->m_actionSave_As)));
 }
 
@@ -401,8 +405,11 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (calibrationTab == nullptr || dataTab == nullptr)
         return;
     calibrationTab->ReleaseSet();
-    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab)
+    // Leaving the Template tab drops its selection, and the production it armed ends saying why.
+    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != templateTab) {
+        production->Stop(CProduction::StopCause::TemplateTabLeft);
         templateTab->UpdateTemplateButtons(-1);
+    }
     if (index == -1) {
         dataTab->Forget();
         return;

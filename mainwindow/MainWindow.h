@@ -133,6 +133,7 @@ public:
     // Production: the chain's status, coloured by its tone; shown on the production or template
     // tab, on the status line while another tab is shown.
     void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
+    void ShowFailedChain(const RecordKey &logger, const QString &outcome) override;
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
     QWidget *DialogParent() override { return this; }
     FollowUps &LoggerFollowUps() override { return followUps; }
@@ -220,7 +221,7 @@ private:
     void TellWarning(const QString &text);
     void TellDamagedPreferences(const QStringList &keys);
     void TellPreferencesNotKept(const QStringList &keys, SettingsStore::Failure failure);
-    void TellServerUnreachable(const QString &address);
+    QString ServerUnreachableText(const QString &address) const;
     // Where the preference stored under key is set: the menu, the dialog, its tab and its name.
     QString PreferencePlace(const QString &key) const;
     void OfferNewVersion(const QString &version, bool newer);

@@ -38,14 +38,21 @@ void MainWindow::ConnectHub()
             heldNotices.Tell([teller, tell, told...] { (teller->*tell)(told...); });
         };
     };
-    connect(mainApp, &CMainApp::RoutineStatus, this,
-            held(statusMessages, &StatusMessages::ShowRoutine));
-    connect(mainApp, &CMainApp::ActionStatus, this,
-            held(statusMessages, &StatusMessages::ShowForAction));
-    connect(mainApp, &CMainApp::FileStatus, this,
-            held(statusMessages, &StatusMessages::ShowAboutFiles));
+    // A line of news that waited is told as held: nothing shown after it drops it unread.
+    const auto heldLine = [this](auto tell) {
+        return [this, tell](const QString &text, int seconds) {
+            StatusMessages *messages = statusMessages;
+            heldNotices.Tell([messages, tell, text, seconds] { (messages->*tell)(text, seconds); },
+                             [messages, text, seconds] { messages->ShowHeld(text, seconds); });
+        };
+    };
+    connect(mainApp, &CMainApp::RoutineStatus, this, heldLine(&StatusMessages::ShowRoutine));
+    connect(mainApp, &CMainApp::ActionStatus, this, heldLine(&StatusMessages::ShowForAction));
+    connect(mainApp, &CMainApp::FileStatus, this, heldLine(&StatusMessages::ShowAboutFiles));
     connect(mainApp, &CMainApp::ServerUnreachable, this,
-            held(this, &MainWindow::TellServerUnreachable));
+            [tell = heldLine(&StatusMessages::ShowRoutine), this](const QString &address) {
+                tell(ServerUnreachableText(address), kStatusSeconds);
+            });
     // Direct: the tabs are handed the record inside the act that chose it, before that act goes
     // on; what they show of it opens no box and chooses no other record.
     connect(&mainApp->choice, &RecordChoice::CurrentChanged, this,
@@ -122,14 +129,12 @@ void MainWindow::TellPreferencesNotKept(const QStringList &keys, SettingsStore::
     notKeptWarning->setText(text);
 }
 
-void MainWindow::TellServerUnreachable(const QString &address)
+QString MainWindow::ServerUnreachableText(const QString &address) const
 {
-    statusMessages->ShowRoutine(
-        tr("The server %1 cannot be reached: neither updates nor the calibration "
-           "certificates of the loggers plugged can be fetched. To work without the "
-           "server, tick %2.")
-            .arg(address, PreferencePlace("flagAutoUpgradeDisable")),
-        kStatusSeconds);
+    return tr("The server %1 cannot be reached: neither updates nor the calibration "
+              "certificates of the loggers plugged can be fetched. To work without the "
+              "server, tick %2.")
+        .arg(address, PreferencePlace("flagAutoUpgradeDisable"));
 }
 
 QString MainWindow::PreferencePlace(const QString &key) const
@@ -196,8 +201,9 @@ void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
-    // The bar's request to disconnect the configured logger goes with that logger.
-    if (removed == configureRun->ConfiguredRecord()) {
+    // What the bar tells of a logger (its configuration, the failure of its production) goes
+    // with that logger.
+    if (removed == progressBar->Logger()) {
         progressBar->ResetProgress();
         progressBar->SetProgressText(QString());
     }

@@ -5,6 +5,7 @@
 #include "app/StatusSeconds.h"
 #include "dialogs/CFirmware.h"
 #include "mainwindow/StatusMessages.h"
+#include "mainwindow/StatusProgress.h"
 #include "production/ProductionTab.h"
 #include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
@@ -34,4 +35,10 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
         statusMessages->ShowForAction(text, kStatusSeconds);
     else if (!text.isEmpty())
         statusMessages->ShowRoutine(text, kStatusSeconds);
+}
+
+void MainWindow::ShowFailedChain(const RecordKey &logger, const QString &outcome)
+{
+    progressBar->TellOf(logger);
+    progressBar->ShowFailure(outcome);
 }

@@ -9,18 +9,21 @@ StatusMessages::StatusMessages(QMainWindow &window) : QObject(&window), window(w
     connect(&standing, &QTimer::timeout, this, &StatusMessages::ShowWaiting);
 }
 
+// The held notices come back after the action's message.
 void StatusMessages::ShowForAction(const QString &text, int seconds)
 {
     standing.stop();
     waiting.clear();
+    heldStanding = false;
     Show(text, seconds);
+    if (!held.isEmpty())
+        standing.start(seconds * secondLength);
 }
 
 void StatusMessages::ShowAboutFiles(const QString &text, int seconds)
 {
-    const int shown = qMax(seconds, kFilesSeconds);
-    Show(text, shown);
-    standing.start(shown * secondLength);
+    heldStanding = false;
+    Stand(text, seconds);
 }
 
 void StatusMessages::ShowRoutine(const QString &text, int seconds)
@@ -33,13 +36,34 @@ void StatusMessages::ShowRoutine(const QString &text, int seconds)
     Show(text, seconds);
 }
 
+void StatusMessages::ShowHeld(const QString &text, int seconds)
+{
+    held.append({text, seconds});
+    if (!standing.isActive())
+        ShowWaiting();
+}
+
 void StatusMessages::Show(const QString &text, int seconds)
 {
     window.statusBar()->showMessage(text, seconds * secondLength);
 }
 
+void StatusMessages::Stand(const QString &text, int seconds)
+{
+    const int shown = qMax(seconds, kFilesSeconds);
+    Show(text, shown);
+    standing.start(shown * secondLength);
+}
+
+// A held notice that stood its whole time is told; the next one stands, else the latest routine
+// news shows.
 void StatusMessages::ShowWaiting()
 {
+    if (heldStanding)
+        held.removeFirst();
+    heldStanding = !held.isEmpty();
+    if (heldStanding)
+        return Stand(held.first().text, held.first().seconds);
     if (waiting.isEmpty())
         return;
     Show(waiting, waitingSeconds);

@@ -30,6 +30,22 @@ void StatusProgress::ResetProgress()
 
 void StatusProgress::SetProgress(int value, int countdown)
 {
+    ShowValue(value);
+    if (countdown != 0)
+        this->countdown = countdown;
+    QCoreApplication::processEvents();
+}
+
+// No event comes through: whoever tells the failure goes on with what it holds.
+void StatusProgress::ShowFailure(const QString &text)
+{
+    countdown = 0;
+    ShowValue(qBound(1, value(), 99));
+    SetProgressText(text);
+}
+
+void StatusProgress::ShowValue(int value)
+{
     QString sheet = property("defaultStyleSheet").toString();
     if (value != 0 && value < 100)
         sheet += kRedChunk;
@@ -39,9 +55,6 @@ void StatusProgress::SetProgress(int value, int countdown)
         sheet.clear();
     setStyleSheet(sheet);
     setValue(value);
-    if (countdown != 0)
-        this->countdown = countdown;
-    QCoreApplication::processEvents();
 }
 
 void StatusProgress::SetProgressText(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/RecordKey.h"
 #include "tabs/ProgressLine.h"
 
 #include <QProgressBar>
@@ -17,6 +18,9 @@ public:
     void SetProgress(int value, int countdown) override;
     // The bar's text (its format), whole in its tool tip.
     void SetProgressText(const QString &text) override;
+    void ShowFailure(const QString &text) override;
+    void TellOf(const RecordKey &key) override { logger = key; }
+    const RecordKey &Logger() const { return logger; }
     int ProgressValue() const override { return value(); }
     // One second counted down; true when the count has just ended.
     bool CountDown() { return countdown != 0 && --countdown == 0; }
@@ -27,8 +31,11 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
+    // The bar at value, coloured by it.
+    void ShowValue(int value);
     // Room around the text, in pixels.
     int Padding() const;
 
     int countdown = 0;
+    RecordKey logger;
 };

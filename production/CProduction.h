@@ -26,6 +26,7 @@ class GraphTab;
 class ProductionWindow;
 class ServerAnswer;
 class QTimer;
+enum class ProdStatusTone;
 class SaveActs;
 
 // The window's parts whose acts the chain's steps run on the logger in hand: its configuration
@@ -108,11 +109,13 @@ public:
         NoConfigureRight, // the user logged in may not configure loggers
         Logout,           // the user logged out
         AutomaticLogout,  // the automatic logout ended the user's session
+        TemplateTabLeft,  // another tab than the Template tab was shown
     };
-    // Stops a running production: the logger in hand gets its error row naming the cause, the
-    // template buttons are released and the run switch is cleared; the status line says why in
-    // the interface's language, and a box too while the user stays logged in. Returns why, in
-    // that language; empty, and nothing happens, while production is off.
+    // Stops a running production: the logger in hand gets its error row naming the cause (at the
+    // end of a step under way, whose run let the stop in), the template buttons are released and
+    // the run switch is cleared; the status line says why in the interface's language, and a box
+    // too when the user may no longer configure. Returns why, in that language; empty, and
+    // nothing happens, while production is off.
     QString Stop(StopCause cause);
     // The data file of the logger in hand while the chain awaits its restart and it is back on
     // its volume but not read yet, when it is of the family of modelCode; empty otherwise. The
@@ -162,9 +165,10 @@ private:
     bool FamilyMatches(ProductionStep::Kind step, const LoggerRecord *record) const;
     // The logger as the operator knows it on the bench: its model and serial.
     static QString BenchName(const LoggerRecord &record);
-    // The production status line; its colour follows the English: red for an "ERROR", green for
-    // a "Done".
+    // The production status line; its colour follows the English (ToneOf).
     void Show(const ChainText &text);
+    // Red for an "ERROR", green for a "Done".
+    static ProdStatusTone ToneOf(const ChainText &text);
     // Shows a warning box; the chain is parked at Idle while it is open.
     void Warn(const ChainText &text);
     void Fail(const ChainText &reason);
@@ -238,11 +242,18 @@ private:
     void TurnOff(LoggerRecord *record);
     void Complete(LoggerRecord *record);
     void Abandon(const ChainText &reason);
+    // Whether a step of the logger in hand failed: the chain went to its error state, a check
+    // failed, or a step named its failure and went on.
+    bool Failed() const;
     ChainText ResultText(LoggerRecord *record);
     bool HoldsConfiguration(LoggerRecord *record);
 
     // Set while a step runs: a box or dialog it opens lets the timers in, which must not step.
     bool stepping = false;
+    // Set while the state's own step runs (not the chain's prologue): a stop let in by the events
+    // of its write ends the chain at the next step, with stopReason.
+    bool midStep = false;
+    ChainText stopReason;
     // Set while a box of the chain waits for its answer: nothing is written to a logger meanwhile.
     bool awaitingAnswer = false;
     int waitedTicks = 0;

@@ -262,6 +262,8 @@ void CProduction::CheckClock(LoggerRecord *record)
     failure = known ? ChainText(QT_TR_NOOP("Check Time: ERROR %1")).Arg(text)
                     : ChainText(QT_TR_NOOP("Check Time: ERROR (the logger's PDF gives no "
                                            "creation time)"));
+    // The status line names this logger's fault while the box is open.
+    Show(failure);
     Warn(known ? ChainText(QT_TR_NOOP("Logger's Date and Time=%1\nis wrong: %2sec."))
                      .Arg(time, seconds)
                : ChainText(QT_TR_NOOP("Logger's Date and Time cannot be read: its PDF gives no "

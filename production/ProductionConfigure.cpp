@@ -323,10 +323,16 @@ void CProduction::TurnOff(LoggerRecord *record)
         Fail(QT_TR_NOOP("Turn OFF Logger: ERROR"));
 }
 
-// The parts are joined as they stand: the sensor's values follow "Done..." without a blank.
+bool CProduction::Failed() const
+{
+    return productionError || !failure.IsEmpty() || (Option(DoubleCheck) && !doubleCheckOk);
+}
+
+// The parts are joined as they stand: the sensor's values follow "Done..." without a blank. A
+// logger any step failed for is never "Done...".
 ChainText CProduction::ResultText(LoggerRecord *record)
 {
-    ChainText result = productionError ? QT_TR_NOOP("ERROR...") : QT_TR_NOOP("Done...");
+    ChainText result = Failed() ? QT_TR_NOOP("ERROR...") : QT_TR_NOOP("Done...");
     if (versionError) {
         result = QT_TR_NOOP("Firmware version: ERROR ");
     } else if (Option(ProductionOption::ReadSensor)) {
@@ -399,6 +405,9 @@ void CProduction::Complete(LoggerRecord *record)
     if (shown.IsEmpty())
         shown = QT_TR_NOOP("Done...");
     Show(shown);
+    // The bar says it too, in place of its request to disconnect the logger.
+    if (ToneOf(shown) == ProdStatusTone::Error)
+        window->ShowFailedChain(inHandKey, shown.Shown());
     // The result outlives the session that waited for it: the trail keeps it, and whoever waits
     // for the chain's end hears it.
     const ChainText outcome =

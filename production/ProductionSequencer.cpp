@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <utility>
 
 using namespace ProductionOption;
 using ProductionState::State;
@@ -39,6 +40,10 @@ void CProduction::Step(int newState)
     if (stepping || window == nullptr)
         return;
     const QScopedValueRollback<bool> running(stepping, true);
+    // A stop that came while a step was under way ends its chain now, with its reason.
+    if (const ChainText stopped = std::exchange(stopReason, ChainText());
+        !stopped.IsEmpty() && loggerInHand)
+        Abandon(stopped);
     if (!Option(StressTestEnable)) {
         arrivals.clear();
         if (loggerInHand)
@@ -80,6 +85,7 @@ void CProduction::Step(int newState)
         if (WaitTimedOut())
             Fail(QT_TR_NOOP("Refresh: ERROR (time-out)"));
     } else {
+        const QScopedValueRollback<bool> inStep(midStep, true);
         RunState(record);
     }
     if (state != before)
@@ -278,11 +284,15 @@ QString CProduction::BenchName(const LoggerRecord &record)
 
 void CProduction::Show(const ChainText &text)
 {
+    window->ShowProdStatus(text.Shown(), ToneOf(text));
+}
+
+ProdStatusTone CProduction::ToneOf(const ChainText &text)
+{
     const QString &english = text.English();
-    const ProdStatusTone tone = english.contains("ERROR")  ? ProdStatusTone::Error
-                                : english.contains("Done") ? ProdStatusTone::Done
-                                                           : ProdStatusTone::Plain;
-    window->ShowProdStatus(text.Shown(), tone);
+    return english.contains("ERROR")  ? ProdStatusTone::Error
+           : english.contains("Done") ? ProdStatusTone::Done
+                                      : ProdStatusTone::Plain;
 }
 
 // Nobody may wait for ever for the answer: the logout closes the box as any other dialog.
@@ -312,11 +322,20 @@ QString CProduction::Stop(StopCause cause)
     case StopCause::AutomaticLogout:
         reason = QT_TR_NOOP("Production stopped: the user was logged out automatically.");
         break;
+    case StopCause::TemplateTabLeft:
+        reason = QT_TR_NOOP("Production stopped: the Template tab was left.");
+        break;
     }
     arrivals.clear();
-    if (loggerInHand)
+    // A step that writes to the logger while it lets events through (its configuration) ends
+    // first; a box waiting for its answer writes nothing, and its chain ends now.
+    const bool writing = midStep && !awaitingAnswer;
+    if (writing)
+        stopReason = reason;
+    else if (loggerInHand)
         Abandon(reason);
-    state = ProductionState::Idle;
+    if (!writing)
+        state = ProductionState::Idle;
     emit TemplateChosen(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
     const ChainText told(reason);

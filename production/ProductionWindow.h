@@ -27,6 +27,8 @@ class ProductionWindow : public virtual ShownLoggerWindow
 {
 public:
     virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
+    // A logger's chain ended in an error: the window's progress bar tells its outcome.
+    virtual void ShowFailedChain(const RecordKey &logger, const QString &outcome) = 0;
     virtual FollowUps &LoggerFollowUps() = 0;
 
     // The logger a template was loaded into, known as before until then: the window knows it by

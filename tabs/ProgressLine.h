@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+struct RecordKey;
 
 // The progress bar of the window's status line, where a run on a logger tells how far it got:
 // its value, coloured by the stage, and the text of the step in hand.
@@ -15,6 +16,11 @@ public:
     virtual void SetProgress(int value, int countdown) = 0;
     // The bar's text; the bar takes its width.
     virtual void SetProgressText(const QString &text) = 0;
+    // A run that failed: the bar red at its value (kept from 1 to 99), its count stopped, with
+    // text. No event comes through.
+    virtual void ShowFailure(const QString &text) = 0;
+    // The logger the bar tells of from now on: the window empties the bar when it goes.
+    virtual void TellOf(const RecordKey &logger) = 0;
     virtual int ProgressValue() const = 0;
 
 protected:

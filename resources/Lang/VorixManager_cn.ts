@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>韌體文件 %1 在升級期間已被更改：其版本為 %2，而非 %3。未上傳任何內容。</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>無法寫入配置備份：%1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>取得校準日期：錯誤</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>生產已停止：已離開「模板」分頁。</translation>
     </message>
 </context>
 <context>
@@ -3746,16 +3754,8 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>無法設置記錄器的時鐘。</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>此次下載的數據均未保存。請在 %2 中將另一個文件夾設為&quot;%1&quot;，或連接存放該文件夾的驅動器；然後用 %3 保存此次下載。</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 已斷開連接或已關閉：未寫入任何內容。</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>此次下載的數據均未保存: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3814,6 +3814,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>若要變更為版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動其他版本。</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>%1 的此次下載數據均未保存: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>%1 的此次下載數據均未保存。請在 %3 中將另一個文件夾設為&quot;%2&quot;，或連接存放該文件夾的驅動器；然後用 %4 保存此次下載。</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>Die Firmware-Datei %1 wurde während des Upgrades geändert: Sie enthält die Version %2, nicht %3. Es wurde nichts hochgeladen.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>Die Konfigurationssicherung kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ sind falsch: %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Kalibriertermine abrufen: FEHLER</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produktion gestoppt: Die Registerkarte „Vorlage“ wurde verlassen.</translation>
     </message>
 </context>
 <context>
@@ -3753,16 +3761,8 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Die Uhr des Loggers konnte nicht gestellt werden.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Von diesem Download wurde nichts gespeichert. Wählen Sie unter %2 einen anderen Ordner als „%1“ oder schließen Sie das Laufwerk an, auf dem dieser liegt; speichern Sie den Download dann mit %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 wurde getrennt oder geschlossen: Es wurde nichts darauf geschrieben.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Von diesem Download wurde nichts gespeichert: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3821,6 +3821,14 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Um zu Version %1 zu wechseln, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst keine andere Version herunter und startet keine.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Vom Download von %1 wurde nichts gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Vom Download von %1 wurde nichts gespeichert. Wählen Sie unter %3 einen anderen Ordner als „%2“ oder schließen Sie das Laufwerk an, auf dem dieser liegt; speichern Sie den Download dann mit %4.</translation>
     </message>
 </context>
 <context>

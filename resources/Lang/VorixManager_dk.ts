@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>Firmwarefilen %1 blev ændret under opgraderingen: den indeholder version %2, ikke %3. Intet blev overført.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>Sikkerhedskopien af konfigurationen kan ikke skrives: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ er forkert: %2sek.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Hent kalibreringsdatoer: FEJL</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produktion stoppet: Fanen &quot;Skabelon&quot; blev forladt.</translation>
     </message>
 </context>
 <context>
@@ -3753,16 +3761,8 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Kunne ikke indstille loggerens ur.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Intet fra denne download blev gemt. Vælg en anden mappe som &quot;%1&quot; i %2, eller tilslut drevet, der indeholder denne; gem derefter downloaden med %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 blev frakoblet eller lukket: der blev ikke skrevet noget til den.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Intet fra denne download blev gemt: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3821,6 +3821,14 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>For at skifte til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en anden version.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Intet fra downloaden af %1 blev gemt: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Intet fra downloaden af %1 blev gemt. Vælg en anden mappe som &quot;%2&quot; i %3, eller tilslut drevet, der indeholder denne; gem derefter downloaden med %4.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>El archivo de firmware %1 se modificó durante la actualización: contiene la versión %2, no la %3. No se ha cargado nada.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>No se puede escribir la copia de seguridad de la configuración: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ incorrectas: %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Obtener las fechas de calibración: ERROR</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Producción detenida: se salió de la pestaña &quot;Plantilla&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3753,16 +3761,8 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>No se ha podido ajustar el reloj del registrador.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>No se ha guardado nada de esta descarga. Elija otra carpeta como &quot;%1&quot; en %2, o conecte la unidad que contiene esta; después guarde la descarga con %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 se desconectó o se cerró: no se escribió nada en él.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>No se ha guardado nada de esta descarga: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3821,6 +3821,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Para cambiar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia otra versión por sí mismo.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>No se ha guardado nada de la descarga de %1: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>No se ha guardado nada de la descarga de %1. Elija otra carpeta como &quot;%2&quot; en %3, o conecte la unidad que contiene esta; después guarde la descarga con %4.</translation>
     </message>
 </context>
 <context>

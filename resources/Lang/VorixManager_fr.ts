@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>Le fichier de micrologiciel %1 a été modifié pendant la mise à niveau : il contient la version %2, et non %3. Rien n&apos;a été téléversé.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>La sauvegarde de configuration ne peut pas être écrite : %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ incorrectes : %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Récupération des dates d&apos;étalonnage : ERREUR</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Production arrêtée : l&apos;onglet « Modèle » a été quitté.</translation>
     </message>
 </context>
 <context>
@@ -3753,16 +3761,8 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Rien de ce téléchargement n&apos;a été enregistré. Choisissez un autre dossier comme « %1 » dans %2, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 a été déconnecté ou fermé : rien n&apos;y a été écrit.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Rien de ce téléchargement n&apos;a été enregistré : %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3821,6 +3821,14 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même une autre version.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Rien du téléchargement de %1 n&apos;a été enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Rien du téléchargement de %1 n&apos;a été enregistré. Choisissez un autre dossier comme « %2 » dans %3, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %4.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>Il file firmware %1 è stato modificato durante l&apos;aggiornamento: contiene la versione %2, non %3. Non è stato caricato nulla.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>Impossibile scrivere il backup della configurazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ errate: %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Recupero delle date di taratura: ERRORE</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produzione interrotta: la scheda &quot;Modello&quot; è stata lasciata.</translation>
     </message>
 </context>
 <context>
@@ -3753,16 +3761,8 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Impossibile impostare l&apos;orologio del logger.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Nulla di questo scaricamento è stato salvato. Scegliere un&apos;altra cartella come &quot;%1&quot; in %2, oppure collegare l&apos;unità che contiene questa; poi salvare lo scaricamento con %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 è stato scollegato o chiuso: non vi è stato scritto nulla.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Nulla di questo scaricamento è stato salvato: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3821,6 +3821,14 @@ Passare alla versione precedente?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé un&apos;altra versione.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Nulla dello scaricamento di %1 è stato salvato: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Nulla dello scaricamento di %1 è stato salvato. Scegliere un&apos;altra cartella come &quot;%2&quot; in %3, oppure collegare l&apos;unità che contiene questa; poi salvare lo scaricamento con %4.</translation>
     </message>
 </context>
 <context>

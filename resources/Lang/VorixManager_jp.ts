@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>ファームウェアファイル %1 はアップグレード中に変更されました: バージョンは %3 ではなく %2 です。何もアップロードされませんでした。</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>設定のバックアップに書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>校正日の取得：エラー</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>生産を停止しました：「テンプレート」タブから移動しました。</translation>
     </message>
 </context>
 <context>
@@ -3746,16 +3754,8 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>ロガーの時計を設定できませんでした。</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>このダウンロードは何も保存されていません。%2 で「%1」に別のフォルダーを選ぶか、このフォルダーのあるドライブを接続してから、%3 でダウンロードを保存してください。</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 は取り外されたか閉じられました。何も書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>このダウンロードは何も保存されていません: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3814,6 +3814,14 @@ Do you want to change to the older version?</source>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>バージョン %1 に変更するには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムは別のバージョンを自らダウンロードしたり起動したりしません。</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>%1 のダウンロードは何も保存されていません: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>%1 のダウンロードは何も保存されていません。%3 で「%2」に別のフォルダーを選ぶか、このフォルダーのあるドライブを接続してから、%4 でダウンロードを保存してください。</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>Het firmwarebestand %1 is tijdens de upgrade gewijzigd: het bevat versie %2, niet %3. Er is niets geüpload.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>De configuratieback-up kan niet worden geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ zijn onjuist: %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Kalibratiedata ophalen: FOUT</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Productie gestopt: het tabblad &quot;Sjabloon&quot; is verlaten.</translation>
     </message>
 </context>
 <context>
@@ -3753,16 +3761,8 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Kon de klok van de logger niet instellen.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Niets van deze download is opgeslagen. Kies een andere map als &quot;%1&quot; in %2, of sluit het station aan waarop deze map staat; sla de download daarna op met %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 is losgekoppeld of gesloten: er is niets naar geschreven.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Niets van deze download is opgeslagen: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3821,6 +3821,14 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om over te stappen. Het programma downloadt of start zelf geen andere versie.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Niets van de download van %1 is opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Niets van de download van %1 is opgeslagen. Kies een andere map als &quot;%2&quot; in %3, of sluit het station aan waarop deze map staat; sla de download daarna op met %4.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>Plik firmware %1 został zmieniony podczas aktualizacji: zawiera wersję %2, a nie %3. Niczego nie przesłano.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>Nie można zapisać kopii zapasowej konfiguracji: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ są błędne: %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Pobieranie dat kalibracji: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produkcja zatrzymana: opuszczono kartę „Szablon”.</translation>
     </message>
 </context>
 <context>
@@ -3760,16 +3768,8 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Nie udało się ustawić zegara rejestratora.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Nic z tego pobrania nie zostało zapisane. Wybierz inny folder jako „%1” w %2 lub podłącz dysk, na którym znajduje się ten folder; następnie zapisz pobrane dane za pomocą %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 został odłączony lub zamknięty: nic nie zostało w nim zapisane.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Nic z tego pobrania nie zostało zapisane: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3828,6 +3828,14 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Aby przejść na wersję %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia innej wersji.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Nic z pobrania %1 nie zostało zapisane: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Nic z pobrania %1 nie zostało zapisane. Wybierz inny folder jako „%2” w %3 lub podłącz dysk, na którym znajduje się ten folder; następnie zapisz pobrane dane za pomocą %4.</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>O arquivo de firmware %1 foi alterado durante a atualização: ele contém a versão %2, não a %3. Nada foi enviado.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>Não é possível gravar o backup da configuração: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ incorretas: %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Obter as datas de calibração: ERRO</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Produção interrompida: saiu-se do separador &quot;Modelo&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3753,16 +3761,8 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Não foi possível acertar o relógio do registrador.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Nada desta transferência foi guardado. Escolha outra pasta como &quot;%1&quot; em %2, ou ligue a unidade que contém esta; depois guarde a transferência com %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 foi desligado ou fechado: nada foi escrito nele.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Nada desta transferência foi guardado: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3821,6 +3821,14 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Para mudar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia outra versão por conta própria.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Nada da transferência de %1 foi guardado: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Nada da transferência de %1 foi guardado. Escolha outra pasta como &quot;%2&quot; em %3, ou ligue a unidade que contém esta; depois guarde a transferência com %4.</translation>
     </message>
 </context>
 <context>

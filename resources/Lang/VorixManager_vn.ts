@@ -305,6 +305,10 @@ p, li { white-space: pre-wrap; }
         <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
         <translation>Tệp firmware %1 đã bị thay đổi trong khi nâng cấp: tệp chứa phiên bản %2, không phải %3. Không có gì được tải lên.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: %1</source>
+        <translation>Không thể ghi bản sao lưu cấu hình: %1</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -1401,6 +1405,10 @@ bị sai: %2s.</translation>
     <message>
         <source>Get Calibration Dates: ERROR</source>
         <translation>Lấy ngày hiệu chuẩn: LỖI</translation>
+    </message>
+    <message>
+        <source>Production stopped: the Template tab was left.</source>
+        <translation>Đã dừng sản xuất: đã rời khỏi thẻ &quot;Mẫu&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3746,16 +3754,8 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Không thể đặt đồng hồ của bộ ghi.</translation>
     </message>
     <message>
-        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
-        <translation>Không có gì từ lần tải xuống này được lưu. Hãy chọn một thư mục khác làm &quot;%1&quot; trong %2, hoặc kết nối ổ đĩa chứa thư mục này; sau đó lưu bản tải xuống bằng %3.</translation>
-    </message>
-    <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
         <translation>%1 đã bị ngắt kết nối hoặc bị đóng: không có gì được ghi vào.</translation>
-    </message>
-    <message>
-        <source>Nothing of this download was saved: %1</source>
-        <translation>Không có gì từ lần tải xuống này được lưu: %1</translation>
     </message>
     <message>
         <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
@@ -3814,6 +3814,14 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>To change to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start another version itself.</source>
         <translation>Để chuyển sang phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy phiên bản khác.</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved: %2</source>
+        <translation>Không có gì từ bản tải xuống của %1 được lưu: %2</translation>
+    </message>
+    <message>
+        <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
+        <translation>Không có gì từ bản tải xuống của %1 được lưu. Hãy chọn một thư mục khác làm &quot;%2&quot; trong %3, hoặc kết nối ổ đĩa chứa thư mục này; sau đó lưu bản tải xuống bằng %4.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,12 @@ public:
     void ResetProgress() override { progressValue = 0; }
     void SetProgress(int value, int) override { progressValue = value; }
     void SetProgressText(const QString &text) override { progressTexts.append(text); }
+    void ShowFailure(const QString &text) override
+    {
+        progressValue = qBound(1, progressValue, 99);
+        progressTexts.append(text);
+    }
+    void TellOf(const RecordKey &) override {}
     int ProgressValue() const override { return progressValue; }
 
 private:

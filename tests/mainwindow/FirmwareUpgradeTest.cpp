@@ -663,25 +663,42 @@ private slots:
         QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{name});
     }
 
-    // The configuration's copy is never saved into the user folder: with the output folder set
-    // to it, the upgrade stops before anything is written, naming the folder.
+    // The configuration's copy is never saved into the user folder nor onto a logger's volume:
+    // with the output folder set to one, the upgrade stops before anything is written, naming
+    // the folder, or the copy refused once.
+    void configurationCopyKeepsOffTheUserFolder_data()
+    {
+        QTest::addColumn<bool>("userFolder");
+        QTest::newRow("the user folder") << true;
+        QTest::newRow("the logger's volume") << false;
+    }
     void configurationCopyKeepsOffTheUserFolder()
     {
+        QFETCH(bool, userFolder);
         Bench bench;
-        const QString userFolder = PartsOf(bench.window).userAdmin->uaDir;
-        QVERIFY(QDir().mkpath(userFolder));
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
-        bench.app.settings.HomePath = userFolder;
+        const QString output = userFolder ? PartsOf(bench.window).userAdmin->uaDir
+                                          : bench.volumes.Root("TakLcdMu") + "copies";
+        QVERIFY(QDir().mkpath(output));
+        bench.app.settings.HomePath = output;
         const QByteArray original = ReadWholeFile(dataFile);
-        const QMap<QString, QByteArray> before = FilesIn(userFolder);
+        const QMap<QString, QByteArray> before = FilesIn(output);
         SteppedDialog stepped(bench);
 
         stepped.Start(WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex()));
 
         QCOMPARE(stepped.dialog.state, 0);
-        QVERIFY2(stepped.Info().contains(QDir::toNativeSeparators(userFolder) + " holds"),
-                 qPrintable(stepped.Info()));
-        QCOMPARE(FilesIn(userFolder), before);
+        const QString info = stepped.Info();
+        const QString shown = QDir::toNativeSeparators(output);
+        if (userFolder) {
+            QVERIFY2(info.contains(shown + " holds"), qPrintable(info));
+        } else {
+            const QString refused = info.mid(info.indexOf(shown)).section(' ', 0, 0);
+            QVERIFY2(info.contains(refused + " lies on the logger volume") &&
+                         info.count(refused) == 1,
+                     qPrintable(info));
+        }
+        QCOMPARE(FilesIn(output), before);
         QCOMPARE(ReadWholeFile(dataFile), original);
         QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
     }

@@ -72,8 +72,43 @@ private slots:
             return;
         }
         QCOMPARE(answers.texts.size(), 1);
-        QVERIFY2(answers.texts.first().contains("lies on the logger volume"),
+        // The refusal names the file chosen, once.
+        QVERIFY2(answers.texts.first().contains("lies on the logger volume") &&
+                     answers.texts.first().count(volumes.Root("TakLcd") + chosen) == 1,
                  qPrintable(answers.texts.first()));
+    }
+
+    // With the output folder on a logger's volume, every download is refused, each in a box that
+    // names its logger.
+    void eachRefusedDownloadNamesItsLogger()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "VS0001")));
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "VS0002")));
+        MainWindow window;
+        CMainApp &app = *PartsOf(window).mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = volumes.Root("TakLcd") + "saved";
+        app.settings.subFolder = 0;
+        app.settings.automtion = Automation::SaveVxl;
+
+        DialogAnswerer answers;
+        answers.PressAlways(QMessageBox::Ok);
+        for (int tick = 0; tick < 3; ++tick) {
+            app.Timer1Sec();
+            window.Timer();
+            window.Timer();
+        }
+        QCOMPARE(app.loggers.size(), 2);
+        QStringList told = answers.texts;
+        told.sort();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(
+            told.at(0).startsWith("Nothing of the download of TakLcd VS0001 was saved: ") &&
+                told.at(1).startsWith("Nothing of the download of TakLcdMu VS0002 was saved: "),
+            qPrintable(told.join('\n')));
+        for (const QString &text : told)
+            QVERIFY2(text.contains("lies on the logger volume"), qPrintable(text));
     }
 };
 

@@ -693,7 +693,8 @@ private slots:
         }
         QCOMPARE(ReadWholeFile(path), before);
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY2(answerer.texts.first().startsWith("Cannot write " + path + ": ") &&
+        // The box names the file once.
+        QVERIFY2(answerer.texts.first().count(path) == 1 &&
                      answerer.texts.first().contains(refusal),
                  qPrintable(answerer.texts.first()));
         QVERIFY(!ui->statusBar->currentMessage().startsWith("Saved:"));

@@ -153,8 +153,8 @@ private slots:
         QVERIFY2(warning.startsWith("This home path doesn't exist: " + mountPoint.filePath("logs")),
                  qPrintable(warning));
         // What became of the download, and where another folder is chosen.
-        for (const char *told : {"Nothing of this download was saved.", "\"Home Path\"",
-                                 "File > Preferences", "File > Save As"})
+        for (const char *told : {"Nothing of the download of TakLcd AB123456 was saved.",
+                                 "\"Home Path\"", "File > Preferences", "File > Save As"})
             QVERIFY2(warning.contains(told), qPrintable(warning));
         QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
         QVERIFY(

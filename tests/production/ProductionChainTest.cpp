@@ -21,16 +21,6 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-QString CalibrationPath(const QString &serial)
-{
-    return "/bramo/calCert/" + serial + ".ini";
-}
-
-QString CertificatePath(const QString &serial)
-{
-    return "/bramo/calCert/CalCert_" + serial + "_Latest.pdf";
-}
-
 // A calibration file and a certificate other than those of the line's loggers.
 QByteArray OtherCalibrationFile()
 {

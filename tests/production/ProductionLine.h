@@ -54,6 +54,17 @@ inline LineFamily LineFamilyOf(quint16 model)
     }
 }
 
+// The server's paths of a logger's calibration file and of its latest certificate.
+inline QString CalibrationPath(const QString &serial)
+{
+    return "/bramo/calCert/" + serial + ".ini";
+}
+
+inline QString CertificatePath(const QString &serial)
+{
+    return "/bramo/calCert/CalCert_" + serial + "_Latest.pdf";
+}
+
 inline QByteArray CalibrationFile()
 {
     return "[Settings]\r\nsensorId=S-41\r\ncalDate=02/03/2026\r\ncalDue=02/03/2027\r\n"
@@ -101,8 +112,8 @@ struct Line
         templateFile.Text(family.description, "Cold room").U32(12, 300);
         templateFile.Trailer(kLoggerFileStart, QString());
         QVERIFY(templateFile.WriteTo(settings.prodTemplate));
-        server.Serve("/bramo/calCert/" + loggerSerial + ".ini", CalibrationFile());
-        server.Serve("/bramo/calCert/CalCert_" + loggerSerial + "_Latest.pdf", Certificate());
+        server.Serve(CalibrationPath(loggerSerial), CalibrationFile());
+        server.Serve(CertificatePath(loggerSerial), Certificate());
     }
 
     void Plug(const QDateTime &loggerClock = QDateTime::currentDateTimeUtc(), quint8 layout = 0x01)

@@ -364,11 +364,11 @@ private slots:
                                                << "ERROR";
         QTest::newRow("restarted with another configuration")
             << int(OtherConfiguration) << "Double Check (VXL) ERROR"
-            << "Done...T=21.5 Double Check: ERROR"
+            << "ERROR...T=21.5 Double Check: ERROR"
             << "ERROR";
         QTest::newRow("restarted with another report")
             << int(OtherReport) << "Double Check (PDF) ERROR"
-            << "Done...T=21.5 Double Check: ERROR"
+            << "ERROR...T=21.5 Double Check: ERROR"
             << "ERROR";
         QTest::newRow("turn-off command not written") << int(TurnOffFails) << ""
                                                       << "Turn OFF Logger: ERROR"

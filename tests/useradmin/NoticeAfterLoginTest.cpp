@@ -6,7 +6,9 @@
 #include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
 
+#include "app/SettingsBits.h"
 #include "mainwindow/NoticeBar.h"
+#include "mainwindow/StatusMessages.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -43,6 +45,8 @@ MainWindow *TheMainWindow()
 // who logs in, after the login: in the status line, where a line too narrow for it cuts it with
 // an ellipsis, whole in the line's tool tip, naming where its preference is set. Each login
 // hears it once: a plug of the same login says nothing more, the next login's plug says it again.
+// A download saved right after the login does not drop it: it is told again after the save's
+// line.
 class NoticeAfterLoginTest : public QObject
 {
     Q_OBJECT
@@ -50,7 +54,10 @@ class NoticeAfterLoginTest : public QObject
     QTemporaryDir home;
     FakeVolumes volumes;
 
+    TestHttpServer server;
+
 private slots:
+    void initTestCase() { QVERIFY(server.Start()); }
     void init() { RemoveUserFolder(); }
     void cleanupTestCase()
     {
@@ -126,6 +133,60 @@ private slots:
         QCOMPARE(told.count(), 1);
         QCOMPARE(StatusText(*window), notice);
         volumes.Unplug("TakLcdMu");
+    }
+
+    // The update check refused at start, a logger plugged behind the login box: after the login
+    // the refusal shows, the logger's download saved replaces it, and it comes back once the
+    // save's line has stood its time.
+    void refusedUpdateCheckOutlivesTheFirstSave_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("403") << 403;
+        QTest::newRow("500") << 500;
+    }
+    void refusedUpdateCheckOutlivesTheFirstSave()
+    {
+        QFETCH(int, status);
+        server.Serve(kVersionPath, "refused", status);
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0")});
+        // A folder of its own: a trip saved once is not saved again.
+        QTemporaryDir output;
+        TestSupport::ClearSettingsStore();
+        StoreUserAdminSettings(output.path());
+        TestSupport::StoreSetting("serverUrl", server.BaseUrl());
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", false);
+        TestSupport::StoreSetting("automtion", int(Automation::SaveVxl));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
+        const QString refusal = QString("The update check at the server %1 failed: HTTP status %2.")
+                                    .arg(server.BaseUrl())
+                                    .arg(status);
+
+        DialogAnswerer answerer;
+        bool checked = false;
+        answerer.Next<CUserAdminPass>([&](CUserAdminPass *dialog) {
+            MainWindow *window = TheMainWindow();
+            checked = QTest::qWaitFor(
+                [window] { return PartsOf(*window).mainApp->downloader->InFlight().isEmpty(); },
+                10000);
+            QCoreApplication::sendPostedEvents();
+            dialog->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
+            dialog->findChild<QLineEdit *>("m_lineEditPassword")->setText("Admin12");
+            dialog->accept();
+        });
+        auto window = std::make_unique<MainWindow>();
+        CMainApp &app = *PartsOf(*window).mainApp;
+        app.timer1Sec->stop();
+        PartsOf(*window).statusMessages->secondLength = 10;
+        QVERIFY(checked);
+        QCOMPARE(StatusText(*window), refusal);
+
+        app.Timer1Sec();
+        QCOMPARE(app.loggers.size(), 1);
+        window->Timer();
+        QVERIFY2(StatusText(*window).startsWith("The download was saved as"),
+                 qPrintable(StatusText(*window)));
+        QTRY_COMPARE_WITH_TIMEOUT(StatusText(*window), refusal, 10000);
+        volumes.Unplug("TakLcd");
     }
 };
 
