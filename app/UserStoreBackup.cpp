@@ -213,10 +213,10 @@ ToldText ListingProblem(const QString &source, const QStringList &copies,
     }
     for (const QString &name : listed.keys()) {
         if (!copies.contains(name))
-            return Absent(source, name,
-                          Told(QT_TRANSLATE_NOOP("CUserAdmin",
-                                                 "%1 is listed in the manifest but missing."))
-                              .Arg(name));
+            return Absent(
+                source, name,
+                Told(QT_TRANSLATE_NOOP("CUserAdmin", "%1 is listed in the manifest but missing."))
+                    .Arg(name));
     }
     return ToldText();
 }
@@ -239,7 +239,8 @@ ToldText ChecksumProblem(const QString &source, const Layout &layout, const Back
                          const std::atomic_bool *stop)
 {
     const ToldText missing =
-        Told(QT_TRANSLATE_NOOP("CUserAdmin", "The checksum file (%1) is missing or cannot be read."))
+        Told(
+            QT_TRANSLATE_NOOP("CUserAdmin", "The checksum file (%1) is missing or cannot be read."))
             .Arg(kChecksumFile);
     if (!layout.contains(kChecksumFile))
         return Absent(source, kChecksumFile, missing);
