@@ -83,7 +83,7 @@ private slots:
         const QMap<QString, QString> before = KindsIn(backup.path());
         const QByteArray users = ReadWholeFile(admin.uaFile);
 
-        QString problem;
+        ToldText problem;
         {
             const Watchdog watchdog(QTest::currentDataTag());
             std::optional<AsAnyUser> user;
@@ -94,9 +94,9 @@ private slots:
         }
 
         const bool copy = name == "ua.bin" || name.startsWith("VorixManagerAudit");
-        QCOMPARE(problem, copy && hostile == Entries::HostileEntry::Oversized
-                              ? name + " is too large for a backup of the user folder."
-                              : ReadingText::Of(Entries::ReadingOf(hostile), name));
+        QCOMPARE(problem.Shown(), copy && hostile == Entries::HostileEntry::Oversized
+                                      ? name + " is too large for a backup of the user folder."
+                                      : ReadingText::Of(Entries::ReadingOf(hostile), name));
         QCOMPARE(KindsIn(backup.path()), before);
         QCOMPARE(ReadWholeFile(admin.uaFile), users);
     }
@@ -125,7 +125,7 @@ private slots:
         }
 
         QCOMPARE(int(written.outcome), int(UserStore::BackupOutcome::Refused));
-        QCOMPARE(written.problem,
+        QCOMPARE(written.problem.Shown(),
                  ReadingText::Of(Entries::ReadingOf(hostile), QDir::toNativeSeparators(path)) +
                      " A backup cannot replace it: move it out of the folder, or choose another "
                      "folder.");
