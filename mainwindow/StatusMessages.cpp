@@ -9,14 +9,13 @@ StatusMessages::StatusMessages(QMainWindow &window) : QObject(&window), window(w
     connect(&standing, &QTimer::timeout, this, &StatusMessages::ShowWaiting);
 }
 
-// The held notices come back after the action's message.
+// The held notices and the routine news that waited come back after the action's message.
 void StatusMessages::ShowForAction(const QString &text, int seconds)
 {
     standing.stop();
-    waiting.clear();
     heldStanding = false;
     Show(text, seconds);
-    if (!held.isEmpty())
+    if (!held.isEmpty() || !waiting.isEmpty())
         standing.start(seconds * secondLength);
 }
 

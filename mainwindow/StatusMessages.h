@@ -11,9 +11,9 @@ class QMainWindow;
 
 // The messages of the main window's status bar. A message about what happened to the user's
 // files stands for at least kFilesSeconds: routine news (a server reply) waits behind it and
-// shows when it ends, while a message of the user's own action replaces it. A notice held for
-// the login stands as long, and one that another message replaces before its time comes back
-// once that message has stood its own: none is lost.
+// shows when it ends, while a message of the user's own action shows at once, the news that
+// waited coming after it. A notice held for the login stands as long, and one that another
+// message replaces before its time comes back once that message has stood its own: none is lost.
 class StatusMessages : public QObject, public StatusLine
 {
 public:
