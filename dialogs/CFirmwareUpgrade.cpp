@@ -531,7 +531,9 @@ void CFirmware::RequestUpgradeMode()
     }
     requestWritten = true;
     leftRecording = RecordingOf(*logger);
+    // As the unit will be read back: its serial as its family reads it.
     leftConfiguration = ModelImage(*logger)->left(FamilyOf(upgradeModel)->imageSize);
+    FamilyOf(upgradeModel)->ReadSerial(leftConfiguration);
     MoveTo(Step::WaitUntilGone);
 }
 

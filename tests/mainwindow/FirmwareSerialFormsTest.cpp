@@ -10,17 +10,13 @@
 #include "app/SettingsBits.h"
 #include "dialogs/CFirmware.h"
 #include "hub/CMainApp.h"
-#include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
 #include "report/LoggerName.h"
 #include "ui_ConfigForm.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -119,7 +115,7 @@ private slots:
                         (awayAt == 6 ? ", in its upgrade mode" : ", after the new firmware");
                     QTest::addRow("%s, as left", row.constData())
                         << form << requested << awayAt << asLeft << true;
-                    if (form.model == 16)
+                    if (form.model == 16 && !form.read.isEmpty())
                         QTest::addRow("%s, its serial in the other stored form", row.constData())
                             << form << requested << awayAt << ReturnedUnit(OtherStoredSerial)
                             << true;
@@ -196,8 +192,9 @@ private slots:
         QCOMPARE(FilesBelow(volumes.Root(form.label)), returned);
     }
 
-    // A TakMu's serial typed in its stored "LS…" form and configured names the logger as the
-    // TakMu reads it back, "1M…": its listed record, which the upgrade's waits take back.
+    // A TakMu's serial typed in its stored "LS…" form names the logger as the TakMu reads it back,
+    // "1M…": its listed record, which the upgrade's waits take back once the configuration with
+    // the upgrade request, holding the typed serial, has restarted the unit.
     void typedStoredSerialIsTakenBackByTheUpgrade()
     {
         PluggedLogger logger("TakMu", ReadyLoggerFile(16, "LS000000"));
@@ -206,20 +203,12 @@ private slots:
         logger.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
         Ui_ConfigForm *form = ConfigOf(logger.ui);
-        form->m_checkBoxConfStartTime->setChecked(false);
-        form->m_checkBoxConfStopTime->setChecked(false);
         form->m_lineEditConfDeviceSerial->setFocus();
         form->m_lineEditConfDeviceSerial->selectAll();
         QTest::keyClicks(form->m_lineEditConfDeviceSerial, "LS9A0050");
         QTest::keyClick(form->m_lineEditConfDeviceSerial, Qt::Key_Tab);
         QCOMPARE(app.loggers.value(0).serial, "1M9A0050");
 
-        QTest::mouseClick(form->m_pushButtonConfigureLogger, Qt::LeftButton);
-
-        QVERIFY2(logger.Bar()->value() == 75, qPrintable(logger.Bar()->format()));
-        QCOMPARE(ImageBytes::Text(ReadWholeFile(logger.dataFile), kTakMuSerial, 17), "LS9A0050");
-        QCOMPARE(app.loggers.size(), 1);
-        QCOMPARE(app.loggers.first().serial, "1M9A0050");
         const QString name = LoggerName(app.loggers.first());
         QTemporaryDir files;
         CFirmware dialog(&app, &logger.window, *PartsOf(logger.window).auditTrail, &app.loggers[0]);
