@@ -432,10 +432,10 @@ void ConfigTab::DeviceSerialFinished()
         return;
     const QString text = ui->m_lineEditConfDeviceSerial->text();
     ImageBytes::SetText(*image, family->serial.offset, family->serial.width, text);
-    // The record is known by its serial: the tab, the current record and the selection follow
-    // it under the new one.
+    // The record is known by its serial as its family reads it back: the tab, the current record
+    // and the selection follow it under the new one.
     const RecordKey before = RecordKey::Of(*record);
-    record->serial = text;
+    record->serial = family->FileSerial(*image);
     Rekeyed(before, *record);
 }
 

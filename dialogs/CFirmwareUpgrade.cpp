@@ -75,6 +75,15 @@ UpgradeStart UpgradeStartOf(const CoTub &, quint16, bool)
     return {false, QT_TRANSLATE_NOOP("CFirmware", "Prepare Firmware Upgrade")};
 }
 
+// A data file read empties its unwritten texts (VxlFile::TakeContent); a text the backup holds
+// unwritten goes back to the logger unwritten, as the unit keeps it.
+void KeepUnwrittenTexts(QByteArray &image, const QByteArray &backup, const LoggerFamily &family)
+{
+    for (const TextField &field : {family.deviceName, family.serial, family.description})
+        if (ImageBytes::UnwrittenText(backup, field.offset))
+            ImageBytes::SetU8(image, field.offset, 0xFF);
+}
+
 void SetUpgradeRequest(QByteArray &image, bool on)
 {
     const quint8 flags = ImageBytes::U8(image, Vxl::layoutOffset);
@@ -342,6 +351,7 @@ template <typename Model> bool CFirmware::ReadBackup(Model &model) const
         model.image = image;
         return false;
     }
+    KeepUnwrittenTexts(model.image, backupBytes, model.Description());
     ImageBytes::SetU16(model.image, Vxl::countOffset, 0);
     return true;
 }
@@ -521,7 +531,9 @@ void CFirmware::RequestUpgradeMode()
     }
     requestWritten = true;
     leftRecording = RecordingOf(*logger);
+    // As the unit will be read back: its serial as its family reads it.
     leftConfiguration = ModelImage(*logger)->left(FamilyOf(upgradeModel)->imageSize);
+    FamilyOf(upgradeModel)->ReadSerial(leftConfiguration);
     MoveTo(Step::WaitUntilGone);
 }
 

@@ -41,9 +41,7 @@ QString ImageSerial(LoggerRecord &record)
     const LoggerFamily *family = FamilyOf(record.modelCode);
     if (family == nullptr)
         return serial;
-    VisitVxlModel(record, [&](auto &model) {
-        serial = ImageBytes::Text(model.image, family->serial.offset, family->serial.width);
-    });
+    VisitVxlModel(record, [&](auto &model) { serial = family->FileSerial(model.image); });
     return serial;
 }
 

@@ -190,8 +190,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     if (chosen.isEmpty())
         return {};
     const QString folder = OutputFolder(&record);
-    const QString trip = SafeFileNameComponent(
-                             ImageBytes::Text(image, family->serial.offset, family->serial.width)) +
+    const QString trip = SafeFileNameComponent(family->FileSerial(image)) +
                          QString::asprintf("_%04d", ImageBytes::U16(image, Vxl::tripsUsedOffset));
     QString base = folder + "/" + trip;
     // One time stamp for the whole set, so that its files share one name.

@@ -134,8 +134,15 @@ QByteArray TextBytes(const QByteArray &bytes, int offset, int width)
     return end < 0 ? field : field.left(end);
 }
 
+bool UnwrittenText(const QByteArray &bytes, int offset)
+{
+    return U8(bytes, offset) == 0xFF;
+}
+
 QString Text(const QByteArray &bytes, int offset, int width, Encoding encoding)
 {
+    if (UnwrittenText(bytes, offset))
+        return QString();
     const QByteArray field = TextBytes(bytes, offset, width);
     return encoding == Encoding::Utf8 ? QString::fromUtf8(field) : QString::fromLatin1(field);
 }

@@ -38,8 +38,11 @@ void SetBits(QByteArray &bytes, int offset, quint8 bits, bool on);
 
 // Bytes from offset up to the first NUL, at most width bytes.
 QByteArray TextBytes(const QByteArray &bytes, int offset, int width);
+// Whether the text field at offset is unwritten flash: its first byte 0xFF.
+bool UnwrittenText(const QByteArray &bytes, int offset);
 // The text of a field, its bytes read in the field's encoding (a byte that is no part of a UTF-8
-// letter reads as U+FFFD).
+// letter reads as U+FFFD); unwritten flash (UnwrittenText) reads as an empty text, whoever reads
+// it: the poll from a logger's volume, File > Open from a saved file.
 QString Text(const QByteArray &bytes, int offset, int width, Encoding encoding = Encoding::Latin1);
 // The text cut to width - 1 bytes after a whole letter (WholeLetters), NUL-terminated; the rest of
 // the field is left as it is. Letters the encoding lacks are the caller's to keep out (Holds).

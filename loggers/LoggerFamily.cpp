@@ -1,7 +1,5 @@
 #include "loggers/LoggerFamily.h"
 
-#include "loggers/VxlFile.h"
-
 ImageBytes::Encoding LoggerFamily::EncodingAt(int offset) const
 {
     return offset == description.offset ? description.encoding : ImageBytes::Encoding::Latin1;
@@ -43,7 +41,5 @@ void LoggerFamily::ReadSerial(QByteArray &image) const
 
 QString LoggerFamily::FileSerial(const QByteArray &image) const
 {
-    if (VxlFile::UnwrittenText(image, serial.offset))
-        return QString();
     return SerialAsRead(ImageBytes::Text(image, serial.offset, serial.width));
 }

@@ -172,10 +172,10 @@ struct LoggerFamily
     // data file of the family, from its volume or from a file, takes it.
     void ReadSerial(QByteArray &image) const;
     // The serial a data file that holds image names its logger by, whichever road read the file
-    // into image (the poll's raw read or File > Open's, which makes unwritten texts empty): as the
-    // family reads it, and none for unwritten flash (a first byte 0xFF). A data file read from
-    // disk and a record read from it give the same serial: a recording's checks
-    // (SavedRecording) and a volume's (LoggerRecord::volumeSerial) compare this.
+    // into image: as the family reads it, and none for unwritten flash (ImageBytes::Text). A data
+    // file read from disk and a record read from it give the same serial: a recording's checks
+    // (SavedRecording), a volume's (LoggerRecord::volumeSerial), the record itself and the names
+    // its saves are given take this.
     QString FileSerial(const QByteArray &image) const;
     // "v.vvV - ppp%" of the stored battery word.
     QString BatteryText(quint16 stored) const;

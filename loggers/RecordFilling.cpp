@@ -24,7 +24,7 @@ void FillRecordFromImage(LoggerRecord &record, const VxlData &data, const Logger
     const QByteArray &image = data.image;
     record.modelCode = family.modelCode;
     record.deviceName = ImageBytes::Text(image, family.deviceName.offset, family.deviceName.width);
-    record.serial = ImageBytes::Text(image, family.serial.offset, family.serial.width);
+    record.serial = family.FileSerial(image);
     record.description = ImageBytes::Text(image, family.description.offset,
                                           family.description.width, family.description.encoding);
     record.password = Password(image, family.password.offset);

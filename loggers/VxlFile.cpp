@@ -19,7 +19,7 @@ const QByteArray kEmptyNote("\0\0\0\1\0", 5);
 
 void EmptyUnwrittenText(QByteArray &image, int offset)
 {
-    if (UnwrittenText(image, offset))
+    if (ImageBytes::UnwrittenText(image, offset))
         ImageBytes::SetU8(image, offset, 0);
 }
 
@@ -66,11 +66,6 @@ void RestoreClockRecord(QByteArray &image, int offset, const QByteArray &record)
 }
 
 } // namespace
-
-bool UnwrittenText(const QByteArray &image, int offset)
-{
-    return ImageBytes::U8(image, offset) == 0xFF;
-}
 
 WholeFile::Reading ReadBytes(const QString &path, QByteArray &bytes)
 {

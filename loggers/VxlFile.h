@@ -133,9 +133,6 @@ int ModelCodeOf(const QByteArray &bytes);
 // of a short file keep their values). False when it is no regular file of a data file's size or
 // cannot be read; nothing changes then.
 bool Load(VxlData &data, const QString &path);
-// Whether the text field at offset is unwritten flash (its first byte 0xFF), which a file read
-// takes as an empty text.
-bool UnwrittenText(const QByteArray &image, int offset);
 // Empties unwritten texts, clamps the count to the samples present, keeps the saved count, start
 // and stop, reads the trailer and switches off an unusable window.
 void TakeContent(VxlData &data, const VxlLayout &layout);

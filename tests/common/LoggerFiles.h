@@ -83,16 +83,26 @@ inline QList<SerialForm> SerialForms()
             {"oTub", "oTub", 33, "OT9A0042", "OT9A0042", {}}};
 }
 
-// Each family's logger whose serial is unwritten flash (0xFF): the poll shows its bytes, a data
-// file read from disk reads it as none.
+// Each family's logger whose serial is unwritten flash (0xFF): the poll and a data file read from
+// disk read it as none.
 inline QList<SerialForm> UnwrittenSerials()
 {
     const QByteArray unwritten(16, '\xFF');
-    const QString shown(16, QChar(0xFF));
-    return {{"TakLcd unwritten", "TakLcd", 17, unwritten, shown, {}},
-            {"TakLcdMu unwritten", "TakLcdMu", 18, unwritten, shown, {}},
-            {"TakMu unwritten", "TakMu", 16, unwritten, shown, {}},
-            {"oTub unwritten", "oTub", 33, unwritten, shown, {}}};
+    return {{"TakLcd unwritten", "TakLcd", 17, unwritten, QString(), {}},
+            {"TakLcdMu unwritten", "TakLcdMu", 18, unwritten, QString(), {}},
+            {"TakMu unwritten", "TakMu", 16, unwritten, QString(), {}},
+            {"oTub unwritten", "oTub", 33, unwritten, QString(), {}}};
+}
+
+// The data file with its device name, serial (17 bytes) and description's first 17 bytes unwritten
+// flash, as a logger fresh from the factory keeps them: from 164 (TakLcd, TakLcdMu), 244 (TakMu) or
+// 444 (oTub) on, 51 bytes 0xFF.
+inline QByteArray WithUnwrittenTexts(QByteArray file)
+{
+    const quint8 model = quint8(file.at(1));
+    const int deviceName = model == 16 ? 244 : model == 33 ? 444 : 164;
+    file.replace(deviceName, 51, QByteArray(51, '\xFF'));
+    return file;
 }
 
 // A data file of the family, ready to configure: full battery, trips left and a start delay.

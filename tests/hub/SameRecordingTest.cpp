@@ -5,27 +5,17 @@
 
 #include "app/SavedRecording.h"
 #include "app/SavedSets.h"
+#include "app/SettingsBits.h"
 #include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 namespace {
-
-// The recording the data file at path holds as File > Open reads it; an empty one when it
-// cannot be read.
-SavedRecording OpenedRecording(const QString &path, CMainApp &app)
-{
-    LoggerRecord opened;
-    const QByteArray bytes = ReadWholeFile(path);
-    bool read = false;
-    if (bytes.size() > 1 && CreateModel(opened, quint8(bytes.at(1)), &app))
-        VisitVxlModel(opened, [&](auto &model) { read = model.ReadFile(path, true); });
-    return read ? RecordingOf(opened) : SavedRecording();
-}
 
 // A data file of the family: a second logger's serial, or another family's logger under the
 // form's serial.
@@ -36,6 +26,28 @@ QByteArray SecondLogger(const SerialForm &form)
 QByteArray OtherFamily(const SerialForm &form)
 {
     return OnVolume(LoggerFile(form.model == 17 ? 18 : 17, form.stored));
+}
+
+// The record File > Open makes of the data file at path; false when it cannot be read.
+bool OpenRecord(const QString &path, CMainApp &app, LoggerRecord &opened)
+{
+    const QByteArray bytes = ReadWholeFile(path);
+    bool read = false;
+    if (bytes.size() > 1 && CreateModel(opened, quint8(bytes.at(1)), &app))
+        VisitVxlModel(opened, [&](auto &model) {
+            read = model.ReadFile(path, true);
+            if (read)
+                model.ToRecording(&opened);
+        });
+    return read;
+}
+
+// The recording the data file at path holds as File > Open reads it; an empty one when it
+// cannot be read.
+SavedRecording OpenedRecording(const QString &path, CMainApp &app)
+{
+    LoggerRecord opened;
+    return OpenRecord(path, app, opened) ? RecordingOf(opened) : SavedRecording();
 }
 
 } // namespace
@@ -108,6 +120,47 @@ private slots:
             QVERIFY(ReadSavedRecording(dataFile, app.get(), onVolume));
             QCOMPARE(logger->VolumeHolds(onVolume), holds);
         }
+    }
+
+    // A logger whose texts are unwritten flash reads alike from its volume and from its saved
+    // file: the record's serial and texts, and the name the automatic save gives its data file.
+    void unwrittenTextsReadAlikeOnEveryRoad_data()
+    {
+        QTest::addColumn<SerialForm>("form");
+        for (const SerialForm &form : UnwrittenSerials())
+            QTest::newRow(form.name) << form;
+    }
+    void unwrittenTextsReadAlikeOnEveryRoad()
+    {
+        QFETCH(SerialForm, form);
+        volumes->Plug(form.label, "LOG.VXL",
+                      WithUnwrittenTexts(OnVolume(LoggerFile(form.model, "XY000007"))));
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QTemporaryDir folder;
+        const QString saved = folder.filePath("saved.vxl");
+        bool written = false;
+        VisitVxlModel(app->loggers.first(), [&](auto &model) { written = model.WriteFile(saved); });
+        QVERIFY(written);
+        LoggerRecord opened;
+        QVERIFY(OpenRecord(saved, *app, opened));
+        app->loggers.append(opened);
+        app->settings.subFolder = 0;
+        app->settings.automtion = Automation::SaveVxl;
+
+        QStringList names;
+        for (LoggerRecord &record : app->loggers) {
+            QCOMPARE(record.serial, QString());
+            QCOMPARE(record.deviceName, QString());
+            QCOMPARE(record.description, QString());
+            QTemporaryDir home;
+            app->settings.HomePath = home.path();
+            const QStringList files =
+                app->AutoSave(record, [](const QString &) { return true; }, {});
+            QCOMPARE(files.size(), 1);
+            names << QFileInfo(files.first()).fileName();
+        }
+        QCOMPARE(names, QStringList({"_0000.vxl", "_0000.vxl"}));
     }
 
     // The checks of a saved set's data file (the automatic save's "written once", File > Save's

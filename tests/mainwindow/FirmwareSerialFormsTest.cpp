@@ -1,3 +1,5 @@
+#include "PluggedLogger.h"
+#include "common/ConfigTabForm.h"
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
@@ -5,13 +7,16 @@
 #include "common/TestSupport.h"
 #include "common/WindowParts.h"
 
+#include "app/SettingsBits.h"
 #include "dialogs/CFirmware.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "report/LoggerName.h"
+#include "ui_ConfigForm.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -43,6 +48,35 @@ QByteArray SecondUnit(const QByteArray &left)
     return back;
 }
 
+// Plugs a data file on the volume labelled label, for the poll and the window to read it.
+using Plugging = std::function<void(const QByteArray &file)>;
+
+// Steps the upgrade of dialog to its end. At each wait for the logger's restart (steps 6 and 15)
+// the unit leaves and comes back: as back makes it of what the upgrade left at the step awayAt,
+// as the upgrade left it at any other. The files its volume holds when it came back at awayAt.
+QMap<QString, QByteArray> StepUpgrade(CFirmware &dialog, CMainApp &app, MainWindow &window,
+                                      FakeVolumes &volumes, const QString &label,
+                                      const Plugging &plug, int awayAt, const ReturnedUnit &back)
+{
+    dialog.RunUpgrade(true);
+    QMap<QString, QByteArray> returned;
+    for (int step = 0; step < 40 && dialog.state != 0; ++step) {
+        const int state = dialog.state;
+        if (state == 6 || state == 15) {
+            const QByteArray left = ReadWholeFile(volumes.Root(label) + "LOG.VXL");
+            volumes.Unplug(label);
+            app.Timer1Sec();
+            dialog.RunUpgrade(false);
+            plug(state == awayAt ? back(left) : left);
+            if (state == awayAt)
+                returned = FilesBelow(volumes.Root(label));
+        }
+        dialog.RunUpgrade(false);
+        window.Timer();
+    }
+    return returned;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ReturnedUnit)
@@ -67,7 +101,7 @@ private slots:
         QTest::addColumn<ReturnedUnit>("back");
         QTest::addColumn<bool>("done");
         const ReturnedUnit asLeft = [](const QByteArray &left) { return left; };
-        for (const SerialForm &form : SerialForms()) {
+        for (const SerialForm &form : SerialForms() + UnwrittenSerials()) {
             // The oTub takes the upload at once: it restarts only after it.
             const QList<int> waits = form.model == 33 ? QList<int>{15} : QList<int>{6, 15};
             const QList<bool> requests =
@@ -81,7 +115,7 @@ private slots:
                         (awayAt == 6 ? ", in its upgrade mode" : ", after the new firmware");
                     QTest::addRow("%s, as left", row.constData())
                         << form << requested << awayAt << asLeft << true;
-                    if (form.model == 16)
+                    if (form.model == 16 && !form.read.isEmpty())
                         QTest::addRow("%s, its serial in the other stored form", row.constData())
                             << form << requested << awayAt << ReturnedUnit(OtherStoredSerial)
                             << true;
@@ -105,20 +139,26 @@ private slots:
         CMainApp &app = *PartsOf(window).mainApp;
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
+        app.settings.automtion = Automation::SaveVxl | Automation::SaveTxt;
         VxlBuilder logger = LoggerFileBuilder(form.model, form.stored);
         logger.U8(8, 0x02).U16(6, 0xFFFF).U16(form.model == 16 ? 330 : 288, 300);
         if (requested)
             logger.U8(11, 0x41);
+        // A logger whose serial is unwritten keeps its other texts unwritten too.
+        const QByteArray plugged = form.read.isEmpty()
+                                       ? WithUnwrittenTexts(OnVolume(logger.Bytes()))
+                                       : OnVolume(logger.Bytes());
         const auto plug = [&](const QByteArray &bytes) {
             volumes.Plug(form.label, "LOG.VXL", bytes);
             QDir().mkpath(volumes.Root(form.label) + "SYSTEM");
             app.Timer1Sec();
             window.Timer();
         };
-        plug(OnVolume(logger.Bytes()));
+        plug(plugged);
         QCOMPARE(app.loggers.size(), 1);
         QCOMPARE(app.loggers.first().serial, form.read);
+        const QMap<QString, QByteArray> saved = FilesBelow(home.path());
+        QCOMPARE(saved.size(), 2);
         const QString name = LoggerName(app.loggers.first());
         CFirmware dialog(&app, &window, *PartsOf(window).auditTrail, &app.loggers[0]);
         dialog.timer->stop();
@@ -126,22 +166,8 @@ private slots:
         dialog.SetFirmwareFile(
             WriteFileIn(files, "FW.vxf", FirmwareImageBytes(form.model, {1, 0x10, 'b'})));
 
-        dialog.RunUpgrade(true);
-        QMap<QString, QByteArray> returned;
-        for (int step = 0; step < 40 && dialog.state != 0; ++step) {
-            const int state = dialog.state;
-            if (state == 6 || state == 15) {
-                const QByteArray left = ReadWholeFile(volumes.Root(form.label) + "LOG.VXL");
-                volumes.Unplug(form.label);
-                app.Timer1Sec();
-                dialog.RunUpgrade(false);
-                plug(state == awayAt ? back(left) : left);
-                if (state == awayAt)
-                    returned = FilesBelow(volumes.Root(form.label));
-            }
-            dialog.RunUpgrade(false);
-            window.Timer();
-        }
+        const QMap<QString, QByteArray> returned =
+            StepUpgrade(dialog, app, window, volumes, form.label, plug, awayAt, back);
 
         const QString info = dialog.findChild<QLabel *>("m_labelInfo")->text();
         QCOMPARE(dialog.state, 0);
@@ -149,12 +175,61 @@ private slots:
             QCOMPARE(info, "Upgrade done... " + name);
             const QByteArray written = ReadWholeFile(volumes.Root(form.label) + "LOG.VXL");
             QCOMPARE(written.mid(2, 2), QByteArray("\x01\x10"));
+            // Unwritten texts go back unwritten, as the unit keeps them.
+            const int texts = form.model == 16 ? 244 : form.model == 33 ? 444 : 164;
+            if (form.read.isEmpty())
+                QCOMPARE(written.mid(texts, 51), plugged.mid(texts, 51));
+            // The unit back from its restart after the upgrade is the logger saved before.
+            volumes.Unplug(form.label);
+            app.Timer1Sec();
+            plug(written);
+            QCOMPARE(FilesBelow(home.path()), saved);
             return;
         }
         QVERIFY2(info.startsWith("The logger read from ") &&
                      info.contains(" is not " + name + " back from its restart"),
                  qPrintable(info));
         QCOMPARE(FilesBelow(volumes.Root(form.label)), returned);
+    }
+
+    // A TakMu's serial typed in its stored "LS…" form names the logger as the TakMu reads it back,
+    // "1M…": its listed record, which the upgrade's waits take back once the configuration with
+    // the upgrade request, holding the typed serial, has restarted the unit.
+    void typedStoredSerialIsTakenBackByTheUpgrade()
+    {
+        PluggedLogger logger("TakMu", ReadyLoggerFile(16, "LS000000"));
+        CMainApp &app = *PartsOf(logger.window).mainApp;
+        QCOMPARE(app.loggers.value(0).serial, "1M000000");
+        logger.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
+        Ui_ConfigForm *form = ConfigOf(logger.ui);
+        form->m_lineEditConfDeviceSerial->setFocus();
+        form->m_lineEditConfDeviceSerial->selectAll();
+        QTest::keyClicks(form->m_lineEditConfDeviceSerial, "LS9A0050");
+        QTest::keyClick(form->m_lineEditConfDeviceSerial, Qt::Key_Tab);
+        QCOMPARE(app.loggers.value(0).serial, "1M9A0050");
+
+        const QString name = LoggerName(app.loggers.first());
+        QTemporaryDir files;
+        CFirmware dialog(&app, &logger.window, *PartsOf(logger.window).auditTrail, &app.loggers[0]);
+        dialog.timer->stop();
+        dialog.timer1s->stop();
+        dialog.SetFirmwareFile(
+            WriteFileIn(files, "FW.vxf", FirmwareImageBytes(16, {1, 0x10, 'b'})));
+        const Plugging plug = [&](const QByteArray &bytes) {
+            logger.volumes.Plug("TakMu", "LOG.VXL", bytes);
+            QDir().mkpath(logger.volumes.Root("TakMu") + "SYSTEM");
+            app.Timer1Sec();
+            logger.window.Timer();
+        };
+        const ReturnedUnit asLeft = [](const QByteArray &left) { return left; };
+
+        StepUpgrade(dialog, app, logger.window, logger.volumes, "TakMu", plug, 15, asLeft);
+
+        QCOMPARE(dialog.state, 0);
+        QCOMPARE(dialog.findChild<QLabel *>("m_labelInfo")->text(), "Upgrade done... " + name);
+        QCOMPARE(app.loggers.size(), 1);
+        QCOMPARE(app.loggers.first().serial, "1M9A0050");
     }
 };
 
