@@ -1289,14 +1289,16 @@ private slots:
         QCOMPARE(stepped.Step(), 7);
         bench.Plug("TakLcdMu", requested);
         QCOMPARE(stepped.Step(), 10);
-        QVERIFY(QFile::remove(firmware));
+        // The upload's file on the volume cannot be written: a folder stands at its name.
+        const QString upload = bench.volumes.Root("TakLcdMu") + "LOG.TXT";
+        QVERIFY(QDir().mkpath(upload));
 
         QCOMPARE(stepped.Step(), 0);
         const QByteArray after = ReadWholeFile(dataFile);
         QCOMPARE(after.mid(2, 2), QByteArray("\x01\x14"));
         QCOMPARE(after.at(286), requested.at(286));
         QCOMPARE(after.at(11) & kUpgradeRequest, 0);
-        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
+        QVERIFY(!QFileInfo(upload).isFile());
         QVERIFY2(stepped.Info().endsWith("The upgrade request was taken back from TakLcdMu "
                                          "AB123456."),
                  qPrintable(stepped.Info()));

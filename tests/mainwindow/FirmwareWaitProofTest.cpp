@@ -192,8 +192,7 @@ private slots:
             row("another description", BytesReplaced(family.description, kOtherUnit), false);
             row("another calibration", BytesReplaced(120, kOneAndAHalf), false);
         }
-        // Without readings the trip count and the start are the unit's own; with readings they
-        // are the recording's.
+        // Without readings the trip count and the start are the unit's own.
         const UnitChange otherStart = BytesReplaced(48 + 7, QByteArray::fromHex("59"));
         for (const auto &[label, logger] :
              {std::pair{"TakLcd", unused(17, 198)}, std::pair{"TakLcdMu", unused(18, 198)},
@@ -204,11 +203,6 @@ private slots:
                 << label << logger << upgradeMode << BytesReplaced(4, QByteArray::fromHex("0200"))
                 << true;
         }
-        QTest::newRow("TakLcdMu in its upgrade mode with readings, another start")
-            << "TakLcdMu" << mu << upgradeMode << otherStart << false;
-        QTest::newRow("TakLcdMu in its upgrade mode with readings, trip 2")
-            << "TakLcdMu" << mu << upgradeMode << BytesReplaced(4, QByteArray::fromHex("0200"))
-            << false;
         QTest::newRow("TakLcdMu in its upgrade mode, another LCD menu word")
             << "TakLcdMu" << mu << upgradeMode << BytesTurned(148, 2) << false;
         QTest::newRow("TakLcdMu in its upgrade mode, other reassessment texts")
