@@ -44,6 +44,13 @@ bool SavedRecording::SameReadingsAs(const SavedRecording &other) const
            readings == other.readings;
 }
 
+bool SavedRecording::ProvesLeftOnUnit(const SavedRecording &other) const
+{
+    if (samples != 0 || other.samples != 0)
+        return SameReadingsAs(other);
+    return modelCode != 0 && modelCode == other.modelCode && serial == other.serial;
+}
+
 SavedDataFile DataFileOf(LoggerRecord &record)
 {
     SavedDataFile file;

@@ -21,6 +21,10 @@ struct SavedRecording
 
     // Same logger, trip and start, and the same readings: the same recording read again.
     bool SameReadingsAs(const SavedRecording &other) const;
+    // Whether a unit read back holds other, the recording left on it: the same logger, and where
+    // either holds readings the same recording (SameReadingsAs). A unit without readings writes
+    // its trip count and start itself: they prove nothing.
+    bool ProvesLeftOnUnit(const SavedRecording &other) const;
 };
 
 // A data file as a save writes it: its recording, its bytes, and where its trailer (the

@@ -135,10 +135,9 @@ bool CFirmware::UpgradeAllowed() const
            unit->dataValid;
 }
 
-QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
+QString CFirmware::FileProblemText(FirmwareProblem problem, WholeFile::Reading found) const
 {
-    WholeFile::Reading found = WholeFile::Reading::Read;
-    switch (FirmwareFile::Examine(firmwareFile, layout, &found)) {
+    switch (problem) {
     case FirmwareProblem::None:
         break;
     case FirmwareProblem::Name:
@@ -167,8 +166,9 @@ QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
     return tr("The firmware file %1 is not a firmware image for this logger.").arg(firmwareFile);
 }
 
-// The bound model reads the whole file, whatever its kind. An unusable file leaves a zero
-// version, so Upgrade stays disabled, and the status line says why.
+// The whole file is read for the bound model's layout, whatever its kind. An unusable file leaves
+// a zero version, so Upgrade stays disabled, and the status line says why. The version shown is
+// the file's as chosen; an upgrade takes the file again as it starts.
 void CFirmware::ReadVersion()
 {
     LoggerRecord *bound = ProvenUnit();
@@ -177,16 +177,15 @@ void CFirmware::ReadVersion()
     const FirmwareLayout *layout = FirmwareLayout::ForModel(bound->modelCode);
     if (layout == nullptr)
         return;
-    bool read = false;
-    VisitVxlModel(*bound,
-                  [&](auto &model) { read = model.LoadFirmwareFile(firmwareFile, &newVersion); });
-    if (!read) {
-        newVersion.major = 0;
-        newVersion.minor = 0;
-        newVersion.letter = QChar();
-    }
+    QByteArray image;
+    WholeFile::Reading found = WholeFile::Reading::Read;
+    const FirmwareProblem problem =
+        FirmwareFile::Read(firmwareFile, *layout, &image, &newVersion, &found);
+    if (problem != FirmwareProblem::None)
+        newVersion = FirmwareVersion();
     if (state == Step::Idle) {
-        ShowStatus(read ? QStringLiteral("...") : FileProblemText(*layout));
+        ShowStatus(problem == FirmwareProblem::None ? QStringLiteral("...")
+                                                    : FileProblemText(problem, found));
         failureShown = false;
     }
 }

@@ -155,8 +155,8 @@ private:
     static QString VersionText(const FirmwareVersion &version);
     void ReadVersion();
     bool UpgradeAllowed() const;
-    // Why the chosen file cannot be used for the layout.
-    QString FileProblemText(const FirmwareLayout &layout) const;
+    // Why the chosen file cannot be used: problem, and found, what stood at its path.
+    QString FileProblemText(FirmwareProblem problem, WholeFile::Reading found) const;
     bool FileExists() const;
     void ShowStatus(const QString &text);
     void ShowProgress(int value, const QString &text);
@@ -169,8 +169,8 @@ private:
     void MoveTo(int next);
     // True, after ending the upgrade, when the current wait has lasted too long.
     bool WaitTimedOut();
-    // The path of the firmware as a checked image of the upgraded model; empty, after ending the
-    // upgrade, when there is none. A converted image lives in folder.
+    // The path of a private copy of the firmware image the upgrade took as it started, living in
+    // folder; empty, after ending the upgrade, when there is none.
     QString PrepareUpload(std::unique_ptr<QTemporaryDir> &folder);
 
     void StartUpgrade();
@@ -199,6 +199,9 @@ private:
     QByteArray leftConfiguration;
     // The backup file's bytes as written.
     QByteArray backupBytes;
+    // The firmware image of the chosen file as read when the upgrade started (a ".hex" file
+    // converted), with its version newVersion: what is uploaded.
+    QByteArray upgradeImage;
     // The logger's serial and the firmware file's name, for the audit line the upgrade owes.
     QString auditSubject;
     bool auditPending = false;

@@ -141,14 +141,6 @@ QString PrivateFilePath(std::unique_ptr<QTemporaryDir> &folder, const QString &n
     return folder->isValid() ? folder->filePath(name) : QString();
 }
 
-// The model's image of the Intel HEX file, converted in memory and written to path.
-template <typename Model> bool ConvertHex(Model &model, const QString &hexPath, const QString &path)
-{
-    if (path.isEmpty() || !model.ParseFirmware(hexPath))
-        return false;
-    return WholeFile::Write(path, model.firmware);
-}
-
 } // namespace
 
 // The right is asked before the sequence leaves Idle: its refusal box must not meet the timer's
@@ -289,9 +281,9 @@ bool CFirmware::HoldsLeftRecording(LoggerRecord &logger) const
 {
     const SavedRecording held = RecordingOf(logger);
     if (state == Step::WaitForUpgradeMode)
-        return held.SameReadingsAs(leftRecording);
+        return held.ProvesLeftOnUnit(leftRecording);
     return leftRecording.samples == 0 || held.samples == 0 ||
-           RecordingOf(logger, leftRecording.samples).SameReadingsAs(leftRecording);
+           RecordingOf(logger, leftRecording.samples).ProvesLeftOnUnit(leftRecording);
 }
 
 // Compared with the unit's data file as it was read, its serial as the family reads it, as the
@@ -453,8 +445,14 @@ void CFirmware::StartUpgrade()
     const FirmwareLayout *layout = FirmwareLayout::ForModel(logger->modelCode);
     if (layout == nullptr)
         return;
-    if (FirmwareFile::Examine(firmwareFile, *layout) != FirmwareProblem::None) {
-        Fail(FileProblemText(*layout), kFileProblem);
+    // The upgrade's firmware is the file as read now, once: its version goes into the backup and
+    // its bytes onto the logger, whatever stands at the path later.
+    WholeFile::Reading found = WholeFile::Reading::Read;
+    const FirmwareProblem problem =
+        FirmwareFile::Read(firmwareFile, *layout, &upgradeImage, &newVersion, &found);
+    RefreshUi();
+    if (problem != FirmwareProblem::None) {
+        Fail(FileProblemText(problem, found), kFileProblem);
         return;
     }
     // The configuration tab's content, when it shows this logger, goes into the backup now.
@@ -558,36 +556,18 @@ void CFirmware::WaitForUpgradeMode()
     MoveTo(Step::Upload);
 }
 
-// A ".hex" file is converted in memory into a private temporary image; nothing is written beside
-// it. The file must still hold the version the backup carries, which the configuration written
-// back gives the logger.
+// The image taken as the upgrade started goes into a private temporary file; nothing is read
+// from the chosen file again.
 QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
 {
-    LoggerRecord *logger = ProvenUnit();
-    const FirmwareLayout *layout = FirmwareLayout::ForModel(upgradeModel);
-    if (logger == nullptr || layout == nullptr) {
+    if (ProvenUnit() == nullptr) {
         Fail(GoneText(), kGone);
         return QString();
     }
-    QString image = firmwareFile;
-    if (FirmwareFile::IsHexName(firmwareFile)) {
-        image = PrivateFilePath(folder, "firmware.vxf");
-        VisitVxlModel(*logger, [&](auto &model) {
-            if (!ConvertHex(model, firmwareFile, image))
-                image.clear();
-        });
-    }
-    FirmwareVersion checked;
-    if (image.isEmpty() || !FirmwareFile::ReadImage(image, *layout, &checked)) {
-        FailUpload(FileProblemText(*layout), kFileProblem);
-        return QString();
-    }
-    if (checked.major != newVersion.major || checked.minor != newVersion.minor ||
-        checked.letter != newVersion.letter) {
-        FailUpload(tr("The firmware file %1 was changed during the upgrade: it holds version %2, "
-                      "not %3. Nothing was uploaded.")
-                       .arg(firmwareFile, VersionText(checked), VersionText(newVersion)),
-                   "the firmware file was changed during the upgrade");
+    const QString image = PrivateFilePath(folder, "firmware.vxf");
+    if (image.isEmpty() || !WholeFile::Write(image, upgradeImage)) {
+        FailUpload(tr("The firmware cannot be written to the logger."),
+                   "the firmware cannot be written to the logger");
         return QString();
     }
     return image;

@@ -71,6 +71,19 @@ bool AutomaticRange(LoggerRecord &record, int graph, double *low, double *high)
     return any;
 }
 
+// What the form lets a report range box take, beside the sensor's limit set on it.
+constexpr int kFormLowest = 1;
+constexpr int kFormHighest = 99;
+
+// A report range box takes from low to high and always the bound it shows: the report's own
+// scale may lie beyond them (a cold recording's maximum below 1, a frame a step past the
+// sensor's range), and the box shows what the report prints.
+void ShowBound(QSpinBox *box, int low, int high, int bound)
+{
+    box->setRange(std::min(low, bound), std::max(high, bound));
+    box->setValue(bound);
+}
+
 QDateTime LocalNow()
 {
     return QDateTime::currentDateTime();
@@ -299,10 +312,10 @@ void CSettings::PrepareRanges()
         }
     }
     const bool humidityModel = FamilyHas(record.modelCode, &LoggerFamily::humidity);
-    if (!humidityModel || !(ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity))
+    humidityGraph =
+        humidityModel && (ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity) != 0;
+    if (!humidityGraph)
         return;
-    ui->m_spinBoxPdfRangeMaxY2->setMaximum(record.sensorRange[3]);
-    ui->m_spinBoxPdfRangeMinY2->setMinimum(record.sensorRange[2]);
     if (!range->pdfRange2Set) {
         range->pdfRangeStartX2 = start;
         range->pdfRangeEndX2 = stop;
@@ -465,15 +478,19 @@ void CSettings::ShowRanges()
         ui->m_dateTimeEditPdfRangeEndX1->setDateTime(LocalTime::Figures(range->pdfRangeEndX1));
         ui->m_dateTimeEditPdfRangeStartX2->setDateTime(LocalTime::Figures(range->pdfRangeStartX2));
         ui->m_dateTimeEditPdfRangeEndX2->setDateTime(LocalTime::Figures(range->pdfRangeEndX2));
-        // Graph 1 shows temperatures in the dialog's unit, its spin boxes stop at the sensor's.
-        ui->m_spinBoxPdfRangeMaxY1->setMaximum(
-            ReportGraphRange::ShownSensorLimit(1, true, *record, celsius));
-        ui->m_spinBoxPdfRangeMinY1->setMinimum(
-            ReportGraphRange::ShownSensorLimit(1, false, *record, celsius));
-        ui->m_spinBoxPdfRangeMaxY1->setValue(range->ShownBound(1, true, celsius));
-        ui->m_spinBoxPdfRangeMinY1->setValue(range->ShownBound(1, false, celsius));
-        ui->m_spinBoxPdfRangeMaxY2->setValue(range->ShownBound(2, true, celsius));
-        ui->m_spinBoxPdfRangeMinY2->setValue(range->ShownBound(2, false, celsius));
+        // Graph 1 shows temperatures in the dialog's unit; the boxes stop at the sensor's limits.
+        auto limit = [&](int graph, bool high) {
+            return ReportGraphRange::ShownSensorLimit(graph, high, *record, celsius);
+        };
+        ShowBound(ui->m_spinBoxPdfRangeMaxY1, kFormLowest, limit(1, true),
+                  range->ShownBound(1, true, celsius));
+        ShowBound(ui->m_spinBoxPdfRangeMinY1, limit(1, false), kFormHighest,
+                  range->ShownBound(1, false, celsius));
+        ShowBound(ui->m_spinBoxPdfRangeMaxY2, kFormLowest,
+                  humidityGraph ? limit(2, true) : kFormHighest,
+                  range->ShownBound(2, true, celsius));
+        ShowBound(ui->m_spinBoxPdfRangeMinY2, humidityGraph ? limit(2, false) : kFormLowest,
+                  kFormHighest, range->ShownBound(2, false, celsius));
     }
     for (QLabel *label : {ui->m_labelPdfRangeMaxY1, ui->m_labelPdfRangeMaxY2,
                           ui->m_labelPdfRangeMinY1, ui->m_labelPdfRangeMinY2}) {

@@ -57,6 +57,8 @@ public:
     RecordKey logger; // empty for none
     QString loggerName;
     bool goneTold = false;
+    // The logger's configuration records humidity: graph 2's boxes stop at its sensor's range.
+    bool humidityGraph = false;
     bool updating = true;
     QTimeZone zone;
 

@@ -277,13 +277,18 @@ bool CTakLcdMu::WriteFile(const QString &path)
     return VxlFile::Write(*this, Layout(), path);
 }
 
+bool CTakLcdMu::KeepsCalibrationTable(const QByteArray &image)
+{
+    return EndsWith(ImageBytes::Text(image, Field::deviceName, Vxl::deviceNameWidth), "EL");
+}
+
 bool CTakLcdMu::LoadTemplate(const QString &path)
 {
     QList<ByteRange> kept = {{Vxl::magicOffset, 4},
                              {Field::firmwareLetter, 1},
                              {Field::calCoefficients, 28},
                              {Field::humidityCalibration, 8}};
-    if (EndsWith(ImageBytes::Text(image, Field::deviceName, Vxl::deviceNameWidth), "EL"))
+    if (KeepsCalibrationTable(image))
         kept.append({Field::calTableCount, Field::calTableEnd - Field::calTableCount});
     const TemplateKeep keep(image, kept,
                             {{temperatureEnable, 0x40},

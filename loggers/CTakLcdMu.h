@@ -53,6 +53,9 @@ public:
     // File layout for the image's firmware word.
     VxlLayout Layout() const;
     static VxlLayout LayoutOf(const QByteArray &image);
+    // Whether the image's device name ends with "EL": a unit that keeps its own calibration
+    // table (TakLcdMuImage::elUnitFields).
+    static bool KeepsCalibrationTable(const QByteArray &image);
     // Units of the count per sample from the record layout (byte 11); 0 when it names none.
     static quint32 WordsPerSample(quint8 recordLayout);
 

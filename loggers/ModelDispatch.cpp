@@ -78,6 +78,14 @@ void DecodeSamplesAgain(LoggerRecord &record)
     });
 }
 
+QVector<ImageField> UnitFieldsOf(const CTakLcdMu &model)
+{
+    QVector<ImageField> fields = UnitFields(TakLcdMuImage::unitFields);
+    if (CTakLcdMu::KeepsCalibrationTable(model.image))
+        fields << UnitFields(TakLcdMuImage::elUnitFields);
+    return fields;
+}
+
 bool SameFields(const QByteArray &image, const QByteArray &other, const QVector<ImageField> &fields)
 {
     for (const ImageField &field : fields) {

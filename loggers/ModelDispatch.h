@@ -129,10 +129,8 @@ inline QVector<ImageField> UnitFieldsOf(const CTakLcd &)
 {
     return UnitFields(TakLcdImage::unitFields);
 }
-inline QVector<ImageField> UnitFieldsOf(const CTakLcdMu &)
-{
-    return UnitFields(TakLcdMuImage::unitFields);
-}
+// A TakLcdMu's calibration table counts only on a unit whose device name ends with "EL".
+QVector<ImageField> UnitFieldsOf(const CTakLcdMu &model);
 inline QVector<ImageField> UnitFieldsOf(const CTakMu &)
 {
     return UnitFields(TakMuImage::unitFields);

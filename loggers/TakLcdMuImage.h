@@ -79,11 +79,13 @@ constexpr ImageField tabFields[] = {
 constexpr int alarmBlocks[] = {Vxl::temperatureBlock, humidityBlock};
 
 // The unit's own fields, beyond the tab's: what tells one unit from another of its serial beside
-// its configuration (its calibration, both channels', and the calibration table
-// an "EL" unit keeps).
+// its configuration (its calibration, both channels'); an "EL" unit also keeps its calibration
+// table (elUnitFields), whose bytes on any other unit are its logger PDF's humidity page.
 constexpr ImageField unitFields[] = {
     {calCoefficients, 28, nullptr},
     {humidityCalibration, 8, nullptr},
+};
+constexpr ImageField elUnitFields[] = {
     {calTableCount, calTableEnd - calTableCount, nullptr},
 };
 

@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 在寫回配置之前已斷開。配置保存在 %2 中。</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>韌體文件 %1 在升級期間已被更改：其版本為 %2，而非 %3。未上傳任何內容。</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>無法寫入配置備份：%1</translation>
     </message>

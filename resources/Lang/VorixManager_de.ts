@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 wurde getrennt, bevor seine Konfiguration zurückgeschrieben wurde. Die Konfiguration wird in %2 aufbewahrt.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>Die Firmware-Datei %1 wurde während des Upgrades geändert: Sie enthält die Version %2, nicht %3. Es wurde nichts hochgeladen.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Die Konfigurationssicherung kann nicht geschrieben werden: %1</translation>
     </message>

@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 blev frakoblet, før dens konfiguration blev skrevet tilbage. Konfigurationen er gemt i %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>Firmwarefilen %1 blev ændret under opgraderingen: den indeholder version %2, ikke %3. Intet blev overført.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Sikkerhedskopien af konfigurationen kan ikke skrives: %1</translation>
     </message>

@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 se desconectó antes de que se volviera a escribir su configuración. La configuración se conserva en %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>El archivo de firmware %1 se modificó durante la actualización: contiene la versión %2, no la %3. No se ha cargado nada.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>No se puede escribir la copia de seguridad de la configuración: %1</translation>
     </message>

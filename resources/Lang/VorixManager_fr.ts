@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 a été déconnecté avant la réécriture de sa configuration. La configuration est conservée dans %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>Le fichier de micrologiciel %1 a été modifié pendant la mise à niveau : il contient la version %2, et non %3. Rien n&apos;a été téléversé.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>La sauvegarde de configuration ne peut pas être écrite : %1</translation>
     </message>

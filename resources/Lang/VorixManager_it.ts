@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 è stato scollegato prima che la sua configurazione venisse riscritta. La configurazione è conservata in %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>Il file firmware %1 è stato modificato durante l&apos;aggiornamento: contiene la versione %2, non %3. Non è stato caricato nulla.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Impossibile scrivere il backup della configurazione: %1</translation>
     </message>

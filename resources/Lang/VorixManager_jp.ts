@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>設定を書き戻す前に %1 が取り外されました。設定は %2 に保存されています。</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>ファームウェアファイル %1 はアップグレード中に変更されました: バージョンは %3 ではなく %2 です。何もアップロードされませんでした。</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>設定のバックアップに書き込めません: %1</translation>
     </message>

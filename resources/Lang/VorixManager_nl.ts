@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 werd losgekoppeld voordat de configuratie werd teruggeschreven. De configuratie wordt bewaard in %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>Het firmwarebestand %1 is tijdens de upgrade gewijzigd: het bevat versie %2, niet %3. Er is niets geüpload.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>De configuratieback-up kan niet worden geschreven: %1</translation>
     </message>

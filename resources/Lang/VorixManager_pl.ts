@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 został odłączony przed ponownym zapisaniem jego konfiguracji. Konfiguracja jest zachowana w %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>Plik firmware %1 został zmieniony podczas aktualizacji: zawiera wersję %2, a nie %3. Niczego nie przesłano.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Nie można zapisać kopii zapasowej konfiguracji: %1</translation>
     </message>

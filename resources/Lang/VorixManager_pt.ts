@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 foi desconectado antes de a configuração ser gravada de volta. A configuração está guardada em %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>O arquivo de firmware %1 foi alterado durante a atualização: ele contém a versão %2, não a %3. Nada foi enviado.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Não é possível gravar o backup da configuração: %1</translation>
     </message>

@@ -302,10 +302,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 đã bị ngắt kết nối trước khi cấu hình được ghi trở lại. Cấu hình được lưu trong %2.</translation>
     </message>
     <message>
-        <source>The firmware file %1 was changed during the upgrade: it holds version %2, not %3. Nothing was uploaded.</source>
-        <translation>Tệp firmware %1 đã bị thay đổi trong khi nâng cấp: tệp chứa phiên bản %2, không phải %3. Không có gì được tải lên.</translation>
-    </message>
-    <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Không thể ghi bản sao lưu cấu hình: %1</translation>
     </message>

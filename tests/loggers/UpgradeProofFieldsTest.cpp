@@ -91,19 +91,31 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<ImageSpans>("unit");
-        QTest::newRow("TakLcd") << 17 << ImageSpans{{120, 28}};
-        QTest::newRow("TakLcdMu") << 18 << ImageSpans{{120, 28}, {564, 8}, {672, 130}};
-        QTest::newRow("TakMu") << 16 << ImageSpans{{120, 28}, {200, 8}};
-        QTest::newRow("oTub") << 33 << ImageSpans{{120, 7}, {128, 120}};
+        // The device name of a TakLcdMu (text at 164): an "EL" unit keeps a calibration table.
+        QTest::addColumn<QByteArray>("deviceName");
+        QTest::newRow("TakLcd") << 17 << ImageSpans{{120, 28}} << QByteArray();
+        QTest::newRow("TakLcdMu") << 18 << ImageSpans{{120, 28}, {564, 8}}
+                                  << QByteArray("TakLcdMu\0", 9);
+        QTest::newRow("TakLcdMuH")
+            << 18 << ImageSpans{{120, 28}, {564, 8}} << QByteArray("TakLcdMuH\0", 10);
+        QTest::newRow("TakLcdMuEL")
+            << 18 << ImageSpans{{120, 28}, {564, 8}, {672, 130}} << QByteArray("TakLcdMuEL\0", 11);
+        QTest::newRow("TakMu") << 16 << ImageSpans{{120, 28}, {200, 8}} << QByteArray();
+        QTest::newRow("oTub") << 33 << ImageSpans{{120, 7}, {128, 120}} << QByteArray();
     }
     void newFirmwareTellsOnlyTheUnitsCalibration()
     {
         QFETCH(int, model);
         QFETCH(ImageSpans, unit);
+        QFETCH(QByteArray, deviceName);
         LoggerRecord record;
         QVERIFY(CreateModel(record, quint16(model), nullptr));
         QVector<ImageField> fields;
-        QVERIFY(VisitVxlModel(record, [&](auto &any) { fields = UnitFieldsOf(any); }));
+        QVERIFY(VisitVxlModel(record, [&](auto &any) {
+            any.image = PatternImage(FamilyOf(quint16(model))->imageSize);
+            any.image.replace(164, deviceName.size(), deviceName);
+            fields = UnitFieldsOf(any);
+        }));
         const QByteArray left = PatternImage(FamilyOf(quint16(model))->imageSize);
         QVERIFY(SameFields(left, left, fields));
         for (int at = 0; at < left.size(); ++at) {

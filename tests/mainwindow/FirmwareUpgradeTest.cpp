@@ -472,11 +472,30 @@ private slots:
         QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.31z"));
     }
 
-    // The file replaced on disk by another version (1.31z) while the logger waits in its upgrade
-    // mode is not uploaded: the backup and the configuration written back would say 1.16b. The
-    // upgrade stops, says why and takes its request back; the backup stays.
-    void fileReplacedBeforeTheUploadIsNotUploaded()
+    // The upgrade's firmware is the file as it stood at Upgrade: the file replaced while the
+    // logger waits in its upgrade mode, by another version (1.31z), by the same version with two
+    // bytes changed (its checksum word made good), or by bytes of no firmware, is not read again.
+    // What reaches the logger is the file as the upgrade took it, the version written back its.
+    void fileChangedDuringTheUpgradeIsNotUploaded_data()
     {
+        QTest::addColumn<QByteArray>("changed");
+        QByteArray sameVersion = FirmwareImage(18);
+        const FirmwareImageLayout layout = FirmwareImageLayoutOf(18);
+        sameVersion[0x100] = char(0x12);
+        sameVersion[0x101] = char(0x34);
+        quint32 sum = 0;
+        for (int i = 0; i < layout.checksum; ++i)
+            sum += quint8(sameVersion.at(i));
+        const quint16 word = quint16(0x10000 - (sum & 0xFFFF));
+        sameVersion[layout.checksum] = char(word >> 8);
+        sameVersion[layout.checksum + 1] = char(word & 0xFF);
+        QTest::newRow("another version") << FirmwareImageBytes(18, {1, 31, 'z'});
+        QTest::newRow("the same version, two bytes changed") << sameVersion;
+        QTest::newRow("no firmware") << QByteArray("garbage");
+    }
+    void fileChangedDuringTheUpgradeIsNotUploaded()
+    {
+        QFETCH(QByteArray, changed);
         Bench bench;
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         SteppedDialog stepped(bench);
@@ -486,18 +505,51 @@ private slots:
         const QByteArray requested = ReadWholeFile(dataFile);
         bench.Unplug("TakLcdMu");
         QCOMPARE(stepped.Step(), 7);
-        WriteFileIn(bench.files, "FW.vxf", FirmwareImageBytes(18, {1, 31, 'z'}));
+        WriteFileIn(bench.files, "FW.vxf", changed);
         bench.Plug("TakLcdMu", requested);
         QCOMPARE(stepped.Step(), 10);
+        QCOMPARE(stepped.Step(), 15);
 
-        QCOMPARE(stepped.Step(), 0);
-        QCOMPARE(stepped.Info(), "The firmware file " + firmware +
-                                     " was changed during the upgrade: it holds version 1.31z, "
-                                     "not 1.16b. Nothing was uploaded. The upgrade request was "
-                                     "taken back from TakLcdMu AB123456.");
-        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
-        QCOMPARE(ReadWholeFile(dataFile).at(11) & kUpgradeRequest, 0);
+        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), FirmwareImage(18));
         QCOMPARE(ReadWholeFile(bench.Backup("AB123456")).mid(2, 2), QByteArray("\x01\x10"));
+    }
+
+    // The version is the file's as it stands at Upgrade: a file chosen (1.31z), then replaced by
+    // 1.16b before Upgrade, is upgraded as 1.16b, its backup and the configuration written back
+    // saying so.
+    void versionIsTheFilesAtUpgrade()
+    {
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        SteppedDialog stepped(bench);
+        const QString firmware =
+            WriteFileIn(bench.files, "FW.vxf", FirmwareImageBytes(18, {1, 31, 'z'}));
+        TypeFirmwareFile(&stepped.dialog, firmware);
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.31z"));
+        WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18));
+        stepped.dialog.RunUpgrade(true);
+        QCOMPARE(stepped.dialog.state, 5);
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.16b"));
+        QCOMPARE(ReadWholeFile(bench.Backup("AB123456")).mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(stepped.Step(), 6);
+        const QByteArray requested = ReadWholeFile(dataFile);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 7);
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 10);
+        QCOMPARE(stepped.Step(), 15);
+        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), FirmwareImage(18));
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 30);
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 40);
+        bench.window.Timer();
+        QCOMPARE(stepped.Step(), 50);
+        QCOMPARE(stepped.Step(), 0);
+        QCOMPARE(stepped.Info(), QString("Upgrade done... TakLcdMu AB123456"));
+        const QByteArray written = ReadWholeFile(dataFile);
+        QCOMPARE(written.mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(written.at(286), 'b');
     }
 
     void choosingTheFile()
@@ -770,35 +822,6 @@ private slots:
         QCOMPARE(stepped.Step(), 15);
         QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), FirmwareImage(18));
         QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{name});
-    }
-
-    void firmwareDamagedBeforeUploadStops_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("chosen");
-        QTest::addColumn<QByteArray>("damaged");
-        QTest::newRow(".vxf image") << "FW.vxf" << FirmwareImage(18) << QByteArray("garbage");
-        QTest::newRow(".hex conversion fails")
-            << "FW.hex" << TakLcdMuHex() << QByteArray(":0300000001020300\r\n");
-    }
-
-    void firmwareDamagedBeforeUploadStops()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, chosen);
-        QFETCH(QByteArray, damaged);
-        Bench bench;
-        const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
-        SteppedDialog stepped(bench);
-        stepped.Start(WriteFileIn(bench.files, name, chosen));
-        QCOMPARE(stepped.dialog.state, 10);
-        WriteFileIn(bench.files, name, damaged);
-
-        QCOMPARE(stepped.Step(), 0);
-        QVERIFY(!stepped.Info().isEmpty());
-        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
-        QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
-        QVERIFY(QFile::exists(bench.Backup("AB123456")));
     }
 
     void restoreRefusedKeepsTheBackup()
@@ -1266,14 +1289,16 @@ private slots:
         QCOMPARE(stepped.Step(), 7);
         bench.Plug("TakLcdMu", requested);
         QCOMPARE(stepped.Step(), 10);
-        QVERIFY(QFile::remove(firmware));
+        // The upload's file on the volume cannot be written: a folder stands at its name.
+        const QString upload = bench.volumes.Root("TakLcdMu") + "LOG.TXT";
+        QVERIFY(QDir().mkpath(upload));
 
         QCOMPARE(stepped.Step(), 0);
         const QByteArray after = ReadWholeFile(dataFile);
         QCOMPARE(after.mid(2, 2), QByteArray("\x01\x14"));
         QCOMPARE(after.at(286), requested.at(286));
         QCOMPARE(after.at(11) & kUpgradeRequest, 0);
-        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
+        QVERIFY(!QFileInfo(upload).isFile());
         QVERIFY2(stepped.Info().endsWith("The upgrade request was taken back from TakLcdMu "
                                          "AB123456."),
                  qPrintable(stepped.Info()));

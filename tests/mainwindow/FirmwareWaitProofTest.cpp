@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // What differs in the unit that comes back from what the upgrade left on it.
 using UnitChange = std::function<void(QByteArray &)>;
@@ -146,6 +147,17 @@ private slots:
         const QByteArray oldLcd = ReadyLogger(17, "DUP00001").U8(3, 0x0A).Bytes();
         const QByteArray askedMu = LoggerInUpgradeMode("DUP00001");
         const QByteArray tub = ReadyLogger(33, "DUP00001").Text(478, "First unit").Bytes();
+        const QByteArray elMu = ReadyLogger(18, "DUP00001").Text(164, "TakLcdMuEL").Bytes();
+        const QByteArray humidityMu = ReadyLogger(18, "DUP00001").Text(164, "TakLcdMuH").Bytes();
+        // A logger without readings, of each Tak family.
+        const auto unused = [](quint16 model, int description) {
+            return LoggerFileBuilder(model, "DUP00001", {})
+                .U8(8, 0x02)
+                .U16(6, 0xFFFF)
+                .U16(model == 16 ? 330 : 288, 300)
+                .Text(description, "First unit")
+                .Bytes();
+        };
 
         // In the upgrade mode: the image written, every field of it.
         struct Family
@@ -179,6 +191,17 @@ private slots:
             row("another UTC offset", BytesTurned(family.utcOffset, 1), false);
             row("another description", BytesReplaced(family.description, kOtherUnit), false);
             row("another calibration", BytesReplaced(120, kOneAndAHalf), false);
+        }
+        // Without readings the trip count and the start are the unit's own.
+        const UnitChange otherStart = BytesReplaced(48 + 7, QByteArray::fromHex("59"));
+        for (const auto &[label, logger] :
+             {std::pair{"TakLcd", unused(17, 198)}, std::pair{"TakLcdMu", unused(18, 198)},
+              std::pair{"TakMu", unused(16, 278)}}) {
+            QTest::addRow("%s in its upgrade mode without readings, another start", label)
+                << label << logger << upgradeMode << otherStart << true;
+            QTest::addRow("%s in its upgrade mode without readings, trip 2", label)
+                << label << logger << upgradeMode << BytesReplaced(4, QByteArray::fromHex("0200"))
+                << true;
         }
         QTest::newRow("TakLcdMu in its upgrade mode, another LCD menu word")
             << "TakLcdMu" << mu << upgradeMode << BytesTurned(148, 2) << false;
@@ -230,10 +253,21 @@ private slots:
             const QByteArray logger = QByteArray(wait).startsWith("from") ? mu : askedMu;
             QTest::addRow("TakLcdMu %s, a twin of other humidity coefficients", wait)
                 << "TakLcdMu" << logger << newFirmware << BytesReplaced(564, kOneAndAHalf) << false;
-            QTest::addRow("TakLcdMu %s, a twin of another calibration table", wait)
-                << "TakLcdMu" << logger << newFirmware
-                << BytesReplaced(674, QByteArray::fromHex("d007")) << false;
         }
+        // The calibration table is an "EL" unit's own; on any other TakLcdMu its bytes are the
+        // logger PDF's humidity page, which a new firmware may reset (676: 0xFFFF, 690: 8 x 0xFF).
+        const UnitChange pdfReset = Together(BytesReplaced(676, QByteArray(2, '\xFF')),
+                                             BytesReplaced(690, QByteArray(8, '\xFF')));
+        QTest::newRow("TakLcdMuEL, a twin of another calibration table")
+            << "TakLcdMu" << elMu << newFirmware << BytesReplaced(674, QByteArray::fromHex("d007"))
+            << false;
+        QTest::newRow("TakLcdMuEL, its settings reset")
+            << "TakLcdMu" << elMu << newFirmware << SettingsReset(198, true) << true;
+        QTest::newRow("TakLcdMuH, its settings, recording and PDF layout reset")
+            << "TakLcdMu" << humidityMu << newFirmware
+            << Together(SettingsReset(198, true), Together(kRecordingCleared, pdfReset)) << true;
+        QTest::newRow("TakLcdMu, its PDF layout reset")
+            << "TakLcdMu" << mu << newFirmware << pdfReset << true;
         QTest::newRow("TakMu from its upgrade mode, a twin of other humidity coefficients")
             << "TakMu" << takMu << newFirmware << BytesReplaced(200, kOneAndAHalf) << false;
         QTest::newRow("oTub, a twin of another sensor identifier")
