@@ -35,8 +35,6 @@ struct UserRecord
     quint16 flags = 0;
 
     bool Has(Flag flag) const { return (flags & flag) != 0; }
-    // An administrator who may log in: without one, nobody can manage the users.
-    bool IsActiveAdministrator() const { return Has(Admin) && Has(Active); }
     // The employee number as an integer; 0 when it is not a number.
     int EmployeeNumber() const { return employeeNumber.toInt(); }
     int PasswordDays() const

@@ -89,14 +89,15 @@ int UserStore::FindEmployeeNumber(int number) const
     return -1;
 }
 
-bool UserStore::IsLastActiveAdmin(int index) const
+bool UserStore::IsLastAdministratorWhoCanLogIn(int index) const
 {
     if (index < 0 || index >= users.size())
         return false;
-    if (!users.at(index).IsActiveAdministrator())
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!IsAdministratorWhoCanLogIn(users.at(index), now))
         return false;
     for (int i = 0; i < users.size(); ++i) {
-        if (i != index && users.at(i).IsActiveAdministrator())
+        if (i != index && IsAdministratorWhoCanLogIn(users.at(i), now))
             return false;
     }
     return true;

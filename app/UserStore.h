@@ -35,21 +35,22 @@ public:
     static const char *const kNewUserName;
     static const char *const kAuditFilePrefix;
 
-    // User file. Load is true only for a file read whole that holds an active administrator; any
-    // other changes nothing. It sets missingUsers and withoutAdministrator; found gets what stood
-    // at path (Read for a file read, whatever it held). Save writes the count of the records it
-    // writes.
+    // User file. Load is true only for a file read whole that holds an administrator who can log
+    // in (IsAdministratorWhoCanLogIn); any other changes nothing. It sets missingUsers and
+    // withoutAdministrator; found gets what stood at path (Read for a file read, whatever it held).
+    // Save writes the count of the records it writes.
     bool Load(const QString &path, WholeFile::Reading *found = nullptr);
     bool Save(const QString &path);
     // Finishes what a crash cut short in the user folder, before anything there is read (see
     // WholeFile::Recover); a user file missing or unreadable is put back from the newest
     // temporary copy that holds a readable one. Where none does, the newest copy that cannot be
     // read (a file this user may not read, or one that holds no readable user file) is kept as a
-    // damaged user file.
+    // damaged user file. A copy that can be neither put back nor kept aside stays where it is,
+    // as the damaged user file (copyNotPutBack).
     void RecoverUserFolder();
     // What the bytes of a user file are to the program: users it can serve, users of whom none
-    // is an active administrator (nobody could ever manage them: it cannot be used either), or
-    // no user file it can read.
+    // is an administrator who can log in (nobody could ever manage them: it cannot be used
+    // either), or no user file it can read.
     enum class UserFileUse
     {
         Usable,
@@ -65,8 +66,17 @@ public:
     bool IsUserComplete(int index) const;
     int FindUserName(const QString &name) const;
     int FindEmployeeNumber(int number) const;
-    // Whether users[index] is the one active administrator left.
-    bool IsLastActiveAdmin(int index) const;
+    // Whether users[index] is the one administrator left who can log in: a change that takes
+    // them out of it would leave nobody to manage the users.
+    bool IsLastAdministratorWhoCanLogIn(int index) const;
+    // Whether some password logs the user in now: active, the account not ended, and a password
+    // stored, or "admin", who alone may log in without one.
+    static bool CanLogIn(const UserRecord &user, const QDateTime &now);
+    // Whether Save writes the user: one still named "New User" (or without a name) is not.
+    static bool IsKeptBySave(const UserRecord &user);
+    // An administrator whom the user file keeps and who can log in now: the one rule of every
+    // check that the users can still be managed (the gate's, a backup's, the users tab's).
+    static bool IsAdministratorWhoCanLogIn(const UserRecord &user, const QDateTime &now);
 
     // Access of the logged-in user; everything passes while user administration is off.
     bool HasAdminAccess() const;
@@ -177,7 +187,8 @@ public:
     ToldText RestoreFiles(const BackupFiles &files);
     bool Restore(const QString &source, ManifestCheck check = ManifestRequired);
     bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired);
-    // Whether name and password log in an active administrator of the backup's user file.
+    // Whether name and password log in an administrator of the backup's user file (one who can
+    // log in, see IsAdministratorWhoCanLogIn).
     static bool IsAdministratorOf(const BackupFiles &files, const QString &name,
                                   const QString &password);
     static bool HasManifest(const QString &source, const std::atomic_bool *stop = nullptr);
@@ -219,9 +230,13 @@ public:
     // What stood at the user file's name when it could not be read: Read for a file whose
     // content is damaged.
     WholeFile::Reading damagedAs = WholeFile::Reading::Read;
-    // The user file was read whole, but none of its users is an active administrator: it is
-    // kept as a damaged one (damagedUserFile).
+    // The user file was read whole, but none of its users is an administrator who can log in:
+    // it is kept as a damaged one (damagedUserFile).
     bool withoutAdministrator = false;
+    // The user file is missing, and the copy of it that holds the users (damagedUserFile, what
+    // stood there in damagedAs) could neither be put back in its place nor kept aside: a user
+    // folder that may not be written, say. It stays where it is, and nobody logs in.
+    bool copyNotPutBack = false;
     // Users the loaded file counts but does not hold: 0 for a whole file.
     int missingUsers = 0;
 
@@ -233,7 +248,7 @@ protected:
         int counted = 0;
         int read = 0;
 
-        bool HoldsActiveAdministrator() const;
+        bool HoldsAdministratorWhoCanLogIn() const;
     };
 
     static bool ReadUserFile(QIODevice *device, UserFileContent &content);
@@ -247,6 +262,9 @@ protected:
     // The user file renamed, never written over, as a damaged one; that path.
     QString MoveAsideDamaged();
     void PutBackCopy();
+    // The user file missing, the copy at path (found: what stood there) stays as the damaged
+    // user file, told in line.
+    void LeaveCopyInPlace(const QString &path, WholeFile::Reading found, const QString &line);
 
 private:
     bool HasLevel(quint16 level) const;

@@ -302,7 +302,7 @@ ToldText ReadBackupIn(const QString &source, const Layout &layout, UserStore::Ma
         return ToldText();
     case UserStore::UserFileUse::WithoutAdministrator:
         return Told(QT_TRANSLATE_NOOP("CUserAdmin", "The user file of this backup (%1) holds no "
-                                                    "active administrator."))
+                                                    "administrator who can log in."))
             .Arg(kUserFileCopy);
     case UserStore::UserFileUse::Unreadable:
         break;
@@ -557,7 +557,8 @@ bool UserStore::IsAdministratorOf(const BackupFiles &files, const QString &name,
     if (!buffer.open(QIODevice::ReadOnly) || !ReadUserFile(&buffer, content))
         return false;
     const int index = FindLogin(content.active, name, password);
-    return index >= 0 && content.active.at(index).Has(UserRecord::Admin);
+    return index >= 0 &&
+           IsAdministratorWhoCanLogIn(content.active.at(index), QDateTime::currentDateTime());
 }
 
 // The user file is replaced; an audit day that exists here is kept and a differing copy from the

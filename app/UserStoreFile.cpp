@@ -98,10 +98,12 @@ bool UserStore::ReadUserFile(QIODevice *device, UserFileContent &content)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-bool UserStore::UserFileContent::HoldsActiveAdministrator() const
+bool UserStore::UserFileContent::HoldsAdministratorWhoCanLogIn() const
 {
-    return std::any_of(active.cbegin(), active.cend(),
-                       [](const UserRecord &user) { return user.IsActiveAdministrator(); });
+    const QDateTime now = QDateTime::currentDateTime();
+    return std::any_of(active.cbegin(), active.cend(), [&now](const UserRecord &user) {
+        return IsAdministratorWhoCanLogIn(user, now);
+    });
 }
 
 UserStore::UserFileUse UserStore::UseOf(const QByteArray &bytes)
@@ -111,8 +113,8 @@ UserStore::UserFileUse UserStore::UseOf(const QByteArray &bytes)
     UserFileContent content;
     if (!buffer.open(QIODevice::ReadOnly) || !ReadUserFile(&buffer, content))
         return UserFileUse::Unreadable;
-    return content.HoldsActiveAdministrator() ? UserFileUse::Usable
-                                              : UserFileUse::WithoutAdministrator;
+    return content.HoldsAdministratorWhoCanLogIn() ? UserFileUse::Usable
+                                                   : UserFileUse::WithoutAdministrator;
 }
 
 bool UserStore::Load(const QString &path, WholeFile::Reading *found)
@@ -127,7 +129,7 @@ bool UserStore::Load(const QString &path, WholeFile::Reading *found)
         !ReadUserFile(&file, content))
         return false;
     // Users of whom none may manage the others would lock the lab out of user administration.
-    withoutAdministrator = !content.HoldsActiveAdministrator();
+    withoutAdministrator = !content.HoldsAdministratorWhoCanLogIn();
     if (withoutAdministrator)
         return false;
     users = content.active;
@@ -141,7 +143,7 @@ bool UserStore::Save(const QString &path)
     QList<const UserRecord *> written;
     for (const QList<UserRecord> *list : {&users, &removedUsers}) {
         for (const UserRecord &user : *list) {
-            if (!user.userName.isEmpty() && !user.userName.contains(kNewUserName))
+            if (IsKeptBySave(user))
                 written.append(&user);
         }
     }
@@ -158,7 +160,8 @@ bool UserStore::Save(const QString &path)
 // The user file is never replaced by a fresh "admin" while a copy of one is in the folder: a
 // missing or unreadable user file gets the newest readable copy back (a save cut short, an
 // earlier file kept aside, whatever journal beside it cannot be followed); without a readable
-// one, the newest copy is kept as a damaged user file.
+// one, the newest copy is kept as a damaged user file. A copy that can be neither put back nor
+// kept aside stays where it is, never removed with the leftovers.
 void UserStore::RecoverUserFolder()
 {
     QList<WholeFile::LeftAlone> leftAlone;
@@ -170,7 +173,8 @@ void UserStore::RecoverUserFolder()
     if (ReadUserFileBytes(uaFile, current) != WholeFile::Reading::Read ||
         UseOf(current) == UserFileUse::Unreadable)
         PutBackCopy();
-    WholeFile::Recover(uaDir, UserFolderTargets(), WholeFile::Folder::Own);
+    if (!copyNotPutBack)
+        WholeFile::Recover(uaDir, UserFolderTargets(), WholeFile::Folder::Own);
 }
 
 // A copy that cannot be read at all (a file of another owner, mode 000) may hold the only users
@@ -193,20 +197,41 @@ void UserStore::PutBackCopy()
             continue;
         }
         const QString kept = EntryAt(uaFile) ? MoveAsideDamaged() : QString();
+        const QString name = QFileInfo(copy).fileName();
         if (!EntryAt(uaFile) && QFile::rename(copy, uaFile)) {
             AddAudit("User file " + QString(kept.isEmpty() ? "missing" : "unreadable") +
-                     ": put back from " + QFileInfo(copy).fileName());
+                     ": put back from " + name);
             return;
         }
+        LeaveCopyInPlace(copy, found,
+                         "User file missing: its copy " + name +
+                             " could not be put back in its place");
+        return;
     }
+    if (damaged.isEmpty() || EntryAt(uaFile))
+        return;
     const QString name = QFileInfo(damaged).fileName();
-    if (!damaged.isEmpty() && !EntryAt(uaFile) &&
-        QFile::rename(damaged, uaFile + kDamagedSuffix + "-" + name)) {
-        QString line = "User file missing: its copy " + name + " cannot be read and was kept";
-        if (damagedFound != WholeFile::Reading::Read)
-            line += "\n" + ReadingText::English(damagedFound, name);
-        AddAudit(line);
+    QString reading;
+    if (damagedFound != WholeFile::Reading::Read)
+        reading = "\n" + ReadingText::English(damagedFound, name);
+    if (QFile::rename(damaged, uaFile + kDamagedSuffix + "-" + name)) {
+        AddAudit("User file missing: its copy " + name + " cannot be read and was kept" + reading);
+        return;
     }
+    LeaveCopyInPlace(damaged, damagedFound,
+                     "User file missing: its copy " + name +
+                         " cannot be read and could not be kept aside" + reading);
+}
+
+// Where a user file still stands, it is what is told damaged.
+void UserStore::LeaveCopyInPlace(const QString &path, WholeFile::Reading found, const QString &line)
+{
+    if (EntryAt(uaFile))
+        return;
+    copyNotPutBack = true;
+    damagedUserFile = path;
+    damagedAs = found;
+    AddAudit(line);
 }
 
 // Copies of unreadable user files kept in the user folder, oldest name first, whatever they are:
@@ -240,7 +265,7 @@ void UserStore::KeepDamagedUserFile(WholeFile::Reading found)
         return;
     }
     damagedUserFile = MoveAsideDamaged();
-    QString line = QString(withoutAdministrator ? "User file holds no active administrator"
+    QString line = QString(withoutAdministrator ? "User file holds no administrator who can log in"
                                                 : "User file cannot be read") +
                    ": kept as " + QFileInfo(damagedUserFile).fileName();
     if (found != WholeFile::Reading::Read)

@@ -8,20 +8,35 @@ constexpr int kPasswordMinLength = 6;
 
 } // namespace
 
-// Only "admin" may type an empty password, and only while its stored one is still empty.
 int UserStore::FindLogin(const QList<UserRecord> &users, const QString &name,
                          const QString &password)
 {
-    if (password.isEmpty() && name != kAdminName)
-        return -1;
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < users.size(); ++i) {
         const UserRecord &user = users.at(i);
-        if (user.userName == name && user.Has(UserRecord::Active) && user.passwordExpiry > now &&
+        if (user.userName == name && CanLogIn(user, now) &&
             PasswordMatches(user.password, password))
             return i;
     }
     return -1;
+}
+
+// Only "admin" may type an empty password, and only while its stored one is still empty: anybody
+// else without a stored password cannot log in at all.
+bool UserStore::CanLogIn(const UserRecord &user, const QDateTime &now)
+{
+    return user.Has(UserRecord::Active) && user.passwordExpiry > now &&
+           (!user.password.isEmpty() || user.userName == kAdminName);
+}
+
+bool UserStore::IsKeptBySave(const UserRecord &user)
+{
+    return !user.userName.isEmpty() && !user.userName.contains(kNewUserName);
+}
+
+bool UserStore::IsAdministratorWhoCanLogIn(const UserRecord &user, const QDateTime &now)
+{
+    return user.Has(UserRecord::Admin) && IsKeptBySave(user) && CanLogIn(user, now);
 }
 
 bool UserStore::PasswordMatches(const QString &stored, const QString &typed)

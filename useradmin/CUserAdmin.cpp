@@ -68,9 +68,9 @@ void CUserAdmin::ReportSaveFailure()
 }
 
 // Reads the user file once a crash's leftovers are dealt with: only a missing one (nothing at its
-// name in a user folder that is one, and no damaged one kept) starts the store with "admin";
-// anything else at its name (a link, a FIFO, a folder, a file that cannot be read, users of whom
-// none is an active administrator) is damaged.
+// name in a user folder that is one, no damaged one kept, and no copy of one left in place)
+// starts the store with "admin"; anything else at its name (a link, a FIFO, a folder, a file that
+// cannot be read, users of whom none is an administrator who can log in) is damaged.
 void CUserAdmin::LoadUserFile()
 {
     users.clear();
@@ -79,8 +79,11 @@ void CUserAdmin::LoadUserFile()
     userFolderUnreachable = false;
     damagedAs = WholeFile::Reading::Read;
     withoutAdministrator = false;
+    copyNotPutBack = false;
     missingUsers = 0;
     RecoverUserFolder();
+    if (copyNotPutBack)
+        return;
     WholeFile::Reading found = WholeFile::Reading::Missing;
     if (Load(uaFile, &found)) {
         if (missingUsers > 0)

@@ -68,16 +68,25 @@ void UserFolderBackup::OfferRestoreForDamagedUserFile()
         return;
     }
     const QString kept = QDir::toNativeSeparators(userAdmin->damagedUserFile);
-    QString text = userAdmin->withoutAdministrator
-                       ? tr("The user file holds no active administrator, so nobody could manage "
-                            "the users. It has been kept as:\n%1\nNobody can log in until an "
-                            "administrator restores a backup of the user folder.")
-                             .arg(kept)
-                       : tr("The user file cannot be read. It has been kept as:\n%1\nNobody can "
-                            "log in until an administrator restores a backup of the user folder.")
-                             .arg(kept);
-    const QString found =
-        ReadingText::Of(userAdmin->damagedAs, QDir::toNativeSeparators(userAdmin->uaFile));
+    QString text;
+    if (userAdmin->copyNotPutBack)
+        text = tr("The user file is missing, and its copy could not be put back in its place:\n"
+                  "%1\nNobody can log in until it is put back (check that the user folder may be "
+                  "written to, then start again) or an administrator restores a backup of the "
+                  "user folder.")
+                   .arg(kept);
+    else if (userAdmin->withoutAdministrator)
+        text = tr("The user file holds no administrator who can log in, so nobody could manage "
+                  "the users. It has been kept as:\n%1\nNobody can log in until an "
+                  "administrator restores a backup of the user folder.")
+                   .arg(kept);
+    else
+        text = tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log in "
+                  "until an administrator restores a backup of the user folder.")
+                   .arg(kept);
+    const QString found = ReadingText::Of(
+        userAdmin->damagedAs,
+        userAdmin->copyNotPutBack ? kept : QDir::toNativeSeparators(userAdmin->uaFile));
     if (!found.isEmpty())
         text += "\n" + found;
     QMessageBox box(QMessageBox::Warning, DialogTitle(), text);

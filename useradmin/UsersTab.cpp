@@ -346,10 +346,10 @@ void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime
     StoreUserFields();
 }
 
-// Refuses a change that would leave no active administrator; true when refused.
+// Refuses a change that would leave no administrator who can log in; true when refused.
 bool UsersTab::RefuseForLastAdmin(int row, const QString &text)
 {
-    if (!userAdmin->IsLastActiveAdmin(row))
+    if (!userAdmin->IsLastAdministratorWhoCanLogIn(row))
         return false;
     QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
     FillUserFields();
@@ -368,8 +368,8 @@ void UsersTab::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
         admin->setChecked(true);
         return;
     }
-    if (!checked &&
-        RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
+    if (!checked && RefuseForLastAdmin(SelectedUserRow(),
+                                       tr("The last administrator who can log in must stay one.")))
         return;
     StoreUserFields();
     auditLine.Add(LevelLine(user->userName, "admin", checked));
@@ -391,8 +391,8 @@ void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked, const QString &lev
         return;
     }
     const bool wasAdmin = ui->m_checkBoxUserAdminAccessAdmin->isChecked();
-    if (wasAdmin &&
-        RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
+    if (wasAdmin && RefuseForLastAdmin(SelectedUserRow(),
+                                       tr("The last administrator who can log in must stay one.")))
         return;
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     StoreUserFields();
@@ -434,7 +434,7 @@ void UsersTab::on_m_radioButtonUserAdminActiveNo_clicked()
         return;
     if (ui->m_radioButtonUserAdminActiveNo->isChecked() &&
         RefuseForLastAdmin(SelectedUserRow(),
-                           tr("The last active administrator cannot be deactivated.")))
+                           tr("The last administrator who can log in cannot be deactivated.")))
         return;
     ui->m_radioButtonUserAdminActiveYes->setChecked(
         !ui->m_radioButtonUserAdminActiveNo->isChecked());
@@ -524,7 +524,7 @@ void UsersTab::on_m_pushButtonUserAdminRemove_clicked()
         const UserRecord removed = admin->removedUsers.takeAt(row - admin->users.size());
         auditLine.Add("Remove diabled user: " + removed.userName);
     } else {
-        if (RefuseForLastAdmin(row, tr("The last active administrator cannot be removed.")))
+        if (RefuseForLastAdmin(row, tr("The last administrator who can log in cannot be removed.")))
             return;
         if (row == admin->currentUser) {
             QMessageBox::warning(this, DialogTitle(),

@@ -42,7 +42,7 @@ void Run(const uint8_t *data, size_t size)
         return;
     for (int i = 0; i < admin.users.size(); ++i) {
         admin.IsUserComplete(i);
-        admin.IsLastActiveAdmin(i);
+        admin.IsLastAdministratorWhoCanLogIn(i);
         admin.FindUserName(admin.users.at(i).userName);
         admin.FindEmployeeNumber(admin.users.at(i).EmployeeNumber());
         UserStore::PasswordExpired(admin.users.at(i));

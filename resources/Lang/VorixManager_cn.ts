@@ -2318,8 +2318,8 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>校驗和文件 (%1) 已損壞。</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>此備份的用戶文件 (%1) 中沒有有效的管理員。</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>此備份的用戶文件 (%1) 中沒有可登入的管理員。</translation>
     </message>
 </context>
 <context>
@@ -4351,12 +4351,20 @@ Nobody can log in until %2 is the folder that holds them.</source>
         <translation>備份已寫入 %1,但還原將拒絕它:%2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>使用者檔案中沒有有效的管理員,因此無人能管理使用者。已保留為:
+        <translation>使用者檔案中沒有可登入的管理員,因此無人能管理使用者。已保留為:
 %1
 在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>使用者檔案遺失,且其副本無法放回原位:
+%1
+在副本放回之前(請檢查使用者資料夾是否可寫入,然後重新啟動),或在管理員還原使用者資料夾的備份之前,無人能登入。</translation>
     </message>
 </context>
 <context>
@@ -4498,16 +4506,16 @@ Password incorrect, please retry...</source>
         <translation>此用戶名已被使用: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>最後一個有效的管理員必須保持管理員身份。</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>最後一個可登入的管理員必須保持管理員身份。</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>無法停用最後一個有效的管理員。</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>無法停用最後一個可登入的管理員。</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>無法刪除最後一個有效的管理員。</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>無法刪除最後一個可登入的管理員。</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

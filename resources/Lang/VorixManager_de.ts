@@ -2318,8 +2318,8 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
         <translation>Die Prüfsummendatei (%1) ist beschädigt.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>Die Benutzerdatei dieser Sicherung (%1) enthält keinen aktiven Administrator.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>Die Benutzerdatei dieser Sicherung (%1) enthält keinen Administrator, der sich anmelden kann.</translation>
     </message>
 </context>
 <context>
@@ -4358,12 +4358,20 @@ Niemand kann sich anmelden, bis %2 der Ordner ist, der sie enthält.</translatio
         <translation>Die Sicherung wurde in %1 geschrieben, aber die Wiederherstellung würde sie ablehnen: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Die Benutzerdatei enthält keinen aktiven Administrator, daher könnte niemand die Benutzer verwalten. Sie wurde aufbewahrt als:
+        <translation>Die Benutzerdatei enthält keinen Administrator, der sich anmelden kann, daher könnte niemand die Benutzer verwalten. Sie wurde aufbewahrt als:
 %1
 Niemand kann sich anmelden, bis ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Die Benutzerdatei fehlt, und ihre Kopie konnte nicht an ihre Stelle zurückgelegt werden:
+%1
+Niemand kann sich anmelden, bis sie zurückgelegt ist (prüfen Sie, ob in den Benutzerordner geschrieben werden darf, und starten Sie dann neu) oder ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
     </message>
 </context>
 <context>
@@ -4505,16 +4513,16 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <translation>Dieser Benutzername ist bereits vergeben: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Der letzte aktive Administrator muss Administrator bleiben.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>Der letzte Administrator, der sich anmelden kann, muss Administrator bleiben.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Der letzte aktive Administrator kann nicht deaktiviert werden.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>Der letzte Administrator, der sich anmelden kann, kann nicht deaktiviert werden.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Der letzte aktive Administrator kann nicht entfernt werden.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>Der letzte Administrator, der sich anmelden kann, kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

@@ -2318,8 +2318,8 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
         <translation>Kontrolsumfilen (%1) er beskadiget.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>Brugerfilen i denne sikkerhedskopi (%1) indeholder ingen aktiv administrator.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>Brugerfilen i denne sikkerhedskopi (%1) indeholder ingen administrator, der kan logge ind.</translation>
     </message>
 </context>
 <context>
@@ -4358,12 +4358,20 @@ Ingen kan logge på, før %2 er den mappe, der indeholder dem.</translation>
         <translation>Sikkerhedskopien blev skrevet i %1, men gendannelsen ville afvise den: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Brugerfilen indeholder ingen aktiv administrator, så ingen kunne administrere brugerne. Den er gemt som:
+        <translation>Brugerfilen indeholder ingen administrator, der kan logge ind, så ingen kunne administrere brugerne. Den er gemt som:
 %1
 Ingen kan logge på, før en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Brugerfilen mangler, og dens kopi kunne ikke lægges tilbage på sin plads:
+%1
+Ingen kan logge ind, før den er lagt tilbage (kontroller, at der må skrives i brugermappen, og start derefter igen), eller en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
     </message>
 </context>
 <context>
@@ -4505,16 +4513,16 @@ Forkert adgangskode, prøv igen...</translation>
         <translation>Dette brugernavn er optaget: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Den sidste aktive administrator skal forblive administrator.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>Den sidste administrator, der kan logge ind, skal forblive administrator.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Den sidste aktive administrator kan ikke deaktiveres.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>Den sidste administrator, der kan logge ind, kan ikke deaktiveres.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Den sidste aktive administrator kan ikke fjernes.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>Den sidste administrator, der kan logge ind, kan ikke fjernes.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

@@ -2318,8 +2318,8 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
         <translation>El archivo de suma de comprobación (%1) está dañado.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>El archivo de usuarios de esta copia de seguridad (%1) no contiene ningún administrador activo.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>El archivo de usuarios de esta copia de seguridad (%1) no contiene ningún administrador que pueda iniciar sesión.</translation>
     </message>
 </context>
 <context>
@@ -4358,12 +4358,20 @@ Nadie puede iniciar sesión hasta que %2 sea la carpeta que los contiene.</trans
         <translation>La copia de seguridad se escribió en %1, pero la restauración la rechazaría: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>El archivo de usuarios no contiene ningún administrador activo, así que nadie podría gestionar los usuarios. Se ha conservado como:
+        <translation>El archivo de usuarios no contiene ningún administrador que pueda iniciar sesión, así que nadie podría gestionar los usuarios. Se ha conservado como:
 %1
 Nadie puede iniciar sesión hasta que un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Falta el archivo de usuarios, y su copia no se pudo devolver a su lugar:
+%1
+Nadie puede iniciar sesión hasta que se devuelva (compruebe que se puede escribir en la carpeta de usuarios y vuelva a iniciar) o un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
     </message>
 </context>
 <context>
@@ -4505,16 +4513,16 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
         <translation>Este nombre de usuario ya existe: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Debe quedar al menos un administrador activo.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>Debe quedar al menos un administrador que pueda iniciar sesión.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>No se puede desactivar el último administrador activo.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>No se puede desactivar el último administrador que puede iniciar sesión.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>No se puede eliminar el último administrador activo.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>No se puede eliminar el último administrador que puede iniciar sesión.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

@@ -2318,8 +2318,8 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
         <translation>Le fichier de somme de contrôle (%1) est endommagé.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>Le fichier des utilisateurs de cette sauvegarde (%1) ne contient aucun administrateur actif.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>Le fichier des utilisateurs de cette sauvegarde (%1) ne contient aucun administrateur qui puisse se connecter.</translation>
     </message>
 </context>
 <context>
@@ -4358,12 +4358,20 @@ Personne ne peut se connecter tant que %2 n&apos;est pas le dossier qui les cont
         <translation>La sauvegarde a été écrite dans %1, mais la restauration la refuserait : %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Le fichier des utilisateurs ne contient aucun administrateur actif : personne ne pourrait gérer les utilisateurs. Il a été conservé sous :
+        <translation>Le fichier des utilisateurs ne contient aucun administrateur qui puisse se connecter : personne ne pourrait gérer les utilisateurs. Il a été conservé sous :
 %1
 Personne ne peut se connecter tant qu&apos;un administrateur n&apos;a pas restauré une sauvegarde du dossier des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Le fichier des utilisateurs manque, et sa copie n&apos;a pas pu être remise à sa place :
+%1
+Personne ne peut se connecter avant qu&apos;elle y soit remise (vérifiez que le dossier des utilisateurs peut être écrit, puis redémarrez) ou qu&apos;un administrateur restaure une sauvegarde du dossier des utilisateurs.</translation>
     </message>
 </context>
 <context>
@@ -4505,16 +4513,16 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Le dernier administrateur actif doit le rester.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>Le dernier administrateur qui peut se connecter doit le rester.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Le dernier administrateur actif ne peut pas être désactivé.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>Le dernier administrateur qui peut se connecter ne peut pas être désactivé.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Le dernier administrateur actif ne peut pas être supprimé.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>Le dernier administrateur qui peut se connecter ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

@@ -2318,8 +2318,8 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
         <translation>Il file del checksum (%1) è danneggiato.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>Il file utenti di questo backup (%1) non contiene alcun amministratore attivo.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>Il file utenti di questo backup (%1) non contiene alcun amministratore che possa accedere.</translation>
     </message>
 </context>
 <context>
@@ -4358,12 +4358,20 @@ Nessuno può accedere finché %2 non è la cartella che li contiene.</translatio
         <translation>Il backup è stato scritto in %1, ma il ripristino lo rifiuterebbe: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Il file degli utenti non contiene alcun amministratore attivo, quindi nessuno potrebbe gestire gli utenti. È stato conservato come:
+        <translation>Il file degli utenti non contiene alcun amministratore che possa accedere, quindi nessuno potrebbe gestire gli utenti. È stato conservato come:
 %1
 Nessuno può accedere finché un amministratore non ripristina un backup della cartella degli utenti.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Il file degli utenti manca, e la sua copia non è stata rimessa al suo posto:
+%1
+Nessuno può accedere finché non vi viene rimessa (verificare che nella cartella degli utenti si possa scrivere, poi riavviare) o un amministratore non ripristina un backup della cartella degli utenti.</translation>
     </message>
 </context>
 <context>
@@ -4505,16 +4513,16 @@ Password errata, riprovare...</translation>
         <translation>Questo nome utente è già in uso: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Deve restare almeno un amministratore attivo.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>Deve restare almeno un amministratore che possa accedere.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>L&apos;ultimo amministratore attivo non può essere disattivato.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>L&apos;ultimo amministratore che può accedere non può essere disattivato.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>L&apos;ultimo amministratore attivo non può essere rimosso.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>L&apos;ultimo amministratore che può accedere non può essere rimosso.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

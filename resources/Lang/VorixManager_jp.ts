@@ -2318,8 +2318,8 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>チェックサムファイル (%1) が破損しています。</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>このバックアップのユーザーファイル (%1) に有効な管理者がいません。</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>このバックアップのユーザーファイル (%1) にログインできる管理者がいません。</translation>
     </message>
 </context>
 <context>
@@ -4351,12 +4351,20 @@ Nobody can log in until %2 is the folder that holds them.</source>
         <translation>バックアップは %1 に書き込まれましたが、復元はこれを拒否します: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>ユーザーファイルに有効な管理者がいないため、誰もユーザーを管理できません。次の名前で保存されています:
+        <translation>ユーザーファイルにログインできる管理者がいないため、誰もユーザーを管理できません。次の名前で保存されています:
 %1
 管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>ユーザーファイルがなく、そのコピーを元の場所に戻せませんでした:
+%1
+コピーが戻されるまで(ユーザーフォルダーに書き込めることを確認してから再起動してください)、または管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
     </message>
 </context>
 <context>
@@ -4498,16 +4506,16 @@ Password incorrect, please retry...</source>
         <translation>このユーザー名は使用されています: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>最後の有効な管理者は管理者のままにする必要があります。</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>ログインできる最後の管理者は管理者のままにする必要があります。</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>最後の有効な管理者を無効にすることはできません。</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>ログインできる最後の管理者を無効にすることはできません。</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>最後の有効な管理者を削除することはできません。</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>ログインできる最後の管理者を削除することはできません。</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

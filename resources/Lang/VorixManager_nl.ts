@@ -2318,8 +2318,8 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
         <translation>Het controlesombestand (%1) is beschadigd.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>Het gebruikersbestand van deze back-up (%1) bevat geen actieve beheerder.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>Het gebruikersbestand van deze back-up (%1) bevat geen beheerder die kan inloggen.</translation>
     </message>
 </context>
 <context>
@@ -4358,12 +4358,20 @@ Niemand kan aanmelden totdat %2 de map is die ze bevat.</translation>
         <translation>De back-up is naar %1 geschreven, maar herstellen zou hem weigeren: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Het gebruikersbestand bevat geen actieve beheerder, zodat niemand de gebruikers zou kunnen beheren. Het is bewaard als:
+        <translation>Het gebruikersbestand bevat geen beheerder die kan inloggen, zodat niemand de gebruikers zou kunnen beheren. Het is bewaard als:
 %1
 Niemand kan aanmelden totdat een beheerder een back-up van de gebruikersmap herstelt.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Het gebruikersbestand ontbreekt, en de kopie ervan kon niet op zijn plaats worden teruggezet:
+%1
+Niemand kan inloggen totdat die is teruggezet (controleer of er in de gebruikersmap geschreven mag worden en start dan opnieuw) of een beheerder een back-up van de gebruikersmap terugzet.</translation>
     </message>
 </context>
 <context>
@@ -4505,16 +4513,16 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <translation>Deze gebruikersnaam is al in gebruik: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>De laatste actieve beheerder moet beheerder blijven.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>De laatste beheerder die kan inloggen moet beheerder blijven.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>De laatste actieve beheerder kan niet worden gedeactiveerd.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>De laatste beheerder die kan inloggen kan niet worden gedeactiveerd.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>De laatste actieve beheerder kan niet worden verwijderd.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>De laatste beheerder die kan inloggen kan niet worden verwijderd.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

@@ -2318,8 +2318,8 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
         <translation>Plik sumy kontrolnej (%1) jest uszkodzony.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>Plik użytkowników tej kopii zapasowej (%1) nie zawiera żadnego aktywnego administratora.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>Plik użytkowników tej kopii zapasowej (%1) nie zawiera żadnego administratora, który może się zalogować.</translation>
     </message>
 </context>
 <context>
@@ -4365,12 +4365,20 @@ Nikt nie może się zalogować, dopóki %2 nie będzie folderem, który ich zawi
         <translation>Kopia zapasowa została zapisana w %1, ale przywracanie by ją odrzuciło: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Plik użytkowników nie zawiera żadnego aktywnego administratora, więc nikt nie mógłby zarządzać użytkownikami. Został zachowany jako:
+        <translation>Plik użytkowników nie zawiera żadnego administratora, który może się zalogować, więc nikt nie mógłby zarządzać użytkownikami. Został zachowany jako:
 %1
 Nikt nie może się zalogować, dopóki administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Brakuje pliku użytkowników, a jego kopii nie udało się przywrócić na miejsce:
+%1
+Nikt nie może się zalogować, dopóki nie zostanie przywrócona (sprawdź, czy do folderu użytkowników można zapisywać, a następnie uruchom ponownie) lub administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
     </message>
 </context>
 <context>
@@ -4512,16 +4520,16 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <translation>Ta nazwa użytkownika jest zajęta: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Ostatni aktywny administrator musi pozostać administratorem.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>Ostatni administrator, który może się zalogować, musi pozostać administratorem.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Nie można dezaktywować ostatniego aktywnego administratora.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>Nie można dezaktywować ostatniego administratora, który może się zalogować.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Nie można usunąć ostatniego aktywnego administratora.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>Nie można usunąć ostatniego administratora, który może się zalogować.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

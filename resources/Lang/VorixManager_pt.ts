@@ -2318,8 +2318,8 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
         <translation>O arquivo de soma de verificação (%1) está danificado.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>O arquivo de usuários deste backup (%1) não contém nenhum administrador ativo.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>O arquivo de usuários deste backup (%1) não contém nenhum administrador que possa fazer login.</translation>
     </message>
 </context>
 <context>
@@ -4358,12 +4358,20 @@ Ninguém pode entrar até que %2 seja a pasta que os contém.</translation>
         <translation>O backup foi gravado em %1, mas a restauração o recusaria: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>O arquivo de usuários não contém nenhum administrador ativo, então ninguém poderia gerenciar os usuários. Ele foi mantido como:
+        <translation>O arquivo de usuários não contém nenhum administrador que possa fazer login, então ninguém poderia gerenciar os usuários. Ele foi mantido como:
 %1
 Ninguém pode entrar até que um administrador restaure um backup da pasta de usuários.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>O arquivo de usuários está faltando, e sua cópia não pôde ser recolocada no lugar:
+%1
+Ninguém pode fazer login até que ela seja recolocada (verifique se a pasta de usuários pode ser gravada e inicie novamente) ou um administrador restaure um backup da pasta de usuários.</translation>
     </message>
 </context>
 <context>
@@ -4505,16 +4513,16 @@ Senha incorreta, tente novamente...</translation>
         <translation>Este nome de usuário já está em uso: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Deve permanecer pelo menos um administrador ativo.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>O último administrador que pode fazer login deve continuar sendo administrador.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>O último administrador ativo não pode ser desativado.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>O último administrador que pode fazer login não pode ser desativado.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>O último administrador ativo não pode ser removido.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>O último administrador que pode fazer login não pode ser removido.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

@@ -2318,8 +2318,8 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
         <translation>Tệp tổng kiểm (%1) bị hỏng.</translation>
     </message>
     <message>
-        <source>The user file of this backup (%1) holds no active administrator.</source>
-        <translation>Tệp người dùng của bản sao lưu này (%1) không có quản trị viên hoạt động nào.</translation>
+        <source>The user file of this backup (%1) holds no administrator who can log in.</source>
+        <translation>Tệp người dùng của bản sao lưu này (%1) không có quản trị viên nào có thể đăng nhập.</translation>
     </message>
 </context>
 <context>
@@ -4351,12 +4351,20 @@ Không ai có thể đăng nhập cho đến khi %2 là thư mục chứa họ.<
         <translation>Bản sao lưu đã được ghi vào %1, nhưng thao tác khôi phục sẽ từ chối nó: %2</translation>
     </message>
     <message>
-        <source>The user file holds no active administrator, so nobody could manage the users. It has been kept as:
+        <source>The user file holds no administrator who can log in, so nobody could manage the users. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-        <translation>Tệp người dùng không có quản trị viên hoạt động nào, nên không ai có thể quản lý người dùng. Tệp đã được giữ lại dưới tên:
+        <translation>Tệp người dùng không có quản trị viên nào có thể đăng nhập, nên không ai có thể quản lý người dùng. Tệp đã được giữ lại dưới tên:
 %1
 Không ai có thể đăng nhập cho đến khi quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
+    </message>
+    <message>
+        <source>The user file is missing, and its copy could not be put back in its place:
+%1
+Nobody can log in until it is put back (check that the user folder may be written to, then start again) or an administrator restores a backup of the user folder.</source>
+        <translation>Tệp người dùng bị thiếu, và bản sao của nó không thể được đặt lại vào chỗ cũ:
+%1
+Không ai có thể đăng nhập cho đến khi bản sao được đặt lại (hãy kiểm tra rằng thư mục người dùng có thể ghi được, rồi khởi động lại) hoặc quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
     </message>
 </context>
 <context>
@@ -4498,16 +4506,16 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <translation>Tên người dùng này đã được sử dụng: </translation>
     </message>
     <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Quản trị viên hoạt động cuối cùng phải giữ quyền quản trị.</translation>
+        <source>The last administrator who can log in must stay one.</source>
+        <translation>Quản trị viên cuối cùng có thể đăng nhập phải vẫn là quản trị viên.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Không thể vô hiệu hóa quản trị viên hoạt động cuối cùng.</translation>
+        <source>The last administrator who can log in cannot be deactivated.</source>
+        <translation>Không thể vô hiệu hóa quản trị viên cuối cùng có thể đăng nhập.</translation>
     </message>
     <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Không thể xóa quản trị viên hoạt động cuối cùng.</translation>
+        <source>The last administrator who can log in cannot be removed.</source>
+        <translation>Không thể xóa quản trị viên cuối cùng có thể đăng nhập.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>

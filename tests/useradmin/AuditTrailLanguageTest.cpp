@@ -92,7 +92,7 @@ class AuditTrailLanguageTest : public QObject
         } else if (writer == "user file without an administrator") {
             StoreUsers({MakeUser("ann", UserRecord::Viewer, "Secret1", "1")});
             CUserAdmin store(nullptr);
-            expected = "User file holds no active administrator: kept as ";
+            expected = "User file holds no administrator who can log in: kept as ";
         } else if (writer == "user file not saved") {
             CUserAdmin store(nullptr);
             QVERIFY(QFile::remove(store.uaFile) && QDir().mkdir(store.uaFile));

@@ -429,6 +429,68 @@ private slots:
                                             "User: admin Change active: No"}));
     }
 
+    // Only an administrator the user file keeps who can log in stands for the last one: every
+    // change that takes "admin" out of it (deactivating, another level in place of the
+    // administrator's, removing) is refused while the other administrator is an unsaved "New User",
+    // one without a password, or one whose account has ended; a sound one lets "admin" go.
+    void usersTabCountsOnlyAdministratorsWhoCanLogIn_data()
+    {
+        QTest::addColumn<QString>("other");
+        for (const char *row :
+             {"a New User made administrator", "without a password", "account ended", "sound"})
+            QTest::newRow(row) << QString(row);
+    }
+    void usersTabCountsOnlyAdministratorsWhoCanLogIn()
+    {
+        QFETCH(QString, other);
+        UserRecord boss = MakeUser("boss", UserRecord::Admin, "Boss1234", "2");
+        if (other == "without a password")
+            boss.password.clear();
+        if (other == "account ended")
+            boss.passwordExpiry = QDateTime::currentDateTime().addSecs(-60);
+        QList<UserRecord> users = {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                                   MakeUser("ann", UserRecord::Viewer, "Secret1", "1")};
+        if (other != "a New User made administrator")
+            users.append(boss);
+        StoreUsers(users);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        AnswerLogin(answerer, "admin", "Admin12");
+        auto window = Open();
+        window->Form()->m_tabWidget->setCurrentWidget(PartsOf(*window).usersTab);
+        Ui_UsersTab *tab = PartsOf(*window).usersTab->Form();
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
+        tab->m_listWidgetUserAdminList->setCurrentRow(0);
+        if (other == "a New User made administrator") {
+            Click(tab->m_pushButtonUserAdminNew);
+            QCOMPARE(admin->users.last().userName, QString("New User"));
+            Click(tab->m_checkBoxUserAdminAccessAdmin);
+            QVERIFY(admin->users.last().Has(UserRecord::Admin));
+        }
+        tab->m_listWidgetUserAdminList->setCurrentRow(0);
+        const int told = answerer.texts.size();
+        if (other == "sound") {
+            Click(tab->m_radioButtonUserAdminActiveNo);
+            QCOMPARE(answerer.texts.size(), told);
+            QVERIFY(!admin->users.at(0).Has(UserRecord::Active));
+            return;
+        }
+        Click(tab->m_radioButtonUserAdminActiveNo);
+        Click(tab->m_checkBoxUserAdminAccessViewer);
+        QVERIFY(QMetaObject::invokeMethod(PartsOf(*window).usersTab,
+                                          "on_m_pushButtonUserAdminRemove_clicked"));
+        QCOMPARE(answerer.texts.mid(told),
+                 QStringList({"The last administrator who can log in cannot be deactivated.",
+                              "The last administrator who can log in must stay one.",
+                              "The last administrator who can log in cannot be removed."}));
+        const UserRecord &kept = admin->users.at(0);
+        QCOMPARE(kept.userName, QString("admin"));
+        QCOMPARE(kept.flags & (UserRecord::kAccessLevels | UserRecord::Active),
+                 UserRecord::Admin | UserRecord::Active);
+        QVERIFY(tab->m_radioButtonUserAdminActiveYes->isChecked());
+        QVERIFY(tab->m_checkBoxUserAdminAccessAdmin->isChecked());
+    }
+
     // A folder that holds other files, such as the output folder, takes no backup: every later
     // save there would be refused. The box says so, and nothing is written there.
     void backupIntoAFolderOfSavedFilesIsRefused()

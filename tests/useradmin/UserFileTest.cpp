@@ -18,6 +18,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+Q_DECLARE_METATYPE(UserRecord)
+
 // The user file: its stream layout, what loading keeps and drops, and the upgrade of plain
 // passwords written by older versions.
 class UserFileTest : public QObject
@@ -386,12 +388,70 @@ private slots:
         CUserAdmin admin(nullptr);
         admin.users = {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
                        MakeUser("ann", UserRecord::Viewer, "Secret1")};
-        QVERIFY(admin.IsLastActiveAdmin(0));
-        QVERIFY(!admin.IsLastActiveAdmin(1));
+        QVERIFY(admin.IsLastAdministratorWhoCanLogIn(0));
+        QVERIFY(!admin.IsLastAdministratorWhoCanLogIn(1));
         admin.users.append(MakeUser("boss", UserRecord::Admin, "Boss123"));
-        QVERIFY(!admin.IsLastActiveAdmin(0));
+        QVERIFY(!admin.IsLastAdministratorWhoCanLogIn(0));
         admin.users.last().flags &= ~UserRecord::Active;
-        QVERIFY(admin.IsLastActiveAdmin(0));
+        QVERIFY(admin.IsLastAdministratorWhoCanLogIn(0));
+    }
+
+    // One rule tells whether users can still be managed: an administrator the file keeps who can
+    // log in (active, the account not ended, a password or the name "admin"). The gate's load,
+    // the backup's read-back (as Restore reads it) and the users tab's count all follow it.
+    void administratorWhoCanLogInKeepsTheStoreUsable_data()
+    {
+        QTest::addColumn<QList<UserRecord>>("users");
+        QTest::addColumn<bool>("usable");
+        const UserRecord admin = MakeUser("admin", UserRecord::Admin, "Admin12", "0");
+        const UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1", "1");
+        UserRecord ended = admin;
+        ended.passwordExpiry = QDateTime::currentDateTime().addDays(-1);
+        UserRecord endless = admin;
+        endless.passwordExpiry = QDateTime();
+        UserRecord inactive = admin;
+        inactive.flags &= ~UserRecord::Active;
+        const UserRecord boss = MakeUser("boss", UserRecord::Admin, "Boss1234", "2");
+        const UserRecord bossWithoutPassword = MakeUser("boss", UserRecord::Admin, QString(), "2");
+        const UserRecord unsaved = MakeUser("Boss New User", UserRecord::Admin, "Boss1234", "2");
+        QTest::newRow("sound") << QList<UserRecord>{admin, ann} << true;
+        QTest::newRow("admin alone without a password")
+            << QList<UserRecord>{MakeUser("admin", UserRecord::Admin, QString(), "0")} << true;
+        QTest::newRow("account ended") << QList<UserRecord>{ended, ann} << false;
+        QTest::newRow("account without an end") << QList<UserRecord>{endless, ann} << false;
+        QTest::newRow("inactive") << QList<UserRecord>{inactive, ann} << false;
+        QTest::newRow("only one without a password")
+            << QList<UserRecord>{inactive, bossWithoutPassword, ann} << false;
+        QTest::newRow("only one a save drops")
+            << QList<UserRecord>{inactive, unsaved, ann} << false;
+        QTest::newRow("ended beside a sound one") << QList<UserRecord>{ended, boss, ann} << true;
+        QTest::newRow("without a password beside a sound one")
+            << QList<UserRecord>{bossWithoutPassword, admin, ann} << true;
+    }
+    void administratorWhoCanLogInKeepsTheStoreUsable()
+    {
+        QFETCH(QList<UserRecord>, users);
+        QFETCH(bool, usable);
+        QVERIFY(PlaceUserFile(DocumentedFile(quint16(users.size()), users)));
+        UserStore store;
+        QCOMPARE(store.Load(store.uaFile), usable);
+        QCOMPARE(store.withoutAdministrator, !usable);
+
+        QTemporaryDir backup;
+        const UserStore::BackupWritten written =
+            UserStore::WriteBackup(backup.path(), store.ReadUserFolder());
+        QCOMPARE(written.outcome,
+                 usable ? UserStore::BackupOutcome::Done : UserStore::BackupOutcome::Unrestorable);
+        QCOMPARE(written.problem.English(),
+                 usable ? QString()
+                        : QString("The user file of this backup (ua.bin) holds no administrator "
+                                  "who can log in."));
+
+        // The users tab counts the same: the sound administrator added last is the only one
+        // left who can log in exactly where the file held none before.
+        store.users = users;
+        store.users.append(MakeUser("zoe", UserRecord::Admin, "Zoe12345", "9"));
+        QCOMPARE(store.IsLastAdministratorWhoCanLogIn(store.users.size() - 1), !usable);
     }
 };
 

@@ -16,10 +16,14 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace Entries;
 
 namespace {
+
+// The owner of a user folder that is another user's (left by a run with sudo, say).
+constexpr uid_t kNobody = 65534;
 
 // The temporary copy an interrupted save of the user file leaves beside it.
 const char *const kCopy = ".talverin-0a1b2c3d~";
@@ -50,6 +54,7 @@ struct StoreState
     QByteArray userFile; // none when null
     QByteArray copy;     // none when null
     mode_t copyMode = 0600;
+    mode_t folderMode = 0700; // the user folder's; any other is another user's folder
 };
 
 StoreState UserFile(const QByteArray &bytes)
@@ -59,11 +64,12 @@ StoreState UserFile(const QByteArray &bytes)
     return state;
 }
 
-StoreState CopyAlone(const QByteArray &bytes, mode_t mode = 0600)
+StoreState CopyAlone(const QByteArray &bytes, mode_t mode = 0600, mode_t folderMode = 0700)
 {
     StoreState state;
     state.copy = bytes;
     state.copyMode = mode;
+    state.folderMode = folderMode;
     return state;
 }
 
@@ -72,6 +78,10 @@ StoreState StateNamed(const QString &name)
     const QByteArray sound = DocumentedFile(2, SoundUsers());
     if (name == "missing, copy unreadable")
         return CopyAlone(sound, 0);
+    if (name == "missing, copy readable, folder not writable")
+        return CopyAlone(sound, 0644, 0755);
+    if (name == "missing, copy unreadable, folder not writable")
+        return CopyAlone(sound, 0, 0755);
     if (name == "missing, copy cut short")
         return CopyAlone(sound.left(sound.size() - 7));
     if (name == "missing, copy without administrator")
@@ -93,6 +103,20 @@ StoreState StateNamed(const QString &name)
         return UserFile(DocumentedFile(1, {Ann()}));
     if (name == "admin inactive")
         return UserFile(DocumentedFile(2, {Admin(UserRecord::Admin), Ann()}));
+    if (name == "admin's account ended" || name == "admin's account without an end") {
+        UserRecord ended = Admin();
+        ended.passwordExpiry = name == "admin's account ended"
+                                   ? QDateTime::currentDateTime().addDays(-1)
+                                   : QDateTime();
+        return UserFile(DocumentedFile(2, {ended, Ann()}));
+    }
+    if (name == "the only administrator without a password")
+        return UserFile(DocumentedFile(
+            3, {Admin(UserRecord::Admin), MakeUser("boss", UserRecord::Admin, "", "2"), Ann()}));
+    if (name == "the only administrator a save drops")
+        return UserFile(DocumentedFile(
+            3, {Admin(UserRecord::Admin),
+                MakeUser("Boss New User", UserRecord::Admin, "Boss1234", "2"), Ann()}));
     return StoreState();
 }
 
@@ -102,13 +126,17 @@ bool PlaceState(const StoreState &state)
     return QDir().mkpath(UserFolder()) &&
            (state.userFile.isNull() || PlaceFile(UserFolder() + "/.ua.bin", state.userFile)) &&
            (state.copy.isNull() ||
-            PlaceFile(UserFolder() + "/" + kCopy, state.copy, state.copyMode));
+            PlaceFile(UserFolder() + "/" + kCopy, state.copy, state.copyMode)) &&
+           ::chmod(QFile::encodeName(UserFolder()).constData(), state.folderMode) == 0 &&
+           (state.folderMode == 0700 ||
+            ::chown(QFile::encodeName(UserFolder()).constData(), kNobody, kNobody) == 0);
 }
 
 } // namespace
 
 // Every user store the program cannot use (the user file missing beside a copy it cannot read,
-// or read whole but with no active administrator among its users) is told at the login gate,
+// or cannot put back in its place or keep aside, or read whole but with no administrator who can
+// log in among its users) is told at the login gate,
 // before any login, as a damaged user file is, with Restore offered there; no row opens the
 // window to "admin" without a password, and Restore from the gate brings the users back. (A user
 // file missing with no copy beside it is the first start: UserAdminWindowTest.)
@@ -155,22 +183,58 @@ private slots:
         const QString copyKept = QString(".ua.bin.damaged-") + kCopy;
         const QString unreadable = "The user file cannot be read. It has been kept as:\n";
         const QString noAdministrator =
-            "The user file holds no active administrator, so nobody could manage the users. It "
-            "has been kept as:\n";
+            "The user file holds no administrator who can log in, so nobody could manage the "
+            "users. It has been kept as:\n";
         const QString copyLine =
             QString("User file missing: its copy ") + kCopy + " cannot be read and was kept";
         const QString noAdministratorLine =
-            "User file holds no active administrator: kept as .ua.bin.damaged";
+            "User file holds no administrator who can log in: kept as .ua.bin.damaged";
         QTest::newRow("missing, copy unreadable")
             << copyKept << unreadable
             << copyLine + "\n  " + ReadingText::English(WholeFile::Reading::Unreadable, kCopy);
         QTest::newRow("missing, copy cut short") << copyKept << unreadable << copyLine;
         QTest::newRow("missing, copy without administrator")
             << ".ua.bin.damaged" << noAdministrator << noAdministratorLine;
-        for (const char *row : {"header only", "a count without records", "every record removed",
-                                "an empty name alone", "admin removed", "admin inactive"})
+        for (const char *row :
+             {"header only", "a count without records", "every record removed",
+              "an empty name alone", "admin removed", "admin inactive", "admin's account ended",
+              "admin's account without an end", "the only administrator without a password",
+              "the only administrator a save drops"})
             QTest::newRow(row) << ".ua.bin.damaged" << noAdministrator << noAdministratorLine;
     }
+    // A user folder this user may not write, the user file missing beside a copy of it: the copy
+    // can be neither put back nor kept aside, and stays where it is as the damaged user file,
+    // told at the gate; "admin" without a password is never made.
+    void copyThatCannotBePutBackIsTheDamagedUserFile_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("readable") << "missing, copy readable, folder not writable" << false;
+        QTest::newRow("unreadable") << "missing, copy unreadable, folder not writable" << true;
+    }
+    void copyThatCannotBePutBackIsTheDamagedUserFile()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, unreadable);
+        const StoreState placed = StateNamed(state);
+        QVERIFY(PlaceState(placed));
+        const QString copy = UserFolder() + "/" + kCopy;
+        std::optional<CUserAdmin> admin;
+        {
+            AsAnyUser user;
+            admin.emplace(nullptr);
+        }
+        QVERIFY(admin->IsUserFileDamaged());
+        QVERIFY(admin->copyNotPutBack);
+        QCOMPARE(admin->damagedUserFile, copy);
+        QCOMPARE(admin->users.size(), 0);
+        QCOMPARE(admin->Login("admin", ""), -1);
+        QCOMPARE(ReadWholeFile(copy), placed.copy);
+        QCOMPARE(KindAt(UserFolder() + "/.ua.bin"), QString("none"));
+        QCOMPARE(admin->damagedAs,
+                 unreadable ? WholeFile::Reading::Unreadable : WholeFile::Reading::Read);
+    }
+
     void storeTheProgramCannotUseIsToldAtTheGate()
     {
         QFETCH(QString, kept);
@@ -182,9 +246,12 @@ private slots:
 
         DialogAnswerer answerer;
         LoginWithoutPasswordElse(answerer);
+        const QString keptPath = UserFolder() + "/" + kept;
         QString gate;
-        answerer.Next<QMessageBox>([&gate](QMessageBox *box) {
+        QByteArray keptAtGate;
+        answerer.Next<QMessageBox>([&](QMessageBox *box) {
             gate = box->text();
+            keptAtGate = ReadWholeFile(keptPath);
             for (QAbstractButton *button : box->buttons()) {
                 if (button->text() == "Restore Backup...")
                     button->click();
@@ -195,7 +262,7 @@ private slots:
         AnswerLogin(answerer, "admin", "");
         AnswerLogin(answerer, "admin", "Admin12");
         std::optional<AsAnyUser> user;
-        if (state.copyMode == 0)
+        if (state.copyMode == 0 || state.folderMode != 0700)
             user.emplace();
         auto window = std::make_unique<MainWindow>();
         user.reset();
@@ -203,18 +270,22 @@ private slots:
         QCoreApplication::sendPostedEvents();
 
         QCOMPARE(answerer.Pending(), 0);
-        const QString keptPath = UserFolder() + "/" + kept;
         QVERIFY2(gate.startsWith(told + QDir::toNativeSeparators(keptPath) + "\n"),
                  qPrintable(gate));
-        QCOMPARE(KindAt(keptPath), QString("file"));
         if (state.copyMode != 0)
-            QCOMPARE(ReadWholeFile(keptPath), keptBytes);
+            QCOMPARE(keptAtGate, keptBytes);
+        // What was kept aside stays there after the restore.
+        if (state.folderMode == 0700) {
+            QCOMPARE(KindAt(keptPath), QString("file"));
+            if (state.copyMode != 0)
+                QCOMPARE(ReadWholeFile(keptPath), keptBytes);
+        }
         CUserAdmin *admin = PartsOf(*window).userAdmin;
         QCOMPARE(admin->GetUserName(), QString("admin"));
         QCOMPARE(admin->users.size(), 2);
         QCOMPARE(admin->users.at(1).userName, QString("ann"));
         const QStringList trail = AuditTexts(admin);
-        QVERIFY2(trail.contains(audited), qPrintable(trail.join("\n---\n")));
+        QVERIFY2(audited.isEmpty() || trail.contains(audited), qPrintable(trail.join("\n---\n")));
         QCOMPARE(trail.filter("Login failed: admin").size(), 1);
         QCOMPARE(trail.filter(QRegularExpression("^Login$")).size(), 1);
     }
