@@ -49,3 +49,19 @@ QString ReadingText::English(Reading found, const QString &name)
 {
     return Told(found, name).English();
 }
+
+ToldText ReadingText::WhereFolderIs(Reading found, const QString &name)
+{
+    switch (found) {
+    case Reading::Folder:
+        return ToldText();
+    case Reading::Read:
+    case Reading::TooLarge:
+    case Reading::Unreadable:
+        return ToldText("ReadingText",
+                        QT_TRANSLATE_NOOP("ReadingText", "%1 is a file, not a folder."))
+            .Arg(name);
+    default:
+        return Told(found, name);
+    }
+}

@@ -17,4 +17,7 @@ public:
     static ToldText Told(WholeFile::Reading found, const QString &name);
     static QString Of(WholeFile::Reading found, const QString &name);
     static QString English(WholeFile::Reading found, const QString &name);
+    // What stands where a folder is looked for, as the bounded reader found it there: a file is
+    // told as one; empty for a folder.
+    static ToldText WhereFolderIs(WholeFile::Reading found, const QString &name);
 };

@@ -48,7 +48,7 @@ QString EntryInTheWay(const QString &base)
 {
     for (const Kind &kind : kKinds) {
         const QString path = base + kind.extension;
-        if (DiskCalls::Exists(path) && !DiskCalls::IsFile(path))
+        if (InTheWay(path))
             return path;
     }
     return QString();
@@ -62,6 +62,11 @@ bool MayBeRegularFile(const QString &path, FolderEntries::Type type)
 }
 
 } // namespace
+
+bool InTheWay(const QString &path)
+{
+    return DiskCalls::Exists(path) && !DiskCalls::IsFile(path);
+}
 
 bool Exists(const QString &base)
 {

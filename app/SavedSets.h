@@ -33,6 +33,9 @@ constexpr int kMostCopies = 999;
 // The name of copy number copy of base: base itself for 1, else "base (2)", "base (3)", ...
 QString CopyName(const QString &base, int copy);
 
+// Whether what stands at path is in the way of a file written there: an entry that is no regular
+// file (a link, a folder, a FIFO, a device).
+bool InTheWay(const QString &path);
 // Whether anything stands at a name of the set named base (its path without extension): a file,
 // or any other entry (a link, a folder, a FIFO, a device), which is in the way as a file is.
 bool Exists(const QString &base);

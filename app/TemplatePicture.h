@@ -2,6 +2,8 @@
 
 #include "platform/WholeFile.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 
@@ -11,13 +13,38 @@ namespace TemplatePicture {
 
 // A picture's file, read whole: a photograph fits.
 inline constexpr qint64 kMostBytes = qint64(32) << 20;
-// The most pixels a picture is decoded at whole: more makes no picture, but in a format that
-// decodes at a smaller size (JPEG).
+// The most pixels a picture is decoded at whole...
 inline constexpr qint64 kMostPixels = qint64(64) << 20;
+// ...and the most a picture has in a format that decodes at a smaller size (JPEG, which decodes
+// at no less than an eighth of each side: at most 4 M pixels then).
+inline constexpr qint64 kMostScaledPixels = qint64(256) << 20;
 
 // The picture at path, fitted into a square of side pixels (decoded at that size where its
 // format allows); a null image when it cannot be read (found gets what stood at path), is no
-// image, or has more than kMostPixels in a format that decodes whole only.
+// image, or has more pixels, as its header tells them before anything is decoded, than its
+// format is decoded at (found is then TooLarge).
 QImage Read(const QString &path, int side, WholeFile::Reading &found);
+
+// The pictures of the buttons, each decoded once while the entry at its path stays the same
+// (WholeFile::Stamp): the buttons are drawn again at each click and login.
+class Kept
+{
+public:
+    // Read, or what it gave last for the same entry at path and the same side.
+    QImage Picture(const QString &path, int side, WholeFile::Reading &found);
+    // Ends a drawing of the buttons: the pictures not asked for during it are forgotten.
+    void ForgetUnused();
+
+private:
+    struct Decoded
+    {
+        QByteArray stamp;
+        int side = 0;
+        QImage image;
+        WholeFile::Reading found = WholeFile::Reading::Read;
+    };
+    QHash<QString, Decoded> pictures;
+    QHash<QString, Decoded> used;
+};
 
 } // namespace TemplatePicture

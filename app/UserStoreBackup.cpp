@@ -312,6 +312,22 @@ ToldText ReadBackupIn(const QString &source, const Layout &layout, UserStore::Ma
         .Arg(kUserFileCopy);
 }
 
+// Why the entry at path, which a backup or a restore replaces, may not be replaced by the rule of
+// every whole-file write: a file marked read-only, or an entry that is no regular file; empty
+// when it may be.
+ToldText ReplaceProblem(const QString &path)
+{
+    if (WholeFile::MayReplace(path))
+        return ToldText();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!DiskCalls::IsFile(path))
+        return ReadingText::Told(WholeFile::Probe(path, kMaxBackupBytes), shown);
+    return Told(QT_TRANSLATE_NOOP("CUserAdmin",
+                                  "%1 is marked read-only and is never replaced: make it "
+                                  "writable, or move it out of the folder."))
+        .Arg(shown);
+}
+
 // Why a backup of the files named targets cannot go into destination, as it stands: each entry
 // at a target's name must be a regular file of a backup's size that may be read (what the backup
 // replaces, which it keeps until the new files are all in place), and no other file that Restore
@@ -329,6 +345,8 @@ ToldText DestinationProblem(const QString &destination, const QStringList &targe
                        Told(QT_TRANSLATE_NOOP("CUserAdmin",
                                               "A backup cannot replace it: move it out of the "
                                               "folder, or choose another folder."));
+            if (const ToldText problem = ReplaceProblem(path); !problem.IsEmpty())
+                return problem;
         } else if (IsBackupName(name) &&
                    FolderEntries::TypeOf(path) != FolderEntries::Type::Folder) {
             return Told(QT_TRANSLATE_NOOP("CUserAdmin",
@@ -571,6 +589,9 @@ ToldText UserStore::RestoreFiles(const BackupFiles &files)
         if (!path.isEmpty())
             restored.append({path, file.value()});
     }
+    for (const WholeFile::Content &file : std::as_const(restored))
+        if (const ToldText problem = ReplaceProblem(file.first); !problem.IsEmpty())
+            return problem;
     if (WholeFile::WriteAll(restored, WholeFile::Access::OwnerOnly))
         return ToldText();
     return Told(QT_TRANSLATE_NOOP("CUserAdmin",

@@ -14,7 +14,8 @@
 
 namespace SavedSets {
 class TripFiles;
-}
+struct Kind;
+} // namespace SavedSets
 struct SavedDataFile;
 struct SavedRecording;
 class CCipher;
@@ -72,6 +73,10 @@ public:
     QString OutputFolder(const LoggerRecord *record);
     // The output folder of the current logger.
     QString OutputFolder();
+    // What stands where the output folder folder should be, when no folder is there: the entry at
+    // folder, else at the home path above it (a file, a FIFO...), as told; empty when nothing
+    // is there (a drive not connected).
+    ToldText WhatStandsForFolder(const QString &folder) const;
     // Why no save or export may write path (a folder of the program's own files, or a logger's
     // volume); empty when it may.
     ToldText OutputRefusal(const QString &path) const;
@@ -195,6 +200,12 @@ private:
     // saved (an empty recording whose trip has files already).
     QString PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
                           const SavedDataFile &dataFile, QString &message);
+    // Where the files the held set lacks go when something that is no file stands at the name of
+    // one of them: base placed as a new set is (see SavedSets::PlaceFor), message saying what
+    // stands there. The held set itself when nothing is in the way of the kinds chosen.
+    QString PlaceOfLackingFiles(const QString &held, const QString &base,
+                                const QList<SavedSets::Kind> &chosen, const SavedDataFile &dataFile,
+                                QString &message);
     // A saved set (its path without extension) as the status line names it: below the home path.
     QString ShownSet(const QString &base) const;
     // One logger of a family is read at a time: a volume of a family whose logger is connected

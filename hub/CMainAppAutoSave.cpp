@@ -13,6 +13,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "platform/DiskCalls.h"
 #include "platform/WholeFile.h"
 #include "platform/WholeFileSets.h"
 #include "report/PrintedNotice.h"
@@ -129,6 +130,27 @@ QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QSt
     return place.base;
 }
 
+QString CMainApp::PlaceOfLackingFiles(const QString &held, const QString &base,
+                                      const QList<Kind> &chosen, const SavedDataFile &dataFile,
+                                      QString &message)
+{
+    for (const Kind &kind : chosen) {
+        const QString taken = held + kind.extension;
+        if (!SavedSets::InTheWay(taken))
+            continue;
+        const QString place = SavedSets::PlaceFor(base, dataFile, this).base;
+        if (place.isEmpty())
+            message = tr("Automatic save failed: ") + FileName(taken);
+        else
+            message = tr("%1 This download was saved beside it as %2.")
+                          .arg(ReadingText::Of(WholeFile::Probe(taken, WholeFile::kMostMadeBytes),
+                                               ShownSet(taken)),
+                               ShownSet(place));
+        return place;
+    }
+    return held;
+}
+
 QString CMainApp::OutputFolder()
 {
     return OutputFolder(CurrentRecord());
@@ -153,6 +175,20 @@ QString CMainApp::OutputFolder(const LoggerRecord *current)
             QDir().mkdir(folder);
     }
     return folder;
+}
+
+ToldText CMainApp::WhatStandsForFolder(const QString &folder) const
+{
+    // A link is followed where it leads, as the save follows it; one that leads nowhere is the
+    // home path of a drive not connected, and in the way below it.
+    for (const QString &path : {folder, settings.HomePath}) {
+        const QFileInfo entry(path);
+        if (entry.exists() || (entry.isSymLink() && path != settings.HomePath))
+            return ReadingText::WhereFolderIs(
+                WholeFile::Probe(entry.exists() ? entry.canonicalFilePath() : path, 0),
+                QDir::toNativeSeparators(path));
+    }
+    return ToldText();
 }
 
 bool CMainApp::AutoSavesAny(const std::function<bool(const QString &)> &permitted) const
@@ -205,7 +241,8 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     const SavedRecording recording = RecordingOf(record);
     const QString held = tripFiles.Holding(recording, this);
     QString message;
-    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, DataFileOf(record), message) : held;
+    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, DataFileOf(record), message)
+                          : PlaceOfLackingFiles(held, base, chosen, DataFileOf(record), message);
     if (base.isEmpty()) {
         emit FileStatus(message, kStatusSeconds);
         return {};
@@ -248,9 +285,8 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
         const QString path = base + kind.extension;
         // The file that holds this output: the held set's own, one of the trip's with the same
         // content, or the one written now.
-        QString saved = !held.isEmpty() && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()
-                            ? path
-                            : QString();
+        const QString heldPath = held + kind.extension;
+        QString saved = !held.isEmpty() && DiskCalls::IsFile(heldPath) ? heldPath : QString();
         if (saved.isEmpty()) {
             const QString made = scratch.filePath(QString("made") + kind.extension);
             QByteArray bytes;

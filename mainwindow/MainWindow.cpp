@@ -32,6 +32,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -346,7 +347,7 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
             tr("Nothing of the download of %1 was saved: %2").arg(logger, refusal));
         return;
     }
-    if (QDir(folder).exists()) {
+    if (QFileInfo(folder).isDir()) {
         CMainApp::AutoSaveProducts products;
         products.pdf = [this](LoggerRecord &saved, const QString &path, QString *unprinted) {
             return saveActs->WriteRecordPdf(saved, path, unprinted);
@@ -358,6 +359,12 @@ void MainWindow::AutoSaveDownload(LoggerRecord &record)
         const QStringList written = mainApp->AutoSave(record, permitted, products);
         for (const QString &path : written)
             saveActs->AuditSaved(path, true);
+        return;
+    }
+    if (const ToldText standing = mainApp->WhatStandsForFolder(folder); !standing.IsEmpty()) {
+        QMessageBox::warning(
+            this, DialogTitle(),
+            tr("Nothing of the download of %1 was saved: %2").arg(logger, standing.Shown()));
         return;
     }
     // Where another folder is chosen and the download saved again, as the menus name them.

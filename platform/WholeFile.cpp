@@ -15,7 +15,7 @@ const char *const WholeFile::kTemporaryPrefix = DiskCalls::kTemporaryPrefix;
 namespace {
 
 // Absent, or a regular file (no link) its owner may write, whose mode a replacement keeps.
-bool MayReplace(const QString &path, bool *exists, mode_t *mode)
+bool Replaceable(const QString &path, bool *exists, mode_t *mode)
 {
     struct stat status;
     *exists = ::lstat(Native(path).constData(), &status) == 0;
@@ -33,7 +33,7 @@ QString WholeFile::WriteBeside(const QString &target, const QByteArray &bytes, A
 {
     bool replacing = false;
     mode_t mode = 0666;
-    if (!MayReplace(target, &replacing, &mode))
+    if (!Replaceable(target, &replacing, &mode))
         return QString();
     const bool ownerOnly = access == Access::OwnerOnly;
     return WriteTemporary(FolderOf(target), bytes, ownerOnly ? 0600 : mode,
@@ -48,6 +48,13 @@ bool WholeFile::Replace(const QString &written, const QString &target)
     }
     SyncFolder(FolderOf(target));
     return true;
+}
+
+bool WholeFile::MayReplace(const QString &path)
+{
+    bool exists = false;
+    mode_t mode = 0;
+    return Replaceable(path, &exists, &mode);
 }
 
 bool WholeFile::Write(const QString &path, const QByteArray &bytes, Access access)
@@ -210,6 +217,18 @@ WholeFile::Reading WholeFile::Probe(const QString &path, qint64 maxBytes)
     if (found == Reading::Read && status.st_size > qBound<qint64>(0, maxBytes, kMostBytes))
         return Reading::TooLarge;
     return found;
+}
+
+QByteArray WholeFile::Stamp(const QString &path)
+{
+    struct stat status;
+    if (::lstat(Native(path).constData(), &status) != 0)
+        return QByteArray();
+    const qint64 fields[] = {qint64(status.st_dev),         qint64(status.st_ino),
+                             qint64(status.st_mode),        qint64(status.st_size),
+                             qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec),
+                             qint64(status.st_ctim.tv_sec), qint64(status.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char *>(fields), sizeof(fields));
 }
 
 bool WholeFile::ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes)

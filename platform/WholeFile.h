@@ -25,6 +25,9 @@ enum class Access
 // is a symbolic link (never followed) or a file marked read-only (kept even for a user whom
 // the system would let write it).
 bool Write(const QString &path, const QByteArray &bytes, Access access = Access::Kept);
+// Whether Write (and WriteBeside) may put a file at path: nothing stands there, or a regular file
+// (no link) that is not marked read-only. Ask it before a write to tell why one would be refused.
+bool MayReplace(const QString &path);
 // The bytes added at the end of a regular file (made when missing), on the disk when it returns:
 // false, the file as it was, when they cannot be written whole, or when path is no regular file
 // (a symbolic link at its name is refused, never followed).
@@ -62,6 +65,10 @@ Reading ReadEnd(const QString &path, qint64 maxBytes, QByteArray &bytes, qint64 
 // What ReadEntry would find at path, the file itself opened (never waiting) but unread: Read for
 // a regular file of at most maxBytes that may be opened for reading.
 Reading Probe(const QString &path, qint64 maxBytes);
+// What changes whenever the entry at path itself (never followed) is changed, written or put
+// in its place: its device, inode, type, mode, size and times of change; empty when nothing
+// is there.
+QByteArray Stamp(const QString &path);
 // ReadEntry, only whether the file was read.
 bool ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes);
 

@@ -71,9 +71,9 @@ QIcon DefaultTemplateIcon()
 }
 
 // The button picture; the default icon when it does not load (found gets what stood at its path).
-QIcon TemplateIcon(const QString &path, WholeFile::Reading &found)
+QIcon TemplateIcon(TemplatePicture::Kept &pictures, const QString &path, WholeFile::Reading &found)
 {
-    const QImage image = TemplatePicture::Read(path, templateIconSize, found);
+    const QImage image = pictures.Picture(path, templateIconSize, found);
     if (image.isNull())
         return DefaultTemplateIcon();
     return QIcon(QPixmap::fromImage(image));
@@ -169,7 +169,7 @@ void TemplateTab::UpdateTemplateButtons(int n)
         if (!record.picture.isEmpty()) {
             WholeFile::Reading found = WholeFile::Reading::Read;
             button->setIconSize(QSize(templateIconSize, templateIconSize));
-            button->setIcon(enabled ? TemplateIcon(record.picture, found) : QIcon());
+            button->setIcon(enabled ? TemplateIcon(pictures, record.picture, found) : QIcon());
             pictureProblem = ReadingText::Of(found, QDir::toNativeSeparators(record.picture));
         }
         button->setToolTip(refusal.isEmpty() || pictureProblem.isEmpty()
@@ -179,6 +179,7 @@ void TemplateTab::UpdateTemplateButtons(int n)
         label->setVisible(admin || enabled);
         label->setStyleSheet(k == n ? selectedStyle : "");
     }
+    pictures.ForgetUnused();
 
     // A button selected for editing arms no production.
     const TemplateFamily *family = selected && !admin && records.at(n).enable != 0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TemplatePicture.h"
 #include "tabs/AuditLine.h"
 #include "tabs/TabBase.h"
 
@@ -52,6 +53,7 @@ private:
     AuditLine &auditLine;
     Ui_TemplateTab *ui;
     bool updatingTemplates = false;
+    TemplatePicture::Kept pictures;
     // The panel's own line ("Ready: Connect a ..." or "Select a Template"), shown whenever
     // production has nothing to say.
     QString templatePrompt;

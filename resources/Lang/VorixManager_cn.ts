@@ -2310,6 +2310,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>備份無法取代它:請將它移出資料夾,或選擇另一個資料夾。</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 为只读，永远不会被替换：请将其设为可写，或将其移出该文件夹。</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 會留在新備份旁,之後還原將拒絕該資料夾:請將它移出資料夾,或備份到空資料夾。</translation>
     </message>
@@ -4045,6 +4049,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 是資料夾,而不是檔案。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 是文件，不是文件夹。</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

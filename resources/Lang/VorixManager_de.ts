@@ -2310,6 +2310,10 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
         <translation>Eine Sicherung kann es nicht ersetzen: Verschieben Sie es aus dem Ordner, oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 ist schreibgeschützt und wird nie ersetzt: Machen Sie es beschreibbar, oder verschieben Sie es aus dem Ordner.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 bliebe neben der neuen Sicherung liegen, und die Wiederherstellung würde den Ordner dann ablehnen: Verschieben Sie es aus dem Ordner, oder sichern Sie in einen leeren Ordner.</translation>
     </message>
@@ -4052,6 +4056,10 @@ Möchten Sie zur älteren Version wechseln?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

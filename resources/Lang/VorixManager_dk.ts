@@ -2310,6 +2310,10 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
         <translation>En sikkerhedskopi kan ikke erstatte den: flyt den ud af mappen, eller vælg en anden mappe.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 er skrivebeskyttet og erstattes aldrig: gør den skrivbar, eller flyt den ud af mappen.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ville blive liggende ved siden af den nye sikkerhedskopi, og gendannelsen ville så afvise mappen: flyt den ud af mappen, eller tag sikkerhedskopien i en tom mappe.</translation>
     </message>
@@ -4052,6 +4056,10 @@ Vil du skifte til den ældre version?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 er en mappe, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 er en fil, ikke en mappe.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

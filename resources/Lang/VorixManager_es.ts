@@ -2310,6 +2310,10 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
         <translation>Una copia de seguridad no puede sustituirlo: sáquelo de la carpeta o elija otra carpeta.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 es de solo lectura y nunca se reemplaza: hágalo modificable, o muévalo fuera de la carpeta.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 quedaría junto a la nueva copia de seguridad, y la restauración rechazaría entonces la carpeta: sáquelo de la carpeta o haga la copia en una carpeta vacía.</translation>
     </message>
@@ -4052,6 +4056,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 es un archivo, no una carpeta.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

@@ -2310,6 +2310,10 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
         <translation>Une sauvegarde ne peut pas le remplacer : déplacez-le hors du dossier, ou choisissez un autre dossier.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 est en lecture seule et n'est jamais remplacé : rendez-le modifiable, ou déplacez-le hors du dossier.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterait à côté de la nouvelle sauvegarde, et la restauration refuserait alors le dossier : déplacez-le hors du dossier, ou sauvegardez dans un dossier vide.</translation>
     </message>
@@ -4052,6 +4056,10 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 est un fichier, pas un dossier.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

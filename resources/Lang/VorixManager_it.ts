@@ -2310,6 +2310,10 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
         <translation>Un backup non può sostituirlo: spostalo fuori dalla cartella o scegli un&apos;altra cartella.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 è di sola lettura e non viene mai sostituito: rendetelo scrivibile, o spostatelo fuori dalla cartella.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 resterebbe accanto al nuovo backup e il ripristino rifiuterebbe quindi la cartella: spostalo fuori dalla cartella o esegui il backup in una cartella vuota.</translation>
     </message>
@@ -4052,6 +4056,10 @@ Passare alla versione precedente?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 è un file, non una cartella.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

@@ -2310,6 +2310,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <translation>バックアップはこれを置き換えられません: フォルダーの外へ移動するか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 は読み取り専用のため置き換えられません。書き込み可能にするか、フォルダーの外へ移動してください。</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 は新しいバックアップの隣に残り、復元はそのフォルダーを拒否します: フォルダーの外へ移動するか、空のフォルダーにバックアップしてください。</translation>
     </message>
@@ -4045,6 +4049,10 @@ Do you want to change to the older version?</source>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 はファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 はファイルであり、フォルダーではありません。</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

@@ -2310,6 +2310,10 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
         <translation>Een back-up kan het niet vervangen: verplaats het uit de map, of kies een andere map.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 is alleen-lezen en wordt nooit vervangen: maak het schrijfbaar, of verplaats het uit de map.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zou naast de nieuwe back-up blijven staan, en herstellen zou de map dan weigeren: verplaats het uit de map, of maak de back-up in een lege map.</translation>
     </message>
@@ -4052,6 +4056,10 @@ Wilt u overstappen op de oudere versie?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 is een bestand, geen map.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

@@ -2310,6 +2310,10 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
         <translation>Kopia zapasowa nie może go zastąpić: przenieś go poza folder albo wybierz inny folder.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 jest tylko do odczytu i nigdy nie jest zastępowany: zezwól na zapis lub przenieś go poza folder.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 zostałby obok nowej kopii zapasowej, a przywracanie odrzuciłoby wtedy folder: przenieś go poza folder albo wykonaj kopię do pustego folderu.</translation>
     </message>
@@ -4059,6 +4063,10 @@ Czy chcesz przejść na starszą wersję?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 jest folderem, a nie plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 jest plikiem, a nie folderem.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

@@ -2310,6 +2310,10 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
         <translation>Um backup não pode substituí-lo: mova-o para fora da pasta ou escolha outra pasta.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 é só de leitura e nunca é substituído: torne-o gravável, ou mova-o para fora da pasta.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 ficaria ao lado do novo backup, e a restauração recusaria então a pasta: mova-o para fora da pasta ou faça o backup em uma pasta vazia.</translation>
     </message>
@@ -4052,6 +4056,10 @@ Deseja mudar para a versão mais antiga?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 é um ficheiro, não uma pasta.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

@@ -2310,6 +2310,10 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
         <translation>Bản sao lưu không thể thay thế nó: hãy chuyển nó ra khỏi thư mục, hoặc chọn thư mục khác.</translation>
     </message>
     <message>
+        <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
+        <translation>%1 chỉ được đọc và không bao giờ bị thay thế: hãy cho phép ghi, hoặc chuyển nó ra khỏi thư mục.</translation>
+    </message>
+    <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
         <translation>%1 sẽ nằm lại bên cạnh bản sao lưu mới, và khi đó thao tác khôi phục sẽ từ chối thư mục: hãy chuyển nó ra khỏi thư mục, hoặc sao lưu vào một thư mục trống.</translation>
     </message>
@@ -4045,6 +4049,10 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 là một thư mục, không phải tệp.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder.</source>
+        <translation>%1 là một tệp, không phải thư mục.</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>

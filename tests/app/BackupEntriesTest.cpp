@@ -8,6 +8,7 @@
 #include "app/ReadingText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -130,6 +131,51 @@ private slots:
                      " A backup cannot replace it: move it out of the folder, or choose another "
                      "folder.");
         QCOMPARE(KindsIn(backup.path()), before);
+    }
+
+    // A file marked read-only, which a whole-file write never replaces, at a name a backup or a
+    // restore replaces: refused before anything is written, the file named and why (in the
+    // interface's words and in English for the audit trail), never a full disk; nothing changes.
+    void readOnlyFileIsTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("restore");
+        for (const char *name : kListedNames)
+            QTest::addRow("backup over %s", name) << name << false;
+        QTest::newRow("restore over the user file") << ".ua.bin" << true;
+    }
+    void readOnlyFileIsTold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, restore);
+        QTemporaryDir backup;
+        StartedUserStore admin;
+        FillUserFolder(admin, backup.path());
+        const QString folder = restore ? admin.uaDir : backup.path();
+        const QString path = folder + "/" + name;
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const QMap<QString, QString> before = KindsIn(folder);
+        const QByteArray bytes = ReadWholeFile(path);
+
+        ToldText problem;
+        if (restore) {
+            UserStore::BackupFiles files;
+            QVERIFY(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).IsEmpty());
+            problem = admin.RestoreFiles(files);
+        } else {
+            const UserStore::BackupWritten written =
+                UserStore::WriteBackup(backup.path(), admin.ReadUserFolder());
+            QCOMPARE(int(written.outcome), int(UserStore::BackupOutcome::Refused));
+            problem = written.problem;
+        }
+
+        const QString told = QDir::toNativeSeparators(path) +
+                             " is marked read-only and is never replaced: make it writable, or "
+                             "move it out of the folder.";
+        QCOMPARE(problem.Shown(), told);
+        QCOMPARE(problem.English(), told);
+        QCOMPARE(KindsIn(folder), before);
+        QCOMPARE(ReadWholeFile(path), bytes);
     }
 };
 

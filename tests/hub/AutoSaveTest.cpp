@@ -356,6 +356,71 @@ private slots:
         Entries::RemoveAt(home.filePath(name));
     }
 
+    // A set that holds the download already gets the files it lacks under their names; where
+    // something that is no file stands at one of them, the download goes beside as a new set does
+    // (the held set's files kept, none of them written again) and the status line says what
+    // stands there. A save of the same download again writes nothing more. The held set is the
+    // first one, or one beside a FIFO at the first one's data file.
+    void entryAtAHeldSetsLackingNameSendsItBeside_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("heldBeside");
+        for (const bool heldBeside : {false, true})
+            for (const Entries::HostileEntry kind :
+                 {Entries::HostileEntry::DanglingLink, Entries::HostileEntry::LinkLoop,
+                  Entries::HostileEntry::Fifo, Entries::HostileEntry::Folder,
+                  Entries::HostileEntry::Device})
+                QTest::addRow("%s, held set %s", Entries::HostileName(kind),
+                              heldBeside ? "beside" : "first")
+                    << int(kind) << heldBeside;
+    }
+    void entryAtAHeldSetsLackingNameSendsItBeside()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, heldBeside);
+        const Entries::HostileEntry hostile = Entries::HostileEntry(kind);
+        QTemporaryDir home;
+        if (!tableWindow) {
+            tableWindow = std::make_unique<MainWindow>();
+            ShowLoggerSavingEveryFile(*tableWindow, home.path());
+            GiveSamples(*PartsOf(*tableWindow).mainApp);
+        }
+        CMainApp &app = *PartsOf(*tableWindow).mainApp;
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0x02;
+        if (heldBeside)
+            QVERIFY(Entries::PlaceHostile(Entries::HostileEntry::Fifo,
+                                          home.filePath("LS9A0042_0003.vxl"), ""));
+        SaveAutomatically(*tableWindow);
+        const QString held = heldBeside ? "LS9A0042_0003 (2)" : "LS9A0042_0003";
+        const QString beside = heldBeside ? "LS9A0042_0003 (3)" : "LS9A0042_0003 (2)";
+        const QMap<QString, quint64> heldFiles = FileIdentities(home.path());
+        QCOMPARE(heldFiles.keys(), QStringList{held + ".vxl"});
+        const QString taken = held + ".txt";
+        QVERIFY(Entries::PlaceHostile(hostile, home.filePath(taken), "a file of the user's"));
+
+        app.settings.automtion = 0x02 | 0x04;
+        {
+            const Watchdog watchdog(QTest::currentDataTag());
+            SaveAutomatically(*tableWindow);
+        }
+        QCOMPARE(tableWindow->statusBar()->currentMessage(),
+                 ReadingText::Of(Entries::ReadingOf(hostile), taken) +
+                     " This download was saved beside it as " + beside + ".");
+        QMap<QString, quint64> saved = heldFiles;
+        saved.insert(beside + ".txt", 0);
+        const QMap<QString, quint64> now = FileIdentities(home.path());
+        QCOMPARE(now.keys(), saved.keys());
+        QCOMPARE(now.value(held + ".vxl"), heldFiles.value(held + ".vxl"));
+        QVERIFY(ReadWholeFile(home.filePath(beside + ".txt")).size() > 0);
+
+        SaveAutomatically(*tableWindow);
+        QCOMPARE(FileIdentities(home.path()), now);
+        Entries::RemoveAt(home.filePath(taken));
+        if (heldBeside)
+            Entries::RemoveAt(home.filePath("LS9A0042_0003.vxl"));
+    }
+
     // File > Save keeps the same rule: an entry at its data file's name that is no data file it
     // can read sends the file beside it, and the status line says what stands there.
     void fileSaveGoesBesideAnEntry_data()

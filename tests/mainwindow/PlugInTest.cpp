@@ -1,17 +1,20 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
+#include "common/Entries.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/WindowParts.h"
 
+#include "app/ReadingText.h"
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -159,6 +162,64 @@ private slots:
         QVERIFY(PartsOf(window).followUps.Entries().isEmpty());
         QVERIFY(
             QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // An entry that is no folder where the output folder goes (at the home path, or at the dated
+    // sub-folder below it) is told as what it is; only where nothing is there, as a home path on
+    // a drive not connected (a link that leads nowhere included), is it missing.
+    void entryForTheOutputFolderIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("below");
+        for (const bool below : {false, true})
+            for (const Entries::HostileEntry kind :
+                 {Entries::HostileEntry::DanglingLink, Entries::HostileEntry::LinkLoop,
+                  Entries::HostileEntry::Fifo, Entries::HostileEntry::Device,
+                  Entries::HostileEntry::Unreadable, Entries::HostileEntry::Oversized})
+                QTest::addRow("%s at the %s", Entries::HostileName(kind),
+                              below ? "dated sub-folder" : "home path")
+                    << int(kind) << below;
+        QTest::newRow("file at the home path above the dated sub-folder")
+            << int(Entries::HostileEntry::Unreadable) << false;
+    }
+    void entryForTheOutputFolderIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, below);
+        const Entries::HostileEntry hostile = Entries::HostileEntry(kind);
+        const bool dated = below || QString(QTest::currentDataTag()).contains("above");
+        QTemporaryDir mountPoint;
+        const QString home = mountPoint.filePath("logs");
+        const QString entry = below ? home + "/" + QDate::currentDate().toString("yyyyMMdd") : home;
+        QVERIFY(!below || QDir().mkdir(home));
+        QVERIFY(Entries::PlaceHostile(hostile, entry, "a file of the user's"));
+        FakeVolumes volumes;
+        MainWindow window;
+        CMainApp &app = *PartsOf(window).mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home;
+        app.settings.subFolder = dated ? 0x01 : 0;
+        app.settings.automtion = 0x02;
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
+        app.Timer1Sec();
+
+        DialogAnswerer answers;
+        answers.Press(QMessageBox::Ok);
+        window.Timer();
+        QCOMPARE(answers.texts.size(), 1);
+        const bool link = hostile == Entries::HostileEntry::DanglingLink ||
+                          hostile == Entries::HostileEntry::LinkLoop;
+        if (link && !below) {
+            QVERIFY2(answers.texts.first().startsWith("This home path doesn't exist: " + home),
+                     qPrintable(answers.texts.first()));
+            return;
+        }
+        const bool file = hostile == Entries::HostileEntry::Unreadable ||
+                          hostile == Entries::HostileEntry::Oversized;
+        const QString told = file ? QString("%1 is a file, not a folder.").arg(entry)
+                                  : ReadingText::Of(Entries::ReadingOf(hostile), entry);
+        QCOMPARE(answers.texts.first(),
+                 "Nothing of the download of TakLcd AB123456 was saved: " + told);
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,6 +47,26 @@ QLabel *Label(MainWindow *window, int number)
 QRgb CentreOf(const QIcon &icon)
 {
     return icon.pixmap(120, 120).toImage().pixel(60, 60);
+}
+
+// The start of a baseline greyscale JPEG of width x height pixels as its markers lay it out:
+// start of image, a quantisation table, the frame, a DC and an AC Huffman table of one code each,
+// the scan's header and a little of its data (every block a zero DC difference and an end of
+// block); the rest of the scan is missing, as the decoder is never to reach it.
+QByteArray JpegHeader(quint16 width, quint16 height)
+{
+    auto segment = [](quint8 marker, const QByteArray &body) {
+        const int length = body.size() + 2;
+        return QByteArray("\xFF") + char(marker) + char(length >> 8) + char(length & 0xFF) + body;
+    };
+    const QByteArray oneCode = QByteArray(1, '\x01') + QByteArray(15, '\0') + QByteArray(1, '\0');
+    const QByteArray frame = QByteArray(1, '\x08') + char(height >> 8) + char(height & 0xFF) +
+                             char(width >> 8) + char(width & 0xFF) +
+                             QByteArray("\x01\x01\x11\x00", 4);
+    return QByteArray("\xFF\xD8", 2) + segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01')) +
+           segment(0xC0, frame) + segment(0xC4, QByteArray(1, '\x00') + oneCode) +
+           segment(0xC4, QByteArray(1, '\x10') + oneCode) +
+           segment(0xDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6)) + QByteArray(64, '\0');
 }
 
 } // namespace
@@ -168,6 +189,56 @@ private slots:
                  QIcon(":/Pictures/TalverinLogo128.jpg").pixmap(120, 120).toImage());
         QVERIFY(Button(window.get(), 3)->icon().isNull()); // disabled
         QVERIFY(Button(window.get(), 4)->icon().isNull()); // no picture
+    }
+
+    // A picture of more pixels than its format is decoded at, as its header tells them, is not
+    // decoded: the button shows the default icon and its tip says why. A JPEG, which decodes at
+    // an eighth of each side at the least, is decoded up to 16384 x 16384 pixels (at most
+    // 2048 x 2048 then), never at 8125 x 8125 for a picture of 65000 x 65000.
+    void picturesBeyondTheirBoundAreRefusedAndTold_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("JPEG of 65000 x 65000") << 65000 << false;
+        QTest::newRow("JPEG of 16385 x 16385") << 16385 << false;
+        QTest::newRow("JPEG of 8192 x 8192") << 8192 << true;
+    }
+    void picturesBeyondTheirBoundAreRefusedAndTold()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, shown);
+        const QString picture = Path(QString("large%1.jpg").arg(side));
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(JpegHeader(quint16(side), quint16(side))) > 0);
+        file.close();
+        StoreButton(0, 1, "Cold chain", picture, Path("model17.vxl"));
+        Open();
+        const QImage defaultIcon =
+            QIcon(":/Pictures/TalverinLogo128.jpg").pixmap(120, 120).toImage();
+        QCOMPARE(Button(window.get(), 1)->icon().pixmap(120, 120).toImage() == defaultIcon, !shown);
+        const QString told =
+            QDir::toNativeSeparators(picture) + " is larger than any file of its kind.";
+        QCOMPARE(Button(window.get(), 1)->toolTip().contains(told), !shown);
+    }
+
+    // The pictures are decoded once while their files stay the same; a picture changed on the disk
+    // shows at the next drawing of the buttons (here, a click on another).
+    void changedPictureIsShownAgain()
+    {
+        QImage blue(120, 120, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(Path("changing.png")));
+        StoreButton(0, 1, "Cold chain", Path("changing.png"), Path("model17.vxl"));
+        Open();
+        QCOMPARE(CentreOf(Button(window.get(), 1)->icon()), QColor(Qt::blue).rgb());
+        QTest::mouseClick(Button(window.get(), 4), Qt::LeftButton);
+        QCOMPARE(CentreOf(Button(window.get(), 1)->icon()), QColor(Qt::blue).rgb());
+        QImage green(120, 120, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QVERIFY(green.save(Path("changing.png")));
+        QTest::mouseClick(Button(window.get(), 5), Qt::LeftButton);
+        QCOMPARE(CentreOf(Button(window.get(), 1)->icon()), QColor(Qt::green).rgb());
     }
 
     // Production ticks while no logger is connected leave the prompt of the selected template.
