@@ -1,6 +1,7 @@
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/WindowParts.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -52,12 +54,38 @@ Q_DECLARE_METATYPE(ReturnedUnit)
 // data file as the family reads it. The unit back as the upgrade left it, or with its serial in
 // another stored form the family reads the same, gets its configuration back; a unit of another
 // serial gets nothing.
+// One window serves every row: before a row, the logger of the row before is unplugged and read
+// gone, and no record is left.
 class FirmwareSerialFormsTest : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir home;
+    FakeVolumes volumes;
+    std::unique_ptr<MainWindow> window;
+    SettingsRecord rowStart;
+
 private slots:
-    void initTestCase() { TestSupport::StoreOfflineSettings(); }
+    void initTestCase()
+    {
+        TestSupport::StoreOfflineSettings();
+        window = std::make_unique<MainWindow>();
+        CMainApp &app = *PartsOf(*window).mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0;
+        rowStart = app.settings;
+    }
+    void init()
+    {
+        CMainApp &app = *PartsOf(*window).mainApp;
+        for (const SerialForm &form : SerialForms())
+            volumes.Unplug(form.label);
+        app.Timer1Sec();
+        window->Timer();
+        StartRowIn(app, rowStart);
+    }
+    void cleanupTestCase() { window.reset(); }
 
     void upgradeTakesBackItsUnitInEverySerialForm_data()
     {
@@ -98,14 +126,9 @@ private slots:
         QFETCH(int, awayAt);
         QFETCH(ReturnedUnit, back);
         QFETCH(bool, done);
-        QTemporaryDir home;
         QTemporaryDir files;
-        FakeVolumes volumes;
-        MainWindow window;
+        MainWindow &window = *this->window;
         CMainApp &app = *PartsOf(window).mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
         VxlBuilder logger = LoggerFileBuilder(form.model, form.stored);
         logger.U8(8, 0x02).U16(6, 0xFFFF).U16(form.model == 16 ? 330 : 288, 300);
         if (requested)
