@@ -348,8 +348,8 @@ private slots:
     // Every kind of request against a server that sends a header that never ends, a header over
     // the reply's limit, or a bomb (about 200 KB, under every limit, that inflates to 200 MiB) in
     // each encoding, all six kinds at once: each request ends, at its limit or at its deadline,
-    // and says why; a second request asked for meanwhile gets its reply; and the process's peak
-    // memory grows by much less than 100 MB.
+    // and says why; a second request asked for meanwhile, with the usual deadline however short
+    // theirs, gets its reply; and the process's peak memory grows by much less than 100 MB.
     void hostileRepliesEndAndOthersGoOn_data()
     {
         QTest::addColumn<QString>("name");

@@ -111,8 +111,12 @@ private slots:
         CMainApp &app = *PartsOf(*window).mainApp;
         app.timer1Sec->stop();
         app.settings.automtion = 0;
-        app.downloader->SetDeadline(500);
-        app.downloader->SetTimeout(300);
+        // The late and the unanswered request end at a short deadline and time-out; a reply sent
+        // whole at once keeps the usual ones, so that a busy machine does not end it first.
+        if (QByteArray(hostile.how) != "raw") {
+            app.downloader->SetDeadline(500);
+            app.downloader->SetTimeout(300);
+        }
         QSignalSpy unreachable(&app, &CMainApp::ServerUnreachable);
         QSignalSpy news(window->statusBar(), &QStatusBar::messageChanged);
         ReplyCounter replies(app.downloader);

@@ -1,5 +1,6 @@
 #include "common/ConfigTabForm.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/WindowParts.h"
@@ -109,22 +110,26 @@ QList<FamilyImage> FamilyImages()
 } // namespace
 
 // Showing a logger's configuration on the tab (ConfigToUi) and copying the tab back (UiToConfig)
-// leaves its image as it was.
+// leaves its image as it was. One window serves every row: each row lists its record alone, and
+// showing it fills every field of the tab, whatever the row before left there.
 class ConfigRoundTripTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<MainWindow> window;
+    SettingsRecord rowStart;
 
 private slots:
-    void init()
+    void initTestCase()
     {
         TestSupport::ClearSettingsStore();
         window = std::make_unique<MainWindow>();
         PartsOf(*window).mainApp->timer1Sec->stop();
         PartsOf(*window).mainApp->settings.GMT = 0x09;
+        rowStart = PartsOf(*window).mainApp->settings;
     }
-    void cleanup()
+    void init() { StartRowIn(*PartsOf(*window).mainApp, rowStart); }
+    void cleanupTestCase()
     {
         window.reset();
         TestSupport::ClearSettingsStore();

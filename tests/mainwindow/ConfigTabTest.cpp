@@ -1,6 +1,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/WindowParts.h"
@@ -58,6 +59,8 @@ class ConfigTabTest : public QObject
     Ui_MainWindow *ui = nullptr;
     CMainApp *app = nullptr;
     std::unique_ptr<QTemporaryDir> home;
+    TableRows tableRows;
+    SettingsRecord rowStart;
 
     LoggerRecord &NewRecord(const QString &action)
     {
@@ -95,19 +98,27 @@ class ConfigTabTest : public QObject
     }
 
 private slots:
+    // The rows of a table share a window; each row has an output folder of its own.
     void init()
     {
         home = std::make_unique<QTemporaryDir>();
-        window = std::make_unique<MainWindow>();
-        ui = window->Form();
-        app = PartsOf(*window).mainApp;
+        if (tableRows.LaterRow()) {
+            StartRowIn(*app, rowStart);
+            ui->statusBar->clearMessage();
+        } else {
+            window.reset();
+            window = std::make_unique<MainWindow>();
+            ui = window->Form();
+            app = PartsOf(*window).mainApp;
+            app->settings.modeCelsius = true;
+            app->settings.subFolder = 0;
+            app->settings.automtion = 0;
+            app->settings.language = 3;
+            rowStart = app->settings;
+        }
         app->settings.HomePath = home->path();
-        app->settings.modeCelsius = true;
-        app->settings.subFolder = 0;
-        app->settings.automtion = 0;
-        app->settings.language = 3;
     }
-    void cleanup()
+    void cleanupTestCase()
     {
         window.reset();
         home.reset();

@@ -1,6 +1,7 @@
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/Shortcut.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -164,6 +165,7 @@ class FieldTextTest : public QObject
     std::unique_ptr<MainWindow> window;
     Ui_MainWindow *ui = nullptr;
     CMainApp *app = nullptr;
+    SettingsRecord rowStart;
 
     // A record of the family shown in the configuration tab: a new one, or for Tor a file.
     LoggerRecord &Shown(const FormFamily &family)
@@ -187,24 +189,31 @@ class FieldTextTest : public QObject
     }
 
 private slots:
-    void initTestCase() { TestSupport::StoreOfflineSettings(); }
-
-    void init()
+    // One window serves every row: each row shows records of its own, in an output folder of its
+    // own.
+    void initTestCase()
     {
-        home = std::make_unique<QTemporaryDir>();
+        TestSupport::StoreOfflineSettings();
         window = std::make_unique<MainWindow>();
         ui = window->Form();
         app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
-        app->settings.HomePath = home->path();
         app->settings.subFolder = 0;
         app->settings.automtion = 0;
         app->settings.language = 3;
         app->settings.userMaintenance = 1;
         app->settings.pdfstatus = 0x01;
+        rowStart = app->settings;
+    }
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        StartRowIn(*app, rowStart);
+        app->settings.HomePath = home->path();
+        ui->statusBar->clearMessage();
     }
     // The window stores its settings as it closes: the next test starts from none.
-    void cleanup()
+    void cleanupTestCase()
     {
         window.reset();
         home.reset();

@@ -3,6 +3,7 @@
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/WindowParts.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -86,12 +88,38 @@ Q_DECLARE_METATYPE(ReturnedUnit)
 // data file as the family reads it. The unit back as the upgrade left it, or with its serial in
 // another stored form the family reads the same, gets its configuration back; a unit of another
 // serial gets nothing.
+// One window serves every row: before a row, the logger of the row before is unplugged and read
+// gone, and no record is left.
 class FirmwareSerialFormsTest : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir home;
+    FakeVolumes volumes;
+    std::unique_ptr<MainWindow> window;
+    SettingsRecord rowStart;
+
 private slots:
-    void initTestCase() { TestSupport::StoreOfflineSettings(); }
+    void initTestCase()
+    {
+        TestSupport::StoreOfflineSettings();
+        window = std::make_unique<MainWindow>();
+        CMainApp &app = *PartsOf(*window).mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0;
+        rowStart = app.settings;
+    }
+    void init()
+    {
+        CMainApp &app = *PartsOf(*window).mainApp;
+        for (const SerialForm &form : SerialForms())
+            volumes.Unplug(form.label);
+        app.Timer1Sec();
+        window->Timer();
+        StartRowIn(app, rowStart);
+    }
+    void cleanupTestCase() { window.reset(); }
 
     void upgradeTakesBackItsUnitInEverySerialForm_data()
     {
@@ -132,13 +160,12 @@ private slots:
         QFETCH(int, awayAt);
         QFETCH(ReturnedUnit, back);
         QFETCH(bool, done);
-        QTemporaryDir home;
         QTemporaryDir files;
-        FakeVolumes volumes;
-        MainWindow window;
+        // A folder of the row's own: each row counts the sets its download saves.
+        QTemporaryDir saves;
+        MainWindow &window = *this->window;
         CMainApp &app = *PartsOf(window).mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
+        app.settings.HomePath = saves.path();
         app.settings.automtion = Automation::SaveVxl | Automation::SaveTxt;
         VxlBuilder logger = LoggerFileBuilder(form.model, form.stored);
         logger.U8(8, 0x02).U16(6, 0xFFFF).U16(form.model == 16 ? 330 : 288, 300);
@@ -157,7 +184,7 @@ private slots:
         plug(plugged);
         QCOMPARE(app.loggers.size(), 1);
         QCOMPARE(app.loggers.first().serial, form.read);
-        const QMap<QString, QByteArray> saved = FilesBelow(home.path());
+        const QMap<QString, QByteArray> saved = FilesBelow(saves.path());
         QCOMPARE(saved.size(), 2);
         const QString name = LoggerName(app.loggers.first());
         CFirmware dialog(&app, &window, *PartsOf(window).auditTrail, &app.loggers[0]);
@@ -183,7 +210,7 @@ private slots:
             volumes.Unplug(form.label);
             app.Timer1Sec();
             plug(written);
-            QCOMPARE(FilesBelow(home.path()), saved);
+            QCOMPARE(FilesBelow(saves.path()), saved);
             return;
         }
         QVERIFY2(info.startsWith("The logger read from ") &&

@@ -1,5 +1,6 @@
 #include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -23,6 +24,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -432,14 +434,36 @@ QString Normal(const QString &text, Form form)
 Q_DECLARE_METATYPE(Trip)
 
 // One logger, one story: the Data tab and the data report saved from the window give every
-// figure they both show alike.
+// figure they both show alike. One window serves every row: before a row, the logger of the row
+// before is unplugged and read gone, no record is left and the output folder is empty.
 class WindowReportFiguresTest : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<DownloadDesk> shared;
+    SettingsRecord rowStart;
+
 private slots:
+    void initTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+        shared = std::make_unique<DownloadDesk>();
+        rowStart = shared->app.settings;
+    }
     void init()
     {
+        for (const int model : kAllModels)
+            shared->volumes.Unplug(VolumeLabel(model));
+        shared->app.Timer1Sec();
+        shared->window.Timer();
+        StartRowIn(shared->app, rowStart);
+        QDir home(shared->home.path());
+        QVERIFY(home.removeRecursively() && home.mkpath("."));
+    }
+    void cleanupTestCase()
+    {
+        shared.reset();
         TestSupport::ClearSettingsStore();
         TestSupport::StoreOfflineSettings();
     }
@@ -489,7 +513,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(Trip, trip);
         QFETCH(ExpectedFigures, expected);
-        DownloadDesk desk;
+        DownloadDesk &desk = *shared;
         desk.Plug(VolumeLabel(model), TripFile(model, trip));
         QCOMPARE(desk.app.loggers.size(), 1);
         desk.ui->m_tabWidget->setCurrentWidget(DataPageOf(desk.ui));
@@ -540,7 +564,7 @@ private slots:
     void springGapStartShownAlike()
     {
         const LocalZone berlin("Europe/Berlin");
-        DownloadDesk desk;
+        DownloadDesk &desk = *shared;
         desk.app.settings.csvSepIndex = 1;
         VxlBuilder file = LoggerFileBuilder(17, "GAP00042", {2150, 2160, 2170});
         // 2026-03-29 02:30:00, a Sunday.
@@ -656,7 +680,7 @@ private slots:
         QFETCH(QString, started);
         QFETCH(QString, stopped);
         const LocalZone local(zone);
-        DownloadDesk desk;
+        DownloadDesk &desk = *shared;
         desk.app.settings.csvSepIndex = 1;
         desk.app.settings.showStatistics = true;
         QList<quint16> temperatures;

@@ -395,8 +395,9 @@ public:
     }
 
     // Every page of a document, read by one pdftotext run, words drawn beyond the page's edges
-    // too (at coordinates below zero or past the page's size).
-    static QList<Page> ReadPages(const QString &path)
+    // too (at coordinates below zero or past the page's size); only the page given (from 1) when
+    // one is, so that a check of one page does not read the whole document.
+    static QList<Page> ReadPages(const QString &path, int only = 0)
     {
         const QString widened = path + ".widened.pdf";
         QFile copy(widened);
@@ -405,7 +406,7 @@ public:
             copy.write(bytes) != bytes.size())
             return {};
         copy.close();
-        QList<Page> pages = ReadPagesAsDrawn(widened);
+        QList<Page> pages = ReadPagesAsDrawn(widened, only);
         for (Page &page : pages) {
             page.width -= 2 * kReadMargin;
             page.height -= 2 * kReadMargin;
@@ -419,10 +420,14 @@ public:
         return pages;
     }
 
-    // Every page of a document as pdftotext reads it: words wholly beyond the page dropped.
-    static QList<Page> ReadPagesAsDrawn(const QString &path)
+    // Every page of a document as pdftotext reads it, or only the page given (from 1): words
+    // wholly beyond the page dropped.
+    static QList<Page> ReadPagesAsDrawn(const QString &path, int only = 0)
     {
-        return BoxesOf(ToolOutput("pdftotext", {"-bbox-layout", path, "-"}));
+        const QStringList range =
+            only > 0 ? QStringList{"-f", QString::number(only), "-l", QString::number(only)}
+                     : QStringList{};
+        return BoxesOf(ToolOutput("pdftotext", range + QStringList{"-bbox-layout", path, "-"}));
     }
 
     // The pages of pdftotext's -bbox-layout output, read tag by tag: its elements are the page
@@ -517,7 +522,7 @@ public:
     // The words of one page (from 1).
     static QList<Word> Words(const QString &path, int page)
     {
-        return ReadPages(path).value(page - 1).words;
+        return ReadPages(path, page).value(0).words;
     }
 
     QTemporaryDir folder;

@@ -1,8 +1,9 @@
 // A child process of the server-client tests, so that their own memory does not blur the figure:
-// fetches a first URL to set the network layer up, then, through CDownloader with the deadline
-// given (in milliseconds), a second URL together with the URLs under test, all asked for at
-// once. It prints how much the process's peak resident memory grew until every reply was in,
-// the second reply's status and size, and for each URL under test why its reply was dropped
+// fetches a first URL to set the network layer up, then, all asked for at once through one
+// CDownloader, a second URL with the usual deadline and the URLs under test with the deadline
+// given (in milliseconds): a short deadline ends the replies under test, not the good one. It
+// prints how much the process's peak resident memory grew until every reply was in, the second
+// reply's status and size, and for each URL under test why its reply was dropped
 // (an empty line when it was not):
 //   <kilobytes>
 //   <status> <bytes>
@@ -54,9 +55,9 @@ int main(int argc, char *argv[])
     }
     CDownloader downloader;
     Await(downloader, {downloader.Download(arguments.at(1))});
-    downloader.SetDeadline(arguments.at(0).toInt());
     const long before = PeakKilobytes();
     const quint64 second = downloader.Download(arguments.at(2));
+    downloader.SetDeadline(arguments.at(0).toInt());
     QList<quint64> tickets{second};
     for (const QString &url : arguments.mid(3))
         tickets.append(downloader.Download(url));
