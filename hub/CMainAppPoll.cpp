@@ -62,9 +62,7 @@ QString ScanVolumes(CMainApp &app, quint16 modelCode, PollTick &tick,
 // connected already, its volume is absent or its data file cannot be read. A logger whose
 // restart the production chain awaits is read at its own data file whatever else of its family
 // is connected. The mounted volumes are taken at the tick's first look for a volume.
-template <typename Model>
-bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record,
-                   PollTick &tick)
+template <typename Model> bool ReadNewLogger(CMainApp &app, LoggerRecord &record, PollTick &tick)
 {
     auto model = std::make_shared<Model>(&app);
     // Bound before it is read: a volume replaced meanwhile ends the record at once.
@@ -85,7 +83,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
         return false;
     }
     app.PlaySound("://Sound/Connected.wav");
-    record.*slot = model;
+    record.model = model;
     record.modelCode = Model::modelCode;
     model->ToRecording(&record);
     record.passwordPending = !record.password.isEmpty();
@@ -99,13 +97,13 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
 // At most one newly plugged logger read into record, in the family order 17, 18, 16, 33.
 bool ReadOneNewLogger(CMainApp &app, LoggerRecord &record, PollTick &tick)
 {
-    if (ReadNewLogger(app, &LoggerRecord::takLcd, record, tick)) {
+    if (ReadNewLogger<CTakLcd>(app, record, tick)) {
         record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(app, &LoggerRecord::takLcdMu, record, tick) ||
-               ReadNewLogger(app, &LoggerRecord::takMu, record, tick)) {
+    } else if (ReadNewLogger<CTakLcdMu>(app, record, tick) ||
+               ReadNewLogger<CTakMu>(app, record, tick)) {
         record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(app, &LoggerRecord::oTub, record, tick)) {
-        record.oTub->FetchCalCoef(record);
+    } else if (ReadNewLogger<CoTub>(app, record, tick)) {
+        record.ModelAs<CoTub>()->FetchCalCoef(record);
     } else {
         return false;
     }

@@ -349,9 +349,9 @@ QString CPdf::FinishLoggerTemplate(const QString &path)
 
 QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
 {
-    if (record == nullptr || !record->takLcd)
+    if (record == nullptr || !record->ModelAs<CTakLcd>())
         return tr("The logger PDF needs a TakLcd logger.");
-    CTakLcd &model = *record->takLcd;
+    CTakLcd &model = *record->ModelAs<CTakLcd>();
     const QByteArray &image = model.image;
     const TemplateLayout layout{
         &Family::takLcd,
@@ -374,9 +374,9 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
 
 QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
 {
-    if (record == nullptr || !record->oTub)
+    if (record == nullptr || !record->ModelAs<CoTub>())
         return tr("The logger PDF needs an oTub logger.");
-    CoTub &model = *record->oTub;
+    CoTub &model = *record->ModelAs<CoTub>();
     const QByteArray &image = model.image;
     StartLoggerTemplate(CoTub::modelCode);
     AddLetterPage();
@@ -439,9 +439,9 @@ QString CPdf::CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout l
 
 QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
 {
-    if (record == nullptr || !record->takLcdMu)
+    if (record == nullptr || !record->ModelAs<CTakLcdMu>())
         return tr("The logger PDF needs a TakLcdMu logger.");
-    CTakLcdMu &model = *record->takLcdMu;
+    CTakLcdMu &model = *record->ModelAs<CTakLcdMu>();
     const QByteArray &image = model.image;
     const LoggerFamily &family = Family::takLcdMu;
     const QString name = TemplateText(image, family.deviceName);
@@ -464,9 +464,9 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
 
 QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
 {
-    if (record == nullptr || !record->takMu)
+    if (record == nullptr || !record->ModelAs<CTakMu>())
         return tr("The logger PDF needs a TakMu logger.");
-    CTakMu &model = *record->takMu;
+    CTakMu &model = *record->ModelAs<CTakMu>();
     const QByteArray &image = model.image;
     const LoggerFamily &family = Family::takMu;
     const QString name = TemplateText(image, family.deviceName);

@@ -233,7 +233,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
 
 bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, const QString &path)
 {
-    if (!record->takLcd)
+    if (!record->ModelAs<CTakLcd>())
         return false;
     const RecordImage image(*record);
     const bool calibrated = !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
@@ -253,7 +253,7 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
 bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal,
                          const QList<DataSample> &external, const QString &path)
 {
-    if (!record->oTub)
+    if (!record->ModelAs<CoTub>())
         return false;
     const RecordImage image(*record);
     NewReportDocument(IdentityTexts(image, OTubImage::deviceName));
@@ -306,7 +306,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
 
 bool CPdf::CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, const QString &path)
 {
-    if (!record->takLcdMu || table == nullptr)
+    if (!record->ModelAs<CTakLcdMu>() || table == nullptr)
         return false;
     const RecordImage image(*record);
     const QString deviceName = image.Text(TakLcdMuImage::deviceName);
@@ -320,7 +320,7 @@ bool CPdf::CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, co
 
 bool CPdf::CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const QString &path)
 {
-    if (!record->takMu || table == nullptr)
+    if (!record->ModelAs<CTakMu>() || table == nullptr)
         return false;
     const RecordImage image(*record);
     const QString deviceName = image.Text(TakMuImage::deviceName);

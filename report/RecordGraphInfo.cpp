@@ -51,21 +51,21 @@ void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &win
 
 const ReportGraph *ReportScaleOf(LoggerRecord &record, int graph)
 {
-    if (record.takLcd && graph == 1) {
-        record.takLcd->GraphScale(&record);
-        return record.takLcd.get();
+    if (record.ModelAs<CTakLcd>() && graph == 1) {
+        record.ModelAs<CTakLcd>()->GraphScale(&record);
+        return record.ModelAs<CTakLcd>();
     }
-    if (record.oTub && graph == 1) {
-        record.oTub->GraphScale(&record);
-        return record.oTub.get();
+    if (record.ModelAs<CoTub>() && graph == 1) {
+        record.ModelAs<CoTub>()->GraphScale(&record);
+        return record.ModelAs<CoTub>();
     }
-    if (record.takLcdMu) {
-        record.takLcdMu->GraphScale(graph - 1, &record);
-        return record.takLcdMu.get();
+    if (record.ModelAs<CTakLcdMu>()) {
+        record.ModelAs<CTakLcdMu>()->GraphScale(graph - 1, &record);
+        return record.ModelAs<CTakLcdMu>();
     }
-    if (record.takMu) {
-        record.takMu->GraphScale(graph - 1, &record);
-        return record.takMu.get();
+    if (record.ModelAs<CTakMu>()) {
+        record.ModelAs<CTakMu>()->GraphScale(graph - 1, &record);
+        return record.ModelAs<CTakMu>();
     }
     return nullptr;
 }

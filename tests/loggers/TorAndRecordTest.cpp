@@ -120,12 +120,12 @@ private slots:
             QList<LoggerRecord> loggers;
             LoggerRecord record;
             QVERIFY(CreateModel(record, 17, app.get()));
-            record.takLcd->NewFile();
-            watch = record.takLcd.get();
+            record.ModelAs<CTakLcd>()->NewFile();
+            watch = record.ModelAs<CTakLcd>();
             loggers.append(record);
             LoggerRecord copy = loggers.first();
-            ImageBytes::SetU32(copy.takLcd->image, 12, 900);
-            QCOMPARE(ImageBytes::U32(loggers.first().takLcd->image, 12), 900u);
+            ImageBytes::SetU32(copy.ModelAs<CTakLcd>()->image, 12, 900);
+            QCOMPARE(ImageBytes::U32(loggers.first().ModelAs<CTakLcd>()->image, 12), 900u);
             loggers.removeFirst();
             QVERIFY(watch);
         }
