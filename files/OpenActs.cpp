@@ -110,8 +110,8 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         LoggerRecord record;
         if (!CreateModel(record, code, mainApp))
             continue;
-        if (record.ModelAs<CTor>()) {
-            if (!record.ModelAs<CTor>()->ReadFile(path, record.internal))
+        if (CTor *tor = record.ModelAs<CTor>()) {
+            if (!tor->ReadFile(path, record.internal))
                 continue;
             record.fileName = path;
             record.filePath = path;
@@ -150,8 +150,7 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         LoggerRecord &added = mainApp->loggers.last();
         openWindow.FollowListedRecord(added, FollowUps::Refresh);
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
-        if (added.ModelAs<CoTub>())
-            added.ModelAs<CoTub>()->FetchCalCoef(added);
+        added.model->FetchCalCoef(added);
         graphTab.PlotSelected(true);
         openWindow.UpdateReportTable(mainApp->CurrentIndex());
         openWindow.SwitchTabForNewLogger();

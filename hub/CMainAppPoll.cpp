@@ -61,7 +61,8 @@ QString ScanVolumes(CMainApp &app, quint16 modelCode, PollTick &tick,
 // Reads a newly plugged logger of the family of Model into record; false when the family is
 // connected already, its volume is absent or its data file cannot be read. A logger whose
 // restart the production chain awaits is read at its own data file whatever else of its family
-// is connected. The mounted volumes are taken at the tick's first look for a volume.
+// is connected. The mounted volumes are taken at the tick's first look for a volume. The family
+// then does what it does once its logger is read (LoggerModel::Plugged).
 template <typename Model> bool ReadNewLogger(CMainApp &app, LoggerRecord &record, PollTick &tick)
 {
     auto model = std::make_shared<Model>(&app);
@@ -91,23 +92,19 @@ template <typename Model> bool ReadNewLogger(CMainApp &app, LoggerRecord &record
     record.volumeRoot = root;
     record.volumeSerial = Model::Description().FileSerial(model->image);
     model->Statistics(&record, false);
+    model->Plugged(record);
     return true;
 }
 
 // At most one newly plugged logger read into record, in the family order 17, 18, 16, 33.
 bool ReadOneNewLogger(CMainApp &app, LoggerRecord &record, PollTick &tick)
 {
-    if (ReadNewLogger<CTakLcd>(app, record, tick)) {
-        record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger<CTakLcdMu>(app, record, tick) ||
-               ReadNewLogger<CTakMu>(app, record, tick)) {
-        record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger<CoTub>(app, record, tick)) {
-        record.ModelAs<CoTub>()->FetchCalCoef(record);
-    } else {
-        return false;
+    for (const auto read : {&ReadNewLogger<CTakLcd>, &ReadNewLogger<CTakLcdMu>,
+                            &ReadNewLogger<CTakMu>, &ReadNewLogger<CoTub>}) {
+        if (read(app, record, tick))
+            return true;
     }
-    return true;
+    return false;
 }
 
 } // namespace

@@ -26,13 +26,6 @@ template <typename Model, typename Visitor> bool VisitIfPresent(Model *model, Vi
     return true;
 }
 
-// The TakLcdMu model object of a record of that family (its LCD menu, its PDF's ranges); null for
-// a record of any other family or without its object.
-inline CTakLcdMu *TakLcdMuOf(const LoggerRecord &record)
-{
-    return record.modelCode == CTakLcdMu::modelCode ? record.ModelAs<CTakLcdMu>() : nullptr;
-}
-
 // Calls visit with the model object of a TakLcd, TakLcdMu or TakMu record; false, with nothing
 // called, for any other family.
 template <typename Visitor> bool VisitTakModel(LoggerRecord &record, Visitor &&visit)

@@ -51,23 +51,7 @@ void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &win
 
 const ReportGraph *ReportScaleOf(LoggerRecord &record, int graph)
 {
-    if (record.ModelAs<CTakLcd>() && graph == 1) {
-        record.ModelAs<CTakLcd>()->GraphScale(&record);
-        return record.ModelAs<CTakLcd>();
-    }
-    if (record.ModelAs<CoTub>() && graph == 1) {
-        record.ModelAs<CoTub>()->GraphScale(&record);
-        return record.ModelAs<CoTub>();
-    }
-    if (record.ModelAs<CTakLcdMu>()) {
-        record.ModelAs<CTakLcdMu>()->GraphScale(graph - 1, &record);
-        return record.ModelAs<CTakLcdMu>();
-    }
-    if (record.ModelAs<CTakMu>()) {
-        record.ModelAs<CTakMu>()->GraphScale(graph - 1, &record);
-        return record.ModelAs<CTakMu>();
-    }
-    return nullptr;
+    return record.model != nullptr ? record.model->ReportScale(record, graph) : nullptr;
 }
 
 std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record)
