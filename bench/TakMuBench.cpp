@@ -20,7 +20,7 @@ LoggerRecord FullMemoryRecord()
 {
     LoggerRecord record;
     CreateModel(record, CTakMu::modelCode, application);
-    CTakMu &model = *record.takMu;
+    CTakMu &model = *record.ModelAs<CTakMu>();
     model.NewFile("TakMu");
     VxlFile::SetBcdTime(model.image, Vxl::startTimeOffset,
                         QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
@@ -40,7 +40,7 @@ void TakMuDecodeAndStatistics(benchmark::State &state)
 {
     LoggerRecord record = FullMemoryRecord();
     for (auto _ : state) {
-        record.takMu->Statistics(&record, false);
+        record.ModelAs<CTakMu>()->Statistics(&record, false);
         benchmark::DoNotOptimize(record.rangeAvg1);
     }
     state.SetItemsProcessed(state.iterations() * TakMuImage::capacity);
@@ -51,9 +51,9 @@ void TakMuDecodeStatisticsAndReassessment(benchmark::State &state)
 {
     LoggerRecord record = FullMemoryRecord();
     for (auto _ : state) {
-        record.takMu->Statistics(&record, false);
-        record.takMu->Reassess(&record);
-        benchmark::DoNotOptimize(record.takMu->image.constData());
+        record.ModelAs<CTakMu>()->Statistics(&record, false);
+        record.ModelAs<CTakMu>()->Reassess(&record);
+        benchmark::DoNotOptimize(record.ModelAs<CTakMu>()->image.constData());
     }
     state.SetItemsProcessed(state.iterations() * TakMuImage::capacity);
 }

@@ -107,7 +107,7 @@ std::optional<ConfigPage::BeyondTab> ConfigTab::Show(LoggerRecord &record)
 {
     formRecord = RecordKey::Of(record);
     shownValues = ConfigPage::ShownValues(formRecord);
-    if (record.tor) {
+    if (record.ModelAs<CTor>()) {
         record.modelCode = CTor::modelCode;
         CTorConfigUi::ConfigToUi(Form(), &record);
         // A Tor logger is not configured through its volume.
@@ -153,7 +153,7 @@ void ConfigTab::Store()
     LoggerRecord *record = ShownRecord();
     if (!record)
         return;
-    if (record->tor) {
+    if (record->ModelAs<CTor>()) {
         CTorConfigUi::UiToConfig(Form(), record);
         return;
     }

@@ -120,7 +120,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     // run then works on a model object of its own: what is typed into the tab while it runs goes
     // to the listed record alone, neither into this run's image nor into its logger PDF.
     LoggerRecord record = *found;
-    if (record.tor || ModelImage(record) == nullptr)
+    if (ModelImage(record) == nullptr)
         return false;
     *ModelImage(record) = window.ApplyTabEdits(act, *ModelImage(record));
     SeparateModel(record);

@@ -2,10 +2,10 @@
 
 #include "dialogs/DialogTitle.h"
 #include "dialogs/WindowFit.h"
-#include "loggers/CTakLcdMu.h"
-#include "loggers/ImageBytes.h"
+#include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
+#include "report/RecordImage.h"
 #include "ui_CLcdMenu.h"
 
 namespace {
@@ -33,10 +33,11 @@ CLcdMenu::CLcdMenu(QWidget *, const LoggerRecord *record) : QDialog(nullptr), ui
     KeepOnScreen(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());
-    if (const CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr) {
-        const QByteArray &image = model->image;
-        menuWord = ImageBytes::U16(image, TakLcdMuImage::lcdMenuWord);
-        humidity = (ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity) != 0;
+    const LoggerFamily *family = FamilyOf(record);
+    if (family != nullptr && family->lcdMenuWord >= 0 && record->model != nullptr) {
+        const RecordImage image(*record);
+        menuWord = image.U16(family->lcdMenuWord);
+        humidity = (image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity) != 0;
     }
     SetMenuWord();
 }

@@ -110,15 +110,16 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         LoggerRecord record;
         if (!CreateModel(record, code, mainApp))
             continue;
-        if (record.tor) {
-            if (!record.tor->ReadFile(path, record.internal))
+        if (CTor *tor = record.ModelAs<CTor>()) {
+            if (!tor->ReadFile(path, record.internal))
                 continue;
             record.fileName = path;
             record.filePath = path;
             record.fromFile = 1;
             int shown = -1;
             for (int i = 0; i < mainApp->loggers.size(); ++i)
-                if (mainApp->loggers.at(i).tor && mainApp->loggers.at(i).fileName == path)
+                if (mainApp->loggers.at(i).ModelAs<CTor>() &&
+                    mainApp->loggers.at(i).fileName == path)
                     shown = i;
             if (shown < 0) {
                 mainApp->loggers.append(record);
@@ -149,8 +150,7 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         LoggerRecord &added = mainApp->loggers.last();
         openWindow.FollowListedRecord(added, FollowUps::Refresh);
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
-        if (added.oTub)
-            added.oTub->FetchCalCoef(added);
+        added.model->FetchCalCoef(added);
         graphTab.PlotSelected(true);
         openWindow.UpdateReportTable(mainApp->CurrentIndex());
         openWindow.SwitchTabForNewLogger();

@@ -61,10 +61,9 @@ QString ScanVolumes(CMainApp &app, quint16 modelCode, PollTick &tick,
 // Reads a newly plugged logger of the family of Model into record; false when the family is
 // connected already, its volume is absent or its data file cannot be read. A logger whose
 // restart the production chain awaits is read at its own data file whatever else of its family
-// is connected. The mounted volumes are taken at the tick's first look for a volume.
-template <typename Model>
-bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record,
-                   PollTick &tick)
+// is connected. The mounted volumes are taken at the tick's first look for a volume. The family
+// then does what it does once its logger is read (LoggerModel::Plugged).
+template <typename Model> bool ReadNewLogger(CMainApp &app, LoggerRecord &record, PollTick &tick)
 {
     auto model = std::make_shared<Model>(&app);
     // Bound before it is read: a volume replaced meanwhile ends the record at once.
@@ -85,7 +84,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
         return false;
     }
     app.PlaySound("://Sound/Connected.wav");
-    record.*slot = model;
+    record.model = model;
     record.modelCode = Model::modelCode;
     model->ToRecording(&record);
     record.passwordPending = !record.password.isEmpty();
@@ -93,23 +92,19 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     record.volumeRoot = root;
     record.volumeSerial = Model::Description().FileSerial(model->image);
     model->Statistics(&record, false);
+    model->Plugged(record);
     return true;
 }
 
 // At most one newly plugged logger read into record, in the family order 17, 18, 16, 33.
 bool ReadOneNewLogger(CMainApp &app, LoggerRecord &record, PollTick &tick)
 {
-    if (ReadNewLogger(app, &LoggerRecord::takLcd, record, tick)) {
-        record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(app, &LoggerRecord::takLcdMu, record, tick) ||
-               ReadNewLogger(app, &LoggerRecord::takMu, record, tick)) {
-        record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(app, &LoggerRecord::oTub, record, tick)) {
-        record.oTub->FetchCalCoef(record);
-    } else {
-        return false;
+    for (const auto read : {&ReadNewLogger<CTakLcd>, &ReadNewLogger<CTakLcdMu>,
+                            &ReadNewLogger<CTakMu>, &ReadNewLogger<CoTub>}) {
+        if (read(app, record, tick))
+            return true;
     }
-    return true;
+    return false;
 }
 
 } // namespace

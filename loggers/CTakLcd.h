@@ -51,6 +51,8 @@ public:
     // Report graph: y scale, column and threshold heights, reading histogram (ReportGraph). The
     // scale holds the record's drawn readings when given it, else it is the image's own.
     void GraphScale(const LoggerRecord *record = nullptr);
+    // Graph 1's scale; no graph 2.
+    const ReportGraph *ReportScale(const LoggerRecord &record, int graph) override;
     QDateTime TripTimeAt(int k) const;
     int GraphPixel(const LoggerRecord *record, int k) const;
     int BarScale(int value) const;
@@ -62,6 +64,8 @@ public:
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
+    // When the logger's PDF was made, into record.
+    void Plugged(LoggerRecord &record) override;
 
     quint8 byte290AtDownload = 0;
     // The configuration state byte as the logger held it when it was read.

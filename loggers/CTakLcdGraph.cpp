@@ -16,6 +16,14 @@ void CTakLcd::GraphScale(const LoggerRecord *record)
               owner->settings.modeCelsius, *this, DrawnOf(record, {0}, 0, count));
 }
 
+const ReportGraph *CTakLcd::ReportScale(const LoggerRecord &record, int graph)
+{
+    if (graph != 1)
+        return nullptr;
+    GraphScale(&record);
+    return this;
+}
+
 QDateTime CTakLcd::TripTimeAt(int k) const
 {
     return ReportGraph::TripTimeAt(image, k);

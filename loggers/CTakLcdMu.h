@@ -63,6 +63,8 @@ public:
     // and threshold heights, reading histogram (CTakLcdMuGraph.cpp). The scale holds the record's
     // drawn readings when given it, else it is the image's own.
     void GraphScale(int channel, const LoggerRecord *record = nullptr);
+    // The scale of graph 1 or 2 (channel 0 or 1).
+    const ReportGraph *ReportScale(const LoggerRecord &record, int graph) override;
     QDateTime TripTimeAt(int k, int channel = 0) const;
     void GraphPixel(const LoggerRecord *record, int k, int channel, int *minPixel,
                     int *maxPixel) const;
@@ -76,6 +78,8 @@ public:
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
+    // When the logger's PDF was made, into record.
+    void Plugged(LoggerRecord &record) override;
 
     quint8 byte290AtDownload = 0;
     // The configuration state byte as the logger held it when it was read.

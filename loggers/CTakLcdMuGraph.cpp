@@ -21,6 +21,12 @@ int LastBefore(const QList<double> &times, const QDateTime &t)
 
 } // namespace
 
+const ReportGraph *CTakLcdMu::ReportScale(const LoggerRecord &record, int graph)
+{
+    GraphScale(graph - 1, &record);
+    return this;
+}
+
 void CTakLcdMu::GraphScale(int channel, const LoggerRecord *record)
 {
     const bool celsius = owner->settings.modeCelsius;

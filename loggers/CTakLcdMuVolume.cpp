@@ -3,6 +3,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerPdfPatch.h"
+#include "loggers/LoggerRecord.h"
 #include "loggers/TakLcdMuImage.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,11 @@ QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
     const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(
         LoggerPdfPatch::Label(label, kLanguageChinese, true));
     return LoggerPdfFile::CreatedAt(dataFilePath, QString::fromLatin1(gbk));
+}
+
+void CTakLcdMu::Plugged(LoggerRecord &record)
+{
+    record.pdfCreatedTime = PdfCreatedAt(record.filePath);
 }
 
 QString CTakLcdMu::PatchPdf(const QString &path)

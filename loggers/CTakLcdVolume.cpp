@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerPdfPatch.h"
+#include "loggers/LoggerRecord.h"
 #include "loggers/TakLcdImage.h"
 
 namespace Field = TakLcdImage;
@@ -21,6 +22,11 @@ QDateTime CTakLcd::PdfCreatedAt(const QString &dataFilePath)
     const QDateTime created = LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
     // Templates in Chinese and Japanese carry the English label.
     return created.isValid() ? created : LoggerPdfFile::CreatedAt(dataFilePath, "File Created at:");
+}
+
+void CTakLcd::Plugged(LoggerRecord &record)
+{
+    record.pdfCreatedTime = PdfCreatedAt(record.filePath);
 }
 
 QString CTakLcd::PatchPdf(const QString &path)

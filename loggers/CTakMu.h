@@ -36,6 +36,9 @@ public:
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
+    // When the logger's PDF was made, into record, read as the TakLcdMu's
+    // (CTakLcdMu::PdfCreatedAt).
+    void Plugged(LoggerRecord &record) override;
 
     // Data files
     bool ReadFile(const QString &path, bool wholeFile);
@@ -69,6 +72,8 @@ public:
     // and threshold heights, reading histogram (CTakMuGraph.cpp). The scale holds the record's
     // drawn readings when given it, else it is the image's own.
     void GraphScale(int channel, const LoggerRecord *record = nullptr);
+    // The scale of graph 1 or 2 (channel 0 or 1).
+    const ReportGraph *ReportScale(const LoggerRecord &record, int graph) override;
     QDateTime TripTimeAt(int k) const;
     int GraphPixel(const LoggerRecord *record, int k, int channel, int *low, int *high) const;
     int BarScale(int value) const;

@@ -93,7 +93,7 @@ void CTakMu::NewFile(const QString &modelId)
 
 void CTakMu::ResetConfig(LoggerRecord *record)
 {
-    CTakMu *model = record->takMu.get();
+    CTakMu *model = record->ModelAs<CTakMu>();
     if (!model)
         return;
     const SettingsRecord &settings = owner->settings;

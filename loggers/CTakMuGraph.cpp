@@ -17,6 +17,12 @@ constexpr int kBarLengthOffset = Field::pdfSlotsTemperature + LoggerPdfPatch::Pa
 
 } // namespace
 
+const ReportGraph *CTakMu::ReportScale(const LoggerRecord &record, int graph)
+{
+    GraphScale(graph - 1, &record);
+    return this;
+}
+
 void CTakMu::GraphScale(int channel, const LoggerRecord *record)
 {
     const int words = record != nullptr ? qMax(1, int(record->wordsPerSample)) : 1;

@@ -1,8 +1,10 @@
 #include "loggers/CTakMu.h"
 
+#include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerPdfPatch.h"
+#include "loggers/LoggerRecord.h"
 
 namespace Field = TakMuImage;
 
@@ -18,6 +20,11 @@ bool CTakMu::ReadRaw(const QString &path)
 QDateTime CTakMu::PdfCreatedAt(const QString &dataFilePath)
 {
     return LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
+}
+
+void CTakMu::Plugged(LoggerRecord &record)
+{
+    record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
 }
 
 QString CTakMu::PatchPdf(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerModel.h"
 #include "loggers/TorImage.h"
 
 #include <QDateTime>
@@ -13,7 +14,7 @@ struct loggerInternalStruct;
 
 // Model class of the Tor family (model code 32): files only; the 760-byte image lives in the
 // record. Its clock records are binary and its durations count days modulo 100.
-class CTor : public QObject
+class CTor : public QObject, public LoggerModel
 {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ public:
     static constexpr quint16 modelCode = TorImage::modelCode;
 
     explicit CTor(AppState *owner);
+
+    const LoggerFamily *FamilyDescription() const override { return nullptr; }
 
     // Reads the first 760 bytes of the file (zero past the end of a short file). False, with the
     // destination unchanged, when it is no regular file of a data file's size or cannot be read

@@ -53,6 +53,8 @@ public:
     // Report graph: y scale, column and threshold heights, reading histogram (ReportGraph). The
     // scale holds the record's drawn readings when given it, else it is the image's own.
     void GraphScale(const LoggerRecord *record = nullptr);
+    // Graph 1's scale, which holds both channels; no graph 2.
+    const ReportGraph *ReportScale(const LoggerRecord &record, int graph) override;
     QDateTime TripTimeAt(int k) const;
     int GraphPixel(const LoggerRecord *record, int k, int channel) const;
     int BarScale(int value) const;
@@ -68,7 +70,9 @@ public:
     // calibration is missing or past; empty otherwise.
     QString CalCoefPath() const;
     // Asks the maker's server for that file when it is needed, for the logger of record.
-    void FetchCalCoef(const LoggerRecord &record);
+    void FetchCalCoef(const LoggerRecord &record) override;
+    // Asks for the calibration coefficient file (FetchCalCoef).
+    void Plugged(LoggerRecord &record) override;
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);

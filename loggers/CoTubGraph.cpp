@@ -21,6 +21,14 @@ void CoTub::GraphScale(const LoggerRecord *record)
               DrawnOf(record, {0, 1}, 0, count));
 }
 
+const ReportGraph *CoTub::ReportScale(const LoggerRecord &record, int graph)
+{
+    if (graph != 1)
+        return nullptr;
+    GraphScale(&record);
+    return this;
+}
+
 QDateTime CoTub::TripTimeAt(int k) const
 {
     return ReportGraph::TripTimeAt(image, k);

@@ -49,6 +49,11 @@ QString CoTub::CalCoefPath() const
            ".ini";
 }
 
+void CoTub::Plugged(LoggerRecord &record)
+{
+    FetchCalCoef(record);
+}
+
 void CoTub::FetchCalCoef(const LoggerRecord &record)
 {
     const QString path = CalCoefPath();

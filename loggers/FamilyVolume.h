@@ -2,6 +2,7 @@
 
 #include "loggers/Families.h"
 #include "loggers/FirmwareFile.h"
+#include "loggers/LoggerModel.h"
 #include "loggers/VolumeDataFile.h"
 #include "loggers/VxlData.h"
 
@@ -17,13 +18,14 @@ struct SettingsRecord;
 // every family but for what the family's description says: the data file, the command file,
 // firmware and the logger's PDF. The family's own steps (reading the data file, its PDF) stay
 // with its model class.
-template <quint16 modelCode> class FamilyVolume : public VxlData
+template <quint16 modelCode> class FamilyVolume : public LoggerModel, public VxlData
 {
 public:
     explicit FamilyVolume(AppState *owner) : owner(owner) {}
 
     // The family's description (loggers/Families.h), known when the program is compiled.
     static constexpr const LoggerFamily &Description() { return Family::Of<modelCode>(); }
+    const LoggerFamily *FamilyDescription() const override { return &Description(); }
 
     // Finds the family's data file on the mounted volumes as dataFilePath; empty when none.
     bool FindLogger();

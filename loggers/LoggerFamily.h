@@ -140,7 +140,14 @@ struct LoggerFamily
     bool unsetDueIsDue;
     bool
         blanksUnsetDelays; // the alarm table leaves a channel's delays blank where a level is unset
-    int shortestInterval;  // logging interval in seconds a shorter one is raised to; 0 for none
+    // The Graph tab's menu takes the graph's visible window as its report graph's range.
+    bool rangeFromGraph;
+    // The debug tab writes its statement of accuracy.
+    bool statementOfAccuracy;
+    // The u16 of the screens its LCD shows, as the LCD menu dialog sets them; -1 for a family
+    // whose logger has no LCD menu.
+    int lcdMenuWord;
+    int shortestInterval; // logging interval in seconds a shorter one is raised to; 0 for none
     const char *productionTitle;             // its name in the production line's status texts
     ReassessmentShading reassessmentShading; // which of its drawn loggers the graph veils
     quint32

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/ChannelInfo.h"
+#include "loggers/LoggerModel.h"
 #include "platform/SeenFolder.h"
 
 #include <QDateTime>
@@ -8,12 +9,6 @@
 #include <QString>
 #include <atomic>
 #include <memory>
-
-class CTakMu;
-class CTakLcd;
-class CTakLcdMu;
-class CTor;
-class CoTub;
 
 // Raw 760-byte configuration image of a Tor-family file.
 struct loggerInternalStruct
@@ -23,7 +18,8 @@ struct loggerInternalStruct
 };
 
 // One connected logger or opened file: curves, statistics and settings copied from its image.
-// The record owns its model object; copies share it, and the last copy dropped deletes it.
+// The record owns its model object, one of its family's class (CreateModel gives it); copies share
+// it, and the last copy dropped deletes it.
 struct LoggerRecord
 {
     // A number no record made before has: each reading of a logger (or file) makes a record of a
@@ -37,13 +33,9 @@ struct LoggerRecord
 
     quint64 generation = NewGeneration();
     loggerInternalStruct internal;
-    std::shared_ptr<CTakMu> takMu;       // modelCode 16
-    std::shared_ptr<CTakLcd> takLcd;     // modelCode 17
-    std::shared_ptr<CTakLcdMu> takLcdMu; // modelCode 18
-    std::shared_ptr<CTor> tor;           // modelCode 32
-    std::shared_ptr<CoTub> oTub;         // modelCode 33
-    QList<QList<double>> timeValues;     // list 0: sample times, seconds since 1970
-    QList<QList<double>> channelValues;  // per channel, in the display unit
+    std::shared_ptr<LoggerModel> model; // of the family of modelCode; none before CreateModel
+    QList<QList<double>> timeValues;    // list 0: sample times, seconds since 1970
+    QList<QList<double>> channelValues; // per channel, in the display unit
     quint8 dataValid = 0;
     // Statistics of the shown range; not a number, with index -1, when the range holds no sample.
     double rangeMax1 = 0;
@@ -91,6 +83,9 @@ struct LoggerRecord
     QString volumeSerial;
     QDateTime pdfCreatedTime;
     quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
+
+    // The model object as the class Model; null when it is another family's or there is none.
+    template <typename Model> Model *ModelAs() const { return dynamic_cast<Model *>(model.get()); }
 
     // Whether a data file read from the record's volume (a SavedRecording: the model code and
     // serial the file holds, as its family reads it) is still the unit the record was read from:

@@ -6,19 +6,19 @@ bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
 {
     switch (modelCode) {
     case CTakMu::modelCode:
-        record.takMu = std::make_shared<CTakMu>(owner);
+        record.model = std::make_shared<CTakMu>(owner);
         break;
     case CTakLcd::modelCode:
-        record.takLcd = std::make_shared<CTakLcd>(owner);
+        record.model = std::make_shared<CTakLcd>(owner);
         break;
     case CTakLcdMu::modelCode:
-        record.takLcdMu = std::make_shared<CTakLcdMu>(owner);
+        record.model = std::make_shared<CTakLcdMu>(owner);
         break;
     case CTor::modelCode:
-        record.tor = std::make_shared<CTor>(owner);
+        record.model = std::make_shared<CTor>(owner);
         break;
     case CoTub::modelCode:
-        record.oTub = std::make_shared<CoTub>(owner);
+        record.model = std::make_shared<CoTub>(owner);
         break;
     default:
         return false;
@@ -29,28 +29,26 @@ bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
 
 namespace {
 
-template <typename Model> void Separate(std::shared_ptr<Model> &model)
+template <typename Model> bool Separate(LoggerRecord &record)
 {
-    if (model)
-        model = std::make_shared<Model>(*model);
+    const Model *model = record.ModelAs<Model>();
+    if (model == nullptr)
+        return false;
+    record.model = std::make_shared<Model>(*model);
+    return true;
 }
 
 } // namespace
 
 void SeparateModel(LoggerRecord &record)
 {
-    Separate(record.takMu);
-    Separate(record.takLcd);
-    Separate(record.takLcdMu);
-    Separate(record.oTub);
+    Separate<CTakMu>(record) || Separate<CTakLcd>(record) || Separate<CTakLcdMu>(record) ||
+        Separate<CoTub>(record);
 }
 
 void TakeModelOf(LoggerRecord &record, const LoggerRecord &from)
 {
-    record.takMu = from.takMu;
-    record.takLcd = from.takLcd;
-    record.takLcdMu = from.takLcdMu;
-    record.oTub = from.oTub;
+    record.model = from.model;
 }
 
 bool LoadTemplateInto(LoggerRecord &record, const QString &path)

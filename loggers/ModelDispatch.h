@@ -18,20 +18,12 @@
 
 class AppState;
 
-template <typename Model, typename Visitor>
-bool VisitIfPresent(const std::shared_ptr<Model> &model, Visitor &visit)
+template <typename Model, typename Visitor> bool VisitIfPresent(Model *model, Visitor &visit)
 {
-    if (!model)
+    if (model == nullptr)
         return false;
     visit(*model);
     return true;
-}
-
-// The TakLcdMu model object of a record of that family (its LCD menu, its PDF's ranges); null for
-// a record of any other family or without its object.
-inline CTakLcdMu *TakLcdMuOf(const LoggerRecord &record)
-{
-    return record.modelCode == CTakLcdMu::modelCode ? record.takLcdMu.get() : nullptr;
 }
 
 // Calls visit with the model object of a TakLcd, TakLcdMu or TakMu record; false, with nothing
@@ -40,11 +32,11 @@ template <typename Visitor> bool VisitTakModel(LoggerRecord &record, Visitor &&v
 {
     switch (record.modelCode) {
     case CTakMu::modelCode:
-        return VisitIfPresent(record.takMu, visit);
+        return VisitIfPresent(record.ModelAs<CTakMu>(), visit);
     case CTakLcd::modelCode:
-        return VisitIfPresent(record.takLcd, visit);
+        return VisitIfPresent(record.ModelAs<CTakLcd>(), visit);
     case CTakLcdMu::modelCode:
-        return VisitIfPresent(record.takLcdMu, visit);
+        return VisitIfPresent(record.ModelAs<CTakLcdMu>(), visit);
     default:
         return false;
     }
@@ -55,7 +47,7 @@ template <typename Visitor> bool VisitTakModel(LoggerRecord &record, Visitor &&v
 template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&visit)
 {
     if (record.modelCode == CoTub::modelCode)
-        return VisitIfPresent(record.oTub, visit);
+        return VisitIfPresent(record.ModelAs<CoTub>(), visit);
     return VisitTakModel(record, visit);
 }
 
@@ -67,7 +59,7 @@ inline QByteArray *ModelImage(LoggerRecord &record)
     return image;
 }
 
-// The Tor family (code 32) has its own operations: use record.tor.
+// The Tor family (code 32) has its own operations: use record.ModelAs<CTor>().
 
 // Where a model object's family keeps its samples, texts and window in a .vxl file.
 inline VxlLayout LayoutOf(const CTakLcdMu &model)
@@ -193,7 +185,7 @@ bool LoadTemplateInto(LoggerRecord &record, const QString &path);
 // The record's model object of a .vxl family replaced by a copy of its own: what is done to it
 // afterwards reaches no other copy of the record, nor what is done to theirs.
 void SeparateModel(LoggerRecord &record);
-// Record takes the model object of a .vxl family that from holds, in place of its own.
+// Record takes the model object that from holds, in place of its own.
 void TakeModelOf(LoggerRecord &record, const LoggerRecord &from);
 
 // Gives the record a new, empty model object of the family of modelCode and sets modelCode.

@@ -141,6 +141,8 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
         QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
         return;
     }
-    if (CTakLcdMu *model = TakLcdMuOf(*target))
-        ImageBytes::SetU16(model->image, TakLcdMuImage::lcdMenuWord, dialog.GetMenuWord());
+    const LoggerFamily *family = FamilyOf(target);
+    QByteArray *image = ModelImage(*target);
+    if (family != nullptr && family->lcdMenuWord >= 0 && image != nullptr)
+        ImageBytes::SetU16(*image, family->lcdMenuWord, dialog.GetMenuWord());
 }

@@ -21,6 +21,10 @@
 #include <optional>
 
 class AppState;
+class CTakLcd;
+class CTakLcdMu;
+class CTakMu;
+class CoTub;
 class RecordImage;
 namespace VisualText {
 struct Drawn;
@@ -64,8 +68,8 @@ public:
 
     // The data report of the record's model from the report table's lists of that logger.
     bool CreateDataReport(LoggerRecord *record, const TableColumns &columns, const QString &path);
-    // Data reports; false, with no file written, when the document failed or the file could
-    // not be written.
+    // Data reports, each of a record of its family (CreateDataReport chooses it); false, with no
+    // file written, when the document failed or the file could not be written.
     bool CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, const QString &path);
     bool CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal,
                        const QList<DataSample> &external, const QString &path);
@@ -84,11 +88,11 @@ public:
 
     // Logger PDF templates: every value the logger writes itself a fixed-width placeholder,
     // English labels on the Latin path in Chinese and Japanese. Empty on success, else the
-    // reason; the graph's search keys go to the model object.
-    QString CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path);
-    QString CreateLoggerPdfoTub(LoggerRecord *record, const QString &path);
-    QString CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path);
-    QString CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path);
+    // reason; the graph's search keys go to the record's model object, model.
+    QString CreateLoggerPdfTakLcd(CTakLcd &model, const QString &path);
+    QString CreateLoggerPdfoTub(CoTub &model, const QString &path);
+    QString CreateLoggerPdfTakLcdMu(LoggerRecord *record, CTakLcdMu &model, const QString &path);
+    QString CreateLoggerPdfTakMu(LoggerRecord *record, CTakMu &model, const QString &path);
     // The template writer of the record's family.
     QString CreateLoggerPdf(LoggerRecord *record, const QString &path);
     // Graph page of a logger PDF: placeholders, a flat template curve; returns the search keys
@@ -474,9 +478,11 @@ private:
     // places a line may break; a piece wider than width stands on a line of its own.
     QStringList WrappedLines(const QString &text, float width) const;
     // The report of a temperature and humidity logger: a summary page per channel.
+    // Its reading tables are the family's, tablePages.
     bool CreateHumidityReport(LoggerRecord *record, const TableColumns *table, const QString &path,
                               ReportLayout layout,
-                              const std::function<QString(int channel)> &sentence);
+                              const std::function<QString(int channel)> &sentence,
+                              void (CPdf::*tablePages)(LoggerRecord *, const TableColumns *));
     // Reading-table pages: boxes of 92 rows side by side, perPage rows a page.
     struct TablePages
     {
@@ -489,8 +495,11 @@ private:
     };
     void AddTablePages(const TablePages &layout, const std::function<QString(int)> &row,
                        const std::function<void(int, const QStringList &)> &drawBox);
+    // The reading tables of a temperature and humidity family: oneWordPerPage rows a page where a
+    // sample is one word, its boxes drawn as those of boxModel's, each row as row gives it.
     void AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns *table, int width,
-                                     int valueWidth, int deviceNameOffset);
+                                     int valueWidth, int deviceNameOffset, int oneWordPerPage,
+                                     int boxModel, const std::function<QString(int)> &row);
     QString TableHeader(const QStringList &valueColumns, bool dutch) const;
     QString TableFooter(const LoggerRecord &record, int deviceNameOffset) const;
     enum class BoxKind

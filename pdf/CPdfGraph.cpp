@@ -80,7 +80,7 @@ struct CPdf::GraphSource
 void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
                           const QString &descriptionLine, int *heights, int columns)
 {
-    CTakLcd &model = *record->takLcd;
+    CTakLcd &model = *record->ModelAs<CTakLcd>();
     model.GraphScale(record);
     model.AlarmLabels(record);
     const SettingsRecord &settings = state.settings;
@@ -103,7 +103,7 @@ void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
 void CPdf::AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
                         const QString &descriptionLine, int *heights, int columns)
 {
-    CoTub &model = *record->oTub;
+    CoTub &model = *record->ModelAs<CoTub>();
     model.GraphScale(record);
     model.AlarmLabels(record);
     const SettingsRecord &settings = state.settings;
@@ -147,7 +147,7 @@ void CPdf::DrawBandGraph(LoggerRecord *record, int x, int y, int w, int h,
 void CPdf::AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
                             const QString &descriptionLine, int columns, int channel)
 {
-    CTakLcdMu &model = *record->takLcdMu;
+    CTakLcdMu &model = *record->ModelAs<CTakLcdMu>();
     model.GraphScale(channel, record);
     model.AlarmLabels(record, channel);
     const bool humidity = channel != 0;
@@ -181,7 +181,7 @@ void CPdf::AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
 void CPdf::AddGraphTakMu(LoggerRecord *record, int x, int y, int w, int h,
                          const QString &descriptionLine, int columns, int channel)
 {
-    CTakMu &model = *record->takMu;
+    CTakMu &model = *record->ModelAs<CTakMu>();
     model.GraphScale(channel, record);
     model.AlarmLabels(record, channel);
     const bool humidity = channel != 0;

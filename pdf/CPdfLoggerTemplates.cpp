@@ -347,11 +347,8 @@ QString CPdf::FinishLoggerTemplate(const QString &path)
     return QString();
 }
 
-QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
+QString CPdf::CreateLoggerPdfTakLcd(CTakLcd &model, const QString &path)
 {
-    if (record == nullptr || !record->takLcd)
-        return tr("The logger PDF needs a TakLcd logger.");
-    CTakLcd &model = *record->takLcd;
     const QByteArray &image = model.image;
     const TemplateLayout layout{
         &Family::takLcd,
@@ -372,11 +369,8 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
     return FinishLoggerTemplate(path);
 }
 
-QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
+QString CPdf::CreateLoggerPdfoTub(CoTub &model, const QString &path)
 {
-    if (record == nullptr || !record->oTub)
-        return tr("The logger PDF needs an oTub logger.");
-    CoTub &model = *record->oTub;
     const QByteArray &image = model.image;
     StartLoggerTemplate(CoTub::modelCode);
     AddLetterPage();
@@ -437,11 +431,8 @@ QString CPdf::CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout l
     return FinishLoggerTemplate(path);
 }
 
-QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
+QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, CTakLcdMu &model, const QString &path)
 {
-    if (record == nullptr || !record->takLcdMu)
-        return tr("The logger PDF needs a TakLcdMu logger.");
-    CTakLcdMu &model = *record->takLcdMu;
     const QByteArray &image = model.image;
     const LoggerFamily &family = Family::takLcdMu;
     const QString name = TemplateText(image, family.deviceName);
@@ -462,11 +453,8 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakLcd", path);
 }
 
-QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
+QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, CTakMu &model, const QString &path)
 {
-    if (record == nullptr || !record->takMu)
-        return tr("The logger PDF needs a TakMu logger.");
-    CTakMu &model = *record->takMu;
     const QByteArray &image = model.image;
     const LoggerFamily &family = Family::takMu;
     const QString name = TemplateText(image, family.deviceName);
@@ -492,24 +480,24 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
 namespace {
 
 // The logger PDF template of each .vxl family.
-QString WriteLoggerPdf(CPdf &pdf, const CTakLcd &, LoggerRecord *record, const QString &path)
+QString WriteLoggerPdf(CPdf &pdf, CTakLcd &model, LoggerRecord *, const QString &path)
 {
-    return pdf.CreateLoggerPdfTakLcd(record, path);
+    return pdf.CreateLoggerPdfTakLcd(model, path);
 }
 
-QString WriteLoggerPdf(CPdf &pdf, const CoTub &, LoggerRecord *record, const QString &path)
+QString WriteLoggerPdf(CPdf &pdf, CoTub &model, LoggerRecord *, const QString &path)
 {
-    return pdf.CreateLoggerPdfoTub(record, path);
+    return pdf.CreateLoggerPdfoTub(model, path);
 }
 
-QString WriteLoggerPdf(CPdf &pdf, const CTakLcdMu &, LoggerRecord *record, const QString &path)
+QString WriteLoggerPdf(CPdf &pdf, CTakLcdMu &model, LoggerRecord *record, const QString &path)
 {
-    return pdf.CreateLoggerPdfTakLcdMu(record, path);
+    return pdf.CreateLoggerPdfTakLcdMu(record, model, path);
 }
 
-QString WriteLoggerPdf(CPdf &pdf, const CTakMu &, LoggerRecord *record, const QString &path)
+QString WriteLoggerPdf(CPdf &pdf, CTakMu &model, LoggerRecord *record, const QString &path)
 {
-    return pdf.CreateLoggerPdfTakMu(record, path);
+    return pdf.CreateLoggerPdfTakMu(record, model, path);
 }
 
 } // namespace
@@ -518,6 +506,6 @@ QString CPdf::CreateLoggerPdf(LoggerRecord *record, const QString &path)
 {
     QString failure = tr("No logger PDF for this logger.");
     VisitVxlModel(*record,
-                  [&](const auto &model) { failure = WriteLoggerPdf(*this, model, record, path); });
+                  [&](auto &model) { failure = WriteLoggerPdf(*this, model, record, path); });
     return failure;
 }

@@ -233,8 +233,6 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
 
 bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, const QString &path)
 {
-    if (!record->takLcd)
-        return false;
     const RecordImage image(*record);
     const bool calibrated = !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
     ReportLayout layout = FamilyLayout(*record, image);
@@ -253,8 +251,6 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
 bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal,
                          const QList<DataSample> &external, const QString &path)
 {
-    if (!record->oTub)
-        return false;
     const RecordImage image(*record);
     NewReportDocument(IdentityTexts(image, OTubImage::deviceName));
     ReportLayout layout = FamilyLayout(*record, image);
@@ -275,7 +271,8 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
 
 bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
                                 const QString &path, ReportLayout layout,
-                                const std::function<QString(int channel)> &sentence)
+                                const std::function<QString(int channel)> &sentence,
+                                void (CPdf::*tablePages)(LoggerRecord *, const TableColumns *))
 {
     const RecordImage image(*record);
     const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
@@ -293,12 +290,8 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
         AddSummaryPage(record, image, layout);
         AddAccuracyLines(sentence(1), serial, traceability);
     }
-    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData)) {
-        if (layout.family->modelCode == CTakLcdMu::modelCode)
-            AddTablePagesTakLcdMu(record, table);
-        else
-            AddTablePagesTakMu(record, table);
-    }
+    if (PdfStatus::IsSet(state.settings.pdfstatus, PdfStatus::AddData))
+        (this->*tablePages)(record, table);
     page = firstPage;
     AddDefaultLogo(35, pageHeight - 40, humidity);
     return SaveDocument(path);
@@ -306,7 +299,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
 
 bool CPdf::CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, const QString &path)
 {
-    if (!record->takLcdMu || table == nullptr)
+    if (table == nullptr)
         return false;
     const RecordImage image(*record);
     const QString deviceName = image.Text(TakLcdMuImage::deviceName);
@@ -314,13 +307,14 @@ bool CPdf::CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, co
                             !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
-    return CreateHumidityReport(record, table, path, layout,
-                                [&](int) { return TakLcdSentence(calibrated, deviceName); });
+    return CreateHumidityReport(
+        record, table, path, layout, [&](int) { return TakLcdSentence(calibrated, deviceName); },
+        &CPdf::AddTablePagesTakLcdMu);
 }
 
 bool CPdf::CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const QString &path)
 {
-    if (!record->takMu || table == nullptr)
+    if (table == nullptr)
         return false;
     const RecordImage image(*record);
     const QString deviceName = image.Text(TakMuImage::deviceName);
@@ -330,10 +324,13 @@ bool CPdf::CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const
                             !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
-    return CreateHumidityReport(record, table, path, layout, [&](int channel) {
-        return channel == 0 ? TakMuSentence(calibrated, deviceName)
-                            : TakLcdSentence(calibrated, deviceName);
-    });
+    return CreateHumidityReport(
+        record, table, path, layout,
+        [&](int channel) {
+            return channel == 0 ? TakMuSentence(calibrated, deviceName)
+                                : TakLcdSentence(calibrated, deviceName);
+        },
+        &CPdf::AddTablePagesTakMu);
 }
 
 void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,

@@ -103,19 +103,23 @@ void CPdf::AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &ro
 
 void CPdf::AddTablePagesTakLcdMu(LoggerRecord *record, const TableColumns *table)
 {
-    AddTemperatureHumidityPages(record, table, 178, 28, TakLcdMuImage::deviceName);
+    AddTemperatureHumidityPages(
+        record, table, 178, 28, TakLcdMuImage::deviceName, 368, CTakLcd::modelCode,
+        [&](int i) { return FormatTableRowTakLcdMu(record, table, i, YearFirst()); });
 }
 
 void CPdf::AddTablePagesTakMu(LoggerRecord *record, const TableColumns *table)
 {
-    AddTemperatureHumidityPages(record, table, 175, 25, TakMuImage::deviceName);
+    AddTemperatureHumidityPages(record, table, 175, 25, TakMuImage::deviceName, 276,
+                                CTakMu::modelCode,
+                                [&](int i) { return FormatTableRowTakMu(record, table, i); });
 }
 
 void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns *table, int width,
-                                       int valueWidth, int deviceNameOffset)
+                                       int valueWidth, int deviceNameOffset, int oneWordPerPage,
+                                       int boxModel, const std::function<QString(int)> &row)
 {
     const bool humidity = HasHumidity(*record);
-    const bool takMu = record->modelCode == CTakMu::modelCode;
     const int words = qMax<int>(1, int(record->wordsPerSample));
     const int count =
         qMin<int>(RecordImage(*record).U16(Vxl::countOffset) / words, table->samples.size());
@@ -124,19 +128,13 @@ void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns 
         valueColumns << "  %RH";
     const QString header = TableHeader(valueColumns, state.settings.language == kLanguageDutch);
     const int boxWidth = humidity ? 200 : width;
-    const int perPage = takMu || words != 1 ? 276 : 368;
-    const int modelCode = takMu ? CTakMu::modelCode : CTakLcd::modelCode;
-    AddTablePages(
-        {count, 25, boxWidth + 5 + (humidity ? 60 : 0), perPage, 25,
-         TableFooter(*record, deviceNameOffset)},
-        [&](int i) {
-            return takMu ? FormatTableRowTakMu(record, table, i)
-                         : FormatTableRowTakLcdMu(record, table, i, YearFirst());
-        },
-        [&](int x, const QStringList &lines) {
-            AddReadingBox(x, pageHeight - kBoxTop, boxWidth, kBoxHeight, header, lines, 25, 50, 75,
-                          valueWidth, modelCode);
-        });
+    const int perPage = words != 1 ? 276 : oneWordPerPage;
+    AddTablePages({count, 25, boxWidth + 5 + (humidity ? 60 : 0), perPage, 25,
+                   TableFooter(*record, deviceNameOffset)},
+                  row, [&](int x, const QStringList &lines) {
+                      AddReadingBox(x, pageHeight - kBoxTop, boxWidth, kBoxHeight, header, lines,
+                                    25, 50, 75, valueWidth, boxModel);
+                  });
 }
 
 void CPdf::AddTablePagesoTub(LoggerRecord *record, const QList<DataSample> &internal,

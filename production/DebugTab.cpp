@@ -2,6 +2,7 @@
 
 #include "app/StatusSeconds.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
@@ -84,12 +85,13 @@ QString DebugTab::BatchDate() const
 
 void DebugTab::on_m_pushButtonDebugCreateStatement_clicked()
 {
-    const LoggerRecord *record = mainApp->CurrentRecord();
-    const CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr;
-    if (model == nullptr)
+    LoggerRecord *record = mainApp->CurrentRecord();
+    const LoggerFamily *family = FamilyOf(record);
+    const QByteArray *image = record != nullptr ? ModelImage(*record) : nullptr;
+    if (family == nullptr || !family->statementOfAccuracy || image == nullptr)
         return;
-    const QString serial = QString::fromLatin1(
-        ImageBytes::TextBytes(model->image, TakLcdMuImage::serial, Vxl::serialWidth));
+    const QString serial =
+        QString::fromLatin1(ImageBytes::TextBytes(*image, family->serial.offset, Vxl::serialWidth));
     const QString path = mainApp->OutputFolder() + "/Statement.pdf";
     if (RefusesFile(path))
         return;

@@ -51,23 +51,7 @@ void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &win
 
 const ReportGraph *ReportScaleOf(LoggerRecord &record, int graph)
 {
-    if (record.takLcd && graph == 1) {
-        record.takLcd->GraphScale(&record);
-        return record.takLcd.get();
-    }
-    if (record.oTub && graph == 1) {
-        record.oTub->GraphScale(&record);
-        return record.oTub.get();
-    }
-    if (record.takLcdMu) {
-        record.takLcdMu->GraphScale(graph - 1, &record);
-        return record.takLcdMu.get();
-    }
-    if (record.takMu) {
-        record.takMu->GraphScale(graph - 1, &record);
-        return record.takMu.get();
-    }
-    return nullptr;
+    return record.model != nullptr ? record.model->ReportScale(record, graph) : nullptr;
 }
 
 std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record)

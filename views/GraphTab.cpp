@@ -3,8 +3,10 @@
 #include "app/AppState.h"
 #include "app/CFile.h"
 #include "app/StatusSeconds.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "report/RecordImage.h"
 #include "ui_GraphTab.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -286,9 +288,10 @@ QMenu *GraphTab::GraphContextMenu()
     add(QT_TR_NOOP("Capture Graph"), &GraphTab::ScreenShot);
     if (record.dataValid == 0)
         add(QT_TR_NOOP("Add / Edit Text"), &GraphTab::ToggleEditText, editingText);
-    if (const CTakLcdMu *model = TakLcdMuOf(record)) {
+    const LoggerFamily *family = FamilyOf(&record);
+    if (family != nullptr && family->rangeFromGraph && record.model != nullptr) {
         add(QT_TR_NOOP("Set Graph's range to Temperature PDF"), [this] { SetGraphRange2PDF(1); });
-        if (ImageBytes::U8(model->image, Vxl::layoutOffset) & Vxl::layoutHumidity)
+        if (RecordImage(record).U8(Vxl::layoutOffset) & Vxl::layoutHumidity)
             add(QT_TR_NOOP("Set Graph's range to Humidity PDF"), [this] { SetGraphRange2PDF(2); });
     }
     if (reportWindow->Shown()) {
@@ -298,16 +301,18 @@ QMenu *GraphTab::GraphContextMenu()
     return menu;
 }
 
-// The visible window becomes the manual range of a TakLcdMu's report graph, inside its sensor's
-// range.
+// The visible window becomes the manual range of the report graph, inside its sensor's range, of
+// a family that takes it (LoggerFamily::rangeFromGraph).
 void GraphTab::SetGraphRange2PDF(int graph)
 {
     LoggerRecord *record = state.CurrentRecord();
-    CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr;
-    if (model == nullptr || !plot || record->interval == 0)
+    const LoggerFamily *family = FamilyOf(record);
+    if (family == nullptr || !family->rangeFromGraph || !plot || record->interval == 0)
         return;
-    model->TakeVisible(graph, plot->ZoomRect(record), *record, state.settings.modeCelsius);
-    model->ClampToSensor(graph, *record);
+    VisitVxlModel(*record, [&](auto &model) {
+        model.TakeVisible(graph, plot->ZoomRect(record), *record, state.settings.modeCelsius);
+        model.ClampToSensor(graph, *record);
+    });
 }
 
 void GraphTab::ToggleFitToScreen()

@@ -14,8 +14,8 @@ void Open(const QString &path)
     LoggerRecord record;
     if (!CreateModel(record, quint16(CFile::ReadVxlModel(path)), support.app))
         return;
-    if (record.tor) {
-        record.tor->ReadFile(path, record.internal);
+    if (record.ModelAs<CTor>()) {
+        record.ModelAs<CTor>()->ReadFile(path, record.internal);
         return;
     }
     VisitVxlModel(record, [&](auto &model) {

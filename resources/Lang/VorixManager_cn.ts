@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>無法將記錄器PDF寫入 %1。</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>記錄器PDF需要TakLcd記錄器。</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>警報（高/低於警報的時間）</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>記錄器PDF需要oTub記錄器。</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>報警狀態/統計</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>記錄器PDF需要TakLcdMu記錄器。</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>記錄器PDF需要TakMu記錄器。</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

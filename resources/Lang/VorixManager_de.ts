@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>Das Logger-PDF konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>Das Logger-PDF erfordert einen TakLcd-Logger.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>Das Logger-PDF erfordert einen oTub-Logger.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/Statistik</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>Das Logger-PDF erfordert einen TakLcdMu-Logger.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>Das Logger-PDF erfordert einen TakMu-Logger.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>Loggerens PDF kunne ikke skrives til %1.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>Loggerens PDF kræver en TakLcd-logger.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>Loggerens PDF kræver en oTub-logger.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/statistik</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>Loggerens PDF kræver en TakLcdMu-logger.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>Loggerens PDF kræver en TakMu-logger.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

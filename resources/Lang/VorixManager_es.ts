@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>No se ha podido escribir el PDF del registrador en %1.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>El PDF del registrador requiere un registrador TakLcd.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>El PDF del registrador requiere un registrador oTub.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Estado de alarmas / Estadísticas</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>El PDF del registrador requiere un registrador TakLcdMu.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>El PDF del registrador requiere un registrador TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>Le PDF de l&apos;enregistreur n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur TakLcd.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmes (temps au-dessus / au-dessous des seuils d&apos;alarme)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur oTub.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>État des alarmes / Statistiques</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur TakLcdMu.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>Impossibile scrivere il PDF del logger in %1.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>Il PDF del logger richiede un logger TakLcd.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Allarmi (tempo sopra / sotto gli allarmi)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>Il PDF del logger richiede un logger oTub.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Stato allarmi / Statistiche</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>Il PDF del logger richiede un logger TakLcdMu.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>Il PDF del logger richiede un logger TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>ロガーPDFを %1 に書き込めませんでした。</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>ロガーPDFにはTakLcdロガーが必要です。</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>アラーム（時間超過/不足アラーム）</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>ロガーPDFにはoTubロガーが必要です。</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>警報状態/統計</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>ロガーPDFにはTakLcdMuロガーが必要です。</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>ロガーPDFにはTakMuロガーが必要です。</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

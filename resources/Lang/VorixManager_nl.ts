@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>De logger-PDF kon niet naar %1 worden geschreven.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>De logger-PDF vereist een TakLcd-logger.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>De logger-PDF vereist een oTub-logger.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Alarmstatus/statistieken</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>De logger-PDF vereist een TakLcdMu-logger.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>De logger-PDF vereist een TakMu-logger.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>Nie udało się zapisać PDF rejestratora w %1.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>PDF rejestratora wymaga rejestratora TakLcd.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>PDF rejestratora wymaga rejestratora oTub.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Stan alarmów/statystyki</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>PDF rejestratora wymaga rejestratora TakLcdMu.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>PDF rejestratora wymaga rejestratora TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>Não foi possível gravar o PDF do registrador em %1.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>O PDF do registrador requer um registrador TakLcd.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Alarmes (tempo acima / abaixo dos alarmes)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>O PDF do registrador requer um registrador oTub.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Status dos alarmes / Estatísticas</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>O PDF do registrador requer um registrador TakLcdMu.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>O PDF do registrador requer um registrador TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -756,28 +756,12 @@ p, li { white-space: pre-wrap; }
         <translation>Không thể ghi PDF của bộ ghi vào %1.</translation>
     </message>
     <message>
-        <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>PDF của bộ ghi cần một bộ ghi TakLcd.</translation>
-    </message>
-    <message>
         <source>Alarms (Time above / below Alarms)</source>
         <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
     <message>
-        <source>The logger PDF needs an oTub logger.</source>
-        <translation>PDF của bộ ghi cần một bộ ghi oTub.</translation>
-    </message>
-    <message>
         <source>Alarm Status/Statistics</source>
         <translation>Trạng thái cảnh báo/Thống kê</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>PDF của bộ ghi cần một bộ ghi TakLcdMu.</translation>
-    </message>
-    <message>
-        <source>The logger PDF needs a TakMu logger.</source>
-        <translation>PDF của bộ ghi cần một bộ ghi TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>

@@ -404,15 +404,15 @@ void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
         return;
     }
     if (chosen == OwnCoefficients) {
-        if (own->oTub == nullptr) {
+        if (own->ModelAs<CoTub>() == nullptr) {
             done << "missed its own oTub";
             return;
         }
-        const QString sensorId = SensorId(own->oTub->image);
+        const QString sensorId = SensorId(own->ModelAs<CoTub>()->image);
         heldPath = "/Talverin/calCoef/" + sensorId + ".ini";
         server.Serve(heldPath, OwnCoefficientReply(sensorId));
         server.Stall(heldPath);
-        own->oTub->FetchCalCoef(*own);
+        own->ModelAs<CoTub>()->FetchCalCoef(*own);
         return;
     }
     const QString serial = own->serial;

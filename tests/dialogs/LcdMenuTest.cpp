@@ -16,10 +16,10 @@ LoggerRecord TakLcdMu(quint16 word, bool humidity)
 {
     LoggerRecord record;
     record.modelCode = CTakLcdMu::modelCode;
-    record.takLcdMu = std::make_shared<CTakLcdMu>(nullptr);
-    record.takLcdMu->image = QByteArray(CTakLcdMu::imageSize, '\0');
-    ImageBytes::SetU16(record.takLcdMu->image, CTakLcdMu::lcdMenuWordOffset, word);
-    ImageBytes::SetU8(record.takLcdMu->image, 11, humidity ? 0x05 : 0x01);
+    record.model = std::make_shared<CTakLcdMu>(nullptr);
+    record.ModelAs<CTakLcdMu>()->image = QByteArray(CTakLcdMu::imageSize, '\0');
+    ImageBytes::SetU16(record.ModelAs<CTakLcdMu>()->image, CTakLcdMu::lcdMenuWordOffset, word);
+    ImageBytes::SetU8(record.ModelAs<CTakLcdMu>()->image, 11, humidity ? 0x05 : 0x01);
     return record;
 }
 

@@ -38,10 +38,10 @@ class SettingsRangeKeyTest : public QObject
         record.name = serial;
         record.sensorRange[0] = -40;
         record.sensorRange[1] = 80;
-        record.takLcd = std::make_shared<CTakLcd>(app);
-        record.takLcd->image = QByteArray(512, 0);
-        ImageBytes::SetText(record.takLcd->image, 181, 17, serial);
-        ImageBytes::SetU16(record.takLcd->image, 64, 100);
+        record.model = std::make_shared<CTakLcd>(app);
+        record.ModelAs<CTakLcd>()->image = QByteArray(512, 0);
+        ImageBytes::SetText(record.ModelAs<CTakLcd>()->image, 181, 17, serial);
+        ImageBytes::SetU16(record.ModelAs<CTakLcd>()->image, 64, 100);
         return record;
     }
 
@@ -97,15 +97,15 @@ private slots:
         QCOMPARE(answerer.Pending(), 0);
         QVERIFY(!top->isEnabled());
         QVERIFY(!Child<QCheckBox>(dialog, "m_checkBoxManualRange1")->isEnabled());
-        QVERIFY(!kept.takLcd->pdfRange1Set);
-        QVERIFY(!second.takLcd->pdfRange1Set);
+        QVERIFY(!kept.ModelAs<CTakLcd>()->pdfRange1Set);
+        QVERIFY(!second.ModelAs<CTakLcd>()->pdfRange1Set);
         if (twin)
-            QVERIFY(!app->loggers.last().takLcd->pdfRange1Set);
+            QVERIFY(!app->loggers.last().ModelAs<CTakLcd>()->pdfRange1Set);
 
         // Told once: taking the range from the graph changes nothing and says nothing again.
         Child<QPushButton>(dialog, "m_pushButtonPdfRangeGetFromGraph1")->click();
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(!kept.takLcd->pdfRange1Set);
+        QVERIFY(!kept.ModelAs<CTakLcd>()->pdfRange1Set);
     }
 
     // While the logger is listed the edit reaches its model and no other, whichever is current.
@@ -120,9 +120,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         DialogAnswerer answerer;
         TypeInto(Child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1"), 33);
-        QTRY_VERIFY(app->loggers.last().takLcd->pdfRange1Set);
-        QCOMPARE(app->loggers.last().takLcd->pdfRangeMaxY1, 33.0);
-        QVERIFY(!app->loggers.first().takLcd->pdfRange1Set);
+        QTRY_VERIFY(app->loggers.last().ModelAs<CTakLcd>()->pdfRange1Set);
+        QCOMPARE(app->loggers.last().ModelAs<CTakLcd>()->pdfRangeMaxY1, 33.0);
+        QVERIFY(!app->loggers.first().ModelAs<CTakLcd>()->pdfRange1Set);
         QVERIFY(answerer.texts.isEmpty());
     }
 
@@ -144,7 +144,7 @@ private slots:
         QTRY_COMPARE(answerer.Pending(), 0);
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(!kept.takLcd->pdfRange1Set);
+        QVERIFY(!kept.ModelAs<CTakLcd>()->pdfRange1Set);
     }
 };
 

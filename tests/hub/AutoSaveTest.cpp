@@ -222,7 +222,7 @@ private slots:
         app.settings.csvDecIndex = 0;
         LoggerRecord &record = AddCurrentLogger(app, quint16(model));
         if (model == 33) {
-            ImageBytes::SetText(record.oTub->image, 461, 17, "OT000007");
+            ImageBytes::SetText(record.ModelAs<CoTub>()->image, 461, 17, "OT000007");
             files = QStringList{"OT000007_0003.vxl"};
         }
         if (graphShown)

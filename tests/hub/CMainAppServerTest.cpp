@@ -650,7 +650,7 @@ private slots:
         app->Timer1Sec();
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(), QString("/Talverin/calCoef/0000ABCD12345678.ini"));
-        const QByteArray image = app->loggers.first().oTub->image;
+        const QByteArray image = app->loggers.first().ModelAs<CoTub>()->image;
         QCOMPARE(int(quint8(image.at(120))), 2);
         QCOMPARE(ImageBytes::F32(image, 136), 0.5f);
         QCOMPARE(ImageBytes::F32(image, 140), 1.25f);

@@ -216,7 +216,7 @@ private slots:
         FakeVolumes volumes;
         LoggerRecord record = Plugged(volumes, 17, "TakLcd");
         const QString command = volumes.Root("TakLcd") + "CMD.TXT";
-        CTakLcd &model = *record.takLcd;
+        CTakLcd &model = *record.ModelAs<CTakLcd>();
         QVERIFY(model.ResetLogger(&record));
         QCOMPARE(ReadWholeFile(command), QByteArray(".FF\r\n"));
         QVERIFY(model.StopLogger(&record));
@@ -233,7 +233,7 @@ private slots:
         LoggerRecord record = Plugged(volumes, 18, "TakLcdMu");
         app->settings.timeZone = "Asia/Tokyo";
         const QDateTime before = QDateTime::currentDateTime();
-        QVERIFY(record.takLcdMu->SetClock(&record));
+        QVERIFY(record.ModelAs<CTakLcdMu>()->SetClock(&record));
         const QDateTime after = QDateTime::currentDateTime();
         const QString line = ReadWholeFile(volumes.Root("TakLcdMu") + "CMD.TXT");
         QStringList expected;
@@ -248,9 +248,9 @@ private slots:
         LoggerRecord record = Plugged(volumes, 33, "oTub");
         QDir().mkpath(volumes.Root("oTub") + "SYSTEM");
         const QString command = volumes.Root("oTub") + "SYSTEM/CMD.TXT";
-        QVERIFY(record.oTub->SendSystemCommand(&record, ".0C\r\n"));
+        QVERIFY(record.ModelAs<CoTub>()->SendSystemCommand(&record, ".0C\r\n"));
         QCOMPARE(ReadWholeFile(command), QByteArray("CMD.TXT.0C\r\n"));
-        QVERIFY(record.oTub->SetClock(&record));
+        QVERIFY(record.ModelAs<CoTub>()->SetClock(&record));
         QVERIFY(ReadWholeFile(command).startsWith("CMD.TXT.31"));
         QCOMPARE(CoTub::SiblingPath(record.filePath, "FIRMWARE.VXL"),
                  volumes.Root("oTub") + "FIRMWARE.VXL");
@@ -263,7 +263,7 @@ private slots:
         LoggerRecord record = Plugged(volumes, 18, "TakLcdMu");
         const QString command = volumes.Root("TakLcdMu") + "CMD.TXT";
         LoggerStandIn logger(command, ".20\r\n", "23.75\\260C 51.5%\r\n");
-        CTakLcdMu &model = *record.takLcdMu;
+        CTakLcdMu &model = *record.ModelAs<CTakLcdMu>();
         QVERIFY(CTakLcdMu::SendCommand(record.filePath, ".20\r\n"));
         QTRY_COMPARE(logger.answers, 1);
         QVERIFY(model.ReadSensor(record.filePath));

@@ -47,7 +47,7 @@ class OTubFileTest : public QObject
         auto logger = std::make_shared<CoTub>(app.get());
         if (!logger->ReadFile(Path("in.vxl"), noWindow))
             return nullptr;
-        record.oTub = logger;
+        record.model = logger;
         logger->ToRecording(&record);
         logger->Statistics(&record, false);
         return logger;

@@ -47,7 +47,7 @@ class TakLcdFileTest : public QObject
         auto logger = std::make_shared<CTakLcd>(app.get());
         if (!logger->ReadFile(path, false))
             return nullptr;
-        record.takLcd = logger;
+        record.model = logger;
         logger->ToRecording(&record);
         logger->Statistics(&record, whole);
         return logger;

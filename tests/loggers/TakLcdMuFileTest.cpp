@@ -48,7 +48,7 @@ class TakLcdMuFileTest : public QObject
         auto logger = std::make_shared<CTakLcdMu>(app.get());
         if (!logger->ReadFile(Path("in.vxl"), false))
             return nullptr;
-        record.takLcdMu = logger;
+        record.model = logger;
         logger->ToRecording(&record);
         logger->Statistics(&record, false);
         return logger;

@@ -27,7 +27,7 @@ class TakMuTest : public QObject
         LoggerRecord record;
         CreateModel(record, 16, app.get());
         const QString path = PathOf("opened.vxl");
-        if (!fixture.Save(path) || !record.takMu->ReadFile(path, wholeFile))
+        if (!fixture.Save(path) || !record.ModelAs<CTakMu>()->ReadFile(path, wholeFile))
             qFatal("fixture not readable");
         return record;
     }
@@ -35,8 +35,8 @@ class TakMuTest : public QObject
     LoggerRecord Decoded(const TakMuFixture &fixture, bool wholeFile = false)
     {
         LoggerRecord record = Opened(fixture, wholeFile);
-        record.takMu->ToRecording(&record);
-        record.takMu->Statistics(&record, wholeFile);
+        record.ModelAs<CTakMu>()->ToRecording(&record);
+        record.ModelAs<CTakMu>()->Statistics(&record, wholeFile);
         return record;
     }
 
@@ -113,7 +113,7 @@ private slots:
         fixture.I16(84, 1234);
         fixture.Temperatures(samples);
         const LoggerRecord record = Decoded(fixture);
-        QCOMPARE(I16At(record.takMu->image, 84), stored);
+        QCOMPARE(I16At(record.ModelAs<CTakMu>()->image, 84), stored);
     }
 
     void fahrenheitDisplayKeepsCelsiusExtremes()
@@ -189,7 +189,7 @@ private slots:
         fixture.image.replace(311, 6, AppState::Scramble("Kühl") + '\0');
         fixture.Temperatures({2000});
         LoggerRecord record = Opened(fixture);
-        record.takMu->ToRecording(&record);
+        record.ModelAs<CTakMu>()->ToRecording(&record);
         QCOMPARE(record.modelCode, quint16(16));
         QCOMPARE(record.deviceName, QString("TakMu"));
         QCOMPARE(record.serial, QString("1M123456"));
@@ -275,8 +275,8 @@ private slots:
         }
         fixture.Words(words);
         LoggerRecord record = Decoded(fixture);
-        record.takMu->Reassess(&record);
-        const QByteArray &image = record.takMu->image;
+        record.ModelAs<CTakMu>()->Reassess(&record);
+        const QByteArray &image = record.ModelAs<CTakMu>()->image;
         QCOMPARE(U16At(image, base + 46), counted);
         QCOMPARE(bool(U8At(image, base + 55) & 0x01), reached);
         QCOMPARE(U8At(image, base + 55) & 0x0E, 0);
@@ -294,9 +294,9 @@ private slots:
             words << quint16(2000) << quint16(value);
         fixture.Words(words);
         LoggerRecord record = Decoded(fixture);
-        record.takMu->Reassess(&record);
-        QCOMPARE(U16At(record.takMu->image, 144 + 46), quint16(1));
-        QVERIFY(U8At(record.takMu->image, 144 + 55) & 0x01);
+        record.ModelAs<CTakMu>()->Reassess(&record);
+        QCOMPARE(U16At(record.ModelAs<CTakMu>()->image, 144 + 46), quint16(1));
+        QVERIFY(U8At(record.ModelAs<CTakMu>()->image, 144 + 55) & 0x01);
     }
 
     void reassessmentWritesTrackers()
@@ -305,8 +305,8 @@ private slots:
         fixture.I16(78, 1);
         fixture.Temperatures({-1000, -500, -2000, -29});
         LoggerRecord record = Decoded(fixture);
-        record.takMu->Reassess(&record);
-        const QByteArray &image = record.takMu->image;
+        record.ModelAs<CTakMu>()->Reassess(&record);
+        const QByteArray &image = record.ModelAs<CTakMu>()->image;
         QCOMPARE(I16At(image, 82), qint16(-29));
         QCOMPARE(I16At(image, 78), qint16(-2000));
         QCOMPARE(I16At(image, 80), qint16(-882));
@@ -320,8 +320,8 @@ private slots:
         fixture.U8(118, 0x82);
         fixture.Temperatures({3100, 2900, 3100});
         LoggerRecord record = Decoded(fixture);
-        record.takMu->Reassess(&record);
-        const QByteArray &image = record.takMu->image;
+        record.ModelAs<CTakMu>()->Reassess(&record);
+        const QByteArray &image = record.ModelAs<CTakMu>()->image;
         QCOMPARE(U16At(image, 112), quint16(2));
         QCOMPARE(U8At(image, 119) & 0x0F, 0x02);
         QCOMPARE(I16At(image, 82), qint16(3100));
@@ -340,16 +340,16 @@ private slots:
         fixture.Temperatures({2000, 2100, 2200});
         LoggerRecord record = Opened(fixture);
         const QDateTime downloaded(QDate(2024, 3, 2), QTime(8, 30, 15));
-        record.takMu->downloadTime = downloaded;
-        record.takMu->note = note;
+        record.ModelAs<CTakMu>()->downloadTime = downloaded;
+        record.ModelAs<CTakMu>()->note = note;
         const QString saved = PathOf("saved.vxl");
-        QVERIFY(record.takMu->WriteFile(saved));
-        QCOMPARE(record.takMu->filePath, saved);
+        QVERIFY(record.ModelAs<CTakMu>()->WriteFile(saved));
+        QCOMPARE(record.ModelAs<CTakMu>()->filePath, saved);
 
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QCOMPARE(bytes.left(764), record.takMu->image);
+        QCOMPARE(bytes.left(764), record.ModelAs<CTakMu>()->image);
         QCOMPARE(bytes.mid(764, 260), QByteArray(260, '\xFF'));
         QCOMPARE(bytes.mid(1024, 6), fixture.samples);
         if (note.isEmpty())
@@ -357,10 +357,10 @@ private slots:
 
         LoggerRecord reopened;
         CreateModel(reopened, 16, app.get());
-        QVERIFY(reopened.takMu->ReadFile(saved, false));
-        QCOMPARE(reopened.takMu->downloadTime, downloaded);
-        QCOMPARE(reopened.takMu->note, note);
-        QCOMPARE(reopened.takMu->image, record.takMu->image);
+        QVERIFY(reopened.ModelAs<CTakMu>()->ReadFile(saved, false));
+        QCOMPARE(reopened.ModelAs<CTakMu>()->downloadTime, downloaded);
+        QCOMPARE(reopened.ModelAs<CTakMu>()->note, note);
+        QCOMPARE(reopened.ModelAs<CTakMu>()->image, record.ModelAs<CTakMu>()->image);
     }
 
     void windowNarrowsRecording()
@@ -376,7 +376,7 @@ private slots:
         const QDateTime start = TakMuFixture::Start();
 
         LoggerRecord record = Decoded(fixture);
-        CTakMu &model = *record.takMu;
+        CTakMu &model = *record.ModelAs<CTakMu>();
         QCOMPARE(U16At(model.image, 64), quint16(10));
         QCOMPARE(VxlFile::BcdTime(model.image, 48), start.addSecs(600));
         QCOMPARE(VxlFile::BcdTime(model.image, 56), start.addSecs(600 + 540));
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(bytes.mid(1024, 60), fixture.samples);
 
         const LoggerRecord whole = Decoded(fixture, true);
-        QCOMPARE(U16At(whole.takMu->image, 64), quint16(30));
+        QCOMPARE(U16At(whole.ModelAs<CTakMu>()->image, 64), quint16(30));
         QCOMPARE(whole.channelValues.at(0).size(), 30);
     }
 
@@ -425,8 +425,8 @@ private slots:
         fixture.U16(760, first);
         fixture.U16(762, last);
         const LoggerRecord record = Decoded(fixture);
-        QCOMPARE(U8At(record.takMu->image, 756), quint8(0));
-        QCOMPARE(U16At(record.takMu->image, 64), quint16(5));
+        QCOMPARE(U8At(record.ModelAs<CTakMu>()->image, 756), quint8(0));
+        QCOMPARE(U16At(record.ModelAs<CTakMu>()->image, 64), quint16(5));
         QCOMPARE(record.channelValues.at(0).size(), 5);
     }
 
@@ -434,18 +434,18 @@ private slots:
     {
         TakMuFixture fixture;
         fixture.Temperatures({1000, 1000, 1000, 1000});
-        QCOMPARE(VxlFile::BcdTime(Opened(fixture).takMu->image, 56),
+        QCOMPARE(VxlFile::BcdTime(Opened(fixture).ModelAs<CTakMu>()->image, 56),
                  TakMuFixture::Start().addSecs(180));
 
         const QDateTime kept(QDate(2024, 3, 5), QTime(9, 0, 0));
         fixture.U8(8, 0x40);
         fixture.Time(56, kept);
-        QCOMPARE(VxlFile::BcdTime(Opened(fixture).takMu->image, 56), kept);
+        QCOMPARE(VxlFile::BcdTime(Opened(fixture).ModelAs<CTakMu>()->image, 56), kept);
 
         fixture.U8(8, 0);
         fixture.U8(11, 0x20);
         const LoggerRecord noLayout = Decoded(fixture);
-        QCOMPARE(VxlFile::BcdTime(noLayout.takMu->image, 56), kept);
+        QCOMPARE(VxlFile::BcdTime(noLayout.ModelAs<CTakMu>()->image, 56), kept);
         QVERIFY(noLayout.channelValues.at(0).isEmpty());
         QCOMPARE(noLayout.rangeMaxIndex1, -1);
     }
@@ -460,7 +460,7 @@ private slots:
         fixture.U16(64, 0);
         fixture.samples += QByteArray(20, '\xFF');
         LoggerRecord record = Opened(fixture);
-        CTakMu &model = *record.takMu;
+        CTakMu &model = *record.ModelAs<CTakMu>();
         QCOMPARE(U16At(model.image, 64), quint16(5));
         QCOMPARE(model.savedCount, quint16(5));
         QCOMPARE(model.reassessPending, quint8(1));
@@ -475,8 +475,8 @@ private slots:
     {
         LoggerRecord record;
         CreateModel(record, 16, app.get());
-        record.takMu->NewFile("TakMu");
-        const QByteArray before = record.takMu->image;
+        record.ModelAs<CTakMu>()->NewFile("TakMu");
+        const QByteArray before = record.ModelAs<CTakMu>()->image;
         TakMuFixture fixture;
         fixture.Temperatures({1000, 1100});
         const QString shortPath = PathOf("short.vxl");
@@ -484,13 +484,13 @@ private slots:
         QVERIFY(shortFile.open(QIODevice::WriteOnly));
         shortFile.write(fixture.File().left(700));
         shortFile.close();
-        QVERIFY(!record.takMu->ReadFile(shortPath, false));
-        QCOMPARE(record.takMu->image, before);
-        QVERIFY(!record.takMu->ReadFile(PathOf("missing.vxl"), false));
+        QVERIFY(!record.ModelAs<CTakMu>()->ReadFile(shortPath, false));
+        QCOMPARE(record.ModelAs<CTakMu>()->image, before);
+        QVERIFY(!record.ModelAs<CTakMu>()->ReadFile(PathOf("missing.vxl"), false));
 
         fixture.U16(64, 500);
         const LoggerRecord clamped = Decoded(fixture);
-        QCOMPARE(U16At(clamped.takMu->image, 64), quint16(2));
+        QCOMPARE(U16At(clamped.ModelAs<CTakMu>()->image, 64), quint16(2));
         QCOMPARE(clamped.channelValues.at(0), (QList<double>{10, 11}));
     }
 
@@ -502,7 +502,7 @@ private slots:
         fixture.U8(278, 0xFF);
         fixture.Temperatures({1000});
         LoggerRecord record = Opened(fixture);
-        record.takMu->ToRecording(&record);
+        record.ModelAs<CTakMu>()->ToRecording(&record);
         QCOMPARE(record.serial, QString("1M654321"));
         QVERIFY(record.deviceName.isEmpty());
         QVERIFY(record.description.isEmpty());
@@ -525,7 +525,7 @@ private slots:
         app->settings.modeCelsius = false;
         LoggerRecord record;
         CreateModel(record, 16, app.get());
-        CTakMu &model = *record.takMu;
+        CTakMu &model = *record.ModelAs<CTakMu>();
         model.NewFile(modelId);
         model.ToRecording(&record);
         const QByteArray &image = model.image;
@@ -589,9 +589,9 @@ private slots:
         fixture.U8(333, 3);
         fixture.Temperatures({1000});
         LoggerRecord record = Opened(fixture);
-        record.takMu->pdfFileSize = 4321;
-        record.takMu->ResetConfig(&record);
-        const QByteArray &image = record.takMu->image;
+        record.ModelAs<CTakMu>()->pdfFileSize = 4321;
+        record.ModelAs<CTakMu>()->ResetConfig(&record);
+        const QByteArray &image = record.ModelAs<CTakMu>()->image;
         QCOMPARE(U8At(image, 8), quint8(0x26));
         QCOMPARE(U8At(image, 9), quint8(0x01));
         QCOMPARE(U8At(image, 10), quint8(0));
@@ -622,8 +622,8 @@ private slots:
         fixture.U32(144, 0x9AA1497E);
         fixture.Temperatures({1000});
         LoggerRecord record = Opened(fixture);
-        record.takMu->ClearCalibration();
-        const QByteArray &image = record.takMu->image;
+        record.ModelAs<CTakMu>()->ClearCalibration();
+        const QByteArray &image = record.ModelAs<CTakMu>()->image;
         QCOMPARE(U8At(image, 118), quint8(0x83));
         QCOMPARE(U8At(image, 119), quint8(0x45));
         QCOMPARE(U8At(image, 199), quint8(0x01));
@@ -669,9 +669,9 @@ private slots:
         templ.Temperatures({1000, 1000, 1000});
         const QString path = PathOf("template.vxl");
         QVERIFY(templ.Save(path));
-        QVERIFY(record.takMu->LoadTemplate(path));
-        record.takMu->ToRecording(&record);
-        const QByteArray &image = record.takMu->image;
+        QVERIFY(record.ModelAs<CTakMu>()->LoadTemplate(path));
+        record.ModelAs<CTakMu>()->ToRecording(&record);
+        const QByteArray &image = record.ModelAs<CTakMu>()->image;
         QCOMPARE(U8At(image, 3), quint8(0x17));
         QCOMPARE(U8At(image, 328), quint8('B'));
         QCOMPARE(record.serial, serial);
@@ -689,8 +689,8 @@ private slots:
         QCOMPARE(U16At(image, 64), quint16(0));
 
         const QByteArray kept = image;
-        QVERIFY(!record.takMu->LoadTemplate(PathOf("missing.vxl")));
-        QCOMPARE(record.takMu->image, kept);
+        QVERIFY(!record.ModelAs<CTakMu>()->LoadTemplate(PathOf("missing.vxl")));
+        QCOMPARE(record.ModelAs<CTakMu>()->image, kept);
     }
 
     void configurationCompare()
@@ -700,7 +700,7 @@ private slots:
         LoggerRecord record = Opened(logger);
 
         TakMuFixture configuration;
-        configuration.image = record.takMu->image;
+        configuration.image = record.ModelAs<CTakMu>()->image;
         configuration.U8(3, 0x30);
         configuration.I16(78, 1234);
         configuration.U16(330, 100);
@@ -708,19 +708,19 @@ private slots:
         configuration.Text(261, "00000000");
         const QString path = PathOf("config.vxl");
         QVERIFY(configuration.Save(path));
-        QVERIFY(record.takMu->LoadConfigFile(path, "1M123456"));
-        QVERIFY(!record.takMu->LoadConfigFile(path, "1M999999"));
+        QVERIFY(record.ModelAs<CTakMu>()->LoadConfigFile(path, "1M123456"));
+        QVERIFY(!record.ModelAs<CTakMu>()->LoadConfigFile(path, "1M999999"));
 
         configuration.U32(12, 120);
         QVERIFY(configuration.Save(path));
-        QVERIFY(!record.takMu->LoadConfigFile(path, "1M123456"));
+        QVERIFY(!record.ModelAs<CTakMu>()->LoadConfigFile(path, "1M123456"));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(logger.image.left(500));
         file.close();
-        QVERIFY(!record.takMu->LoadConfigFile(path, "1M123456"));
-        QVERIFY(!record.takMu->LoadConfigFile(PathOf("missing.vxl"), "1M123456"));
+        QVERIFY(!record.ModelAs<CTakMu>()->LoadConfigFile(path, "1M123456"));
+        QVERIFY(!record.ModelAs<CTakMu>()->LoadConfigFile(PathOf("missing.vxl"), "1M123456"));
     }
 };
 

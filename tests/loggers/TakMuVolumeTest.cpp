@@ -45,7 +45,7 @@ class TakMuVolumeTest : public QObject
     std::unique_ptr<FakeVolumes> volumes;
     LoggerRecord record;
 
-    CTakMu &Model() { return *record.takMu; }
+    CTakMu &Model() { return *record.ModelAs<CTakMu>(); }
 
 private slots:
     void init()

@@ -3,6 +3,7 @@
 #include "common/StartedState.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 
 #include <QPointer>
@@ -16,6 +17,13 @@ class TorAndRecordTest : public QObject
 
     std::unique_ptr<StartedState> app;
     QTemporaryDir dir;
+
+    // The model code of the family description the record's model object gives; 0 for none.
+    static int DescribedCode(const LoggerRecord &record)
+    {
+        const LoggerFamily *family = record.model->FamilyDescription();
+        return family != nullptr ? family->modelCode : 0;
+    }
 
 private slots:
     void initTestCase() { app = std::make_unique<StartedState>(); }
@@ -92,6 +100,7 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("created");
+        QTest::newRow("TakMu") << 16 << true;
         QTest::newRow("TakLcd") << 17 << true;
         QTest::newRow("TakLcdMu") << 18 << true;
         QTest::newRow("Tor") << 32 << true;
@@ -111,6 +120,48 @@ private slots:
             VisitVxlModel(record, [&](auto &model) { visited = model.modelCode; });
         QCOMPARE(dispatched, created && code != 32);
         QCOMPARE(int(visited), dispatched ? code : 0);
+        // The model object is reached through its base, which gives the family's description:
+        // none for the Tor.
+        QCOMPARE(record.model != nullptr, created);
+        if (created)
+            QCOMPARE(DescribedCode(record), code == 32 ? 0 : code);
+    }
+
+    // A record holds one model object: a model made for another family replaces it, and so does
+    // the model object another record holds; a separated record holds a copy of its own.
+    void recordHoldsOneModel_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        for (const int first : {16, 17, 18, 32, 33})
+            for (const int second : {16, 17, 18, 32, 33})
+                if (first != second)
+                    QTest::addRow("%d then %d", first, second) << first << second;
+    }
+    void recordHoldsOneModel()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        LoggerRecord record;
+        QVERIFY(CreateModel(record, quint16(first), app.get()));
+        LoggerRecord other;
+        QVERIFY(CreateModel(other, quint16(second), app.get()));
+        const std::shared_ptr<LoggerModel> held = other.model;
+
+        TakeModelOf(record, other);
+        QVERIFY(record.model == held);
+        QVERIFY(CreateModel(record, quint16(first), app.get()));
+        QVERIFY(record.model != held);
+        QCOMPARE(DescribedCode(record), first == 32 ? 0 : first);
+        QCOMPARE(record.ModelAs<CTor>() != nullptr, first == 32);
+        QCOMPARE(record.ModelAs<CoTub>() != nullptr, first == 33);
+        QCOMPARE(record.ModelAs<CTakMu>() != nullptr, first == 16);
+        QCOMPARE(record.ModelAs<CTakLcd>() != nullptr, first == 17);
+        QCOMPARE(record.ModelAs<CTakLcdMu>() != nullptr, first == 18);
+
+        SeparateModel(other);
+        QCOMPARE(other.model == held, second == 32);
+        QCOMPARE(DescribedCode(other), second == 32 ? 0 : second);
     }
 
     void copiesShareTheModelAndTheLastDeletesIt()
@@ -120,12 +171,12 @@ private slots:
             QList<LoggerRecord> loggers;
             LoggerRecord record;
             QVERIFY(CreateModel(record, 17, app.get()));
-            record.takLcd->NewFile();
-            watch = record.takLcd.get();
+            record.ModelAs<CTakLcd>()->NewFile();
+            watch = record.ModelAs<CTakLcd>();
             loggers.append(record);
             LoggerRecord copy = loggers.first();
-            ImageBytes::SetU32(copy.takLcd->image, 12, 900);
-            QCOMPARE(ImageBytes::U32(loggers.first().takLcd->image, 12), 900u);
+            ImageBytes::SetU32(copy.ModelAs<CTakLcd>()->image, 12, 900);
+            QCOMPARE(ImageBytes::U32(loggers.first().ModelAs<CTakLcd>()->image, 12), 900u);
             loggers.removeFirst();
             QVERIFY(watch);
         }

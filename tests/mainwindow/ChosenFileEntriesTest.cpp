@@ -178,7 +178,7 @@ private slots:
         const QString path = hostile == Entries::HostileEntry::File ? entry + "/chosen.vxl" : entry;
         QVERIFY(Entries::PlaceHostile(hostile, entry, LoggerFile(17, "HOSTILE")));
         const int records = app->loggers.size();
-        const QByteArray image = app->CurrentRecord()->takLcd->image;
+        const QByteArray image = app->CurrentRecord()->ModelAs<CTakLcd>()->image;
 
         QString told;
         {
@@ -193,7 +193,7 @@ private slots:
             ReadingText::Of(Entries::ReadingOf(hostile), QDir::toNativeSeparators(path));
         QVERIFY2(told.contains(standing), qPrintable(told));
         QCOMPARE(app->loggers.size(), records);
-        QCOMPARE(app->CurrentRecord()->takLcd->image, image);
+        QCOMPARE(app->CurrentRecord()->ModelAs<CTakLcd>()->image, image);
         QCOMPARE(Entries::KindAt(entry),
                  hostile == Entries::HostileEntry::Folder   ? QString("directory")
                  : hostile == Entries::HostileEntry::Fifo   ? QString("FIFO")

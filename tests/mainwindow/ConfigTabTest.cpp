@@ -651,7 +651,7 @@ private slots:
         ConfigOf(ui)->m_lineEditConfPassword->setText("s3cret");
         window->Tabs().config->Store();
         const QString path = home->filePath("locked.vxl");
-        QVERIFY(record.oTub->WriteFile(path));
+        QVERIFY(record.ModelAs<CoTub>()->WriteFile(path));
         ui->m_actionCloseAllFiles->trigger();
         PartsOf(*window).openActs->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.last().password, QString("s3cret"));

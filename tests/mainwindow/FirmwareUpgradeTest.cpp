@@ -133,7 +133,8 @@ private slots:
         Bench bench;
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         const QByteArray original = ReadWholeFile(dataFile);
-        QVERIFY(bench.app.loggers[0].takLcdMu->WriteFile(bench.home.filePath("saved.vxl")));
+        QVERIFY(
+            bench.app.loggers[0].ModelAs<CTakLcdMu>()->WriteFile(bench.home.filePath("saved.vxl")));
         const QString hex = WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex());
         SteppedDialog stepped(bench);
         QCOMPARE(stepped.Text("m_lineEditLoggerType"), QString("TakLcdMu"));
@@ -199,7 +200,8 @@ private slots:
         returning[148] = 0;
         returning[149] = 0;
         bench.Plug("TakLcdMu", returning);
-        QVERIFY(bench.app.loggers[0].takLcdMu->WriteFile(bench.home.filePath("returned.vxl")));
+        QVERIFY(bench.app.loggers[0].ModelAs<CTakLcdMu>()->WriteFile(
+            bench.home.filePath("returned.vxl")));
         QCOMPARE(stepped.Step(), 40);
         QCOMPARE(stepped.Progress(), 30);
         QCOMPARE(stepped.Info(), QString("Reconfigure the logger..."));

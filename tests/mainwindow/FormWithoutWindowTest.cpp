@@ -48,7 +48,7 @@ private slots:
         ImageBytes::SetU16(model->image, kWindowFirst, 1);
         ImageBytes::SetU16(model->image, kWindowLast, 2);
         LoggerRecord record;
-        record.takLcd = model;
+        record.model = model;
         record.modelCode = 17;
         model->ToRecording(&record);
         record.startTime = kLoggerFileStart;

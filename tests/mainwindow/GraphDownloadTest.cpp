@@ -159,9 +159,9 @@ private slots:
                              RecordKey::Of(record));
             dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
         }
-        QVERIFY(record.takLcd->pdfRange1Set);
-        QCOMPARE(record.takLcd->pdfRangeStartX1, kLoggerFileStart);
-        QCOMPARE(record.takLcd->pdfRangeEndX1, kLoggerFileStart.addSecs(999 * 60));
+        QVERIFY(record.ModelAs<CTakLcd>()->pdfRange1Set);
+        QCOMPARE(record.ModelAs<CTakLcd>()->pdfRangeStartX1, kLoggerFileStart);
+        QCOMPARE(record.ModelAs<CTakLcd>()->pdfRangeEndX1, kLoggerFileStart.addSecs(999 * 60));
         ui->m_tabWidget->setCurrentWidget(GraphPageOf(ui));
         window->Timer();
         check();

@@ -50,7 +50,8 @@ private slots:
         });
         ConfigOf(window.Form())->m_pushButtonConfLcdMenu->click();
         QCOMPARE(answers.Pending(), 0);
-        const QByteArray &image = PartsOf(window).mainApp->loggers.first().takLcdMu->image;
+        const QByteArray &image =
+            PartsOf(window).mainApp->loggers.first().ModelAs<CTakLcdMu>()->image;
         QCOMPARE(int(ImageBytes::U16(image, CTakLcdMu::lcdMenuWordOffset)), stored);
     }
 };

@@ -965,7 +965,7 @@ private slots:
                                              "was taken from it."});
         QCOMPARE(app.loggers.size(), 1);
         QCOMPARE(bench.OtherImages(), othersBefore);
-        QVERIFY(!app.loggers.first().takMu->pdfRange1Set);
+        QVERIFY(!app.loggers.first().ModelAs<CTakMu>()->pdfRange1Set);
     }
 
     // "Get Range from Graph" takes the range of the preferences' logger from that logger's own
@@ -990,7 +990,9 @@ private slots:
         ActBench bench(server);
         CMainApp &app = *PartsOf(bench.window).mainApp;
         bench.ui->m_tabWidget->setCurrentWidget(GraphPageOf(bench.ui));
-        const std::shared_ptr<CTakLcdMu> model = app.CurrentRecord()->takLcdMu;
+        // Held beyond its record, which a meddling may remove.
+        const std::shared_ptr<LoggerModel> held = app.CurrentRecord()->model;
+        CTakLcdMu *const model = app.CurrentRecord()->ModelAs<CTakLcdMu>();
         QVERIFY(model != nullptr && !model->pdfRange1Set);
         const std::optional<QRect> visible =
             PartsOf(bench.window).graphTab->GraphZoom(app.CurrentRecord());
@@ -1376,7 +1378,7 @@ struct WalkBench
         QCOMPARE(app.CurrentIndex(), shownRow);
         if (subject == WalkSubject::OpenedFile) {
             // The logger's recording saved as the program saves it, its last save kept.
-            CTakLcdMu &model = *app.CurrentRecord()->takLcdMu;
+            CTakLcdMu &model = *app.CurrentRecord()->ModelAs<CTakLcdMu>();
             const QString saved = model.filePath;
             QVERIFY(model.WriteFile(openedPath));
             model.filePath = saved;

@@ -99,22 +99,22 @@ class MainWindowGraphTest : public QObject
     void AddLoggers()
     {
         LoggerRecord takLcd = PlotFixture::Record(17, PlotFixture::Wave(100));
-        takLcd.takLcd = std::make_shared<CTakLcd>(app);
-        FillImage(*takLcd.takLcd, 164, 100, 0x01);
+        takLcd.model = std::make_shared<CTakLcd>(app);
+        FillImage(*takLcd.ModelAs<CTakLcd>(), 164, 100, 0x01);
         takLcd.dataValid = 1;
         takLcd.name = "Cold room";
 
         LoggerRecord takLcdMu =
             PlotFixture::Record(18, PlotFixture::Wave(100), QVector<double>(100, 55.0));
-        takLcdMu.takLcdMu = std::make_shared<CTakLcdMu>(app);
-        FillImage(*takLcdMu.takLcdMu, 164, 200, 0x00, 563, 0x04);
-        ImageBytes::SetU8(takLcdMu.takLcdMu->image, 11, 0x04);
+        takLcdMu.model = std::make_shared<CTakLcdMu>(app);
+        FillImage(*takLcdMu.ModelAs<CTakLcdMu>(), 164, 200, 0x00, 563, 0x04);
+        ImageBytes::SetU8(takLcdMu.ModelAs<CTakLcdMu>()->image, 11, 0x04);
         takLcdMu.dataValid = 1;
 
         LoggerRecord oTub =
             PlotFixture::Record(33, PlotFixture::Wave(100), PlotFixture::Wave(100, 3));
-        oTub.oTub = std::make_shared<CoTub>(app);
-        FillImage(*oTub.oTub, 444, 100, 0x02);
+        oTub.model = std::make_shared<CoTub>(app);
+        FillImage(*oTub.ModelAs<CoTub>(), 444, 100, 0x02);
         oTub.fromFile = 1;
 
         app->loggers << takLcd << takLcdMu << oTub;
@@ -138,8 +138,8 @@ class MainWindowGraphTest : public QObject
     void ShowTakLcd(const QVector<double> &values)
     {
         LoggerRecord record = PlotFixture::Record(17, values);
-        record.takLcd = std::make_shared<CTakLcd>(app);
-        FillImage(*record.takLcd, 164, values.size(), 0x00);
+        record.model = std::make_shared<CTakLcd>(app);
+        FillImage(*record.ModelAs<CTakLcd>(), 164, values.size(), 0x00);
         record.dataValid = 1;
         app->loggers << record;
         Select(0);
@@ -286,7 +286,7 @@ private slots:
         const LocalZone paris("Europe/Paris");
         AddLoggers();
         LoggerRecord &record = app->loggers[1];
-        CTakLcdMu &model = *record.takLcdMu;
+        CTakLcdMu &model = *record.ModelAs<CTakLcdMu>();
         // 00:30 UTC is 02:30 summer time, 03:30 UTC 05:30.
         const QDateTime from(QDate(2090, 3, 29), QTime(0, 30), Qt::UTC);
         model.pdfRange1Set = true;
@@ -335,23 +335,26 @@ private slots:
         {
             CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
                              RecordKey::Of(takLcd));
-            QVERIFY(!takLcd.takLcd->pdfRange1Set);
-            QCOMPARE(takLcd.takLcd->pdfRangeMaxY1, double(takLcd.takLcd->graphMax));
-            QCOMPARE(takLcd.takLcd->pdfRangeMinY1, double(takLcd.takLcd->graphMin));
+            QVERIFY(!takLcd.ModelAs<CTakLcd>()->pdfRange1Set);
+            QCOMPARE(takLcd.ModelAs<CTakLcd>()->pdfRangeMaxY1,
+                     double(takLcd.ModelAs<CTakLcd>()->graphMax));
+            QCOMPARE(takLcd.ModelAs<CTakLcd>()->pdfRangeMinY1,
+                     double(takLcd.ModelAs<CTakLcd>()->graphMin));
             QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->maximum(), 80);
             QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->minimum(), -40);
         }
         LoggerRecord &takLcdMu = app->loggers[1];
-        takLcdMu.takLcdMu->pdfRange2Set = true;
-        takLcdMu.takLcdMu->pdfRangeMaxY2 = 70;
+        takLcdMu.ModelAs<CTakLcdMu>()->pdfRange2Set = true;
+        takLcdMu.ModelAs<CTakLcdMu>()->pdfRangeMaxY2 = 70;
         CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
                          RecordKey::Of(takLcdMu));
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->maximum(), 100);
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->value(), 70);
-        QCOMPARE(takLcdMu.takLcdMu->pdfRangeMaxY1, double(takLcdMu.takLcdMu->graphMax));
+        QCOMPARE(takLcdMu.ModelAs<CTakLcdMu>()->pdfRangeMaxY1,
+                 double(takLcdMu.ModelAs<CTakLcdMu>()->graphMax));
         dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->setValue(5);
-        QVERIFY(takLcdMu.takLcdMu->pdfRange1Set);
-        QCOMPARE(takLcdMu.takLcdMu->pdfRangeMinY1, 5.0);
+        QVERIFY(takLcdMu.ModelAs<CTakLcdMu>()->pdfRange1Set);
+        QCOMPARE(takLcdMu.ModelAs<CTakLcdMu>()->pdfRangeMinY1, 5.0);
     }
 
     // In Fahrenheit the manual top reaches the sensor's top in Fahrenheit, and the report's scale
@@ -373,7 +376,7 @@ private slots:
             QTest::keyClicks(top, "95");
             QCOMPARE(top->value(), 95);
         }
-        CTakLcd &model = *takLcd.takLcd;
+        CTakLcd &model = *takLcd.ModelAs<CTakLcd>();
         QVERIFY(model.pdfRange1Set);
         model.GraphScale();
         QVERIFY2(model.graphMax >= 95 && model.graphMax - model.graphStep < 95,
@@ -453,7 +456,7 @@ private slots:
         AddLoggers();
         Select(1);
         LoggerRecord &record = app->loggers[1];
-        CTakLcdMu &model = *record.takLcdMu;
+        CTakLcdMu &model = *record.ModelAs<CTakLcdMu>();
         QCustomPlot *graph = GraphOf(ui)->m_widgetGraph;
         const double first = record.timeValues.at(0).first();
         graph->xAxis->setRange(first + 600, first + 3000);

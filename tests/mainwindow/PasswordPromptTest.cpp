@@ -495,7 +495,8 @@ private slots:
         QCOMPARE(record.password, QString("Fresh1"));
         QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("Fresh1"));
         const QByteArray scrambled = CMainApp::Scramble("Fresh1");
-        QCOMPARE(record.takLcd->image.mid(kPasswordOffset, scrambled.size() + 1), scrambled + '\0');
+        QCOMPARE(record.ModelAs<CTakLcd>()->image.mid(kPasswordOffset, scrambled.size() + 1),
+                 scrambled + '\0');
     }
 };
 

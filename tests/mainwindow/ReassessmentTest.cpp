@@ -79,7 +79,7 @@ class ReassessmentTest : public QObject
     QString Path(const QString &name) const { return folder.filePath(name); }
 
     LoggerRecord &Record() { return app->loggers[0]; }
-    QByteArray &Image() { return Record().takLcd->image; }
+    QByteArray &Image() { return Record().ModelAs<CTakLcd>()->image; }
 
     void OpenRecording(const QByteArray &bytes)
     {

@@ -63,11 +63,11 @@ private slots:
         ImageBytes::SetU16(image, 82 + block, quint16(highest));
         ReportGraph *scale = nullptr;
         if (model == 16) {
-            record.takMu->GraphScale(channel);
-            scale = record.takMu.get();
+            record.ModelAs<CTakMu>()->GraphScale(channel);
+            scale = record.ModelAs<CTakMu>();
         } else {
-            record.takLcdMu->GraphScale(channel);
-            scale = record.takLcdMu.get();
+            record.ModelAs<CTakLcdMu>()->GraphScale(channel);
+            scale = record.ModelAs<CTakLcdMu>();
         }
         QTEST(scale->graphMin, "graphMin");
         QTEST(scale->graphMax, "graphMax");
@@ -79,7 +79,7 @@ private slots:
     {
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddHumidityLogger(16, {0.2, 0.3, -0.3, 5.0});
-        CTakMu &model = *record.takMu;
+        CTakMu &model = *record.ModelAs<CTakMu>();
         model.pdfRange1Set = true;
         model.pdfRangeMaxY1 = 12;
         model.pdfRangeMinY1 = 0;
@@ -96,7 +96,7 @@ private slots:
     {
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddHumidityLogger(18, Constant(3, -0.3), Constant(3, 40));
-        CTakLcdMu &model = *record.takLcdMu;
+        CTakLcdMu &model = *record.ModelAs<CTakLcdMu>();
         model.pdfRange1Set = true;
         model.pdfRangeMinY1 = -6;
         model.pdfRangeMaxY1 = 6;
@@ -113,7 +113,7 @@ private slots:
     {
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddHumidityLogger(18, {}, {});
-        CTakLcdMu &model = *record.takLcdMu;
+        CTakLcdMu &model = *record.ModelAs<CTakLcdMu>();
         ImageBytes::SetU16(model.image, 518, 40);
         ImageBytes::SetU16(model.image, 520, 45);
         model.GraphScale(1);
@@ -126,14 +126,14 @@ private slots:
 
         LoggerRecord &counted = fixture.AddHumidityLogger(16, Constant(5, 20));
         counted.wordsPerSample = 0;
-        counted.takMu->GraphScale(0);
-        counted.takMu->AlarmLabels(&counted, 0);
-        QCOMPARE(counted.takMu->histogramMaxText, QString("Max. #5"));
+        counted.ModelAs<CTakMu>()->GraphScale(0);
+        counted.ModelAs<CTakMu>()->AlarmLabels(&counted, 0);
+        QCOMPARE(counted.ModelAs<CTakMu>()->histogramMaxText, QString("Max. #5"));
         int low = -1;
         int high = -1;
-        counted.takMu->GraphPixel(&counted, 599, 0, &low, &high);
+        counted.ModelAs<CTakMu>()->GraphPixel(&counted, 599, 0, &low, &high);
         QCOMPARE(low, high);
-        QCOMPARE(counted.takMu->BarScale(2000), high);
+        QCOMPARE(counted.ModelAs<CTakMu>()->BarScale(2000), high);
     }
 
     // 1200 samples: a column covers three; model 18 clamps them to the scale, model 16 not.
@@ -151,13 +151,13 @@ private slots:
             int low = 0;
             int high = 0;
             if (code == 16) {
-                record.takMu->GraphScale(0);
-                record.takMu->GraphPixel(&record, 300, 0, &low, &high);
-                QCOMPARE(record.takMu->graphMax, 21);
+                record.ModelAs<CTakMu>()->GraphScale(0);
+                record.ModelAs<CTakMu>()->GraphPixel(&record, 300, 0, &low, &high);
+                QCOMPARE(record.ModelAs<CTakMu>()->graphMax, 21);
                 QCOMPARE(high, (9000 - 900) * 312 / 1200);
             } else {
-                record.takLcdMu->GraphScale(0);
-                record.takLcdMu->GraphPixel(&record, 300, 0, &low, &high);
+                record.ModelAs<CTakLcdMu>()->GraphScale(0);
+                record.ModelAs<CTakLcdMu>()->GraphPixel(&record, 300, 0, &low, &high);
                 QCOMPARE(high, 312);
             }
             QCOMPARE(low, (1000 - 900) * 312 / 1200);
@@ -171,7 +171,7 @@ private slots:
         for (int i = 0; i < 30; ++i)
             values << 10.0 + i;
         LoggerRecord &record = fixture.AddHumidityLogger(18, values, Constant(30, 50));
-        CTakLcdMu &model = *record.takLcdMu;
+        CTakLcdMu &model = *record.ModelAs<CTakLcdMu>();
         const QDateTime start(QDate(2021, 5, 3), QTime(8, 0));
         model.pdfRange1Set = true;
         model.pdfRangeMinY1 = 0;

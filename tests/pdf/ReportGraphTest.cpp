@@ -72,10 +72,10 @@ private slots:
         QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetU16(image, 78, quint16(lowest));
         ImageBytes::SetU16(image, 82, quint16(highest));
-        record.takLcd->GraphScale();
-        QTEST(record.takLcd->graphMin, "graphMin");
-        QTEST(record.takLcd->graphMax, "graphMax");
-        QTEST(record.takLcd->graphStep, "graphStep");
+        record.ModelAs<CTakLcd>()->GraphScale();
+        QTEST(record.ModelAs<CTakLcd>()->graphMin, "graphMin");
+        QTEST(record.ModelAs<CTakLcd>()->graphMax, "graphMax");
+        QTEST(record.ModelAs<CTakLcd>()->graphStep, "graphStep");
     }
 
     // The time axis's labels are the trip's start plus k twelfths of it, for trips of any length
@@ -112,7 +112,7 @@ private slots:
         };
         image.replace(48, 8, word(startWord));
         image.replace(56, 8, word(stopWord));
-        const CTakLcd &model = *record.takLcd;
+        const CTakLcd &model = *record.ModelAs<CTakLcd>();
         const QDateTime first = model.TripTimeAt(0);
         QCOMPARE(first.date(), startWord.date());
         QCOMPARE(first.time(), startWord.time());
@@ -129,7 +129,7 @@ private slots:
     {
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddLogger(17, {});
-        CTakLcd &model = *record.takLcd;
+        CTakLcd &model = *record.ModelAs<CTakLcd>();
         model.GraphScale();
         model.AlarmLabels(&record);
         QCOMPARE(model.graphMin, -40);
@@ -152,7 +152,7 @@ private slots:
         for (int i = 0; i < 1200; ++i)
             values << (i == 601 ? 9.0 : 5.0);
         LoggerRecord &record = fixture.AddLogger(17, values);
-        CTakLcd &model = *record.takLcd;
+        CTakLcd &model = *record.ModelAs<CTakLcd>();
         model.GraphScale();
         model.AlarmLabels(&record);
         QCOMPARE(model.graphMin, 1);
@@ -173,7 +173,7 @@ private slots:
     {
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddLogger(33, {-0.3, -0.3, 0.2}, 60, {1, 1, 1});
-        CoTub &model = *record.oTub;
+        CoTub &model = *record.ModelAs<CoTub>();
         model.pdfRange1Set = true;
         model.pdfRangeMinY1 = -6;
         model.pdfRangeMaxY1 = 6;
@@ -196,7 +196,7 @@ private slots:
         }
         LoggerRecord &record = fixture.Add(18, temperature, humidity);
         record.timeValues << times;
-        CTakLcdMu &model = *record.takLcdMu;
+        CTakLcdMu &model = *record.ModelAs<CTakLcdMu>();
         QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetU16(image, 318, 312);
         ImageBytes::SetU16(image, 444, 60);

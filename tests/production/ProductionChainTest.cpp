@@ -778,7 +778,8 @@ private slots:
                 if (record.serial == "LSF30011")
                     inChain = &record;
             QVERIFY(inChain != nullptr);
-            QCOMPARE(TakCoefficients(inChain->takLcd->image), QList<float>({0.5, 1.25, -0.75}));
+            QCOMPARE(TakCoefficients(inChain->ModelAs<CTakLcd>()->image),
+                     QList<float>({0.5, 1.25, -0.75}));
             QCOMPARE(TakCoefficients(BystanderImage(line)), QList<float>({9, 8, 7}));
             return;
         }

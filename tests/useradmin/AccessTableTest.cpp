@@ -177,7 +177,7 @@ struct Desk
             PartsOf(*window).userAdmin->SetCurrentUser(-1);
     }
 
-    QByteArray &Image() { return app->loggers[0].takLcdMu->image; }
+    QByteArray &Image() { return app->loggers[0].ModelAs<CTakLcdMu>()->image; }
     void Show(QWidget *tab)
     {
         if (ui->m_tabWidget->indexOf(tab) < 0)

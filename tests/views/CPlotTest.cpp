@@ -425,9 +425,9 @@ private slots:
         QFETCH(QString, title);
         for (const QString &text : {firstText, QString("Second")}) {
             LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(50));
-            record.takLcd = std::make_shared<CTakLcd>(nullptr);
-            record.takLcd->image = QByteArray(CTakLcd::imageSize, 0);
-            record.takLcd->note = text;
+            record.model = std::make_shared<CTakLcd>(nullptr);
+            record.ModelAs<CTakLcd>()->image = QByteArray(CTakLcd::imageSize, 0);
+            record.ModelAs<CTakLcd>()->note = text;
             loggers << record;
         }
         for (int i = 0; i < loggerCount; ++i)
@@ -452,8 +452,8 @@ private slots:
         QFETCH(int, stop);
         QFETCH(QList<double>, edges);
         LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(100));
-        record.takLcd = std::make_shared<CTakLcd>(nullptr);
-        QByteArray &image = record.takLcd->image;
+        record.model = std::make_shared<CTakLcd>(nullptr);
+        QByteArray &image = record.ModelAs<CTakLcd>()->image;
         image = QByteArray(CTakLcd::imageSize, 0);
         image[CTakLcd::layout.windowFlagsOffset] = 1;
         image[CTakLcd::layout.windowFirstOffset] = char(start);

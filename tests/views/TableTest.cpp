@@ -42,7 +42,7 @@ LoggerRecord &AddKnownTakLcd(TableFixture &fixture)
     ImageBytes::SetU8(image, 287, 0x18);
     ImageBytes::SetU16(image, 288, 290);
     ImageBytes::SetU8(image, 291, 2);
-    record.takLcd->downloadTime = QDateTime(QDate(2020, 5, 21), QTime(9, 0, 1));
+    record.ModelAs<CTakLcd>()->downloadTime = QDateTime(QDate(2020, 5, 21), QTime(9, 0, 1));
     return record;
 }
 
