@@ -90,7 +90,7 @@ private slots:
             if (hostile == Entries::HostileEntry::Unreadable)
                 user.emplace();
             UserStore::BackupFiles files;
-            problem = admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files);
+            problem = admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).Shown();
         }
 
         const bool copy = name == "ua.bin" || name.startsWith("VorixManagerAudit");
@@ -125,7 +125,7 @@ private slots:
         }
 
         QCOMPARE(int(written.outcome), int(UserStore::BackupOutcome::Refused));
-        QCOMPARE(written.problem,
+        QCOMPARE(written.problem.Shown(),
                  ReadingText::Of(Entries::ReadingOf(hostile), QDir::toNativeSeparators(path)) +
                      " A backup cannot replace it: move it out of the folder, or choose another "
                      "folder.");

@@ -1,5 +1,6 @@
 #include "FirmwareBench.h"
 #include "common/TestRegistry.h"
+#include "common/TestSupport.h"
 
 #include "report/LoggerName.h"
 #include "tabs/FollowUps.h"
