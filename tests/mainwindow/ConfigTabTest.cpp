@@ -12,7 +12,6 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -236,7 +235,7 @@ private slots:
         LoggerRecord &record = NewRecord(action);
         auto *spin = window->findChild<QDoubleSpinBox *>(spinBox);
         spin->setValue(value);
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(int(ImageBytes::I16(ImageOf(record), offset)), stored);
         spin->setValue(0);
         window->RefreshUi();
@@ -277,7 +276,7 @@ private slots:
         QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStopDelay->dateTime().toString(
                      "zzz'd' hh'h'mm'm'ss's'"),
                  stopShown);
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::U16(image, 94), ImageBytes::U16(before, 94));
         QCOMPARE(ImageBytes::U32(image, 20), ImageBytes::U32(before, 20));
     }
@@ -290,7 +289,7 @@ private slots:
         window->RefreshUi();
         ConfigOf(ui)->m_dateTimeEditConfStartDelay->setDateTime(
             QDateTime(QDate(2000, 1, 1), QTime(0, 5)));
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::U16(image, 94), quint16(7));
         QCOMPARE(ImageBytes::U32(image, 20), 99u);
         QCOMPARE(ImageBytes::U32(image, 16), 300u);
@@ -315,7 +314,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(record.deviceName, QString::fromUtf8("Kühlkette-Nummer"));
         ConfigOf(ui)->m_lineEditConfPassword->setText("abc");
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::TextBytes(image, 164, 17), QByteArray("K\xFChlkette-Nummer"));
         QCOMPARE(CMainApp::Unscramble(ImageBytes::TextBytes(image, 231, 17)), QString("abc"));
         window->RefreshUi();
@@ -380,7 +379,7 @@ private slots:
                 qPrintable(message));
             QVERIFY(field->toolTip().contains("Latin letters"));
         }
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::TextBytes(image, offset, 33),
                  takesHan ? typed.toUtf8() : typed.toLatin1());
         window->RefreshUi();
@@ -500,7 +499,7 @@ private slots:
         ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->setDateTime(SecondsToDateTime(delay));
         ConfigOf(ui)->m_timeEditConfAlarmTotalIntTempH->setDateTime(SecondsToDateTime(total));
         PartsOf(*window).flagUpdating = 0;
-        window->Tabs().config->SnapAlarmTimes();
+        PartsOf(*window).configTab->SnapAlarmTimes();
         QCOMPARE(
             CMainApp::DurationFromEdit(ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->dateTime()),
             delayAfter);
@@ -638,7 +637,7 @@ private slots:
     {
         LoggerRecord &record = NewRecord("m_actionNew_oTub");
         ConfigOf(ui)->m_lineEditConfPassword->setText("s3cret");
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         const QString path = home->filePath("locked.vxl");
         QVERIFY(record.oTub->WriteFile(path));
         ui->m_actionCloseAllFiles->trigger();
