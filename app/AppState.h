@@ -2,6 +2,7 @@
 
 #include "app/CjkLabel.h"
 #include "app/RecordChoice.h"
+#include "app/RecordNews.h"
 #include "app/ServerRequests.h"
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerRecord.h"
@@ -110,6 +111,8 @@ public:
     // The current record and the selection, written through it alone. Never a record whose
     // password is pending.
     RecordChoice choice;
+    // What changed in the records and the settings, told by whoever wrote it.
+    RecordNews news;
     QList<CjkLabel> cjkLabels;
     // The users, who is logged in and the audit trail: given by whoever builds the state, who
     // keeps it until the state has gone; null for none.

@@ -36,7 +36,7 @@ bool TripText(const QString &text, quint16 &value)
 
 ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, StatusLine &status, ConfigWindow &window,
                      QWidget *parent)
-    : TabBase(hub, routes, parent), ui(this), statusLine(status), configWindow(window)
+    : TabBase(routes, parent), mainApp(hub), ui(this), statusLine(status), configWindow(window)
 {
     ConfigFormLook::Prepare(Form());
     ConnectFields();
@@ -49,7 +49,7 @@ ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, StatusLine &status, Confi
             &ConfigTab::ConfigureAsked);
     connect(alarmFields, &AlarmFields::BoxClicked, this, [this] {
         Update();
-        tabWindow.RefreshUi();
+        mainApp->news.TellEdited(formRecord);
     });
 }
 
@@ -248,7 +248,7 @@ void ConfigTab::StartOptionClicked(QCheckBox *box)
             ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startAtSet, on);
         }
     }
-    tabWindow.RefreshUi();
+    mainApp->news.TellEdited(formRecord);
 }
 
 void ConfigTab::StopOptionClicked(QCheckBox *other)
@@ -264,7 +264,7 @@ void ConfigTab::StopOptionClicked(QCheckBox *other)
     else if (neither)
         other->setChecked(true);
     Store();
-    tabWindow.RefreshUi();
+    mainApp->news.TellEdited(formRecord);
 }
 
 void ConfigTab::IntervalChanged(const QDateTime &dateTime)
@@ -393,7 +393,7 @@ void ConfigTab::CurrentTripTyped(const QString &text)
     TripText(text, value);
     Store();
     ImageBytes::SetU16(*image, Vxl::tripsUsedOffset, value);
-    tabWindow.RefreshUi();
+    mainApp->news.TellEdited(formRecord);
 }
 
 void ConfigTab::MaxTripTyped(const QString &text)
@@ -408,7 +408,7 @@ void ConfigTab::MaxTripTyped(const QString &text)
     }
     Store();
     ImageBytes::SetU16(*image, Vxl::tripsAllowedOffset, value);
-    tabWindow.RefreshUi();
+    mainApp->news.TellEdited(formRecord);
 }
 
 void ConfigTab::DeviceNameFinished()

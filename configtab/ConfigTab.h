@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class CMainApp;
 class AlarmFields;
 class ConfigWindow;
 class QCheckBox;
@@ -119,6 +120,8 @@ signals:
     void ConfigureAsked();
 
 private:
+    // The hub whose settings and records the tab shows.
+    CMainApp *const mainApp;
     void ConnectFields();
     void IntervalChanged(const QDateTime &dateTime);
     void IntervalFinished();

@@ -11,8 +11,8 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "tabs/FollowUps.h"
+#include "tabs/RightsGate.h"
 #include "tabs/TabBase.h"
-#include "views/DataTab.h"
 #include "views/GraphTab.h"
 
 #include <QAction>
@@ -50,16 +50,16 @@ bool IsDataFile(const QString &path)
 
 } // namespace
 
-OpenActs::OpenActs(CMainApp *hub, TabWindow &routes, OpenActsWindow &window, StatusLine &status,
-                   GraphTab &graph, DataTab &data, const OpenActions &actions, QWidget *parent)
-    : QObject(parent), mainApp(hub), tabWindow(routes), openWindow(window), statusLine(status),
-      graphTab(graph), dataTab(data), actions(actions), dialogParent(parent)
+OpenActs::OpenActs(CMainApp *hub, RightsGate &gate, OpenActsWindow &window, StatusLine &status,
+                   GraphTab &graph, const OpenActions &actions, QWidget *parent)
+    : QObject(parent), mainApp(hub), rightsGate(gate), openWindow(window), statusLine(status),
+      graphTab(graph), actions(actions), dialogParent(parent)
 {
     connect(actions.open, &QAction::triggered, this, &OpenActs::Open);
     connect(actions.loadTemplate, &QAction::triggered, this, &OpenActs::LoadTemplate);
     connect(actions.closeFile, &QAction::triggered, this, &OpenActs::CloseCurrentFile);
     connect(actions.closeAll, &QAction::triggered, this, [this] {
-        if (tabWindow.Permits(Right::Open))
+        if (rightsGate.Permits(Right::Open))
             CloseAllFiles();
     });
     ConnectNewActions(actions.news);
@@ -126,8 +126,7 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
                 shown = mainApp->loggers.size() - 1;
             }
             mainApp->MakeCurrent(shown);
-            tabWindow.RefreshUi();
-            openWindow.UpdateDeviceTree(shown);
+            mainApp->news.TellListChanged();
             continue;
         }
         bool read = false;
@@ -159,7 +158,7 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
 
 void OpenActs::Open()
 {
-    if (!tabWindow.Permits(Right::Open))
+    if (!rightsGate.Permits(Right::Open))
         return;
     const QStringList paths =
         QFileDialog::getOpenFileNames(dialogParent, tr("%1 File Open").arg(kApplicationName),
@@ -171,7 +170,7 @@ void OpenActs::Open()
 void OpenActs::OpenCommandLineFile(const QString &path)
 {
     commandLineFile = path;
-    if (tabWindow.Permits(Right::Open))
+    if (rightsGate.Permits(Right::Open))
         OpenLoggerFiles({path});
 }
 
@@ -186,7 +185,7 @@ void OpenActs::Dropped(QDropEvent *event)
     QStringList paths;
     for (const QUrl &url : event->mimeData()->urls())
         paths.append(url.toLocalFile());
-    if (!paths.isEmpty() && actions.open->isEnabled() && tabWindow.Permits(Right::Open))
+    if (!paths.isEmpty() && actions.open->isEnabled() && rightsGate.Permits(Right::Open))
         OpenLoggerFiles(paths);
 }
 
@@ -197,7 +196,7 @@ void OpenActs::LoadTemplate()
 {
     const std::optional<LoggerAct> act = openWindow.TakeShownLogger();
     LoggerRecord *asked = act ? openWindow.FindAgain(act->record) : nullptr;
-    if (asked == nullptr || ModelImage(*asked) == nullptr || !tabWindow.Permits(Right::Configure))
+    if (asked == nullptr || ModelImage(*asked) == nullptr || !rightsGate.Permits(Right::Configure))
         return;
     if (mainApp->configuringLogger) {
         statusLine.ShowForAction(
@@ -265,13 +264,11 @@ void OpenActs::AddNewRecord(quint16 modelCode, const QString &modelId)
 // it. A logger still plugged in is read again by the next poll tick, as another record.
 void OpenActs::CloseCurrentFile()
 {
-    if (mainApp->CurrentRecord() == nullptr || !tabWindow.Permits(Right::Open))
+    if (mainApp->CurrentRecord() == nullptr || !rightsGate.Permits(Right::Open))
         return;
     mainApp->RemoveRecord(mainApp->CurrentIndex());
     mainApp->choice.SelectCurrentAlone();
-    tabWindow.RefreshUi();
-    graphTab.UpdateGraphs();
-    dataTab.Fill();
+    mainApp->news.TellListChanged();
 }
 
 void OpenActs::CloseAllFiles()
@@ -280,7 +277,5 @@ void OpenActs::CloseAllFiles()
         mainApp->RemoveRecord(mainApp->loggers.size() - 1);
     mainApp->choice.MakeCurrent(RecordKey());
     mainApp->choice.Select({});
-    tabWindow.RefreshUi();
-    graphTab.UpdateGraphs();
-    dataTab.Fill();
+    mainApp->news.TellListChanged();
 }

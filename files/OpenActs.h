@@ -5,14 +5,13 @@
 #include <QObject>
 
 class CMainApp;
-class DataTab;
 class GraphTab;
 class OpenActsWindow;
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QWidget;
-class TabWindow;
+class RightsGate;
 
 // The menu actions of File > New, one per model it makes.
 struct NewActions
@@ -47,8 +46,8 @@ class OpenActs : public QObject
     Q_OBJECT
 
 public:
-    OpenActs(CMainApp *hub, TabWindow &routes, OpenActsWindow &window, StatusLine &status,
-             GraphTab &graph, DataTab &data, const OpenActions &actions, QWidget *parent);
+    OpenActs(CMainApp *hub, RightsGate &gate, OpenActsWindow &window, StatusLine &status,
+             GraphTab &graph, const OpenActions &actions, QWidget *parent);
 
     // Opens each .vxl file of paths in turn as a record; what is no regular file is told and
     // skipped.
@@ -70,11 +69,10 @@ private:
     void CloseCurrentFile();
 
     CMainApp *const mainApp;
-    TabWindow &tabWindow;
+    RightsGate &rightsGate;
     OpenActsWindow &openWindow;
     StatusLine &statusLine;
     GraphTab &graphTab;
-    DataTab &dataTab;
     const OpenActions actions;
     QWidget *const dialogParent;
 };

@@ -1,16 +1,8 @@
-#include "mainwindow/AccessGates.h"
-
 #include "app/AccessRights.h"
 #include "configtab/ConfigTab.h"
 #include "loggers/LoggerRecord.h"
 #include "mainwindow/MainWindow.h"
-#include "production/CalibrationTab.h"
-#include "production/DebugTab.h"
-#include "production/ProductionTab.h"
-#include "production/TemplateTab.h"
 #include "ui_MainWindow.h"
-#include "useradmin/UsersTab.h"
-#include "views/GraphTab.h"
 
 namespace {
 
@@ -52,17 +44,6 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
 
 } // namespace
 
-QList<TabBase *> MainWindow::EveryTab(const WindowTabs &tabs)
-{
-    QList<TabBase *> every;
-    for (TabBase *tab :
-         std::initializer_list<TabBase *>{tabs.config, tabs.users, tabs.production, tabs.debug,
-                                          tabs.calibration, tabs.graph, tabs.templates})
-        if (tab != nullptr)
-            every.append(tab);
-    return every;
-}
-
 // Configure, Program Logger, the firmware upgrade and the dates update act on a connected logger:
 // an opened file or a new record has no volume to take what they write, and no unit whose
 // certificate the dates would belong to.
@@ -77,7 +58,7 @@ void MainWindow::GateRoutes()
     ApplyAccessRights(ui, Tabs(), CurrentAccess());
 }
 
-void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
+void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const QList<TabBase *> &tabs,
                                    const AccessRights &rights)
 {
     if (rights.state == AccessRights::State::Off)
@@ -89,7 +70,7 @@ void MainWindow::ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
         for (QAction *action : gate.actions)
             if (!rights.Allows(gate.right))
                 action->setEnabled(false);
-    for (TabBase *tab : EveryTab(tabs))
+    for (TabBase *tab : tabs)
         for (const GatedWidget &gated : tab->GatedWidgets())
             if (gated.gating == GatedWidget::Gating::OwnedByRight)
                 gated.widget->setEnabled(rights.Allows(gated.right));

@@ -11,7 +11,6 @@
 #include "files/OpenActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "production/CProduction.h"
@@ -71,7 +70,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     progressBar->setAlignment(Qt::AlignCenter);
     configureRun = new ConfigureRun(mainApp, *this, *this, *statusMessages, *auditTrail,
                                     *progressBar, *configTab, ui->m_actionProgramLogger, this);
-    AddTab(configTab, ui->m_tabHome);
+    AddTab(configTab);
     setAcceptDrops(true);
     setWindowTitle(DialogTitle());
     ui->m_tabWidget->setCurrentWidget(configTab);
@@ -91,8 +90,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
          ui->m_actionOpenCalibrationFile},
         this);
     calibrationTab->WriteCalibrationWith(*calibrationActs);
-    AddTab(graphTab, configTab);
-    AddTab(dataTab, graphTab);
+    AddTab(graphTab);
+    AddTab(dataTab);
     reassessment =
         new ReassessmentGroup({*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
                                *ui->m_actionReassessment, *saveActs, *configTab, *statusMessages},
@@ -103,7 +102,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         ui->m_actionNew_TakLcdMuH, ui->m_actionNew_TakLcdMu,   ui->m_actionNew_TakLcd,
         ui->m_actionNew_TakMuH,    ui->m_actionNew_TakMu,      ui->m_actionNew_Tak};
     openActs =
-        new OpenActs(mainApp, *this, *this, *statusMessages, *graphTab, *dataTab,
+        new OpenActs(mainApp, *this, *this, *statusMessages, *graphTab,
                      {ui->m_actionOpen, ui->m_actionLoadTemplate, ui->m_actionCloseCurrentFile,
                       ui->m_actionCloseAllFiles, news, ui->m_actionReassessment},
                      this);
@@ -115,9 +114,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     templateTab = new TemplateTab(mainApp, production, *this, *auditTrail, this);
     connect(production, &CProduction::TemplateChosen, templateTab,
             &TemplateTab::UpdateTemplateButtons);
-    AddTab(templateTab, dataTab);
+    AddTab(templateTab);
     usersTab = new UsersTab(mainApp, userAdmin, *this, *auditTrail, this);
-    AddTab(usersTab, templateTab);
+    AddTab(usersTab);
     // The users tab shows the trail again after each line added.
     connect(auditTrail, &AuditTrail::Added, usersTab,
             [this] { usersTab->ShowAuditTrail(QDate::currentDate()); });
@@ -126,22 +125,29 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
                              ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore);
     loginGate = new LoginGate({mainApp, userAdmin, usersTab, auditTrail, userFolderBackup,
                                production, templateTab, openActs, ui->m_actionUserAdminLogout},
-                              *this, this);
-    connect(loginGate, &LoginGate::LoggedIn, this, [this] { heldNotices.Release(); });
+                              this);
+    // What production said to the last user is theirs.
+    connect(loginGate, &LoginGate::LoggedIn, this, [this] {
+        RefreshUi();
+        ShowProdStatus(QString(), ProdStatusTone::Plain);
+        heldNotices.Release();
+    });
     productionTab = new ProductionTab(mainApp, production, *this, *this, *configTab, this);
     production->CheckVersionWith(*productionTab);
     connect(production, &CProduction::CheckTimeMeasured, productionTab,
             &ProductionTab::ShowCheckTime);
     // This edition shows no production tab: its page keeps its place among the tabs' pages.
-    AddTab(productionTab, usersTab);
+    AddTab(productionTab);
     RemoveTab(productionTab);
     // Nor a calibration tab.
-    AddTab(calibrationTab, productionTab);
+    AddTab(calibrationTab);
     RemoveTab(calibrationTab);
     // This edition does not offer the maker's bench: its page stays out of the tabs.
     debugTab = new DebugTab(mainApp, *this, *statusMessages, *auditTrail, this);
-    debugTab->hide();
+    AddTab(debugTab);
+    RemoveTab(debugTab);
     ConnectDebugTab();
+    ConnectRecordNews();
     mainApp->awaitedRestart = [this](quint16 modelCode) {
         return production->AwaitedDataFile(modelCode);
     };
@@ -223,14 +229,8 @@ MainWindow::~MainWindow()
     // while the window is whole, and the tab that goes shows no other page.
     {
         const QSignalBlocker pagesStayPut(ui->m_tabWidget);
-        delete usersTab;
-        delete productionTab;
-        delete calibrationTab;
-        delete debugTab;
-        delete dataTab;
-        delete graphTab;
-        delete templateTab;
-        delete configTab;
+        while (!tabs.isEmpty())
+            delete tabs.takeLast();
     }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
@@ -249,14 +249,10 @@ void MainWindow::TrimForm()
         action->setVisible(false);
 }
 
-void MainWindow::AddTab(QWidget *tab, QWidget *after)
+void MainWindow::AddTab(TabBase *tab)
 {
-    ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(after) + 1, tab, tab->windowTitle());
-}
-
-WindowTabs MainWindow::Tabs() const
-{
-    return {configTab, usersTab, productionTab, debugTab, calibrationTab, graphTab, templateTab};
+    tabs.append(tab);
+    ui->m_tabWidget->addTab(tab, tab->windowTitle());
 }
 
 void MainWindow::RemoveTab(QWidget *page)

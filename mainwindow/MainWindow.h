@@ -60,7 +60,6 @@ class DebugTab;
 class ProductionTab;
 class UserFolderBackup;
 class UsersTab;
-struct WindowTabs;
 namespace ConfigPage {
 struct BeyondTab;
 }
@@ -74,7 +73,6 @@ class MainWindow : public QMainWindow,
                    public TabWindow,
                    public ConfigWindow,
                    public ReassessmentRoutes,
-                   public GateWindow,
                    public OpenActsWindow
 {
     Q_OBJECT
@@ -95,17 +93,21 @@ public:
     QString GoneText(const QString &name) const override;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
-    // The tabs that own their widgets.
-    WindowTabs Tabs() const;
+    // Every tab the window holds, in page order, those this edition keeps out of its pages in
+    // their places: the access table gates them and they are handed the current record in this
+    // order.
+    const QList<TabBase *> &Tabs() const { return tabs; }
 
     // Device tree, selection and the views rebuilt from them.
     void ConnectDeviceTree();
-    void UpdateDeviceTree(int index) override;
+    void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
     void UpdateReportTable(int index) override;
 
-    // Configuration tab: display, access and editing.
-    void RefreshUi() override;
+    // The window shown afresh for the current record: the device tree, the configuration tab,
+    // the menus' actions by the record and the rights, every tab handed the record, the routes
+    // gated. It follows the news of the records (AppState::news) and of the login.
+    void RefreshUi();
     void ClearConfigurationTab();
     bool FillingConfigTab() const override { return flagUpdating != 0; }
 
@@ -124,11 +126,8 @@ public:
     void GateRoutes() override;
     // Enables the window's routes by the rights: those the rights alone decide, and those the
     // window enables by the logger's state, which the rights can only take away.
-    static void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs,
+    static void ApplyAccessRights(Ui_MainWindow *ui, const QList<TabBase *> &tabs,
                                   const AccessRights &rights);
-    // Every tab the window holds, in the order the access table gates them and they are handed
-    // the current record.
-    static QList<TabBase *> EveryTab(const WindowTabs &tabs);
 
     // Production: the chain's status, coloured by its tone; shown on the production or template
     // tab, on the status line while another tab is shown.
@@ -213,6 +212,9 @@ private:
     // What the application object tells: its news on the status line, a logger read or removed,
     // what the server's replies brought.
     void ConnectHub();
+    // The news of the records and the settings, and of the parts that change what the window
+    // shows by: the window shows itself afresh.
+    void ConnectRecordNews();
     // The current record handed to every tab (TabBase::HandRecord), then the routes gated.
     void HandTabsCurrentRecord();
     void ShowNewLogger(const LoggerRecord &record);
@@ -272,11 +274,13 @@ protected:
     bool ServeNextFollowUp();
     void AutoSaveDownload(LoggerRecord &record);
     void AskLoggerPassword(const LoggerRecord &record);
-    // The tab, with its own title, behind the page after.
-    void AddTab(QWidget *tab, QWidget *after);
+    // The tab, with its own title, behind the tabs added before it, and among the window's tabs.
+    void AddTab(TabBase *tab);
     void RemoveTab(QWidget *page);
 
     Ui_MainWindow *ui;
+    // The tabs in page order (Tabs()); the destructor deletes them, the last first.
+    QList<TabBase *> tabs;
     ConfigTab *configTab = nullptr;
     QTimer *timer = nullptr;
     QTimer *timer1s = nullptr;

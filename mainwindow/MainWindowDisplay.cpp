@@ -7,12 +7,12 @@
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusProgress.h"
 #include "production/CalibrationTab.h"
 #include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
+#include "useradmin/UsersTab.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -100,6 +100,22 @@ void MainWindow::RefreshUi()
     flagUpdating = 0;
 }
 
+void MainWindow::ConnectRecordNews()
+{
+    // A record edited that the window shows: the current one, or the one the configuration tab
+    // was filled from (none while it shows none).
+    connect(&mainApp->news, &RecordNews::Edited, this, [this](const RecordKey &key) {
+        if (key == mainApp->choice.Current() || key == configTab->ShownKey())
+            RefreshUi();
+    });
+    connect(&mainApp->news, &RecordNews::ListChanged, this, &MainWindow::RefreshUi);
+    connect(&mainApp->news, &RecordNews::SettingsEdited, this, &MainWindow::RefreshUi);
+    // The device tree marks the loggers the calibration report takes while its page is shown.
+    connect(calibrationTab, &CalibrationTab::ReportModeChanged, this, &MainWindow::RefreshUi);
+    // The menus follow the rights of an administrator who took a level from himself.
+    connect(usersTab, &UsersTab::OwnLevelTaken, this, &MainWindow::RefreshUi);
+}
+
 // Every tab is handed the current record, then the routes are gated last: at the end of each
 // refresh, and at once whenever the record choice makes another record current. What the tabs
 // set while they are handed it is their filling, not the user's edit.
@@ -108,7 +124,7 @@ void MainWindow::HandTabsCurrentRecord()
     const quint8 wasUpdating = flagUpdating;
     flagUpdating = 1;
     LoggerRecord *record = mainApp->CurrentRecord();
-    for (TabBase *tab : EveryTab(Tabs()))
+    for (TabBase *tab : tabs)
         tab->HandRecord(record);
     GateRoutes();
     flagUpdating = wasUpdating;

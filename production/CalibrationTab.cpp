@@ -27,7 +27,7 @@ constexpr int kMinimumPoints = 3;
 
 CalibrationTab::CalibrationTab(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &window,
                                const Parts &parts, QWidget *parent)
-    : TabBase(hub, routes, parent), window(window), parts(parts), ui(new Ui_CalibrationTab)
+    : TabBase(routes, parent), mainApp(hub), window(window), parts(parts), ui(new Ui_CalibrationTab)
 {
     ui->setupUi(this);
     const QDate today = QDate::currentDate();
@@ -96,7 +96,7 @@ quint64 CalibrationTab::GetFromServer(LoggerRecord *record, ServerRequests::Foll
         parts.status.ShowForAction(
             tr("Get Calibration file from the server: ") + record->serial + ".ini", kStatusSeconds);
     }
-    tabWindow.RefreshUi();
+    mainApp->news.TellSettingsEdited();
     return ticket;
 }
 
@@ -240,7 +240,7 @@ void CalibrationTab::on_m_pushButtonCalClear_clicked()
 void CalibrationTab::on_m_tabWidgetCalibration_currentChanged(int)
 {
     ui->m_pushButtonCalSet->setChecked(false);
-    tabWindow.RefreshUi();
+    emit ReportModeChanged();
 }
 
 // The sequence takes its logger, and the configuration tab's content, at the click.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class CMainApp;
 class CalibrationWriter;
 class ConfigureRun;
 class GraphTab;
@@ -85,6 +86,11 @@ public:
     void ServeSequence();
     CalibrationStep SequenceStep() const { return step; }
 
+signals:
+    // The tab turned to or from its PDF report page: the device tree shows which loggers the
+    // report takes.
+    void ReportModeChanged();
+
 private slots:
     void on_m_lineEditCalId_editingFinished();
     void on_m_spinBoxCalNbPoints_valueChanged(int value);
@@ -114,6 +120,8 @@ private slots:
     void on_m_pushButtonCalMerge_clicked();
 
 private:
+    // The hub whose settings and records the tab shows.
+    CMainApp *const mainApp;
     // The page as the settings hold it.
     void ShowSettings();
     // A calibration file from the server that the user asked to see, into the tab's record;

@@ -67,7 +67,7 @@ void CalibrationTab::StoreReportText(QString &field, const QString &value)
 {
     field = value;
     CFile::SaveSettings(&mainApp->settings);
-    tabWindow.RefreshUi();
+    mainApp->news.TellSettingsEdited();
 }
 
 // A picker's choice; a cancelled dialog changes nothing.
@@ -83,7 +83,7 @@ void CalibrationTab::StoreReportNumber(const std::function<void()> &store)
         return;
     store();
     CFile::SaveSettings(&mainApp->settings);
-    tabWindow.RefreshUi();
+    mainApp->news.TellSettingsEdited();
 }
 
 void CalibrationTab::on_m_lineEditCalReportLoggerPath_editingFinished()

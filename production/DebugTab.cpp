@@ -18,7 +18,8 @@ const char *const kStatementKind = "Statement of Accuracy";
 
 DebugTab::DebugTab(CMainApp *hub, TabWindow &routes, StatusLine &status, AuditLine &audit,
                    QWidget *parent)
-    : TabBase(hub, routes, parent), statusLine(status), auditLine(audit), ui(new Ui_DebugTab)
+    : TabBase(routes, parent), mainApp(hub), statusLine(status), auditLine(audit),
+      ui(new Ui_DebugTab)
 {
     ui->setupUi(this);
     connect(ui->m_pushButtonDebugGetFromConfig, &QPushButton::clicked, this,

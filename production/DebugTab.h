@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CMainApp;
 class Ui_DebugTab;
 
 // The maker's bench: statements of accuracy, quality reports and heat treatment protocols into
@@ -52,6 +53,8 @@ private slots:
     void on_m_pushButtonDebugCHeckUpgrade_clicked();
 
 private:
+    // The hub whose records the tab works on.
+    CMainApp *const mainApp;
     // Writes one document of kind for serial through write into the output folder, named by
     // prefix and serial; the status line tells a refusal or failure, the audit trail a success.
     bool WriteDocument(const QString &kind, const QString &prefix, const QString &serial,

@@ -27,7 +27,7 @@ bool TurnOffAllowed(const QString &deviceName)
 
 ProductionTab::ProductionTab(CMainApp *hub, CProduction *chain, TabWindow &routes,
                              ProductionWindow &chainWindow, ConfigTab &configTab, QWidget *parent)
-    : TabBase(hub, routes, parent), production(chain), chainWindow(chainWindow),
+    : TabBase(routes, parent), mainApp(hub), production(chain), chainWindow(chainWindow),
       configTab(configTab), ui(new Ui_ProductionTab)
 {
     ui->setupUi(this);
@@ -211,7 +211,7 @@ void ProductionTab::OptionClicked(Bit option, bool checked, bool refresh)
     }
     CFile::SaveSettings(&settings);
     if (refresh)
-        tabWindow.RefreshUi();
+        mainApp->news.TellSettingsEdited();
 }
 
 // The run switch; a serial is generated for the first logger when none is entered.
@@ -234,7 +234,7 @@ void ProductionTab::GenerateSerial()
 {
     SettingsRecord &settings = mainApp->settings;
     settings.prodSerial = CProduction::GenerateSerial(&settings);
-    tabWindow.RefreshUi();
+    mainApp->news.TellSettingsEdited();
     if (settings.prodSerial.isEmpty())
         chainWindow.ShowProdStatus(
             tr("Serial Number ERROR: no serial number is left for this month."),
@@ -348,7 +348,7 @@ void ProductionTab::StoreText(QString &field, const QString &text, bool refresh)
     field = text;
     CFile::SaveSettings(&mainApp->settings);
     if (refresh)
-        tabWindow.RefreshUi();
+        mainApp->news.TellSettingsEdited();
 }
 
 void ProductionTab::on_m_lineEditProdPath_editingFinished()
@@ -416,7 +416,7 @@ void ProductionTab::on_m_pushButtonProdGenerateSerial_clicked()
 void ProductionTab::on_m_pushButtonProdGetVersion_clicked()
 {
     mainApp->settings.prodVersion = configTab.FirmwareText();
-    tabWindow.RefreshUi();
+    mainApp->news.TellSettingsEdited();
 }
 
 // A picker's choice goes into field; a cancelled dialog changes nothing.
@@ -425,7 +425,7 @@ void ProductionTab::StoreChoice(QString &field, const QString &choice)
     if (choice.isEmpty())
         return;
     field = choice;
-    tabWindow.RefreshUi();
+    mainApp->news.TellSettingsEdited();
     CFile::SaveSettings(&mainApp->settings);
 }
 

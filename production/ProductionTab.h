@@ -5,6 +5,7 @@
 #include "production/ProductionWindow.h"
 #include "tabs/TabBase.h"
 
+class CMainApp;
 class CProduction;
 class ConfigTab;
 class Ui_ProductionTab;
@@ -40,6 +41,8 @@ public:
     QList<GatedWidget> GatedWidgets() override;
 
 private:
+    // The hub whose settings and records the tab shows.
+    CMainApp *const mainApp;
     // The page as the settings hold it.
     void ShowSettings();
     // The barcode field takes the next scan while the chain reads serials from it.

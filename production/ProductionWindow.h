@@ -6,7 +6,6 @@
 #include <QString>
 #include <optional>
 
-class FollowUps;
 class QWidget;
 struct CalibrationRecord;
 struct LoggerRecord;
@@ -29,11 +28,6 @@ public:
     virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
     // A logger's chain ended in an error: the window's progress bar tells its outcome.
     virtual void ShowFailedChain(const RecordKey &logger, const QString &outcome) = 0;
-    virtual FollowUps &LoggerFollowUps() = 0;
-
-    // The logger a template was loaded into, known as before until then: the window knows it by
-    // its own key from now on and shows the template.
-    virtual void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) = 0;
 
     // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
     virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;

@@ -83,7 +83,8 @@ QIcon TemplateIcon(TemplatePicture::Kept &pictures, const QString &path, WholeFi
 
 TemplateTab::TemplateTab(CMainApp *hub, CProduction *production, TabWindow &routes,
                          AuditLine &audit, QWidget *parent)
-    : TabBase(hub, routes, parent), production(production), auditLine(audit), ui(new Ui_TemplateTab)
+    : TabBase(routes, parent), mainApp(hub), production(production), auditLine(audit),
+      ui(new Ui_TemplateTab)
 {
     ui->setupUi(this);
     ConnectTemplateButtons();
@@ -191,7 +192,7 @@ void TemplateTab::UpdateTemplateButtons(int n)
         SettingsBits::Set(settings.prodStatus, clearedBySelection, false);
         ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, true);
         ProductionOption::Set(settings.prodStatus, ProductionOption::Configure, true);
-        tabWindow.RefreshUi();
+        mainApp->news.TellSettingsEdited();
         const QString armingRefusal = production->ArmingRefusal();
         templatePrompt = !armingRefusal.isEmpty() ? armingRefusal
                          : family->named
@@ -201,7 +202,7 @@ void TemplateTab::UpdateTemplateButtons(int n)
         // No production from an empty or unreadable template.
         if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable)) {
             ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, false);
-            tabWindow.RefreshUi();
+            mainApp->news.TellSettingsEdited();
         }
         templatePrompt = refusal.isEmpty()
                              ? tr("Select a Template")

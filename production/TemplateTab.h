@@ -4,6 +4,7 @@
 #include "tabs/AuditLine.h"
 #include "tabs/TabBase.h"
 
+class CMainApp;
 class CProduction;
 class QLabel;
 class QPushButton;
@@ -42,6 +43,8 @@ private slots:
     void on_m_checkBoxTemplateButtonAdmin_clicked();
 
 private:
+    // The hub whose settings and templates the tab shows.
+    CMainApp *const mainApp;
     // Template buttons 0..29 and their captions.
     QPushButton *TemplateButton(int index) const;
     QLabel *TemplateLabel(int index) const;

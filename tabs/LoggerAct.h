@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class FollowUps;
 class QWidget;
 struct LoggerRecord;
 
@@ -33,8 +34,9 @@ struct LoggerAct
 
 // What an act on the shown logger asks of the window it runs in: the widget its boxes and dialogs
 // belong to, the act taken of the shown logger, its record found again, the tab's content put on
-// an image, and the words that the act's logger has gone. Every act's own window interface
-// derives from this one (virtually: the window implements it once).
+// an image, the words that the act's logger has gone, what the window still has to do for the
+// logger, and the template an act loaded into it. Every act's own window interface derives from
+// this one (virtually: the window implements it once).
 class ShownLoggerWindow
 {
 public:
@@ -52,6 +54,13 @@ public:
     // That the logger so named (LoggerAct::name) has gone and nothing was written to it; the act
     // tells it where its user looks: in a box, on the status line or on the progress bar.
     virtual QString GoneText(const QString &name) const = 0;
+    // What the window still has to do for a logger: an act asks for the logger shown afresh
+    // after it wrote.
+    virtual FollowUps &LoggerFollowUps() = 0;
+    // A record whose configuration a template replaced, known as before until then: it is
+    // known by its own key from now on, and the tab shows the template in place of what was
+    // typed there for it.
+    virtual void ShowTemplateLoaded(const RecordKey &before, const LoggerRecord &record) = 0;
 
 protected:
     ~ShownLoggerWindow() = default;

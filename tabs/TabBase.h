@@ -1,22 +1,18 @@
 #pragma once
 
-#include "app/AccessRights.h"
 #include "loggers/RecordKey.h"
+#include "tabs/RightsGate.h"
 
 #include <QWidget>
 
-class CMainApp;
 struct LoggerRecord;
 
 // What a tab of the window asks of the window it sits in: the access gate every route that writes
-// passes, and the window shown afresh after a change.
-class TabWindow
+// passes, and the routes gated again after the tab enabled some. A tab that changed a record or
+// the settings tells it (AppState::news), and every view of it shows it afresh.
+class TabWindow : public virtual RightsGate
 {
 public:
-    virtual AccessRights CurrentAccess() const = 0;
-    // Whether the logged-in user holds right; a refusal is told in a message box.
-    virtual bool Permits(Right right) = 0;
-    virtual void RefreshUi() = 0;
     // The routes that write enabled as the shown logger and the rights allow; every path that
     // enables one of them ends here.
     virtual void GateRoutes() = 0;
@@ -40,8 +36,8 @@ struct GatedWidget
     Gating gating;
 };
 
-// A page of the window's tabs: its own widgets, the hub whose state it shows, the record it is
-// handed and the window that routes its acts.
+// A page of the window's tabs: its own widgets, the record it is handed and the window that routes
+// its acts. Whatever else a tab shows or works with, it is given by its own constructor.
 class TabBase : public QWidget
 {
     Q_OBJECT
@@ -66,12 +62,8 @@ protected:
     // which record is current.
     virtual void ShowRecord(LoggerRecord *) {}
 
-    TabBase(CMainApp *hub, TabWindow &routes, QWidget *parent)
-        : QWidget(parent), mainApp(hub), tabWindow(routes)
-    {
-    }
+    TabBase(TabWindow &routes, QWidget *parent) : QWidget(parent), tabWindow(routes) {}
 
-    CMainApp *const mainApp;
     TabWindow &tabWindow;
 
 private:

@@ -40,8 +40,8 @@ QString LogoutWaitText(const QString &sequence)
 
 } // namespace
 
-LoginGate::LoginGate(const GateParts &parts, GateWindow &routes, QMainWindow *window)
-    : QObject(window), parts(parts), gateWindow(routes), window(window)
+LoginGate::LoginGate(const GateParts &parts, QMainWindow *window)
+    : QObject(window), parts(parts), window(window)
 {
     connect(parts.logout, &QAction::triggered, this, &LoginGate::RequestLogout);
     connect(parts.production, &CProduction::ChainEnded, this, [this](const ChainText &outcome) {
@@ -153,12 +153,9 @@ void LoginGate::LogIn(int index)
     parts.usersTab->ShowToday();
     admin->ResetLogoutTimer();
     parts.audit->Add("Login");
-    gateWindow.RefreshUi();
     parts.usersTab->ShowUsersByAccess();
-    // The panel speaks to the user now logged in: what production said to the last one is
-    // theirs, and a button this user may not press says so.
+    // The panel speaks to the user now logged in: a button this user may not press says so.
     parts.templateTab->UpdateTemplateButtons(parts.hub->currentTemplateButton);
-    gateWindow.ShowProdStatus(QString(), ProdStatusTone::Plain);
     window->show();
     emit LoggedIn();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "production/ProductionWindow.h"
-
 #include <QObject>
 #include <QStringList>
 
@@ -15,18 +13,6 @@ class QMainWindow;
 class TemplateTab;
 class UserFolderBackup;
 class UsersTab;
-
-// What the login gate asks of the window it keeps shut while nobody is logged in.
-class GateWindow
-{
-public:
-    // The window shown afresh by the rights of the user now logged in.
-    virtual void RefreshUi() = 0;
-    virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
-
-protected:
-    ~GateWindow() = default;
-};
 
 // What the gate works with besides the window: the hub and its user store, the users tab a login
 // shows, the trail it writes, the restore it offers for a damaged user file, the production and
@@ -53,7 +39,7 @@ class LoginGate : public QObject
     Q_OBJECT
 
 public:
-    LoginGate(const GateParts &parts, GateWindow &routes, QMainWindow *window);
+    LoginGate(const GateParts &parts, QMainWindow *window);
 
     // Returns once somebody is logged in; cancelling the login ends the program. The login box
     // shows loginNote until then.
@@ -63,8 +49,9 @@ public:
     void ServeLogoutRequest();
 
 signals:
-    // Somebody has logged in and the window is shown: what the hub told while nobody was
-    // logged in is told now.
+    // Somebody has logged in and the window is shown: the window shows itself afresh by their
+    // rights, with no production status of the user before, and what the hub told while nobody
+    // was logged in is told now.
     void LoggedIn();
 
 private:
@@ -85,7 +72,6 @@ private:
     QString LoginNote(const QString &stopped);
 
     const GateParts parts;
-    GateWindow &gateWindow;
     QMainWindow *const window;
     // The results of the chains that ended while a logout was asked for, in the interface's
     // language; the window that showed them is hidden at once.

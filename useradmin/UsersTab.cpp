@@ -34,7 +34,7 @@ QString ActiveLine(const QString &userName, bool active)
 
 UsersTab::UsersTab(CMainApp *hub, CUserAdmin *users, TabWindow &routes, AuditLine &audit,
                    QWidget *parent)
-    : TabBase(hub, routes, parent), userAdmin(users), auditLine(audit), ui(new Ui_UsersTab)
+    : TabBase(routes, parent), mainApp(hub), userAdmin(users), auditLine(audit), ui(new Ui_UsersTab)
 {
     ui->setupUi(this);
     // The names reach the audit trail and the logger PDFs: identity fields, held by letters.
@@ -200,7 +200,7 @@ void UsersTab::StoreUserFields()
         user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
     if (!MayEditUsers()) {
         // The administrator took the level from himself: the window follows at once.
-        tabWindow.RefreshUi();
+        emit OwnLevelTaken();
         ShowUsersByAccess();
         return;
     }

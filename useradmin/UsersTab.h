@@ -3,6 +3,7 @@
 #include "tabs/AuditLine.h"
 #include "tabs/TabBase.h"
 
+class CMainApp;
 class CUserAdmin;
 class QCheckBox;
 class QListWidgetItem;
@@ -36,6 +37,10 @@ public:
     // The audit trail of today, as a login shows it.
     void ShowToday();
 
+signals:
+    // The administrator logged in took a level from himself: the window follows his rights.
+    void OwnLevelTaken();
+
 private slots:
     void on_m_listWidgetUserAdminList_itemSelectionChanged();
     void on_m_lineEditUserAdminUserName_editingFinished();
@@ -63,6 +68,8 @@ private slots:
     void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime);
 
 private:
+    // The hub whose user store and settings the tab shows.
+    CMainApp *const mainApp;
     int SelectedUserRow() const;
     UserRecord *SelectedUser();
     bool MayEditUsers() const;

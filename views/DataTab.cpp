@@ -6,9 +6,18 @@
 #include "views/ShownFingerprint.h"
 
 DataTab::DataTab(AppState *appState, CTable &report, TabWindow &routes, QWidget *parent)
-    : TabBase(nullptr, routes, parent), state(*appState), report(report), ui(new Ui_DataTab)
+    : TabBase(routes, parent), state(*appState), report(report), ui(new Ui_DataTab)
 {
     ui->setupUi(this);
+    const RecordChoice &choice = state.choice;
+    connect(&choice, &RecordChoice::CurrentChanged, this, &DataTab::Hear);
+    connect(&choice, &RecordChoice::SelectionChanged, this, &DataTab::Hear);
+    connect(&state.news, &RecordNews::Edited, this, [this](const RecordKey &key) {
+        if (key == state.choice.Current() || state.choice.Selected().contains(key))
+            Hear();
+    });
+    connect(&state.news, &RecordNews::ListChanged, this, &DataTab::Hear);
+    connect(&state.news, &RecordNews::SettingsEdited, this, &DataTab::Hear);
 }
 
 DataTab::~DataTab()
@@ -46,6 +55,14 @@ void DataTab::Clear()
 void DataTab::Forget()
 {
     filledFor.clear();
+}
+
+void DataTab::Hear()
+{
+    if (isVisibleTo(window()))
+        Fill();
+    else
+        Forget();
 }
 
 bool DataTab::IsCurrent() const

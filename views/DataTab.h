@@ -9,9 +9,11 @@ class CTable;
 struct DataRow;
 class Ui_DataTab;
 
-// The Data tab: the report table of the selected loggers. The window has it filled while the tab
-// is shown; the tab remembers what it showed of the current and selected records, to be filled
-// afresh only when that changed.
+// The Data tab: the report table of the selected loggers. It hears what changes them (the record
+// choice, the news of the records and the settings) and is filled afresh at once while it is
+// shown. The window has it filled when it is shown; the tab remembers what it showed of the
+// current and selected records, to be filled afresh only when that changed, for the writers that
+// tell no news (the configuration tab's typed edits kept, the poll, the server's replies).
 class DataTab : public TabBase
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     bool IsCurrent() const;
 
 private:
+    // A change of what the table shows: the tab shown fills afresh at once, a hidden one when it
+    // is shown next.
+    void Hear();
     // What the table shows of the current record and the selection as they are now.
     QByteArray Shown() const;
 

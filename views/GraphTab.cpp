@@ -25,11 +25,13 @@ constexpr double kLegendCornerMax = 0.95;
 
 GraphTab::GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, StatusLine &status,
                    GraphNoteSaver &notes, QWidget *parent)
-    : TabBase(nullptr, routes, parent), state(*appState), statistics(statistics),
-      statusLine(status), notes(notes), ui(new Ui_GraphTab)
+    : TabBase(routes, parent), state(*appState), statistics(statistics), statusLine(status),
+      notes(notes), ui(new Ui_GraphTab)
 {
     ui->setupUi(this);
     ConnectGraph();
+    // Records that joined or left the list: the selection is drawn afresh.
+    connect(&state.news, &RecordNews::ListChanged, this, &GraphTab::UpdateGraphs);
 }
 
 GraphTab::~GraphTab()

@@ -12,6 +12,7 @@
 #include "loggers/ModelDispatch.h"
 #include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
+#include "tabs/RightsGate.h"
 #include "views/DataTab.h"
 #include "views/GraphTab.h"
 
@@ -94,12 +95,12 @@ bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolu
 
 } // namespace
 
-ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, TabWindow &routesOfWindow,
+ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, RightsGate &gate,
                                      ReassessmentRoutes &windowRoutes)
     : QObject(&parts.graph), state(parts.state), graphTab(parts.graph),
       widgets(parts.graph.ReassessmentGroupWidgets()), dataTab(parts.data), tabs(parts.tabs),
-      action(parts.reassessment), tabWindow(routesOfWindow), routes(windowRoutes),
-      saveActs(parts.save), configTab(parts.config), statusLine(parts.status)
+      action(parts.reassessment), rightsGate(gate), routes(windowRoutes), saveActs(parts.save),
+      configTab(parts.config), statusLine(parts.status)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
     // record's window is shown they show the figures of Qt's first day, not those shifted by the
@@ -194,14 +195,14 @@ void ReassessmentGroup::Toggle()
     const int current = state.CurrentIndex();
     if (action.isChecked()) {
         ReloadRecording(*record, true);
-        tabWindow.RefreshUi();
+        state.news.TellEdited(state.choice.Current());
         routes.UpdateReportTable(current);
         graphTab.PlotSelected(true);
         tabs.setCurrentWidget(&graphTab);
         return;
     }
     ReloadRecording(*record, false);
-    tabWindow.RefreshUi();
+    state.news.TellEdited(state.choice.Current());
     dataTab.FillFor(state.SelectedIndexes());
     graphTab.PlotSelected(true);
 }
@@ -232,7 +233,7 @@ void ReassessmentGroup::SetEnd(bool start)
         showing = false;
         return true;
     });
-    tabWindow.RefreshUi();
+    state.news.TellEdited(state.choice.Current());
 }
 
 void ReassessmentGroup::ShowGroup()
@@ -339,12 +340,12 @@ void ReassessmentGroup::TimeChanged(bool start, const QDateTime &dateTime)
 void ReassessmentGroup::Close()
 {
     action.setChecked(false);
-    tabWindow.RefreshUi();
+    ShowGroup();
 }
 
 void ReassessmentGroup::Save()
 {
-    if (!state.CurrentRecord() || !tabWindow.Permits(Right::Save))
+    if (!state.CurrentRecord() || !rightsGate.Permits(Right::Save))
         return;
     WalkSelection([&](LoggerRecord &walked) {
         const RecordKey key = RecordKey::Of(walked);

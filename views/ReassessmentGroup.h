@@ -13,14 +13,14 @@ class DataTab;
 class SaveActs;
 class QAction;
 class QTabWidget;
-class TabWindow;
+class RightsGate;
 struct LoggerRecord;
 struct ReassessmentWindow;
 namespace ConfigPage {
 struct ReassessmentShown;
 }
 
-// What the report window's group asks of the window beyond TabWindow: the report table of the
+// What the report window's group asks of the window beyond its access gate: the report table of the
 // current logger, and the record shown in the configuration tab.
 class ReassessmentRoutes : public virtual ReportTableWindow
 {
@@ -56,8 +56,7 @@ class ReassessmentGroup : public QObject, public ReportWindowEnds
     Q_OBJECT
 
 public:
-    ReassessmentGroup(const ReassessmentParts &parts, TabWindow &window,
-                      ReassessmentRoutes &routes);
+    ReassessmentGroup(const ReassessmentParts &parts, RightsGate &gate, ReassessmentRoutes &routes);
 
     // Whether the window is being edited.
     bool Shown() const override;
@@ -97,7 +96,7 @@ private:
     DataTab &dataTab;
     QTabWidget &tabs;
     QAction &action;
-    TabWindow &tabWindow;
+    RightsGate &rightsGate;
     ReassessmentRoutes &routes;
     SaveActs &saveActs;
     ConfigTab &configTab;

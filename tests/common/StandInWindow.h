@@ -43,7 +43,6 @@ public:
 
     AccessRights CurrentAccess() const override { return AccessRights::Of(*hub.userStore); }
     bool Permits(Right right) override { return CurrentAccess().Allows(right); }
-    void RefreshUi() override {}
     void GateRoutes() override {}
 
     QWidget *DialogParent() override { return this; }
@@ -75,7 +74,6 @@ public:
     void ShowTemplateLoaded(const RecordKey &, const LoggerRecord &) override {}
     void SwitchTabForNewLogger() override {}
     void FitStopToMemoryLater() override {}
-    void UpdateDeviceTree(int) override {}
     void UpdateReportTable(int) override {}
 
     bool FillingConfigTab() const override { return false; }

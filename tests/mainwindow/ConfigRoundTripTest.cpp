@@ -10,7 +10,6 @@
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -174,12 +173,12 @@ private slots:
         VisitVxlModel(shown, [&](auto &logger) {
             logger.image = image;
             window->RefreshUi();
-            window->Tabs().config->Store();
+            PartsOf(*window).configTab->Store();
             QCOMPARE(DifferingOffsets(logger.image, image), QString());
 
             // An edited field is still written, and only that field.
             ConfigOf(ui)->m_lineEditConfDeviceDescription->setText("Edited");
-            window->Tabs().config->Store();
+            PartsOf(*window).configTab->Store();
             QCOMPARE(ImageBytes::Text(logger.image, description, 33), QString("Edited"));
             QCOMPARE(logger.image.left(description).toHex(' '), image.left(description).toHex(' '));
             QCOMPARE(logger.image.mid(description + 33).toHex(' '),
@@ -217,7 +216,7 @@ private slots:
             config->m_lineEditConfDeviceSerial->setText("LR000019");
             emit config->m_lineEditConfDeviceSerial->editingFinished();
             QCOMPARE(app.loggers[0].serial, QString("LR000019"));
-            window->Tabs().config->Store();
+            PartsOf(*window).configTab->Store();
             QCOMPARE(DifferingOffsets(logger.image, image), QString::number(lastLetter));
         });
     }

@@ -13,7 +13,6 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -247,7 +246,7 @@ private slots:
         LoggerRecord &record = NewRecord(action);
         auto *spin = window->findChild<QDoubleSpinBox *>(spinBox);
         spin->setValue(value);
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(int(ImageBytes::I16(ImageOf(record), offset)), stored);
         spin->setValue(0);
         window->RefreshUi();
@@ -288,7 +287,7 @@ private slots:
         QCOMPARE(ConfigOf(ui)->m_dateTimeEditConfStopDelay->dateTime().toString(
                      "zzz'd' hh'h'mm'm'ss's'"),
                  stopShown);
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::U16(image, 94), ImageBytes::U16(before, 94));
         QCOMPARE(ImageBytes::U32(image, 20), ImageBytes::U32(before, 20));
     }
@@ -301,7 +300,7 @@ private slots:
         window->RefreshUi();
         ConfigOf(ui)->m_dateTimeEditConfStartDelay->setDateTime(
             QDateTime(QDate(2000, 1, 1), QTime(0, 5)));
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::U16(image, 94), quint16(7));
         QCOMPARE(ImageBytes::U32(image, 20), 99u);
         QCOMPARE(ImageBytes::U32(image, 16), 300u);
@@ -326,7 +325,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(record.deviceName, QString::fromUtf8("Kühlkette-Nummer"));
         ConfigOf(ui)->m_lineEditConfPassword->setText("abc");
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::TextBytes(image, 164, 17), QByteArray("K\xFChlkette-Nummer"));
         QCOMPARE(CMainApp::Unscramble(ImageBytes::TextBytes(image, 231, 17)), QString("abc"));
         window->RefreshUi();
@@ -391,7 +390,7 @@ private slots:
                 qPrintable(message));
             QVERIFY(field->toolTip().contains("Latin letters"));
         }
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::TextBytes(image, offset, 33),
                  takesHan ? typed.toUtf8() : typed.toLatin1());
         window->RefreshUi();
@@ -511,7 +510,7 @@ private slots:
         ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->setDateTime(SecondsToDateTime(delay));
         ConfigOf(ui)->m_timeEditConfAlarmTotalIntTempH->setDateTime(SecondsToDateTime(total));
         PartsOf(*window).flagUpdating = 0;
-        window->Tabs().config->SnapAlarmTimes();
+        PartsOf(*window).configTab->SnapAlarmTimes();
         QCOMPARE(
             CMainApp::DurationFromEdit(ConfigOf(ui)->m_timeEditConfAlarmDelayIntTempH->dateTime()),
             delayAfter);
@@ -649,7 +648,7 @@ private slots:
     {
         LoggerRecord &record = NewRecord("m_actionNew_oTub");
         ConfigOf(ui)->m_lineEditConfPassword->setText("s3cret");
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         const QString path = home->filePath("locked.vxl");
         QVERIFY(record.ModelAs<CoTub>()->WriteFile(path));
         ui->m_actionCloseAllFiles->trigger();

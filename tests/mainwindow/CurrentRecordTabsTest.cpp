@@ -3,7 +3,6 @@
 #include "common/WindowParts.h"
 
 #include "files/OpenActs.h"
-#include "mainwindow/AccessGates.h"
 #include "tabs/TabBase.h"
 
 #include <QTest>
@@ -45,7 +44,7 @@ private slots:
         QCOMPARE(app.loggers.size(), 3);
         QVERIFY(!plugged.IsEmpty() && !oTub.IsEmpty() && twin != plugged);
         const TabBase *shown = nullptr;
-        for (const TabBase *each : MainWindow::EveryTab(logger.window.Tabs()))
+        for (const TabBase *each : logger.window.Tabs())
             if (tab == each->metaObject()->className())
                 shown = each;
         QVERIFY(shown != nullptr);

@@ -13,7 +13,6 @@
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"
 #include "report/PaperFonts.h"
@@ -307,7 +306,7 @@ private slots:
                         QVERIFY2(message.contains('"' + refused + '"') && message.contains(room),
                                  qPrintable(where + ": " + message));
                     }
-                    window->Tabs().config->Store();
+                    PartsOf(*window).configTab->Store();
                     QVERIFY2(ImageBytes::TextBytes(ImageBytesOf(record), offset, width) ==
                                  Encoded(kept, utf8),
                              qPrintable(where));
@@ -340,7 +339,7 @@ private slots:
         QVERIFY2(message.contains("\"6\" (U+0036) does not fit.") &&
                      message.contains("Bytes left: 0."),
                  qPrintable(message));
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
                  QByteArray("Kho l\xE1\xBA\xA1nh s\xE1\xBB\x91 2 v\xE1\xBA\xAF"
                             "c-xin ng 5"));
@@ -374,7 +373,7 @@ private slots:
                 ui->statusBar->clearMessage();
                 TypeLetters(field, typed);
                 const QString message = ui->statusBar->currentMessage();
-                window->Tabs().config->Store();
+                PartsOf(*window).configTab->Store();
                 const QByteArray image = ImageBytes::TextBytes(ImageOf(record), 278, 33);
                 const bool fits = room == stored.size();
                 QVERIFY2(field->text() == (fits ? filler + letter : filler),
@@ -433,7 +432,7 @@ private slots:
         QVERIFY2(!jamo.contains(QString::fromUtf8(u8"\uD558")) &&
                      !jamo.contains(QString::fromUtf8(u8"\uD55C")),
                  qPrintable(jamo));
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
         QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
                  QByteArray("Kho \xED\x95\x9C\xEA\xB8\x80"));
 
@@ -516,7 +515,7 @@ private slots:
         QCOMPARE(app->loggers.first().deviceName, cut);
         Paste(ConfigOf(ui)->m_lineEditConfDeviceDescription, pasted);
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceDescription->text(), description);
-        window->Tabs().config->Store();
+        PartsOf(*window).configTab->Store();
 
         // The saved file holds the fields' bytes as documented: Latin-1, or UTF-8 in TakMu's
         // description, each closed by a NUL.

@@ -18,7 +18,6 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessGates.h"
 #include "production/CalibrationActs.h"
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
@@ -1399,7 +1398,7 @@ struct WalkBench
         if (subject == WalkSubject::Connected || subject == WalkSubject::FactorySerial)
             inHand = "TakLcdMu";
         bench->Edit(false);
-        bench->window.Tabs().config->Store();
+        PartsOf(bench->window).configTab->Store();
     }
 
     // The pages whose buttons the walk presses: each page of the window's tabs the user can show,
@@ -1415,7 +1414,7 @@ struct WalkBench
     }
 
     // What is amiss with the pages the walk takes: each page of the window (of its tabs or of
-    // MainWindow::EveryTab) it neither walks nor leaves, and each it leaves as out of the tabs
+    // MainWindow::Tabs) it neither walks nor leaves, and each it leaves as out of the tabs
     // that the user can show.
     QStringList PagesAmiss() const
     {
@@ -1423,7 +1422,7 @@ struct WalkBench
         QList<QWidget *> pages;
         for (int index = 0; index < tabs->count(); ++index)
             pages << tabs->widget(index);
-        for (TabBase *tab : MainWindow::EveryTab(bench->window.Tabs()))
+        for (TabBase *tab : bench->window.Tabs())
             if (!pages.contains(tab))
                 pages << tab;
         const QList<QWidget *> walked = WalkedPages();

@@ -4,7 +4,6 @@
 #include "common/WindowParts.h"
 
 #include "configtab/ConfigTab.h"
-#include "mainwindow/AccessGates.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionTab.h"
@@ -215,8 +214,8 @@ private slots:
         QVERIFY(!PartsOf(*bench.window).production->CheckProdVersion());
         ConfigOf(ui)->m_lineEditConfFirmwareVersion->setText("1.20");
         QVERIFY(PartsOf(*bench.window).production->CheckProdVersion());
-        bench.window->Tabs().config->SetSerialText("LSG40001");
-        bench.window->Tabs().config->SetTypedPassword("pw");
+        PartsOf(*bench.window).configTab->SetSerialText("LSG40001");
+        PartsOf(*bench.window).configTab->SetTypedPassword("pw");
         QCOMPARE(ConfigOf(ui)->m_lineEditConfDeviceSerial->text(), QString("LSG40001"));
         QCOMPARE(ConfigOf(ui)->m_lineEditConfPassword->text(), QString("pw"));
     }
