@@ -516,11 +516,13 @@ private slots:
         QVERIFY(QFileInfo(home.filePath(name)).isSymLink());
         const QString message = window.statusBar()->currentMessage();
         // A data file that is a link proves no recording: the set is kept and the download goes
-        // beside it.
+        // beside it; a link at another name of the set is in the way of that file, which goes
+        // beside it as the download of a new set would.
         if (name.endsWith(".vxl"))
             QVERIFY2(message.contains("LS9A0042_0003 (2)"), qPrintable(message));
         else
-            QCOMPARE(message, "Automatic save failed: " + home.filePath(name));
+            QCOMPARE(message, ReadingText::Of(WholeFile::Reading::Link, name) +
+                                  " This download was saved beside it as LS9A0042_0003 (2).");
     }
 
     // A file whose content a file of the trip holds already is not written again, whatever the
