@@ -91,7 +91,7 @@ private slots:
             if (hostile == Entries::HostileEntry::Unreadable)
                 user.emplace();
             UserStore::BackupFiles files;
-            problem = admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).Shown();
+            problem = admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files);
         }
 
         const bool copy = name == "ua.bin" || name.startsWith("VorixManagerAudit");
