@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 #include "views/GraphTab.h"
 
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -23,6 +24,25 @@ inline QWidget *DataPageOf(const Ui_MainWindow *ui)
 inline QTableWidget *DataTableOf(const Ui_MainWindow *ui)
 {
     return ui->m_tabWidget->findChild<QTableWidget *>("m_tableWidgetTable");
+}
+
+// The text right of the row labelled label in the report table, in the first logger's column.
+inline QString ShownValue(const QTableWidget &table, const QString &label)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QTableWidgetItem *item = table.item(row, 0);
+        if (item != nullptr && item->text() == label && table.item(row, 3) != nullptr)
+            return table.item(row, 3)->text().trimmed();
+    }
+    return QString("<no %1>").arg(label);
+}
+
+// The tab of page clicked in the window's tab bar.
+inline void ClickWindowTab(Ui_MainWindow *ui, QWidget *page)
+{
+    QTabBar *bar = ui->m_tabWidget->tabBar();
+    const int index = ui->m_tabWidget->indexOf(page);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
 
 // The Graph tab, a page of the window's tab widget, and its form.

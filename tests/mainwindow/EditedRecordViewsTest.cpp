@@ -19,25 +19,6 @@
 
 namespace {
 
-// The text right of the row labelled label in the report table, in the first logger's column.
-QString ShownValue(const QTableWidget &table, const QString &label)
-{
-    for (int row = 0; row < table.rowCount(); ++row) {
-        const QTableWidgetItem *item = table.item(row, 0);
-        if (item != nullptr && item->text() == label && table.item(row, 3) != nullptr)
-            return table.item(row, 3)->text().trimmed();
-    }
-    return QString("<no %1>").arg(label);
-}
-
-// The tab of page clicked in the window's tab bar.
-void ClickTab(Ui_MainWindow *ui, QWidget *page)
-{
-    QTabBar *bar = ui->m_tabWidget->tabBar();
-    const int index = ui->m_tabWidget->indexOf(page);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
-
 // The edit's text replaced by typed, finished with Return.
 void TypeInto(QWidget *edit, const QString &typed)
 {
@@ -123,15 +104,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
         Ui_MainWindow *ui = logger.ui;
         const QTableWidget &table = *DataTableOf(ui);
-        ClickTab(ui, DataPageOf(ui));
+        ClickWindowTab(ui, DataPageOf(ui));
         QCOMPARE(ShownValue(table, label), before);
 
-        ClickTab(ui, ConfigPageOf(ui));
+        ClickWindowTab(ui, ConfigPageOf(ui));
         if (edit.isEmpty())
             SwitchUnitToFahrenheit(ui);
         else
             TypeInto(ConfigPageOf(ui)->findChild<QWidget *>(edit), typed);
-        ClickTab(ui, DataPageOf(ui));
+        ClickWindowTab(ui, DataPageOf(ui));
 
         QCOMPARE(ShownValue(table, label), after);
     }
@@ -175,7 +156,7 @@ private slots:
                 logger.window.Timer();
                 name = "TakLcd";
             }
-            ClickTab(ui, ConfigPageOf(ui));
+            ClickWindowTab(ui, ConfigPageOf(ui));
             TypeInto(form->m_lineEditConfDeviceSerial, serial);
             if (rename == "save as") {
                 answers.ChooseFile(logger.home.filePath("saved.vxl"));

@@ -34,25 +34,6 @@ void WriteDeviceName(LoggerRecord &record, const QByteArray &name)
     image->replace(DeviceNameOffset(record.modelCode), name.size() + 1, name + '\0');
 }
 
-// The text right of the row labelled label in the report table, in the first logger's column.
-QString ShownValue(const QTableWidget &table, const QString &label)
-{
-    for (int row = 0; row < table.rowCount(); ++row) {
-        const QTableWidgetItem *item = table.item(row, 0);
-        if (item != nullptr && item->text() == label && table.item(row, 3) != nullptr)
-            return table.item(row, 3)->text().trimmed();
-    }
-    return QString("<no %1>").arg(label);
-}
-
-// The tab of page clicked in the window's tab bar.
-void ClickTab(Ui_MainWindow *ui, QWidget *page)
-{
-    QTabBar *bar = ui->m_tabWidget->tabBar();
-    const int index = ui->m_tabWidget->indexOf(page);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
-
 // The data file of the family with serial, opened beside the logger's home as File > Open does;
 // the key of the record it listed.
 RecordKey OpenRecord(PluggedLogger &logger, quint16 model, const QByteArray &serial,
@@ -129,7 +110,7 @@ private slots:
         app.choice.MakeCurrent(plugged);
         logger.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
-        ClickTab(logger.ui, DataPageOf(logger.ui));
+        ClickWindowTab(logger.ui, DataPageOf(logger.ui));
         const QTableWidget &table = *DataTableOf(logger.ui);
         QCOMPARE(ShownValue(table, "Device Name:"), QString("TakLcd"));
 
@@ -154,7 +135,7 @@ private slots:
         logger.window.RefreshUi();
         logger.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
-        ClickTab(logger.ui, DataPageOf(logger.ui));
+        ClickWindowTab(logger.ui, DataPageOf(logger.ui));
         QCOMPARE(ShownValue(*DataTableOf(logger.ui), "Serial Number:"), QString("LS000002"));
         QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
         QCOMPARE(tree->topLevelItemCount(), 2);
