@@ -223,7 +223,7 @@ private slots:
     }
 
     // The pictures are decoded once while their files stay the same; a picture changed on the disk
-    // shows at the next drawing of the buttons (here, a click on another).
+    // shows at the next drawing of the buttons (here, a click on a button).
     void changedPictureIsShownAgain()
     {
         QImage blue(120, 120, QImage::Format_RGB32);
@@ -237,7 +237,7 @@ private slots:
         QImage green(120, 120, QImage::Format_RGB32);
         green.fill(Qt::green);
         QVERIFY(green.save(Path("changing.png")));
-        QTest::mouseClick(Button(window.get(), 5), Qt::LeftButton);
+        QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
         QCOMPARE(CentreOf(Button(window.get(), 1)->icon()), QColor(Qt::green).rgb());
     }
 
