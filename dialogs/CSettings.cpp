@@ -75,12 +75,13 @@ bool AutomaticRange(LoggerRecord &record, int graph, double *low, double *high)
 constexpr int kFormLowest = 1;
 constexpr int kFormHighest = 99;
 
-// A report range box takes from low to high and always the bound it shows: the report's own
-// scale may lie beyond them (a cold recording's maximum below 1, a frame a step past the
-// sensor's range), and the box shows what the report prints.
-void ShowBound(QSpinBox *box, int low, int high, int bound)
+// A report range box takes from low to high. Showing the automatic range, it takes the bound it
+// shows too: the report's own scale may lie beyond them (a cold recording's maximum below 1, a
+// frame a step past the sensor's range), and the box shows what the report prints. A manual
+// range is shown within them.
+void ShowBound(QSpinBox *box, int low, int high, int bound, bool automatic)
 {
-    box->setRange(std::min(low, bound), std::max(high, bound));
+    box->setRange(automatic ? std::min(low, bound) : low, automatic ? std::max(high, bound) : high);
     box->setValue(bound);
 }
 
@@ -482,15 +483,17 @@ void CSettings::ShowRanges()
         auto limit = [&](int graph, bool high) {
             return ReportGraphRange::ShownSensorLimit(graph, high, *record, celsius);
         };
+        const bool automatic1 = !range->pdfRange1Set;
+        const bool automatic2 = !range->pdfRange2Set;
         ShowBound(ui->m_spinBoxPdfRangeMaxY1, kFormLowest, limit(1, true),
-                  range->ShownBound(1, true, celsius));
+                  range->ShownBound(1, true, celsius), automatic1);
         ShowBound(ui->m_spinBoxPdfRangeMinY1, limit(1, false), kFormHighest,
-                  range->ShownBound(1, false, celsius));
+                  range->ShownBound(1, false, celsius), automatic1);
         ShowBound(ui->m_spinBoxPdfRangeMaxY2, kFormLowest,
                   humidityGraph ? limit(2, true) : kFormHighest,
-                  range->ShownBound(2, true, celsius));
+                  range->ShownBound(2, true, celsius), automatic2);
         ShowBound(ui->m_spinBoxPdfRangeMinY2, humidityGraph ? limit(2, false) : kFormLowest,
-                  kFormHighest, range->ShownBound(2, false, celsius));
+                  kFormHighest, range->ShownBound(2, false, celsius), automatic2);
     }
     for (QLabel *label : {ui->m_labelPdfRangeMaxY1, ui->m_labelPdfRangeMaxY2,
                           ui->m_labelPdfRangeMinY1, ui->m_labelPdfRangeMinY2}) {
