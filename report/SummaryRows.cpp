@@ -103,7 +103,7 @@ const Entry kRows[] = {
      QT_TRANSLATE_NOOP("CPdf", "Calibration Date:"), Place::Right, nullptr, Pages::First,
      kStoredCalibration, kStoredCalibration},
     // The data report of a family without a stored calibration gives its due date here; the Data
-    // tab gives a humidity family's among the specification rows.
+    // tab gives a humidity family's among its specification rows (ReportRows).
     {Row::CalibrationDue,
      QT_TRANSLATE_NOOP("CTable", "Calibration Due:"),
      QT_TRANSLATE_NOOP("CPdf", "Calibration due:"),
