@@ -21,7 +21,10 @@ void RecordChoice::Rekey(const RecordKey &from, const RecordKey &to)
 {
     QList<RecordKey> nextSelected = selected;
     std::replace(nextSelected.begin(), nextSelected.end(), from, to);
-    Write(current == from ? to : current, nextSelected);
+    if (current == from)
+        current = to;
+    selected = nextSelected;
+    emit Rekeyed(from, to);
 }
 
 void RecordChoice::Leave(const RecordKey &gone, const RecordKey &successor)

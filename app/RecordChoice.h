@@ -8,7 +8,8 @@
 // The current record and the selection, by key, and their one writer: a record leaving or joining
 // the list changes no other record's place in them. Whoever shows them hears each change once,
 // told after the operation has written both, and a write that changes nothing tells nothing.
-// The signals are emitted directly, CurrentChanged before SelectionChanged. The choice keeps
+// The signals are emitted directly, CurrentChanged before SelectionChanged. A record renamed is
+// not another choice: the choice follows it and tells Rekeyed alone. The choice keeps
 // whatever keys it is given: whoever writes it looks the record up first (a key of no listed
 // record finds nothing in AppState::FindRecord, and a record still waiting for its password is
 // never made current by the poll or the device tree).
@@ -27,7 +28,7 @@ public:
     // The current record alone is selected; nothing when none is current.
     void SelectCurrentAlone();
     // A record now known by another key (its serial or its file renamed): the current record and
-    // the selection follow it.
+    // the selection follow it, told as Rekeyed whether it is current or selected or not.
     void Rekey(const RecordKey &from, const RecordKey &to);
     // The record gone has left the list: it leaves the selection; when it was current, successor
     // (none for an empty key) becomes current, and selected when nothing else is.
@@ -36,6 +37,7 @@ public:
 signals:
     void CurrentChanged();
     void SelectionChanged();
+    void Rekeyed(const RecordKey &from, const RecordKey &to);
 
 private:
     // Writes the current record and the selection, then tells what changed.

@@ -13,16 +13,27 @@ class RecordNews : public QObject
     Q_OBJECT
 
 public:
-    // The record that key names was written: its configuration, its recording or its report
-    // window.
-    void TellEdited(const RecordKey &key) { emit Edited(key); }
+    // What of a record was written: its configuration or report window, which leaves its
+    // readings as they were, or its recording, read afresh.
+    enum class Written
+    {
+        Configuration,
+        Recording
+    };
+    Q_ENUM(Written)
+
+    // The record that key names was written.
+    void TellEdited(const RecordKey &key, Written what = Written::Configuration)
+    {
+        emit Edited(key, what);
+    }
     // Records joined or left the list, which the record choice then holds as it is.
     void TellListChanged() { emit ListChanged(); }
     // The settings were written (the production's, the calibration report's, the preferences).
     void TellSettingsEdited() { emit SettingsEdited(); }
 
 signals:
-    void Edited(const RecordKey &key);
+    void Edited(const RecordKey &key, RecordNews::Written what);
     void ListChanged();
     void SettingsEdited();
 };

@@ -3,7 +3,6 @@
 #include "app/CFile.h"
 #include "bench/WidgetBenchMain.h"
 #include "views/CTable.h"
-#include "views/ShownFingerprint.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,18 +88,6 @@ void BM_ExportCsvFourFullLoggers(benchmark::State &state)
     state.counters["rows"] = table.dataRows.size();
 }
 BENCHMARK(BM_ExportCsvFourFullLoggers)->Unit(benchmark::kMillisecond);
-
-// What the Data tab computes each time it is shown, to know whether it must be filled afresh:
-// compare it with BM_FillReportFourFullLoggers.
-void BM_ShownFingerprintFourFullLoggers(benchmark::State &state)
-{
-    TableFixture fixture;
-    AddFourFullLoggers(fixture);
-    const QList<int> selection = fixture.All();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ShownFingerprint(*fixture.app, selection));
-}
-BENCHMARK(BM_ShownFingerprintFourFullLoggers)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -15,9 +15,7 @@ namespace {
 
 constexpr int channelBlock = Vxl::temperatureBlock;
 constexpr int enableByte = channelBlock + ChannelBlock::enable;
-constexpr quint16 cloudMarker = 8100;
 constexpr TextFields texts = {Field::deviceName, Field::serial, Field::description};
-constexpr WindowFields window = {Field::reassessWindow, Field::reassessFirst, Field::reassessLast};
 
 } // namespace
 
@@ -32,9 +30,8 @@ template <> void FamilyConfigUi<CTakLcd>::UiToConfig(Ui_ConfigForm *ui)
              ChannelBlock::noCalibrationEntry);
 }
 
-template <> BeyondTab FamilyConfigUi<CTakLcd>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
+template <> void FamilyConfigUi<CTakLcd>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
-    BeyondTab beyond;
     const Unit unit = TemperatureUnit(model.owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
     const quint8 layout = ImageBytes::U8(model.image, Vxl::layoutOffset);
@@ -73,11 +70,6 @@ template <> BeyondTab FamilyConfigUi<CTakLcd>::ConfigToUi(Ui_ConfigForm *ui, Log
     ShowBattery(ui, battery, model.Description().batteryScale, TripLeft(model.image));
     ShowTrips(ui, model.image, model.owner->settings.userMaintenance,
               model.owner->settings.userMaintenance);
-    beyond.passwordMatches = ApplyPassword(ui, *record);
-    const bool cloud = ImageBytes::U16(model.image, Field::cloudMarker) == cloudMarker;
-    beyond.cloudCalibration = cloud;
-    beyond.reassessment = ReassessmentWindowOf(model.image, window, *record);
-    beyond.graphNote = model.note;
+    ApplyPassword(ui, *record);
     shownValues.Take(ui);
-    return beyond;
 }

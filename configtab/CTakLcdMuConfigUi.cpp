@@ -16,11 +16,9 @@ namespace {
 
 constexpr int channelBlock = Vxl::temperatureBlock;
 constexpr int enableByte = channelBlock + ChannelBlock::enable;
-constexpr quint16 cloudMarker = 8100;
 constexpr quint32 longestInterval = 86400;
 constexpr quint32 replacementInterval = 300;
 constexpr TextFields texts = {Field::deviceName, Field::serial, Field::description};
-constexpr WindowFields window = {Field::reassessWindow, Field::reassessFirst, Field::reassessLast};
 
 struct Range
 {
@@ -66,9 +64,8 @@ template <> void FamilyConfigUi<CTakLcdMu>::UiToConfig(Ui_ConfigForm *ui)
     StorePassword(ui, model.image, Field::password, shownValues);
 }
 
-template <> BeyondTab FamilyConfigUi<CTakLcdMu>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
+template <> void FamilyConfigUi<CTakLcdMu>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
-    BeyondTab beyond;
     const Unit unit = TemperatureUnit(model.owner->settings);
     const bool celsius = unit == Unit::Celsius;
     const quint8 layout = ImageBytes::U8(model.image, Vxl::layoutOffset);
@@ -137,18 +134,12 @@ template <> BeyondTab FamilyConfigUi<CTakLcdMu>::ConfigToUi(Ui_ConfigForm *ui, L
     ShowCalDates(ui, model.image, Field::calDate, Field::calDue);
     ShowBattery(ui, battery, model.Description().batteryScale, TripLeft(model.image));
     ShowTrips(ui, model.image, true, model.owner->settings.userMaintenance);
-    beyond.calibrationLists = std::make_pair(record->hasChannel1, record->hasChannel2);
     if (StatementDevice(record->deviceName)) {
         const bool general = record->name.mid(2, 2).toUInt(nullptr, 16) < 0x85;
         ShowLink(ui, StatementLink("TakLcdMu", record->name, general));
     } else {
         ShowLink(ui, CalibrationReportLink(ui->m_lineEditConfDeviceSerial->text()));
     }
-    beyond.passwordMatches = ApplyPassword(ui, *record);
-    const bool cloud = ImageBytes::U16(model.image, Field::cloudMarker) == cloudMarker;
-    beyond.cloudCalibration = cloud;
-    beyond.reassessment = ReassessmentWindowOf(model.image, window, *record);
-    beyond.graphNote = model.note;
+    ApplyPassword(ui, *record);
     shownValues.Take(ui);
-    return beyond;
 }

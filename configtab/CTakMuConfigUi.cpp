@@ -13,11 +13,9 @@ namespace Image = TakMuImage;
 namespace {
 
 constexpr int enableByte = Vxl::temperatureBlock + ChannelBlock::enable;
-constexpr quint16 cloudMarker = 6815;
 constexpr quint16 resetAlarmsFirmware = 0x0302;
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description,
                               Image::descriptionEncoding};
-constexpr WindowFields window = {Image::reassessWindow, Image::reassessFirst, Image::reassessLast};
 
 bool StatementDevice(const QString &deviceName)
 {
@@ -51,9 +49,8 @@ template <> void FamilyConfigUi<CTakMu>::UiToConfig(Ui_ConfigForm *ui)
     StorePassword(ui, model.image, Image::password, shownValues);
 }
 
-template <> BeyondTab FamilyConfigUi<CTakMu>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
+template <> void FamilyConfigUi<CTakMu>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
-    BeyondTab beyond;
     const Unit unit = TemperatureUnit(model.owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
     const quint8 layout = ImageBytes::U8(model.image, Vxl::layoutOffset);
@@ -115,7 +112,6 @@ template <> BeyondTab FamilyConfigUi<CTakMu>::ConfigToUi(Ui_ConfigForm *ui, Logg
     ShowBattery(ui, battery, model.Description().batteryScale, true);
     ShowTrips(ui, model.image, model.owner->settings.userMaintenance,
               model.owner->settings.userMaintenance);
-    beyond.calibrationLists = std::make_pair(record->hasChannel1, record->hasChannel2);
     const QString serial = record->name;
     if (StatementDevice(record->deviceName) &&
         ImageBytes::IsSet(model.image, enableByte, ChannelBlock::noCalibrationEntry) &&
@@ -124,11 +120,6 @@ template <> BeyondTab FamilyConfigUi<CTakMu>::ConfigToUi(Ui_ConfigForm *ui, Logg
     else
         ShowLink(ui, CalibrationReportLink(serial));
     ShowCalDates(ui, model.image, Image::calDate, Image::calDue);
-    beyond.passwordMatches = ApplyPassword(ui, *record);
-    const bool cloud = ImageBytes::U16(model.image, Image::cloudMarker) == cloudMarker;
-    beyond.cloudCalibration = cloud;
-    beyond.reassessment = ReassessmentWindowOf(model.image, window, *record);
-    beyond.graphNote = model.note;
+    ApplyPassword(ui, *record);
     shownValues.Take(ui);
-    return beyond;
 }

@@ -13,7 +13,6 @@ namespace Image = OTubImage;
 namespace {
 
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};
-constexpr WindowFields window = {Image::reassessWindow, Image::reassessFirst, Image::reassessLast};
 
 } // namespace
 
@@ -29,9 +28,8 @@ template <> void FamilyConfigUi<CoTub>::UiToConfig(Ui_ConfigForm *ui)
     StorePassword(ui, model.image, Image::password, shownValues);
 }
 
-template <> BeyondTab FamilyConfigUi<CoTub>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
+template <> void FamilyConfigUi<CoTub>::ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record)
 {
-    BeyondTab beyond;
     const Unit unit = TemperatureUnit(model.owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
     const quint8 layout = ImageBytes::U8(model.image, Vxl::layoutOffset);
@@ -71,9 +69,6 @@ template <> BeyondTab FamilyConfigUi<CoTub>::ConfigToUi(Ui_ConfigForm *ui, Logge
     ui->m_pushButtonConfigureLogger->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
                                                 ui->m_checkBoxConfStartDelay->isChecked() ||
                                                 ui->m_checkBoxConfStartTemp->isChecked());
-    beyond.passwordMatches = ApplyPassword(ui, *record);
-    beyond.reassessment = ReassessmentWindowOf(model.image, window, *record);
-    beyond.graphNote = model.note;
+    ApplyPassword(ui, *record);
     shownValues.Take(ui);
-    return beyond;
 }

@@ -474,27 +474,12 @@ void ShowProbeTab(Ui_ConfigForm *ui, bool externalProbe)
     }
 }
 
-bool ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record)
+void ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record)
 {
     const bool match = ui->m_lineEditConfPassword->text() == record.password;
     ui->m_groupBoxConfAlarm->setEnabled(match);
     ui->m_pushButtonConfPassword->setEnabled(match);
     ui->m_lineEditConfPassword->setEnabled(!record.password.isEmpty());
-    return match;
-}
-
-ReassessmentShown ReassessmentWindowOf(const QByteArray &image, const WindowFields &window,
-                                       const LoggerRecord &record)
-{
-    const bool on = ImageBytes::IsSet(image, window.flags, Vxl::windowApplied);
-    const quint16 first = ImageBytes::U16(image, window.first);
-    const quint16 last = ImageBytes::U16(image, window.last);
-    ReassessmentShown shown{on && first != 0, on && last != 0, std::nullopt};
-    if (on)
-        shown.times = std::make_pair(
-            LocalTime::Figures(record.startTime.addSecs(qint64(first) * record.interval)),
-            LocalTime::Figures(record.startTime.addSecs(qint64(last) * record.interval)));
-    return shown;
 }
 
 void ShowTrips(Ui_ConfigForm *ui, const QByteArray &image, bool current, bool maximum)

@@ -158,40 +158,8 @@ void ShowProbeTab(Ui_ConfigForm *ui, bool externalProbe);
 void EnableAlarmTabs(Ui_ConfigForm *ui, bool internalTemperature, bool humidity,
                      bool externalTemperature);
 
-// Alarm group and password button follow the typed password; whether it is the record's.
-bool ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record);
-
-struct WindowFields
-{
-    int flags;
-    int first;
-    int last;
-};
-// The graph's reassessment boxes as the image's window sets them, and its first and last times
-// while the window is applied.
-struct ReassessmentShown
-{
-    bool start = false;
-    bool stop = false;
-    std::optional<std::pair<QDateTime, QDateTime>> times;
-};
-ReassessmentShown ReassessmentWindowOf(const QByteArray &image, const WindowFields &window,
-                                       const LoggerRecord &record);
-
-// What showing a record on the configuration tab tells the window's other pages and menus,
-// which the window puts where it belongs; a value left unset leaves its place as it is.
-struct BeyondTab
-{
-    // The graph's note.
-    std::optional<QString> graphNote;
-    // The typed password is the record's: the Logger menu may program the logger.
-    bool passwordMatches = false;
-    // The Logger menu offers the calibration actions (families that mark a cloud calibration).
-    std::optional<bool> cloudCalibration;
-    // The calibration report's logger lists shown: temperature, humidity.
-    std::optional<std::pair<bool, bool>> calibrationLists;
-    std::optional<ReassessmentShown> reassessment;
-};
+// Alarm group and password button follow the typed password.
+void ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record);
 
 void ShowTrips(Ui_ConfigForm *ui, const QByteArray &image, bool current, bool maximum);
 

@@ -14,6 +14,8 @@
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // The password the image holds, without its closing zero.
@@ -49,7 +51,7 @@ ConfigTab::ConfigTab(CMainApp *hub, TabWindow &routes, StatusLine &status, Confi
             &ConfigTab::ConfigureAsked);
     connect(alarmFields, &AlarmFields::BoxClicked, this, [this] {
         Update();
-        mainApp->news.TellEdited(formRecord);
+        TellEdited();
     });
 }
 
@@ -103,29 +105,32 @@ QByteArray *ConfigTab::ShownImage()
     return record != nullptr ? ModelImage(*record) : nullptr;
 }
 
-std::optional<ConfigPage::BeyondTab> ConfigTab::Show(LoggerRecord &record)
+bool ConfigTab::Fill(LoggerRecord &record)
 {
     formRecord = RecordKey::Of(record);
     shownValues = ConfigPage::ShownValues(formRecord);
     if (record.ModelAs<CTor>()) {
         record.modelCode = CTor::modelCode;
         CTorConfigUi::ConfigToUi(Form(), &record);
-        // A Tor logger is not configured through its volume.
+        // A Tor logger is not configured through its volume, nor programmed.
         ui->m_pushButtonConfigureLogger->setEnabled(false);
-        return ConfigPage::BeyondTab();
+        passwordMatches = false;
+        return true;
     }
-    ConfigPage::BeyondTab beyond;
-    const bool shown = VisitConfigUi(record, shownValues, [&](auto &form, auto &) {
-        beyond = form.ConfigToUi(Form(), &record);
-    });
-    if (!shown)
-        return std::nullopt;
-    return beyond;
+    passwordMatches = ui->m_lineEditConfPassword->text() == record.password;
+    return VisitConfigUi(record, shownValues,
+                         [&](auto &form, auto &) { form.ConfigToUi(Form(), &record); });
+}
+
+bool ConfigTab::PasswordMatches()
+{
+    return ShownRecord() != nullptr && passwordMatches;
 }
 
 void ConfigTab::Clear()
 {
     formRecord = RecordKey();
+    passwordMatches = false;
     ConfigFormLook::Clear(Form());
 }
 
@@ -136,8 +141,21 @@ void ConfigTab::ShowFrame()
 
 void ConfigTab::ShowRecord(LoggerRecord *record)
 {
+    const RecordKey before = formRecord;
+    const bool another = record == nullptr || RecordKey::Of(*record) != before;
+    const bool typedKept = another && !settingFields && StoreTypedEdits();
+    if (another)
+        editsUntold = false;
+    ShowFrame();
+    ShowPasswordOf(record);
+    if (record == nullptr || !Fill(*record))
+        Clear();
+    // Told once the tab shows the record handed: whoever shows the one before shows it afresh.
+    if (typedKept)
+        mainApp->news.TellEdited(before);
     if (record != nullptr)
         ShowIdentityAccess();
+    FollowAlarmBoxes();
     FollowStartStop();
 }
 
@@ -153,24 +171,65 @@ void ConfigTab::Store()
     LoggerRecord *record = ShownRecord();
     if (!record)
         return;
-    if (record->ModelAs<CTor>()) {
-        CTorConfigUi::UiToConfig(Form(), record);
-        return;
-    }
-    VisitConfigUi(*record, shownValues, [&](auto &form, auto &) { form.UiToConfig(Form()); });
+    StoreInto(*record, [&] {
+        if (record->ModelAs<CTor>()) {
+            CTorConfigUi::UiToConfig(Form(), record);
+            return;
+        }
+        VisitConfigUi(*record, shownValues, [&](auto &form, auto &) { form.UiToConfig(Form()); });
+    });
 }
 
 void ConfigTab::Update()
 {
     LoggerRecord *record = ShownRecord();
-    if (record)
+    if (!record)
+        return;
+    StoreInto(*record, [&] {
         VisitConfigUi(*record, shownValues, [&](auto &form, auto &) { form.UiToConfig(Form()); });
+    });
+}
+
+void ConfigTab::StoreInto(LoggerRecord &record, const std::function<void()> &store)
+{
+    const QByteArray *image = ModelImage(record);
+    const QByteArray imageBefore = image != nullptr ? *image : QByteArray();
+    const QString nameBefore = record.name;
+    store();
+    if ((image != nullptr && *image != imageBefore) || record.name != nameBefore)
+        editsUntold = true;
+}
+
+void ConfigTab::TellEdited()
+{
+    editsUntold = false;
+    mainApp->news.TellEdited(formRecord);
+}
+
+void ConfigTab::TellIfEdited()
+{
+    if (editsUntold)
+        TellEdited();
 }
 
 void ConfigTab::KeepTypedEdits()
 {
-    if (!Filling())
-        Store();
+    if (!Filling() && StoreTypedEdits())
+        TellEdited();
+}
+
+bool ConfigTab::StoreTypedEdits()
+{
+    LoggerRecord *record = ShownRecord();
+    if (record == nullptr)
+        return false;
+    Store();
+    if (!editsUntold)
+        return false;
+    // The record's names follow its image as the form fills them, before anyone hears of it.
+    const QScopedValueRollback<bool> filling(settingFields, true);
+    Fill(*record);
+    return true;
 }
 
 void ConfigTab::DropTypedEdits(const LoggerRecord &record)
@@ -183,6 +242,7 @@ void ConfigTab::SnapAlarmTimes()
 {
     alarmFields->SnapTimes();
     Store();
+    TellIfEdited();
 }
 
 void ConfigTab::ShowCertificateDates(const QDate &calibrated, const QDate &due, bool asked)
@@ -248,7 +308,7 @@ void ConfigTab::StartOptionClicked(QCheckBox *box)
             ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startAtSet, on);
         }
     }
-    mainApp->news.TellEdited(formRecord);
+    TellEdited();
 }
 
 void ConfigTab::StopOptionClicked(QCheckBox *other)
@@ -264,7 +324,7 @@ void ConfigTab::StopOptionClicked(QCheckBox *other)
     else if (neither)
         other->setChecked(true);
     Store();
-    mainApp->news.TellEdited(formRecord);
+    TellEdited();
 }
 
 void ConfigTab::IntervalChanged(const QDateTime &dateTime)
@@ -305,7 +365,7 @@ void ConfigTab::IntervalChanged(const QDateTime &dateTime)
     });
     if (!known)
         return;
-    FitStopToMemory();
+    FitStop();
     Store();
 }
 
@@ -330,6 +390,7 @@ void ConfigTab::WriteImageTime(int offset, const QDateTime &value)
         VisitVxlModel(*record, [&](auto &model) {
             VxlFile::SetBcdTime(model.image, offset, value);
             shownValues.Take(edit);
+            editsUntold = true;
         });
 }
 
@@ -365,6 +426,12 @@ void ConfigTab::StopDelayFinished()
 
 void ConfigTab::FitStopToMemory()
 {
+    FitStop();
+    TellIfEdited();
+}
+
+void ConfigTab::FitStop()
+{
     LoggerRecord *record = ShownRecord();
     QByteArray *image = ShownImage();
     if (!record || !image)
@@ -393,7 +460,7 @@ void ConfigTab::CurrentTripTyped(const QString &text)
     TripText(text, value);
     Store();
     ImageBytes::SetU16(*image, Vxl::tripsUsedOffset, value);
-    mainApp->news.TellEdited(formRecord);
+    TellEdited();
 }
 
 void ConfigTab::MaxTripTyped(const QString &text)
@@ -408,7 +475,7 @@ void ConfigTab::MaxTripTyped(const QString &text)
     }
     Store();
     ImageBytes::SetU16(*image, Vxl::tripsAllowedOffset, value);
-    mainApp->news.TellEdited(formRecord);
+    TellEdited();
 }
 
 void ConfigTab::DeviceNameFinished()
@@ -421,6 +488,7 @@ void ConfigTab::DeviceNameFinished()
     const QString text = ui->m_lineEditConfDeviceName->text();
     ImageBytes::SetText(*image, family->deviceName.offset, family->deviceName.width, text);
     record->deviceName = text;
+    TellEdited();
 }
 
 void ConfigTab::DeviceSerialFinished()
@@ -437,6 +505,7 @@ void ConfigTab::DeviceSerialFinished()
     const RecordKey before = RecordKey::Of(*record);
     record->serial = family->FileSerial(*image);
     Rekeyed(before, *record);
+    TellEdited();
 }
 
 void ConfigTab::PasswordTyped(const QString &text)

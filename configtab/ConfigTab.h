@@ -7,7 +7,7 @@
 #include "tabs/StatusLine.h"
 #include "tabs/TabBase.h"
 
-#include <optional>
+#include <functional>
 
 class CMainApp;
 class AlarmFields;
@@ -17,9 +17,6 @@ class QDate;
 class QDateTime;
 class Ui_ConfigForm;
 struct LoggerRecord;
-namespace ConfigPage {
-struct BeyondTab;
-}
 
 // The window's configuration tab: the shown logger's identity, start and stop, alarms, memory,
 // battery and certificate. Each family's form adapter (FamilyConfigUi.h) fills its form
@@ -37,7 +34,10 @@ public:
     // "ui_ConfigForm.h" only in .cpp files of this folder.
     Ui_ConfigForm *Form() const { return ui.Widgets(); }
     QList<GatedWidget> GatedWidgets() override;
-    // The identity's access and the start and stop edits as the record, or none, wants them.
+    // The form filled from record, the current one, which the tab shows from now on (what was
+    // typed for another record shown before is kept with that one); none for no record or a
+    // record with no form to show. Then the identity's access, the alarm fields and the start
+    // and stop edits as the record, or none, wants them.
     void ShowRecord(LoggerRecord *record) override;
 
     // The record the form was filled from, with its generation; empty while it shows none.
@@ -46,13 +46,8 @@ public:
     LoggerRecord *ShownRecord();
     // Its configuration image; null while the tab shows none.
     QByteArray *ShownImage();
-    // The form filled from record, which it shows from now on, and what its family shows beyond
-    // the tab; none when the record has no form to show (the tab then shows none).
-    std::optional<ConfigPage::BeyondTab> Show(LoggerRecord &record);
-    // The tab shows no record, and no logger's values.
-    void Clear();
-    // The groups usable while loggers are listed, the options the preferences offer.
-    void ShowFrame();
+    // The password typed is the shown record's: the Logger menu may program the logger.
+    bool PasswordMatches();
     // The identity editable as the shown logger and the maintenance mode allow.
     void ShowIdentityAccess();
 
@@ -61,7 +56,8 @@ public:
     void Store();
     void Update();
     // What the user typed goes into the record it was filled from, before anything fills the
-    // tab again. Nothing while the tab is being filled.
+    // tab again, and the record's news is told when that changed it. Nothing while the tab is
+    // being filled.
     void KeepTypedEdits();
     // What the user typed for record is dropped: the tab shows no record until it is filled
     // again, and nothing typed goes into record.
@@ -85,10 +81,6 @@ public:
     // What an act on record, the shown one, takes of the tab (ConfigTabFields.cpp): its key and
     // name, what the tab's content changes in its image, and the choices the image does not hold.
     LoggerAct TakeAct(LoggerRecord &record);
-    // The password edit as record, about to be shown, wants it (null: no record is shown): the
-    // password answered for it just now, else cleared unless it holds the record's; the alarm
-    // group usable while it holds the record's password.
-    void ShowPasswordOf(const LoggerRecord *record);
     // The user answered the password prompt of the record shown under key.
     void PasswordAnswered(const RecordKey &key) { passwordAnswered = key; }
     QString TypedPassword() const;
@@ -132,6 +124,27 @@ private:
     void DeviceSerialFinished();
     void PasswordTyped(const QString &text);
     bool Filling() const;
+    // The form filled from record; false when it has no form to show.
+    bool Fill(LoggerRecord &record);
+    // The tab shows no record, and no logger's values.
+    void Clear();
+    // store writes the form into record; what it changed is told later (editsUntold).
+    void StoreInto(LoggerRecord &record, const std::function<void()> &store);
+    // What was typed stored into the record shown, whose news the caller tells: whether that
+    // changed the record.
+    bool StoreTypedEdits();
+    // The record shown was edited here: whoever shows it shows it afresh.
+    void TellEdited();
+    // The same, when the edits stored since it was last told changed the record.
+    void TellIfEdited();
+    // FitStopToMemory, its news told by the caller (an interval being typed stores it).
+    void FitStop();
+    // The groups usable while loggers are listed, the options the preferences offer.
+    void ShowFrame();
+    // The password edit as record, about to be shown, wants it (null: no record is shown): the
+    // password answered for it just now, else cleared unless it holds the record's; the alarm
+    // group usable while it holds the record's password.
+    void ShowPasswordOf(const LoggerRecord *record);
     void StartOptionClicked(QCheckBox *box);
     void StopOptionClicked(QCheckBox *other);
     void StartOrStopTimeChanged(bool start, QDateTime value);
@@ -150,6 +163,11 @@ private:
     bool settingFields = false;
     // The interval was edited: the alarm times follow it once its editing is finished.
     bool intervalChanged = false;
+    // What the user edited went into the shown record, and was not yet told (TellEdited): it is
+    // told when the tab keeps its edits or shows another record.
+    bool editsUntold = false;
+    // The password typed when the tab was filled is the shown record's (never a Tor logger's).
+    bool passwordMatches = false;
     // The record whose password the password edit was last set for, and the record whose
     // password prompt was answered since; a renamed record keeps its typed password.
     RecordKey passwordRecord;

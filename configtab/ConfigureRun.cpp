@@ -154,6 +154,8 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
         return false;
     }
     writtenImage = *ModelImage(record);
+    // The listed record took the image written, unless something was typed into it meanwhile.
+    mainApp->news.TellEdited(configured);
     progress.SetProgress(75, 4);
     if (!unprinted->isEmpty())
         statusLine.ShowForAction(*unprinted, kUnprintedSeconds);
@@ -320,8 +322,9 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
                       if (listed == nullptr)
                           return true;
                       news->Look(*listed, calibration, model->image);
-                      if (!news->typed)
+                      if (!news->typed) {
                           TakeModelOf(*listed, *record);
+                      }
                       return true;
                   }};
     return steps;

@@ -6,9 +6,6 @@
 #include <type_traits>
 
 class Ui_ConfigForm;
-namespace ConfigPage {
-struct BeyondTab;
-}
 
 // The configuration form's adapter of a .vxl family: the form filled from the image of the
 // family's model object and read back into it, a field only when its widget changed since the
@@ -21,9 +18,10 @@ public:
     {
     }
 
-    // The form filled from the image, its values taken as shown; what the window shows beyond
-    // the tab.
-    ConfigPage::BeyondTab ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
+    // The form filled from the image, its values taken as shown. What the family shows beyond
+    // the tab (the graph's note, the report window, the calibration acts and lists) is read from
+    // the record by the part that shows it.
+    void ConfigToUi(Ui_ConfigForm *ui, LoggerRecord *record);
     // The form's changed fields into the image.
     void UiToConfig(Ui_ConfigForm *ui);
 
@@ -33,17 +31,13 @@ private:
 };
 
 // The families that have an adapter, each defined in configtab/<model class>ConfigUi.cpp.
-template <>
-ConfigPage::BeyondTab FamilyConfigUi<CTakLcd>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
+template <> void FamilyConfigUi<CTakLcd>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
 template <> void FamilyConfigUi<CTakLcd>::UiToConfig(Ui_ConfigForm *);
-template <>
-ConfigPage::BeyondTab FamilyConfigUi<CTakLcdMu>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
+template <> void FamilyConfigUi<CTakLcdMu>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
 template <> void FamilyConfigUi<CTakLcdMu>::UiToConfig(Ui_ConfigForm *);
-template <>
-ConfigPage::BeyondTab FamilyConfigUi<CTakMu>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
+template <> void FamilyConfigUi<CTakMu>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
 template <> void FamilyConfigUi<CTakMu>::UiToConfig(Ui_ConfigForm *);
-template <>
-ConfigPage::BeyondTab FamilyConfigUi<CoTub>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
+template <> void FamilyConfigUi<CoTub>::ConfigToUi(Ui_ConfigForm *, LoggerRecord *);
 template <> void FamilyConfigUi<CoTub>::UiToConfig(Ui_ConfigForm *);
 
 // Calls use with the form adapter of record's .vxl family, bound to its model object and to the

@@ -16,7 +16,6 @@
 #include "platform/LocalTime.h"
 #include "report/LoggerName.h"
 #include "report/RecordGraphInfo.h"
-#include "tabs/ReportTableWindow.h"
 #include "ui_CSettings.h"
 
 #include <QColorDialog>
@@ -92,9 +91,9 @@ QDateTime LocalNow()
 
 } // namespace
 
-CSettings::CSettings(AppState &state, ReportTableWindow *owner, PreferencesGraph *plot,
-                     SettingsRecord *settings, const RecordKey &logger)
-    : QDialog(nullptr), state(state), owner(owner), plot(plot), settings(settings), logger(logger),
+CSettings::CSettings(AppState &state, PreferencesGraph *plot, SettingsRecord *settings,
+                     const RecordKey &logger)
+    : QDialog(nullptr), state(state), plot(plot), settings(settings), logger(logger),
       ui(new Ui::CSettings)
 {
     if (const LoggerRecord *record = Logger())
@@ -540,18 +539,10 @@ void CSettings::on_m_pushButtonLogPdfDefault_clicked()
     UpdateUi();
 }
 
-void CSettings::Redraw()
+void CSettings::TellEdited()
 {
     UpdateUi();
-    if (plot != nullptr)
-        plot->UpdateGraphs();
-}
-
-void CSettings::RebuildReportTable()
-{
-    UpdateUi();
-    if (owner != nullptr)
-        owner->UpdateReportTable(state.CurrentIndex());
+    state.news.TellSettingsEdited();
 }
 
 void CSettings::SetAutomation(quint16 bit, bool on)
@@ -699,7 +690,7 @@ void CSettings::SetGraphWidth(int &field, int value)
         return;
     field = value;
     settings->currentGraphTheme = PreferenceDefaults::ThemeCustom;
-    Redraw();
+    TellEdited();
 }
 
 // A cancelled picker keeps the colour; the theme still becomes custom.
@@ -711,7 +702,7 @@ void CSettings::PickGraphColor(QColor &field)
     if (color.isValid())
         field = color;
     settings->currentGraphTheme = PreferenceDefaults::ThemeCustom;
-    Redraw();
+    TellEdited();
 }
 
 void CSettings::on_m_comboBoxTheme_currentIndexChanged(int index)
@@ -719,7 +710,7 @@ void CSettings::on_m_comboBoxTheme_currentIndexChanged(int index)
     if (updating)
         return;
     SetTheme(index);
-    Redraw();
+    TellEdited();
 }
 
 void CSettings::SetAlarmStyle(int style)
@@ -727,7 +718,7 @@ void CSettings::SetAlarmStyle(int style)
     if (updating)
         return;
     settings->alarmStyle = style;
-    Redraw();
+    TellEdited();
 }
 
 void CSettings::on_m_radioButtonStyleLines_clicked()
@@ -755,7 +746,7 @@ void CSettings::SetGraphOption(bool &field, bool on)
     if (updating)
         return;
     field = on;
-    Redraw();
+    TellEdited();
 }
 
 void CSettings::on_m_radioButtonShowLegendSerial_clicked(bool checked)
@@ -781,7 +772,7 @@ void CSettings::SetDataSection(quint16 bit, bool on)
         return;
     if (on || (settings->dataStatus & DataStatus::kSections & ~bit) != 0)
         DataStatus::Set(settings->dataStatus, bit, on);
-    RebuildReportTable();
+    TellEdited();
 }
 
 void CSettings::on_m_checkBoxDataMultiLinkSyncFirstRec_clicked(bool checked)
@@ -789,7 +780,7 @@ void CSettings::on_m_checkBoxDataMultiLinkSyncFirstRec_clicked(bool checked)
     if (updating)
         return;
     DataStatus::Set(settings->dataStatus, DataStatus::SyncFirstRecord, checked);
-    RebuildReportTable();
+    TellEdited();
 }
 
 void CSettings::on_m_checkBoxDataMultiLinkSyncTime_clicked(bool checked)
@@ -797,7 +788,7 @@ void CSettings::on_m_checkBoxDataMultiLinkSyncTime_clicked(bool checked)
     if (updating)
         return;
     DataStatus::Set(settings->dataStatus, DataStatus::SyncFirstRecord, !checked);
-    RebuildReportTable();
+    TellEdited();
 }
 
 void CSettings::SetDataColours(quint16 bit)
@@ -805,7 +796,7 @@ void CSettings::SetDataColours(quint16 bit)
     if (updating)
         return;
     settings->dataStatus = quint16((settings->dataStatus & ~DataStatus::kColours) | bit);
-    RebuildReportTable();
+    TellEdited();
 }
 
 void CSettings::on_m_radioButtonDataBlack_clicked()

@@ -10,7 +10,6 @@
 
 class AppState;
 class PreferencesGraph;
-class ReportTableWindow;
 class QCheckBox;
 class QColor;
 class QPushButton;
@@ -32,10 +31,10 @@ class CSettings : public QDialog
     Q_OBJECT
 
 public:
-    // The current record and the logger's record are state's; the graph options redraw plot, and
-    // owner rebuilds the Data tab after a change.
-    CSettings(AppState &state, ReportTableWindow *owner, PreferencesGraph *plot,
-              SettingsRecord *settings, const RecordKey &logger);
+    // The current record and the logger's record are state's, whose views hear each change of
+    // settings; plot shows what part of a logger's curves the graph shows.
+    CSettings(AppState &state, PreferencesGraph *plot, SettingsRecord *settings,
+              const RecordKey &logger);
     ~CSettings() override;
 
     void UpdateUi();
@@ -50,7 +49,6 @@ public:
     static QString GmtText(int gmt);
 
     AppState &state;
-    ReportTableWindow *owner;
     PreferencesGraph *plot;
     QTimer *timer = nullptr;
     SettingsRecord *settings;
@@ -166,8 +164,8 @@ private:
     void SetRangeTime(int graph, bool start, const QDateTime &value);
     void SetRangeValue(int graph, bool max, int value);
     void TakeRangeFromGraph(int graph);
-    void Redraw();
-    void RebuildReportTable();
+    // The dialog shows the settings edited, and every view of the records shows them.
+    void TellEdited();
 
     std::unique_ptr<Ui::CSettings> ui;
 };

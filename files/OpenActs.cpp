@@ -13,7 +13,6 @@
 #include "tabs/FollowUps.h"
 #include "tabs/RightsGate.h"
 #include "tabs/TabBase.h"
-#include "views/GraphTab.h"
 
 #include <QAction>
 #include <QDir>
@@ -51,9 +50,9 @@ bool IsDataFile(const QString &path)
 } // namespace
 
 OpenActs::OpenActs(CMainApp *hub, RightsGate &gate, OpenActsWindow &window, StatusLine &status,
-                   GraphTab &graph, const OpenActions &actions, QWidget *parent)
+                   const OpenActions &actions, QWidget *parent)
     : QObject(parent), mainApp(hub), rightsGate(gate), openWindow(window), statusLine(status),
-      graphTab(graph), actions(actions), dialogParent(parent)
+      actions(actions), dialogParent(parent)
 {
     connect(actions.open, &QAction::triggered, this, &OpenActs::Open);
     connect(actions.loadTemplate, &QAction::triggered, this, &OpenActs::LoadTemplate);
@@ -124,9 +123,9 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
             if (shown < 0) {
                 mainApp->loggers.append(record);
                 shown = mainApp->loggers.size() - 1;
+                mainApp->news.TellListChanged();
             }
             mainApp->MakeCurrent(shown);
-            mainApp->news.TellListChanged();
             continue;
         }
         bool read = false;
@@ -144,14 +143,13 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         record.fromFile = 1;
         record.passwordPending = !record.password.isEmpty();
         mainApp->loggers.append(record);
-        if (!record.passwordPending)
-            mainApp->MakeCurrent(mainApp->loggers.size() - 1);
         LoggerRecord &added = mainApp->loggers.last();
-        openWindow.FollowListedRecord(added, FollowUps::Refresh);
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         added.model->FetchCalCoef(added);
-        graphTab.PlotSelected(true);
-        openWindow.UpdateReportTable(mainApp->CurrentIndex());
+        mainApp->news.TellListChanged();
+        if (!record.passwordPending)
+            mainApp->MakeCurrent(mainApp->loggers.size() - 1);
+        openWindow.FollowListedRecord(mainApp->loggers.last(), FollowUps::Refresh);
         openWindow.SwitchTabForNewLogger();
     }
 }
@@ -254,6 +252,7 @@ void OpenActs::AddNewRecord(quint16 modelCode, const QString &modelId)
     record.dataValid = 0;
     record.fromFile = 0;
     mainApp->loggers.append(record);
+    mainApp->news.TellListChanged();
     mainApp->MakeCurrent(mainApp->loggers.size() - 1);
     openWindow.LoggerFollowUps().Ask(mainApp->loggers.last(), FollowUps::Refresh);
     if (FamilyHas(modelCode, &LoggerFamily::autoMaxDuration))
@@ -268,7 +267,6 @@ void OpenActs::CloseCurrentFile()
         return;
     mainApp->RemoveRecord(mainApp->CurrentIndex());
     mainApp->choice.SelectCurrentAlone();
-    mainApp->news.TellListChanged();
 }
 
 void OpenActs::CloseAllFiles()
@@ -277,5 +275,4 @@ void OpenActs::CloseAllFiles()
         mainApp->RemoveRecord(mainApp->loggers.size() - 1);
     mainApp->choice.MakeCurrent(RecordKey());
     mainApp->choice.Select({});
-    mainApp->news.TellListChanged();
 }

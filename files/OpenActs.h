@@ -5,7 +5,6 @@
 #include <QObject>
 
 class CMainApp;
-class GraphTab;
 class OpenActsWindow;
 class QAction;
 class QDragEnterEvent;
@@ -47,7 +46,7 @@ class OpenActs : public QObject
 
 public:
     OpenActs(CMainApp *hub, RightsGate &gate, OpenActsWindow &window, StatusLine &status,
-             GraphTab &graph, const OpenActions &actions, QWidget *parent);
+             const OpenActions &actions, QWidget *parent);
 
     // Opens each .vxl file of paths in turn as a record; what is no regular file is told and
     // skipped.
@@ -72,7 +71,6 @@ private:
     RightsGate &rightsGate;
     OpenActsWindow &openWindow;
     StatusLine &statusLine;
-    GraphTab &graphTab;
     const OpenActions actions;
     QWidget *const dialogParent;
 };

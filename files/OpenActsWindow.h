@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tabs/LoggerAct.h"
-#include "tabs/ReportTableWindow.h"
 
 #include <optional>
 
@@ -10,9 +9,9 @@
 struct LoggerRecord;
 
 // What the acts on the files of records ask of the window beyond the routes of every tab: the
-// shown logger an act takes and finds again, the views of the records after the list changed,
-// and what the window still has to do for a record listed.
-class OpenActsWindow : public virtual ShownLoggerWindow, public virtual ReportTableWindow
+// shown logger an act takes and finds again, and what the window still has to do for a record
+// listed. The views hear the list's news themselves.
+class OpenActsWindow : public virtual ShownLoggerWindow
 {
 public:
     // The follow-ups of a record newly listed, read or opened: its password asked for when it

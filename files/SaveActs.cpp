@@ -165,6 +165,7 @@ bool SaveActs::SaveGraphNote(const QString &text)
             continue;
         VisitVxlModel(record, [&](auto &model) { model.note = text; });
         SaveNoteInto(record);
+        mainApp->news.TellEdited(RecordKey::Of(record));
     }
     return true;
 }

@@ -127,11 +127,12 @@ signals:
     void RoutineStatus(const QString &text, int seconds);
     void ActionStatus(const QString &text, int seconds);
     void FileStatus(const QString &text, int seconds);
-    // The poll read a newly plugged logger, now the current one unless its password is pending.
+    // The poll read a newly plugged logger, now listed and the current one unless its password
+    // is pending (the list's news is told first).
     void LoggerRead(const LoggerRecord &record);
-    // The record key names was removed; when it was the current one, another one, or none, is
-    // current.
-    void LoggerRemoved(const RecordKey &key);
+    // The record key names was removed, and the list's news told; when it was the current one
+    // (wasCurrent), another one, or none, is current.
+    void LoggerRemoved(const RecordKey &key, bool wasCurrent);
     // A warning a user must read: the settings store's problem at the start, a reply that
     // cannot be used. Told once the emitter has returned, so that no box opens inside a reply's
     // handler.

@@ -130,6 +130,7 @@ void CMainApp::Timer1Sec()
     if (!read)
         return;
     loggers.append(record);
+    news.TellListChanged();
     if (!record.passwordPending)
         choice.MakeCurrent(RecordKey::Of(record));
     if (!settings.flagAutoUpgradeDisable)
@@ -173,9 +174,11 @@ void CMainApp::CheckDisconnected()
 void CMainApp::RemoveRecord(int index)
 {
     const RecordKey key = RecordKey::Of(loggers.at(index));
+    const bool wasCurrent = key == choice.Current();
     requests->GiveUpAll(key);
     loggers.removeAt(index);
     const int successor = FirstShowable();
     choice.Leave(key, successor >= 0 ? RecordKey::Of(loggers.at(successor)) : RecordKey());
-    emit LoggerRemoved(key);
+    news.TellListChanged();
+    emit LoggerRemoved(key, wasCurrent);
 }

@@ -23,6 +23,13 @@ bool IsListed(const LoggerRecord &record)
     return FamilyHas(record.modelCode, &LoggerFamily::listed);
 }
 
+std::optional<std::pair<bool, bool>> CalibrationReportListsOf(const LoggerRecord &record)
+{
+    if (!FamilyHas(record.modelCode, &LoggerFamily::humidity))
+        return std::nullopt;
+    return std::make_pair(bool(record.hasChannel1), bool(record.hasChannel2));
+}
+
 bool HoldsHumidity(const LoggerRecord &record)
 {
     return FamilyHas(record.modelCode, &LoggerFamily::humidity) && record.hasChannel2;

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 
 struct LoggerRecord;
 
@@ -112,6 +114,7 @@ constexpr LoggerFamily takLcd = {
     .rangeFromGraph = false,
     .statementOfAccuracy = false,
     .lcdMenuWord = -1,
+    .cloudCalibration = {TakLcdImage::cloudMarker, 8100},
     .shortestInterval = 60,
     .productionTitle = "TakLcdSu",
     .reassessmentShading = ReassessmentShading::Every,
@@ -152,6 +155,7 @@ constexpr LoggerFamily takLcdMu = {
     .rangeFromGraph = true,
     .statementOfAccuracy = true,
     .lcdMenuWord = TakLcdMuImage::lcdMenuWord,
+    .cloudCalibration = {TakLcdMuImage::cloudMarker, 8100},
     .shortestInterval = 0,
     .productionTitle = "TakLcdMu",
     .reassessmentShading = ReassessmentShading::Every,
@@ -192,6 +196,7 @@ constexpr LoggerFamily takMu = {
     .rangeFromGraph = false,
     .statementOfAccuracy = false,
     .lcdMenuWord = -1,
+    .cloudCalibration = {TakMuImage::cloudMarker, 6815},
     .shortestInterval = 60,
     .productionTitle = "TakMu",
     .reassessmentShading = ReassessmentShading::FirstSelected,
@@ -232,6 +237,7 @@ constexpr LoggerFamily oTub = {
     .rangeFromGraph = false,
     .statementOfAccuracy = false,
     .lcdMenuWord = -1,
+    .cloudCalibration = {-1, 0},
     .shortestInterval = 0,
     .productionTitle = "",
     .reassessmentShading = ReassessmentShading::None,
@@ -279,6 +285,9 @@ const LoggerFamily *FamilyOf(int modelCode);
 const LoggerFamily *FamilyOf(const LoggerRecord *record);
 // Whether the report table and the graph's titles list the record: a record of a .vxl family.
 bool IsListed(const LoggerRecord &record);
+// The calibration report's logger lists a record fills, temperature and humidity, as its
+// channels: a record of a family with a humidity channel; none for another one.
+std::optional<std::pair<bool, bool>> CalibrationReportListsOf(const LoggerRecord &record);
 // Whether the record holds a humidity channel: its family has one and the record a second channel.
 bool HoldsHumidity(const LoggerRecord &record);
 // Whether the family of modelCode has the trait (humidity, secondSensor, listed); false for a code

@@ -73,6 +73,14 @@ struct SerialRename
     const char *read;
 };
 
+// A u16 of the configuration image that marks something when it holds value; offset -1 for a
+// family whose image has no such mark.
+struct ImageMark
+{
+    int offset;
+    quint16 value;
+};
+
 // Which drawn loggers of a family the graph veils outside their reassessment window: none, only
 // the logger first in the selection, or every one.
 enum class ReassessmentShading : quint8
@@ -147,6 +155,9 @@ struct LoggerFamily
     // The u16 of the screens its LCD shows, as the LCD menu dialog sets them; -1 for a family
     // whose logger has no LCD menu.
     int lcdMenuWord;
+    // The mark of a calibration offered from the cloud: the Logger menu then offers the
+    // calibration acts.
+    ImageMark cloudCalibration;
     int shortestInterval; // logging interval in seconds a shorter one is raised to; 0 for none
     const char *productionTitle;             // its name in the production line's status texts
     ReassessmentShading reassessmentShading; // which of its drawn loggers the graph veils

@@ -1,5 +1,6 @@
 #include "loggers/ModelDispatch.h"
 
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 
 bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
@@ -107,4 +108,14 @@ bool HoldsWrittenImage(QByteArray image, QByteArray written, const QVector<Image
         ImageBytes::SetU8(*bytes, Vxl::statusFlagsOffset,
                           ImageBytes::U8(*bytes, Vxl::statusFlagsOffset) & ~Vxl::statusStateBits);
     return image == written;
+}
+
+std::optional<bool> CloudCalibrationOffered(LoggerRecord &record)
+{
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    const QByteArray *image = ModelImage(record);
+    if (family == nullptr || family->cloudCalibration.offset < 0 || image == nullptr)
+        return std::nullopt;
+    const ImageMark &mark = family->cloudCalibration;
+    return ImageBytes::U16(*image, mark.offset) == mark.value;
 }

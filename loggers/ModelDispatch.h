@@ -59,6 +59,10 @@ inline QByteArray *ModelImage(LoggerRecord &record)
     return image;
 }
 
+// Whether the record's family marks a calibration offered from the cloud, and whether its image
+// holds the mark; none for a record of a family that marks none or of no family.
+std::optional<bool> CloudCalibrationOffered(LoggerRecord &record);
+
 // The Tor family (code 32) has its own operations: use record.ModelAs<CTor>().
 
 // Where a model object's family keeps its samples, texts and window in a .vxl file.

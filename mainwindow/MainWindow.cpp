@@ -82,8 +82,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     MakeSaveActs();
     graphTab = new GraphTab(mainApp, *table, *this, *statusMessages, *saveActs, this);
     // The tab's button is released by every change of the window's tabs from here on.
-    calibrationTab = new CalibrationTab(
-        mainApp, *this, *this, {*configureRun, *saveActs, *graphTab, *statusMessages}, this);
+    calibrationTab = new CalibrationTab(mainApp, *this, *this,
+                                        {*configureRun, *saveActs, *statusMessages}, this);
     calibrationActs = new CalibrationActs(
         mainApp, *this, *this, *statusMessages, *configureRun, *configTab, *calibrationTab,
         {ui->m_actionGetCalibrationDates, ui->m_actionGetCalibrationFromCloud,
@@ -93,16 +93,16 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     AddTab(graphTab);
     AddTab(dataTab);
     reassessment =
-        new ReassessmentGroup({*mainApp, *graphTab, *dataTab, *ui->m_tabWidget,
-                               *ui->m_actionReassessment, *saveActs, *configTab, *statusMessages},
-                              *this, *this);
+        new ReassessmentGroup({*mainApp, *graphTab, *ui->m_tabWidget, *ui->m_actionReassessment,
+                               *saveActs, *configTab, *statusMessages},
+                              *this);
     graphTab->EditReportWindowWith(*reassessment);
     const NewActions news = {
         ui->m_actionNew_oTub,      ui->m_actionNew_TakLcdMuEL, ui->m_actionNew_TakLcdMuE,
         ui->m_actionNew_TakLcdMuH, ui->m_actionNew_TakLcdMu,   ui->m_actionNew_TakLcd,
         ui->m_actionNew_TakMuH,    ui->m_actionNew_TakMu,      ui->m_actionNew_Tak};
     openActs =
-        new OpenActs(mainApp, *this, *this, *statusMessages, *graphTab,
+        new OpenActs(mainApp, *this, *this, *statusMessages,
                      {ui->m_actionOpen, ui->m_actionLoadTemplate, ui->m_actionCloseCurrentFile,
                       ui->m_actionCloseAllFiles, news, ui->m_actionReassessment},
                      this);
@@ -165,7 +165,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     if (PreferenceDefaults::ApplyAtStart(&mainApp->settings)) {
         // The time zone and its packed offset come from the preferences' zone list.
-        CSettings zoneOnly(*mainApp, this, graphTab, &mainApp->settings, RecordKey());
+        CSettings zoneOnly(*mainApp, graphTab, &mainApp->settings, RecordKey());
         CFile::SaveSettings(&mainApp->settings);
     }
 
@@ -423,7 +423,7 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     // The Data tab shows the record with what was typed for it on the configuration tab.
     configTab->KeepTypedEdits();
     if (!dataTab->IsCurrent())
-        UpdateReportTable(mainApp->CurrentIndex());
+        dataTab->Fill();
     if (mainApp->choice.Selected().size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }

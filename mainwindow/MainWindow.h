@@ -60,9 +60,6 @@ class DebugTab;
 class ProductionTab;
 class UserFolderBackup;
 class UsersTab;
-namespace ConfigPage {
-struct BeyondTab;
-}
 
 // The application's top-level window. Work that must not run inside a slot or a
 // server reply is requested through followUps (for one logger) or the flags below and served by
@@ -72,7 +69,6 @@ class MainWindow : public QMainWindow,
                    public FirmwareWindow,
                    public TabWindow,
                    public ConfigWindow,
-                   public ReassessmentRoutes,
                    public OpenActsWindow
 {
     Q_OBJECT
@@ -102,13 +98,11 @@ public:
     void ConnectDeviceTree();
     void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
-    void UpdateReportTable(int index) override;
 
-    // The window shown afresh for the current record: the device tree, the configuration tab,
-    // the menus' actions by the record and the rights, every tab handed the record, the routes
-    // gated. It follows the news of the records (AppState::news) and of the login.
+    // The window shown afresh for the current record: the device tree, the menus' actions by
+    // the record and the rights, every tab handed the record, the routes gated. It follows the
+    // news of the records (AppState::news) and of the login.
     void RefreshUi();
-    void ClearConfigurationTab();
     bool FillingConfigTab() const override { return flagUpdating != 0; }
 
     // What OpenActs asks of the window.
@@ -217,8 +211,9 @@ private:
     void ConnectRecordNews();
     // The current record handed to every tab (TabBase::HandRecord), then the routes gated.
     void HandTabsCurrentRecord();
+    void ShowLoggerMenu(LoggerRecord *record);
     void ShowNewLogger(const LoggerRecord &record);
-    void ShowLoggersLeft(const RecordKey &removed);
+    void ShowLoggersLeft(const RecordKey &removed, bool wasCurrent);
     void TellVolumeRepaired(const QString &root, const QString &message);
     void TellWarning(const QString &text);
     void TellDamagedPreferences(const QStringList &keys);
@@ -232,13 +227,7 @@ private:
     // The warning of preferences not kept while it is open, and what it names.
     QPointer<QMessageBox> notKeptWarning;
     QStringList notKeptNames;
-    // Configuration tab helpers.
-    void ShowCurrentRecord(LoggerRecord *record) override;
-    // What the shown record's family tells beyond the configuration tab, put on the graph, the
-    // calibration report's lists and the Logger menu.
-    void ShowBeyondTab(const ConfigPage::BeyondTab &beyond);
     void MakeSaveActs();
-    void FollowCheckBoxes();
     void AddNewRecord(quint16 modelCode, const QString &modelId);
 
     // The logger read or opened last while its password is pending: it is shown once the

@@ -66,8 +66,6 @@ void MainWindow::UpdateSelectedLoggers()
     if (!choice.current.IsEmpty()) {
         flagKeepTree = 1;
         RefreshUi();
-        graphTab->PlotSelected(true);
-        UpdateReportTable(mainApp->CurrentIndex());
         ui->m_treeWidgetLogger->setFocus(Qt::OtherFocusReason);
         graphTab->EnableGraph(true);
         dataTab->setEnabled(true);
@@ -79,12 +77,4 @@ void MainWindow::UpdateSelectedLoggers()
     graphTab->EnableGraph(false);
     dataTab->setEnabled(false);
     flagUpdating = 0;
-}
-
-void MainWindow::UpdateReportTable(int index)
-{
-    if (index == -1)
-        dataTab->Clear();
-    else if (ui->m_tabWidget->currentWidget() == dataTab)
-        dataTab->Fill();
 }

@@ -47,10 +47,12 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
     }
     followUps.Drop(*answered, FollowUps::AskPassword);
     answered->passwordPending = false;
-    if (shownOnceAnswered == asked || mainApp->CurrentRecord() == nullptr)
-        mainApp->choice.MakeCurrent(asked);
-    if (answered == mainApp->CurrentRecord())
+    const bool shownNow = shownOnceAnswered == asked || mainApp->CurrentRecord() == nullptr;
+    // The tab takes the password answered as it is handed the record.
+    if (shownNow || answered == mainApp->CurrentRecord())
         configTab->PasswordAnswered(asked);
+    if (shownNow)
+        mainApp->choice.MakeCurrent(asked);
 }
 
 // The password goes to the logger shown when the button was pressed, into its image as the LCD
@@ -71,7 +73,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         return;
     }
     if (record == configTab->ShownRecord()) {
-        // What the user typed in the tab is stored before the refresh below shows the record.
+        // What the user typed in the tab is stored before the tab shows the record again.
         configTab->Store();
         flagUpdating = 1;
         configTab->SetTypedPassword(dialog.password);
@@ -82,7 +84,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         record->password = dialog.password;
         ConfigPage::WritePassword(*image, family->password.offset, dialog.password);
     }
-    RefreshUi();
+    mainApp->news.TellEdited(RecordKey::Of(*record));
 }
 
 // The preferences are saved when the dialog closes. A changed temperature unit decodes every
@@ -97,7 +99,7 @@ void MainWindow::on_m_actionPreferences_triggered()
     // again by its key at each edit of the report ranges.
     const LoggerRecord *current = mainApp->CurrentRecord();
     {
-        CSettings dialog(*mainApp, this, graphTab, &settings,
+        CSettings dialog(*mainApp, graphTab, &settings,
                          current ? RecordKey::Of(*current) : RecordKey());
         dialog.exec();
     }
@@ -105,11 +107,7 @@ void MainWindow::on_m_actionPreferences_triggered()
     if (settings.modeCelsius != celsius)
         for (LoggerRecord &each : mainApp->loggers)
             DecodeSamplesAgain(each);
-    if (mainApp->CurrentRecord() != nullptr) {
-        graphTab->PlotSelected(true);
-        UpdateReportTable(mainApp->CurrentIndex());
-    }
-    RefreshUi();
+    mainApp->news.TellSettingsEdited();
 }
 
 void MainWindow::on_m_actionFirmware_triggered()
@@ -117,8 +115,12 @@ void MainWindow::on_m_actionFirmware_triggered()
     LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !Permits(Right::Configure))
         return;
+    const RecordKey upgraded = RecordKey::Of(*record);
     CFirmware dialog(mainApp, this, *auditTrail, record);
     dialog.exec();
+    // The upgrade wrote the logger's record as it went (its configuration put back, the version
+    // read again): whoever shows it shows it afresh, if it is still listed.
+    mainApp->news.TellEdited(upgraded);
 }
 
 void MainWindow::on_m_actionAbout_triggered()
@@ -143,6 +145,8 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
     }
     const LoggerFamily *family = FamilyOf(target);
     QByteArray *image = ModelImage(*target);
-    if (family != nullptr && family->lcdMenuWord >= 0 && image != nullptr)
-        ImageBytes::SetU16(*image, family->lcdMenuWord, dialog.GetMenuWord());
+    if (family == nullptr || family->lcdMenuWord < 0 || image == nullptr)
+        return;
+    ImageBytes::SetU16(*image, family->lcdMenuWord, dialog.GetMenuWord());
+    mainApp->news.TellEdited(act->record);
 }

@@ -32,34 +32,20 @@ bool MainWindow::Permits(Right right)
     return false;
 }
 
-// The window and its tabs show the current record; what was typed for the record the
-// configuration tab showed before is kept with that record. The configuration tab is filled
-// first: what its record's family shows beyond the tab goes to the frame and the other tabs.
+// The window shows the current record: the device tree, the menus' actions by the record and the
+// rights, then every tab handed the record.
 void MainWindow::RefreshUi()
 {
     const SettingsRecord &settings = mainApp->settings;
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (record != configTab->ShownRecord())
-        configTab->KeepTypedEdits();
     flagUpdating = 1;
     UpdateDeviceTree(mainApp->CurrentIndex());
     const bool hasLoggers = !mainApp->loggers.isEmpty();
 
-    configTab->ShowFrame();
     const bool batch = mainApp->choice.Selected().size() > 1;
     for (QAction *action :
          {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
         action->setVisible(batch);
-
-    if (!record) {
-        ui->m_actionGetCalibrationFromCloud->setVisible(false);
-        ui->m_actionOpenCalibrationFile->setVisible(false);
-    }
-    configTab->ShowPasswordOf(record);
-    if (record)
-        ShowCurrentRecord(record);
-    else
-        ClearConfigurationTab();
 
     ui->m_actionSave->setEnabled(record && !record->filePath.isEmpty());
     ui->m_actionSave_As->setEnabled(record != nullptr);
@@ -68,7 +54,6 @@ void MainWindow::RefreshUi()
     for (QAction *action :
          {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
         action->setEnabled(exportable);
-    FollowCheckBoxes();
 
     ui->m_actionLoadTemplate->setEnabled(hasLoggers);
     ui->m_actionFirmware->setEnabled(false);
@@ -97,6 +82,12 @@ void MainWindow::RefreshUi()
 
     reassessment->ShowGroup();
     HandTabsCurrentRecord();
+    // What the bar told of a logger goes when the window shows none.
+    if (configTab->ShownRecord() == nullptr) {
+        progressBar->setStyleSheet(QString());
+        progressBar->setValue(0);
+        progressBar->SetProgressText(QString());
+    }
     flagUpdating = 0;
 }
 
@@ -108,7 +99,11 @@ void MainWindow::ConnectRecordNews()
         if (key == mainApp->choice.Current() || key == configTab->ShownKey())
             RefreshUi();
     });
-    connect(&mainApp->news, &RecordNews::ListChanged, this, &MainWindow::RefreshUi);
+    // The tab keeps what was typed for the logger it shows while another one joins or leaves.
+    connect(&mainApp->news, &RecordNews::ListChanged, this, [this] {
+        configTab->KeepTypedEdits();
+        RefreshUi();
+    });
     connect(&mainApp->news, &RecordNews::SettingsEdited, this, &MainWindow::RefreshUi);
     // The device tree marks the loggers the calibration report takes while its page is shown.
     connect(calibrationTab, &CalibrationTab::ReportModeChanged, this, &MainWindow::RefreshUi);
@@ -116,9 +111,10 @@ void MainWindow::ConnectRecordNews()
     connect(usersTab, &UsersTab::OwnLevelTaken, this, &MainWindow::RefreshUi);
 }
 
-// Every tab is handed the current record, then the routes are gated last: at the end of each
-// refresh, and at once whenever the record choice makes another record current. What the tabs
-// set while they are handed it is their filling, not the user's edit.
+// Every tab is handed the current record, then the Logger menu follows what the configuration
+// tab shows, and the routes are gated last: at the end of each refresh, and at once whenever the
+// record choice makes another record current. What the tabs set while they are handed it is
+// their filling, not the user's edit.
 void MainWindow::HandTabsCurrentRecord()
 {
     const quint8 wasUpdating = flagUpdating;
@@ -126,49 +122,20 @@ void MainWindow::HandTabsCurrentRecord()
     LoggerRecord *record = mainApp->CurrentRecord();
     for (TabBase *tab : tabs)
         tab->HandRecord(record);
+    ShowLoggerMenu(configTab->ShownRecord());
     GateRoutes();
     flagUpdating = wasUpdating;
 }
 
-void MainWindow::ShowCurrentRecord(LoggerRecord *record)
+// Program Logger while the password typed is the record's; the calibration acts as the record's
+// family marks them (a family that marks none leaves them as they are).
+void MainWindow::ShowLoggerMenu(LoggerRecord *record)
 {
-    const std::optional<ConfigPage::BeyondTab> beyond = configTab->Show(*record);
-    if (beyond)
-        ShowBeyondTab(*beyond);
-    else
-        ClearConfigurationTab();
-    // The family enabled its routes by the record alone.
-    GateRoutes();
-}
-
-void MainWindow::ShowBeyondTab(const ConfigPage::BeyondTab &beyond)
-{
-    if (beyond.graphNote)
-        graphTab->ShowNote(*beyond.graphNote);
-    ui->m_actionProgramLogger->setEnabled(beyond.passwordMatches);
-    if (beyond.cloudCalibration) {
-        ui->m_actionGetCalibrationFromCloud->setVisible(*beyond.cloudCalibration);
-        ui->m_actionOpenCalibrationFile->setVisible(*beyond.cloudCalibration);
-    }
-    if (beyond.calibrationLists)
-        calibrationTab->ShowReportLists(*beyond.calibrationLists);
-    if (beyond.reassessment)
-        reassessment->Show(*beyond.reassessment);
-}
-
-void MainWindow::FollowCheckBoxes()
-{
-    configTab->FollowAlarmBoxes();
-    reassessment->FollowBoxes();
-}
-
-void MainWindow::ClearConfigurationTab()
-{
-    configTab->Clear();
-    ui->m_actionProgramLogger->setEnabled(false);
-    productionTab->ForgetLogger();
-    calibrationTab->ForgetLogger();
-    progressBar->setStyleSheet(QString());
-    progressBar->setValue(0);
-    progressBar->SetProgressText(QString());
+    ui->m_actionProgramLogger->setEnabled(configTab->PasswordMatches());
+    const std::optional<bool> cloud =
+        record != nullptr ? CloudCalibrationOffered(*record) : std::optional<bool>(false);
+    if (!cloud)
+        return;
+    ui->m_actionGetCalibrationFromCloud->setVisible(*cloud);
+    ui->m_actionOpenCalibrationFile->setVisible(*cloud);
 }

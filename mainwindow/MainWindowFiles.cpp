@@ -5,6 +5,7 @@
 
 #include "configtab/ConfigTab.h"
 #include "files/OpenActs.h"
+#include "hub/CMainApp.h"
 
 void MainWindow::OpenStartFile(const QStringList &arguments)
 {
@@ -34,5 +35,5 @@ void MainWindow::ShowTemplateLoaded(const RecordKey &before, const LoggerRecord 
     if (RecordKey::Of(record) != before)
         configTab->Rekeyed(before, record);
     configTab->DropTypedEdits(record);
-    RefreshUi();
+    mainApp->news.TellEdited(RecordKey::Of(record));
 }

@@ -194,11 +194,10 @@ void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
     followUps.Ask(record, kinds);
 }
 
-// Nothing is left to do for the record removed; the window shows what is left. The tab keeps
-// what was typed for the logger it shows while another one leaves; when the shown logger has
-// left and the tab shows another one, the status line says which (an empty tab says itself that
-// nothing is shown, and the status line keeps what it told before).
-void MainWindow::ShowLoggersLeft(const RecordKey &removed)
+// Nothing is left to do for the record removed; the views heard the list's news. When the shown
+// logger has left and another one is shown, the status line says which (an empty tab says itself
+// that nothing is shown, and the status line keeps what it told before).
+void MainWindow::ShowLoggersLeft(const RecordKey &removed, bool wasCurrent)
 {
     followUps.DropRecord(removed);
     // What the bar tells of a logger (its configuration, the failure of its production) goes
@@ -207,13 +206,8 @@ void MainWindow::ShowLoggersLeft(const RecordKey &removed)
         progressBar->ResetProgress();
         progressBar->SetProgressText(QString());
     }
-    const bool shownLeft = removed == configTab->ShownKey();
-    configTab->KeepTypedEdits();
-    RefreshUi();
-    graphTab->UpdateGraphs();
-    UpdateReportTable(mainApp->CurrentIndex());
     const LoggerRecord *shown = mainApp->CurrentRecord();
-    if (shownLeft && shown != nullptr)
+    if (wasCurrent && shown != nullptr)
         statusMessages->ShowForAction(tr("%1 was disconnected or closed: %2 is shown now.")
                                           .arg(removed.logger.serial, LoggerName(*shown)),
                                       kStatusSeconds);

@@ -11,7 +11,6 @@
 class CMainApp;
 class CalibrationWriter;
 class ConfigureRun;
-class GraphTab;
 class QTableWidgetItem;
 class SaveActs;
 class Ui_CalibrationTab;
@@ -40,13 +39,11 @@ class CalibrationTab : public TabBase
 
 public:
     // What the tab works with besides the window: the configuration run, the refusal of an output
-    // folder (SaveActs), the graph drawn again after a merge and the status line where its acts
-    // tell what came of them.
+    // folder (SaveActs) and the status line where its acts tell what came of them.
     struct Parts
     {
         ConfigureRun &configure;
         SaveActs &save;
-        GraphTab &graph;
         StatusLine &status;
     };
 
@@ -61,12 +58,10 @@ public:
     // The widgets the access table gates, each with the right it needs.
     QList<GatedWidget> GatedWidgets() override;
 
-    // The page as the settings hold it, whichever record is current.
+    // The page as the settings hold it, whichever record is current; the report's logger lists
+    // as a record of a family with a humidity channel fills them; with no record, what the page
+    // kept of the logger shown before is forgotten.
     void ShowRecord(LoggerRecord *record) override;
-    // What the page kept of the logger that was shown.
-    void ForgetLogger();
-    // The report's lists the shown logger's family fills: temperature, humidity.
-    void ShowReportLists(const std::pair<bool, bool> &lists);
     // Whether the PDF report mode is on.
     bool ReportMode() const;
     // The Set button no longer stands for what the logger holds.
@@ -120,6 +115,10 @@ private slots:
     void on_m_pushButtonCalMerge_clicked();
 
 private:
+    // What the page kept of the logger that was shown.
+    void ForgetLogger();
+    // The report's lists the shown logger's family fills: temperature, humidity.
+    void ShowReportLists(const std::pair<bool, bool> &lists);
     // The hub whose settings and records the tab shows.
     CMainApp *const mainApp;
     // The page as the settings hold it.

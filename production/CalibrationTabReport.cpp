@@ -5,8 +5,8 @@
 #include "dialogs/DialogTitle.h"
 #include "files/SaveActs.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "ui_CalibrationTab.h"
-#include "views/GraphTab.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,8 +21,12 @@ QString SerialPart(const QString &fileName)
 
 } // namespace
 
-void CalibrationTab::ShowRecord(LoggerRecord *)
+void CalibrationTab::ShowRecord(LoggerRecord *record)
 {
+    if (record == nullptr)
+        ForgetLogger();
+    else if (const std::optional<std::pair<bool, bool>> lists = CalibrationReportListsOf(*record))
+        ShowReportLists(*lists);
     ShowSettings();
 }
 
@@ -195,7 +199,7 @@ void CalibrationTab::on_m_pushButtonCalRepCalculate_clicked()
     settings.calRepNbPoints = ui->m_lineEditCalReportNbPoints->text().toInt(nullptr, 10);
     settings.calRepAccuracy = ui->m_lineEditCalReportAccuracy->text().toDouble();
     CFile::SaveSettings(&settings);
-    parts.graph.UpdateGraphs();
+    mainApp->news.TellSettingsEdited();
 }
 
 void CalibrationTab::on_m_pushButtonCalMerge_clicked()

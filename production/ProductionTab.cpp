@@ -58,6 +58,8 @@ void ProductionTab::ShowRecord(LoggerRecord *record)
 {
     if (record != nullptr)
         AwaitBarcode();
+    else
+        ForgetLogger();
     ShowSettings();
 }
 

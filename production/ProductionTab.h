@@ -26,10 +26,9 @@ public:
     // The form; include "ui_ProductionTab.h" only in .cpp files.
     Ui_ProductionTab *Form() const { return ui; }
 
-    // The page as the settings hold it; with a record, the barcode field awaits the next scan.
+    // The page as the settings hold it; with a record, the barcode field awaits the next scan,
+    // and with none what the page kept of the logger shown before is forgotten.
     void ShowRecord(LoggerRecord *record) override;
-    // What the page kept of the logger that was shown.
-    void ForgetLogger();
     // The status line of the page, coloured by its tone; its text changes only while shown.
     void ShowStatus(const QString &text, ProdStatusTone tone, bool shown);
     void ShowCheckTime(const QString &text);
@@ -87,6 +86,8 @@ private slots:
     void on_m_pushButtonProdTemplatePath_clicked();
 
 private:
+    // What the page kept of the logger that was shown.
+    void ForgetLogger();
     void OptionClicked(ProductionOption::Bit option, bool checked, bool refresh);
     void GenerateSerial();
     void StoreText(QString &field, const QString &text, bool refresh);

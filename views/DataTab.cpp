@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "ui_DataTab.h"
 #include "views/CTable.h"
-#include "views/ShownFingerprint.h"
 
 DataTab::DataTab(AppState *appState, CTable &report, TabWindow &routes, QWidget *parent)
     : TabBase(routes, parent), state(*appState), report(report), ui(new Ui_DataTab)
@@ -12,6 +11,10 @@ DataTab::DataTab(AppState *appState, CTable &report, TabWindow &routes, QWidget 
     const RecordChoice &choice = state.choice;
     connect(&choice, &RecordChoice::CurrentChanged, this, &DataTab::Hear);
     connect(&choice, &RecordChoice::SelectionChanged, this, &DataTab::Hear);
+    connect(&choice, &RecordChoice::Rekeyed, this, [this](const RecordKey &, const RecordKey &to) {
+        if (to == state.choice.Current() || state.choice.Selected().contains(to))
+            Hear();
+    });
     connect(&state.news, &RecordNews::Edited, this, [this](const RecordKey &key) {
         if (key == state.choice.Current() || state.choice.Selected().contains(key))
             Hear();
@@ -34,13 +37,14 @@ const QList<DataRow> &DataTab::FilledRows()
 void DataTab::Fill()
 {
     FillFor(state.SelectedIndexes());
-    filledFor = Shown();
+    stale = false;
 }
 
 void DataTab::FillFor(const QList<int> &selection)
 {
     report.FillHeader(ui->m_tableWidgetTable, selection);
     report.FillReport(ui->m_tableWidgetTable, selection);
+    stale = true;
 }
 
 void DataTab::Clear()
@@ -54,7 +58,7 @@ void DataTab::Clear()
 
 void DataTab::Forget()
 {
-    filledFor.clear();
+    stale = true;
 }
 
 void DataTab::Hear()
@@ -67,10 +71,5 @@ void DataTab::Hear()
 
 bool DataTab::IsCurrent() const
 {
-    return state.CurrentRecord() != nullptr && filledFor == Shown();
-}
-
-QByteArray DataTab::Shown() const
-{
-    return ShownFingerprint(state, QList<int>{state.CurrentIndex()} + state.SelectedIndexes());
+    return state.CurrentRecord() != nullptr && !stale;
 }

@@ -2,8 +2,6 @@
 
 #include "tabs/TabBase.h"
 
-#include <QByteArray>
-
 class AppState;
 class CTable;
 struct DataRow;
@@ -11,9 +9,7 @@ class Ui_DataTab;
 
 // The Data tab: the report table of the selected loggers. It hears what changes them (the record
 // choice, the news of the records and the settings) and is filled afresh at once while it is
-// shown. The window has it filled when it is shown; the tab remembers what it showed of the
-// current and selected records, to be filled afresh only when that changed, for the writers that
-// tell no news (the configuration tab's typed edits kept, the poll, the server's replies).
+// shown; hidden, it is filled when the window shows it next.
 class DataTab : public TabBase
 {
     Q_OBJECT
@@ -36,20 +32,18 @@ public:
     void Clear();
     // The table is filled afresh when next asked whether it is current.
     void Forget();
-    // The table shows the selection as it is now.
+    // The table shows the selection as it is now: no change was heard since it was filled.
     bool IsCurrent() const;
 
 private:
     // A change of what the table shows: the tab shown fills afresh at once, a hidden one when it
     // is shown next.
     void Hear();
-    // What the table shows of the current record and the selection as they are now.
-    QByteArray Shown() const;
 
     const AppState &state;
     CTable &report;
     Ui_DataTab *ui;
-    // What the table showed when last filled (ShownFingerprint); empty while it shows nothing
-    // known.
-    QByteArray filledFor;
+    // A change was heard, or the table filled for other records, since it last showed the
+    // selection.
+    bool stale = true;
 };

@@ -6,6 +6,7 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "report/RecordGraphInfo.h"
 #include "report/RecordImage.h"
 #include "ui_GraphTab.h"
 #include "views/CPlot.h"
@@ -30,8 +31,22 @@ GraphTab::GraphTab(AppState *appState, CTable &statistics, TabWindow &routes, St
 {
     ui->setupUi(this);
     ConnectGraph();
-    // Records that joined or left the list: the selection is drawn afresh.
+    ConnectNews();
+}
+
+// The graph draws the selection: to its own scale when another one is chosen or a record drawn
+// was read afresh, at the scale shown when one was otherwise written, and anew when records
+// joined or left the list or the settings it is drawn by changed.
+void GraphTab::ConnectNews()
+{
+    connect(&state.choice, &RecordChoice::SelectionChanged, this, [this] { PlotSelected(true); });
+    connect(&state.news, &RecordNews::Edited, this,
+            [this](const RecordKey &key, RecordNews::Written what) {
+                if (state.choice.Selected().contains(key))
+                    PlotSelected(what == RecordNews::Written::Recording);
+            });
     connect(&state.news, &RecordNews::ListChanged, this, &GraphTab::UpdateGraphs);
+    connect(&state.news, &RecordNews::SettingsEdited, this, &GraphTab::UpdateGraphs);
 }
 
 GraphTab::~GraphTab()
@@ -56,6 +71,8 @@ void GraphTab::ShowRecord(LoggerRecord *record)
 {
     if (record == nullptr)
         ForgetNote();
+    else
+        ShowNote(GraphTextOf(*record));
     ShowRows();
 }
 

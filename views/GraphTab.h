@@ -62,7 +62,8 @@ public:
     Ui_GraphTab *Form() const { return ui; }
     // The widgets the access table gates, each with the right it needs.
     QList<GatedWidget> GatedWidgets() override;
-    // The note row and the statistics group; with no record, the note is forgotten.
+    // The record's note in the note row (none for a record of no .vxl family), and the
+    // statistics group; with no record, the note is forgotten.
     void ShowRecord(LoggerRecord *record) override;
     ReassessmentWidgets ReassessmentGroupWidgets() const;
     // The sample of record under the pointer's last place on the graph.
@@ -70,7 +71,6 @@ public:
 
     // The graph of the selection drawn anew.
     void PlotSelected(bool rescale);
-    void UpdateGraphs() override;
     // The visible window of record while the graph draws it.
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     // The graph as a JPEG image; false when there is none or it could not be written.
@@ -103,6 +103,9 @@ private slots:
 
 private:
     void ConnectGraph();
+    void ConnectNews();
+    // The graph of the current record drawn anew, none while no record is current.
+    void UpdateGraphs();
     void MousePressed(QMouseEvent *event);
     void MouseMoved(QMouseEvent *event);
     void MouseReleased();

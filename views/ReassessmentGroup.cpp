@@ -4,7 +4,6 @@
 #include "app/AppState.h"
 #include "app/SavedRecording.h"
 #include "app/StatusSeconds.h"
-#include "configtab/ConfigPage.h"
 #include "configtab/ConfigTab.h"
 #include "files/SaveActs.h"
 #include "loggers/LoggerDateTime.h"
@@ -13,7 +12,6 @@
 #include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
 #include "tabs/RightsGate.h"
-#include "views/DataTab.h"
 #include "views/GraphTab.h"
 
 #include <QAction>
@@ -21,6 +19,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -95,12 +94,10 @@ bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolu
 
 } // namespace
 
-ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, RightsGate &gate,
-                                     ReassessmentRoutes &windowRoutes)
+ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, RightsGate &gate)
     : QObject(&parts.graph), state(parts.state), graphTab(parts.graph),
-      widgets(parts.graph.ReassessmentGroupWidgets()), dataTab(parts.data), tabs(parts.tabs),
-      action(parts.reassessment), rightsGate(gate), routes(windowRoutes), saveActs(parts.save),
-      configTab(parts.config), statusLine(parts.status)
+      widgets(parts.graph.ReassessmentGroupWidgets()), tabs(parts.tabs), action(parts.reassessment),
+      rightsGate(gate), saveActs(parts.save), configTab(parts.config), statusLine(parts.status)
 {
     // The edits keep the UTC spec that shows a local clock's figures as they are: until a
     // record's window is shown they show the figures of Qt's first day, not those shifted by the
@@ -116,10 +113,35 @@ ReassessmentGroup::ReassessmentGroup(const ReassessmentParts &parts, RightsGate 
             [this](const QDateTime &dateTime) { TimeChanged(false, dateTime); });
     connect(widgets.close, &QPushButton::clicked, this, &ReassessmentGroup::Close);
     connect(widgets.save, &QPushButton::clicked, this, &ReassessmentGroup::Save);
+    connect(&state.choice, &RecordChoice::CurrentChanged, this,
+            &ReassessmentGroup::ShowCurrentWindow);
+    connect(&state.news, &RecordNews::Edited, this, [this](const RecordKey &key) {
+        if (key == state.choice.Current())
+            ShowCurrentWindow();
+    });
+}
+
+void ReassessmentGroup::ShowCurrentWindow()
+{
+    LoggerRecord *record = state.CurrentRecord();
+    if (walking || record == nullptr || !Reassessable(*record))
+        return;
+    const ReassessmentWindow window = ReassessmentWindowOf(*record);
+    widgets.startBox->setChecked(window.enabled && window.start != 0);
+    widgets.stopBox->setChecked(window.enabled && window.stop != 0);
+    FollowBoxes();
+    if (!window.enabled)
+        return;
+    // Times shown, not edited: the edits' slots do not hear them.
+    const QSignalBlocker startBlocker(widgets.startEdit);
+    const QSignalBlocker stopBlocker(widgets.stopEdit);
+    widgets.startEdit->setDateTime(LocalTime::Figures(SampleTime(*record, window.start)));
+    widgets.stopEdit->setDateTime(LocalTime::Figures(SampleTime(*record, window.stop)));
 }
 
 void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> &step)
 {
+    const QScopedValueRollback<bool> walkingNow(walking, true);
     const QList<RecordKey> selection = state.choice.Selected();
     for (const RecordKey &key : selection) {
         LoggerRecord *record = state.FindRecord(key);
@@ -192,19 +214,11 @@ void ReassessmentGroup::Toggle()
     LoggerRecord *record = state.CurrentRecord();
     if (!record || !Reassessable(*record))
         return;
-    const int current = state.CurrentIndex();
-    if (action.isChecked()) {
-        ReloadRecording(*record, true);
-        state.news.TellEdited(state.choice.Current());
-        routes.UpdateReportTable(current);
-        graphTab.PlotSelected(true);
+    const bool whole = action.isChecked();
+    ReloadRecording(*record, whole);
+    state.news.TellEdited(state.choice.Current(), RecordNews::Written::Recording);
+    if (whole)
         tabs.setCurrentWidget(&graphTab);
-        return;
-    }
-    ReloadRecording(*record, false);
-    state.news.TellEdited(state.choice.Current());
-    dataTab.FillFor(state.SelectedIndexes());
-    graphTab.PlotSelected(true);
 }
 
 bool ReassessmentGroup::Shown() const
@@ -226,32 +240,19 @@ void ReassessmentGroup::SetEnd(bool start)
             window.stop = ClampedStop(record, picked, window.start);
         SetReassessmentWindowOf(record, window);
         const QDateTime time = SampleTime(record, start ? window.start : window.stop);
-        graphTab.PlotSelected(false);
         showing = true;
         Edit(start)->setDateTime(LocalTime::Figures(time));
         Box(start)->setChecked(true);
+        Edit(start)->setEnabled(true);
         showing = false;
+        state.news.TellEdited(RecordKey::Of(record));
         return true;
     });
-    state.news.TellEdited(state.choice.Current());
 }
 
 void ReassessmentGroup::ShowGroup()
 {
     widgets.group->setVisible(action.isChecked());
-}
-
-void ReassessmentGroup::Show(const ConfigPage::ReassessmentShown &shown)
-{
-    widgets.startBox->setChecked(shown.start);
-    widgets.stopBox->setChecked(shown.stop);
-    if (!shown.times)
-        return;
-    // Times shown, not edited: the edits' slots do not hear them.
-    const QSignalBlocker startBlocker(widgets.startEdit);
-    const QSignalBlocker stopBlocker(widgets.stopEdit);
-    widgets.startEdit->setDateTime(shown.times->first);
-    widgets.stopEdit->setDateTime(shown.times->second);
 }
 
 void ReassessmentGroup::FollowBoxes()
@@ -303,8 +304,7 @@ void ReassessmentGroup::BoxClicked(bool start)
         window.enabled = WindowBoxChecked();
         SetReassessmentWindowOf(record, window);
         ShowTime(edit, SampleTime(record, checked || start ? end : last));
-        if (!checked)
-            graphTab.PlotSelected(false);
+        state.news.TellEdited(RecordKey::Of(record));
         return true;
     });
 }
@@ -332,7 +332,7 @@ void ReassessmentGroup::TimeChanged(bool start, const QDateTime &dateTime)
         SetReassessmentWindowOf(record, window);
         if (end != typed)
             ShowTime(edit, SampleTime(record, end));
-        graphTab.PlotSelected(false);
+        state.news.TellEdited(RecordKey::Of(record));
         return true;
     });
 }
@@ -355,7 +355,6 @@ void ReassessmentGroup::Save()
             state.choice.MakeCurrent(key);
         }
         LoggerRecord *record = state.CurrentRecord();
-        routes.ShowCurrentRecord(record);
         const QString saved = saveActs.SaveCurrentVxl();
         record = state.CurrentRecord();
         if (saved.isEmpty() || record == nullptr)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tabs/ReportTableWindow.h"
 #include "views/GraphTab.h"
 
 #include <functional>
@@ -9,37 +8,21 @@
 
 class AppState;
 class ConfigTab;
-class DataTab;
 class SaveActs;
 class QAction;
 class QTabWidget;
 class RightsGate;
 struct LoggerRecord;
 struct ReassessmentWindow;
-namespace ConfigPage {
-struct ReassessmentShown;
-}
 
-// What the report window's group asks of the window beyond its access gate: the report table of the
-// current logger, and the record shown in the configuration tab.
-class ReassessmentRoutes : public virtual ReportTableWindow
-{
-public:
-    virtual void ShowCurrentRecord(LoggerRecord *record) = 0;
-
-protected:
-    ~ReassessmentRoutes() = default;
-};
-
-// What the group works with besides the window: the core's state, the graph tab it edits on, the
-// Data tab, the window's tabs and the Logger menu's Reassessment, the Save route (SaveActs)
+// What the group works with besides the window's access gate: the core's state, the graph tab it
+// edits on, the window's tabs and the Logger menu's Reassessment, the Save route (SaveActs)
 // with the configuration tab, whose edits are stored before a record is saved, and the status
 // line where a reading tells what came of it.
 struct ReassessmentParts
 {
     AppState &state;
     GraphTab &graph;
-    DataTab &data;
     QTabWidget &tabs;
     QAction &reassessment;
     SaveActs &save;
@@ -56,7 +39,7 @@ class ReassessmentGroup : public QObject, public ReportWindowEnds
     Q_OBJECT
 
 public:
-    ReassessmentGroup(const ReassessmentParts &parts, RightsGate &gate, ReassessmentRoutes &routes);
+    ReassessmentGroup(const ReassessmentParts &parts, RightsGate &gate);
 
     // Whether the window is being edited.
     bool Shown() const override;
@@ -64,17 +47,19 @@ public:
     void SetEnd(bool start) override;
     // The group shown while the window is edited.
     void ShowGroup();
-    // The boxes as the shown record's window sets them, and its times while it is applied.
-    void Show(const ConfigPage::ReassessmentShown &shown);
     // Each time edit enabled while its box is ticked.
     void FollowBoxes();
 
 private:
+    // The boxes as the current record's window sets them, and its times while it is applied:
+    // whenever another record is current or the current one was written, unless by the group's
+    // own walk, whose edits show what they set.
+    void ShowCurrentWindow();
     void Toggle();
     void Close();
     void Save();
     // Runs step for each selected logger of a family with a report window, made current in
-    // turn; a step returning false ends the walk.
+    // turn; a step returning false ends the walk. A step tells what it wrote.
     void WalkSelection(const std::function<bool(LoggerRecord &)> &step);
     bool ReloadRecording(LoggerRecord &record, bool wholeRecording);
     // Whether the file at path, read as a saved file or as the logger's data file on its
@@ -93,14 +78,14 @@ private:
     AppState &state;
     GraphTab &graphTab;
     const ReassessmentWidgets widgets;
-    DataTab &dataTab;
     QTabWidget &tabs;
     QAction &action;
     RightsGate &rightsGate;
-    ReassessmentRoutes &routes;
     SaveActs &saveActs;
     ConfigTab &configTab;
     StatusLine &statusLine;
     // The group's edits are being set from a record: their signals change nothing.
     bool showing = false;
+    // The group walks the selection, writing each record's window.
+    bool walking = false;
 };

@@ -104,12 +104,13 @@ private slots:
         QTest::newRow("nothing current, nothing selected")
             << kNone << Keys{kAlpha} << alone << kNone << kNone << Keys{} << kNone << Keys{} << 0
             << 1;
+        // A record renamed is no other choice: it is told as Rekeyed alone.
         QTest::newRow("the current, selected record rekeyed")
             << kAlpha << Keys{kAlpha, kBravo} << rekey << kAlpha << kTwin << Keys{} << kTwin
-            << Keys{kTwin, kBravo} << 1 << 1;
+            << Keys{kTwin, kBravo} << 0 << 0;
         QTest::newRow("a selected record rekeyed")
             << kAlpha << Keys{kAlpha, kBravo} << rekey << kBravo << kTwin << Keys{} << kAlpha
-            << Keys{kAlpha, kTwin} << 0 << 1;
+            << Keys{kAlpha, kTwin} << 0 << 0;
         QTest::newRow("a record neither current nor selected rekeyed")
             << kAlpha << Keys{kAlpha} << rekey << kBravo << kTwin << Keys{} << kAlpha
             << Keys{kAlpha} << 0 << 0;
@@ -151,6 +152,14 @@ private slots:
                 [&] { selectionSeen << choice.Selected(); });
         QSignalSpy currentSpy(&choice, &RecordChoice::CurrentChanged);
         QSignalSpy selectionSpy(&choice, &RecordChoice::SelectionChanged);
+        QList<RecordKey> rekeyedTo;
+        connect(&choice, &RecordChoice::Rekeyed, this,
+                [&](const RecordKey &from, const RecordKey &to) {
+                    QVERIFY(from == first);
+                    QVERIFY(choice.Current() == endCurrent);
+                    QCOMPARE(choice.Selected(), endSelection);
+                    rekeyedTo << to;
+                });
 
         Apply(choice, write, first, second, keys);
 
@@ -163,6 +172,10 @@ private slots:
             QVERIFY(seen == endCurrent);
         for (const QList<RecordKey> &seen : selectionSeen)
             QCOMPARE(seen, endSelection);
+        // A rekey is told once, whether or not the record is current or selected.
+        QCOMPARE(rekeyedTo.size(), write == ChoiceWrite::Rekey ? 1 : 0);
+        if (write == ChoiceWrite::Rekey)
+            QVERIFY(rekeyedTo.first() == second);
     }
 
     // The state's writes by position go through the same writer: a position outside the list

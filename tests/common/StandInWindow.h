@@ -74,7 +74,6 @@ public:
     void ShowTemplateLoaded(const RecordKey &, const LoggerRecord &) override {}
     void SwitchTabForNewLogger() override {}
     void FitStopToMemoryLater() override {}
-    void UpdateReportTable(int) override {}
 
     bool FillingConfigTab() const override { return false; }
 

@@ -241,7 +241,7 @@ private slots:
         SettingsRecord record = DefaultRecord();
         {
             AppState state;
-            CSettings dialog(state, nullptr, nullptr, &record, RecordKey());
+            CSettings dialog(state, nullptr, &record, RecordKey());
             field.edit(dialog);
         }
         QCOMPARE(field.field(record), field.expected);
@@ -265,7 +265,7 @@ private slots:
             record.*width.field = value++;
         const SettingsRecord before = record;
         AppState state;
-        CSettings dialog(state, nullptr, nullptr, &record, RecordKey());
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QSpinBox *spin = Child<QSpinBox>(dialog, kBoundWidths[index].spin);
         QCOMPARE(spin->value(), index + 8);
         spin->setFocus();
@@ -279,7 +279,7 @@ private slots:
     {
         SettingsRecord record = DefaultRecord();
         AppState state;
-        CSettings dialog(state, nullptr, nullptr, &record, RecordKey());
+        CSettings dialog(state, nullptr, &record, RecordKey());
         DialogAnswerer answers;
         answers.Next<QColorDialog>([](QColorDialog *picker) {
             picker->setCurrentColor(QColor(12, 34, 56));
@@ -306,7 +306,7 @@ private slots:
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
         AppState state;
-        CSettings dialog(state, nullptr, nullptr, &record, RecordKey());
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QVERIFY(answers.texts.isEmpty());
         Choose(dialog, "m_comboBoxLanguage", "Deutsch");
         QCOMPARE(record.language, 2);
@@ -319,7 +319,7 @@ private slots:
         SettingsRecord record = DefaultRecord();
         record.dataStatus = 0x88; // only "Add Data"
         AppState state;
-        CSettings dialog(state, nullptr, nullptr, &record, RecordKey());
+        CSettings dialog(state, nullptr, &record, RecordKey());
         Click(dialog, "m_checkBoxDataAddData");
         QCOMPARE(int(record.dataStatus), 0x88);
         QVERIFY(Child<QCheckBox>(dialog, "m_checkBoxDataAddData")->isChecked());
@@ -374,7 +374,7 @@ private slots:
         SettingsRecord record = DefaultRecord();
         record.timeZone = "Mars/Olympus_Mons";
         AppState state;
-        CSettings dialog(state, nullptr, nullptr, &record, RecordKey());
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QCOMPARE(record.timeZone, QString::fromLatin1(QTimeZone::availableTimeZoneIds().first()));
         QVERIFY(Child<QLabel>(dialog, "m_labelTimeZoneCurrentTime")
                     ->text()
@@ -386,7 +386,7 @@ private slots:
         SettingsRecord record = DefaultRecord();
         record.modeCelsius = false;
         AppState state;
-        CSettings dialog(state, nullptr, nullptr, &record, RecordKey());
+        CSettings dialog(state, nullptr, &record, RecordKey());
         QTabWidget *tabs = Child<QTabWidget>(dialog, "m_tabWidgetSettings");
         QStringList pages;
         for (int i = 0; i < tabs->count(); ++i)

@@ -77,8 +77,7 @@ private slots:
                      << TakLcdRecord("SN-2", "/media/b/DATA.VXL");
         const LoggerRecord kept = app->loggers.first();
         const LoggerRecord second = app->loggers.last();
-        CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
-                         RecordKey::Of(kept));
+        CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings, RecordKey::Of(kept));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *top = Child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1");
@@ -114,7 +113,7 @@ private slots:
         app->loggers << TakLcdRecord("SN-1", "/media/a/DATA.VXL")
                      << TakLcdRecord("SN-2", "/media/b/DATA.VXL");
         app->MakeCurrent(0);
-        CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
+        CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings,
                          RecordKey::Of(app->loggers.last()));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -132,8 +131,7 @@ private slots:
     {
         app->loggers << TakLcdRecord("SN-1", "/media/a/DATA.VXL");
         const LoggerRecord kept = app->loggers.first();
-        CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
-                         RecordKey::Of(kept));
+        CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings, RecordKey::Of(kept));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         app->loggers.clear();

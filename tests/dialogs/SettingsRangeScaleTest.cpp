@@ -116,7 +116,7 @@ private slots:
         const int humidityMin = humidity->graphMin;
         const int humidityMax = humidity->graphMax;
 
-        CSettings dialog(state, nullptr, nullptr, &settings, RecordKey::Of(state.loggers.first()));
+        CSettings dialog(state, nullptr, &settings, RecordKey::Of(state.loggers.first()));
         auto *maxY1 = Child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1");
         auto *minY1 = Child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1");
         auto *maxY2 = Child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY2");

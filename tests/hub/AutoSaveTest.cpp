@@ -13,6 +13,8 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "views/CPlot.h"
+#include "views/GraphTab.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +78,17 @@ void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
     app.settings.automtion = kEveryFile;
     app.settings.dataStatus = 0x08;
     AddCurrentLogger(app, 17);
-    PartsOf(window).graphTab->UpdateGraphs();
+    // The record joined the list as a writer tells it: the graph draws it.
+    app.news.TellListChanged();
+}
+
+// The graph holds no plot, as when it could draw none for the shown logger: a picture of it
+// cannot be made.
+void DropGraph(MainWindow &window)
+{
+    GraphTab &graph = *PartsOf(window).graphTab;
+    delete graph.plot;
+    graph.plot = nullptr;
 }
 
 // The automatic save of a download, as the window's timer serves it.
@@ -226,7 +238,9 @@ private slots:
             files = QStringList{"OT000007_0003.vxl"};
         }
         if (graphShown)
-            PartsOf(window).graphTab->UpdateGraphs();
+            app.news.TellListChanged();
+        else
+            DropGraph(window);
         SaveAutomatically(window);
         QCOMPARE(Files(home.path()), files);
         if (files.contains("LS9A0042_0003.csv")) {
@@ -283,6 +297,7 @@ private slots:
         app.settings.subFolder = 0;
         app.settings.automtion = 0x2E;
         AddCurrentLogger(app, 17);
+        DropGraph(window);
         SaveAutomatically(window);
         QCOMPARE(Files(home.path()),
                  (QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt", "LS9A0042_0003.vxl"}));

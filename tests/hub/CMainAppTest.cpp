@@ -243,8 +243,7 @@ private slots:
         QTRY_COMPARE(answerer.texts.size(), 1);
         const QString notice = answerer.texts.first();
         SettingsRecord shown = PartsOf(window).mainApp->settings;
-        CSettings dialog(*PartsOf(window).mainApp, &window, PartsOf(window).graphTab, &shown,
-                         RecordKey());
+        CSettings dialog(*PartsOf(window).mainApp, PartsOf(window).graphTab, &shown, RecordKey());
         QVERIFY2(NamesThePlace(notice, window, PreferencePlace(&dialog)), qPrintable(notice));
         QVERIFY2(notice.contains("(TZ=Mars/Olympus_Mons)") && notice.contains("Europe/Paris"),
                  qPrintable(notice));
@@ -287,8 +286,7 @@ private slots:
         const QString text = answerer.texts.first();
 
         SettingsRecord shown = PartsOf(window).mainApp->settings;
-        CSettings dialog(*PartsOf(window).mainApp, &window, PartsOf(window).graphTab, &shown,
-                         RecordKey());
+        CSettings dialog(*PartsOf(window).mainApp, PartsOf(window).graphTab, &shown, RecordKey());
         const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
         const QString legends =
             tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGraph"))) + " > " +
@@ -330,8 +328,7 @@ private slots:
         const QString text = answerer.texts.first();
 
         SettingsRecord shown = PartsOf(window).mainApp->settings;
-        CSettings dialog(*PartsOf(window).mainApp, &window, PartsOf(window).graphTab, &shown,
-                         RecordKey());
+        CSettings dialog(*PartsOf(window).mainApp, PartsOf(window).graphTab, &shown, RecordKey());
         const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
         const QString general =
             tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGeneral")));

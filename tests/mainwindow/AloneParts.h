@@ -31,7 +31,7 @@ struct AloneParts
               {&save, &saveAs, &saveText, &saveExcel, &savePdf, &batchText, &batchExcel, &batchPdf},
               config, data, table, &window),
           graph(&hub, table, window, window, saveActs, &window),
-          openActs(&hub, window, window, window, graph,
+          openActs(&hub, window, window, window,
                    {&open,
                     &loadTemplate,
                     &closeFile,

@@ -9,6 +9,7 @@
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "report/RecordGraphInfo.h"
 #include "ui_ConfigForm.h"
 
 #include <QTemporaryDir>
@@ -36,9 +37,9 @@ class FormWithoutWindowTest : public QObject
 private slots:
     void initTestCase() { app = std::make_unique<StartedState>(); }
 
-    // The report window's boxes and times, which the window shows on the graph tab, come back
-    // from the form code with the image's first and last records.
-    void reportWindowIsShownOnABareForm()
+    // A logger whose image applies a report window over its first and last records fills a
+    // bare form; the window the graph tab shows is read from the same record.
+    void formIsFilledOnABareForm()
     {
         QTemporaryDir folder;
         const QString path = WriteFileIn(folder, "LOG.VXL", LoggerFile(17, "LC000003"));
@@ -58,14 +59,13 @@ private slots:
         Ui_ConfigForm ui;
         ui.setupUi(&page);
         ConfigPage::ShownValues shown;
-        const ConfigPage::BeyondTab beyond =
-            FamilyConfigUi<CTakLcd>(*model, shown).ConfigToUi(&ui, &record);
-        QVERIFY(beyond.reassessment);
-        QVERIFY(beyond.reassessment->start);
-        QVERIFY(beyond.reassessment->stop);
-        QVERIFY(beyond.reassessment->times);
-        QCOMPARE(beyond.reassessment->times->first, record.startTime.addSecs(60));
-        QCOMPARE(beyond.reassessment->times->second, record.startTime.addSecs(120));
+        FamilyConfigUi<CTakLcd>(*model, shown).ConfigToUi(&ui, &record);
+        QCOMPARE(ui.m_lineEditConfDeviceSerial->text(), QString("LC000003"));
+        // The graph's group reads the same image's window from the record.
+        const ReassessmentWindow window = ReassessmentWindowOf(record);
+        QVERIFY(window.enabled);
+        QCOMPARE(window.start, 1);
+        QCOMPARE(window.stop, 2);
     }
 };
 

@@ -155,7 +155,7 @@ private slots:
         // The preferences take the visible range, the whole recording, for the report's graph.
         LoggerRecord &record = app->loggers.first();
         {
-            CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
+            CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings,
                              RecordKey::Of(record));
             dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
         }

@@ -1031,8 +1031,8 @@ private slots:
             VisitVxlModel(record, [](const auto &other) { QVERIFY(!other.pdfRange1Set); });
     }
 
-    // The configuration tab stores into the record it shows, not into the one just made current:
-    // the poll makes a newly read logger current before the window shows it.
+    // The configuration tab shows the record made current at once and stores into the record it
+    // shows: a box of a newly read logger goes into that logger, never into the one shown before.
     void tabStoresIntoTheRecordItShows()
     {
         ActBench bench(server);
@@ -1041,12 +1041,13 @@ private slots:
         bench.volumes.Plug("Pendra", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "LSB00003")));
         app.Timer1Sec();
         QCOMPARE(app.CurrentRecord()->serial, QString("LSB00003"));
+        QVERIFY(PartsOf(bench.window).configTab->ShownKey() == app.choice.Current());
         const QByteArray readBefore = ActBench::ImageOf(*app.CurrentRecord());
 
-        ConfigOf(bench.ui)->m_checkBoxConfAlarm_IT_H->click();
+        ConfigOf(bench.ui)->m_checkBoxConfStopButtonEnable->click();
 
-        QCOMPARE(ActBench::ImageOf(*app.CurrentRecord()), readBefore);
-        QVERIFY(ActBench::ImageOf(*bench.ActLogger()) != shownBefore);
+        QVERIFY(ActBench::ImageOf(*app.CurrentRecord()) != readBefore);
+        QCOMPARE(ActBench::ImageOf(*bench.ActLogger()), shownBefore);
     }
 
     // The calibration tab's get, set and configure takes its logger at the click: a logger

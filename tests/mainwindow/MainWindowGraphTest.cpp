@@ -274,7 +274,7 @@ private slots:
         QVERIFY(!GraphOf(ui)->m_widgetGraph->isEnabled());
         QVERIFY(!DataTableOf(ui)->isEnabled());
         QVERIFY(!ConfigOf(ui)->m_groupBoxConfGeneral->isEnabled());
-        PartsOf(*window).graphTab->UpdateGraphs();
+        app->news.TellListChanged();
         QVERIFY(!PartsOf(*window).graphTab->plot);
     }
 
@@ -292,8 +292,7 @@ private slots:
         model.pdfRange1Set = true;
         model.pdfRangeStartX1 = from;
         model.pdfRangeEndX1 = from.addSecs(3 * 3600);
-        CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
-                         RecordKey::Of(record));
+        CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings, RecordKey::Of(record));
         auto *start = dialog.findChild<QDateTimeEdit *>("m_dateTimeEditPdfRangeStartX1");
         auto *end = dialog.findChild<QDateTimeEdit *>("m_dateTimeEditPdfRangeEndX1");
         auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
@@ -333,7 +332,7 @@ private slots:
         Select(0);
         LoggerRecord &takLcd = app->loggers[0];
         {
-            CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
+            CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings,
                              RecordKey::Of(takLcd));
             QVERIFY(!takLcd.ModelAs<CTakLcd>()->pdfRange1Set);
             QCOMPARE(takLcd.ModelAs<CTakLcd>()->pdfRangeMaxY1,
@@ -346,8 +345,7 @@ private slots:
         LoggerRecord &takLcdMu = app->loggers[1];
         takLcdMu.ModelAs<CTakLcdMu>()->pdfRange2Set = true;
         takLcdMu.ModelAs<CTakLcdMu>()->pdfRangeMaxY2 = 70;
-        CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
-                         RecordKey::Of(takLcdMu));
+        CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings, RecordKey::Of(takLcdMu));
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->maximum(), 100);
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->value(), 70);
         QCOMPARE(takLcdMu.ModelAs<CTakLcdMu>()->pdfRangeMaxY1,
@@ -366,7 +364,7 @@ private slots:
         Select(0);
         LoggerRecord &takLcd = app->loggers[0];
         {
-            CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
+            CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings,
                              RecordKey::Of(takLcd));
             QSpinBox *top = dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1");
             QCOMPARE(top->maximum(), 176);
@@ -382,8 +380,7 @@ private slots:
         QVERIFY2(model.graphMax >= 95 && model.graphMax - model.graphStep < 95,
                  qPrintable(QString("%1..%2").arg(model.graphMin).arg(model.graphMax)));
         app->settings.modeCelsius = true;
-        CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
-                         RecordKey::Of(takLcd));
+        CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings, RecordKey::Of(takLcd));
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->value(), 35);
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->maximum(), 80);
     }
@@ -481,8 +478,7 @@ private slots:
         QCOMPARE(model.pdfRangeMinY2, 0.0);
 
         model.pdfRange1Set = false;
-        CSettings dialog(*app, window.get(), PartsOf(*window).graphTab, &app->settings,
-                         RecordKey::Of(record));
+        CSettings dialog(*app, PartsOf(*window).graphTab, &app->settings, RecordKey::Of(record));
         dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
         QVERIFY(model.pdfRange1Set);
         QCOMPARE(model.pdfRangeMinY1, double(visible.top()));

@@ -4,18 +4,24 @@
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Widgets.h"
 
 #include "files/OpenActs.h"
 #include "loggers/ModelDispatch.h"
 #include "production/ProductionTab.h"
+#include "report/RecordGraphInfo.h"
 #include "ui_ConfigForm.h"
+#include "ui_GraphTab.h"
 #include "ui_ProductionTab.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <qcustomplot.h>
 
 namespace {
 
@@ -147,6 +153,88 @@ private slots:
         QCOMPARE(ShownValue(*DataTableOf(logger.ui), "Serial Number:"), QString("LS000001"));
     }
 
+    // Each view hears the news of what it shows, whichever tab is shown: the graph draws the
+    // selection afresh (to its own scale when another selection is chosen, the list or the
+    // settings changed or a recording was read again; at the scale shown when a record drawn was
+    // otherwise edited), the Data tab fills afresh, and the report window's boxes show the
+    // current record's window. News of another record, a second logger or a same-serial twin,
+    // reaches none of them; a rename reaches the Data tab alone.
+    void viewsHearTheNewsOfWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("news");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<bool>("rescaled");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("another selection") << "selection" << true << true << true << false;
+        QTest::newRow("the current record edited") << "edited" << true << false << true << true;
+        QTest::newRow("its recording read again") << "recording" << true << true << true << true;
+        QTest::newRow("a second logger edited") << "second" << false << false << false << false;
+        QTest::newRow("its twin edited") << "twin" << false << false << false << false;
+        QTest::newRow("the list changed") << "list" << true << true << true << false;
+        QTest::newRow("the settings edited") << "settings" << true << true << true << false;
+        QTest::newRow("the current record renamed") << "rename" << false << false << true << false;
+    }
+    void viewsHearTheNewsOfWhatTheyShow()
+    {
+        QFETCH(QString, news);
+        QFETCH(bool, drawn);
+        QFETCH(bool, rescaled);
+        QFETCH(bool, filled);
+        QFETCH(bool, windowShown);
+        PluggedLogger logger("TakLcd", LoggerFile(17, "LS000001"));
+        CMainApp &app = *PartsOf(logger.window).mainApp;
+        const RecordKey plugged = app.choice.Current();
+        const RecordKey twin = OpenRecord(logger, 17, "LS000001", "twin.vxl");
+        const RecordKey second = OpenRecord(logger, 17, "LS000002", "second.vxl");
+        app.choice.MakeCurrent(plugged);
+        app.choice.Select({plugged});
+        logger.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
+        // The Data tab is filled while shown, then hidden behind the Graph tab: it fills afresh
+        // when shown next only when it heard a change.
+        ClickWindowTab(logger.ui, DataPageOf(logger.ui));
+        ClickWindowTab(logger.ui, GraphPageOf(logger.ui));
+        QCustomPlot *graph = GraphOf(logger.ui)->m_widgetGraph;
+        const QCPRange zoomed(graph->xAxis->range().lower + 1, graph->xAxis->range().lower + 2);
+        graph->xAxis->setRange(zoomed);
+        QSignalSpy replots(graph, &QCustomPlot::afterReplot);
+        QCheckBox *startBox = GraphOf(logger.ui)->m_checkBoxReassessmentStart;
+        QVERIFY(!startBox->isChecked());
+        // What the views would show once they hear: each record's device name and window.
+        for (const RecordKey &key : {plugged, twin, second}) {
+            LoggerRecord &record = *app.FindRecord(key);
+            WriteDeviceName(record, "Cold room");
+            SetReassessmentWindowOf(record, {true, 1, 2});
+        }
+
+        if (news == "selection")
+            app.choice.Select({plugged, second});
+        else if (news == "edited")
+            app.news.TellEdited(plugged);
+        else if (news == "recording")
+            app.news.TellEdited(plugged, RecordNews::Written::Recording);
+        else if (news == "second")
+            app.news.TellEdited(second);
+        else if (news == "twin")
+            app.news.TellEdited(twin);
+        else if (news == "list")
+            app.news.TellListChanged();
+        else if (news == "settings")
+            app.news.TellSettingsEdited();
+        else {
+            LoggerRecord &record = *app.FindRecord(plugged);
+            record.serial = "LS000009";
+            app.Rekey(plugged, RecordKey::Of(record));
+        }
+
+        QCOMPARE(replots.size() > 0, drawn);
+        QCOMPARE(graph->xAxis->range() != zoomed, rescaled);
+        QCOMPARE(startBox->isChecked(), windowShown);
+        ClickWindowTab(logger.ui, DataPageOf(logger.ui));
+        QCOMPARE(ShownValue(*DataTableOf(logger.ui), "Device Name:") == "Cold room", filled);
+    }
+
     // Each writer tells what it wrote once it has written it: the record it edited (by its
     // key), the list, or the settings.
     void writersTellTheirNews_data()
@@ -157,6 +245,14 @@ private slots:
                                                      << "edited";
         QTest::newRow("configuration tab: trips typed") << "trips"
                                                         << "edited";
+        QTest::newRow("configuration tab: device name typed") << "device name"
+                                                              << "edited";
+        QTest::newRow("configuration tab: interval typed, then the Data tab shown") << "interval"
+                                                                                    << "edited";
+        QTest::newRow("a second logger plugged") << "plug"
+                                                 << "list";
+        QTest::newRow("the logger unplugged") << "unplug"
+                                              << "list";
         QTest::newRow("Logger > Reassessment") << "reassessment"
                                                << "edited";
         QTest::newRow("File > Close") << "close"
@@ -189,6 +285,19 @@ private slots:
             form->m_lineEditConfMaxTrip->setFocus();
             QTest::keyClick(form->m_lineEditConfMaxTrip, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(form->m_lineEditConfMaxTrip, "12");
+        } else if (writer == "device name") {
+            form->m_lineEditConfDeviceName->setFocus();
+            QTest::keyClicks(form->m_lineEditConfDeviceName, "X");
+            QTest::keyClick(form->m_lineEditConfDeviceName, Qt::Key_Return);
+        } else if (writer == "interval") {
+            StepSection(form->m_dateTimeEditConfInterval, QDateTimeEdit::MinuteSection, 1);
+            ClickWindowTab(logger.ui, DataPageOf(logger.ui));
+        } else if (writer == "plug") {
+            logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "1M000002")));
+            app.Timer1Sec();
+        } else if (writer == "unplug") {
+            logger.volumes.Unplug("TakLcd");
+            app.Timer1Sec();
         } else if (writer == "reassessment") {
             logger.ui->m_actionReassessment->trigger();
         } else if (writer == "close") {
@@ -209,6 +318,8 @@ private slots:
         QVERIFY2(told > 0, qPrintable(writer));
         for (const RecordKey &key : edited)
             QCOMPARE(key, shown);
+        if (news == "list")
+            QVERIFY(edited.isEmpty());
     }
 };
 

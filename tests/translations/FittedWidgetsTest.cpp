@@ -140,7 +140,7 @@ private slots:
         const Catalogue catalogue(language);
         MainWindow window;
         PartsOf(window).mainApp->timer1Sec->stop();
-        CSettings preferences(*PartsOf(window).mainApp, &window, PartsOf(window).graphTab,
+        CSettings preferences(*PartsOf(window).mainApp, PartsOf(window).graphTab,
                               &PartsOf(window).mainApp->settings, RecordKey());
         preferences.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preferences));

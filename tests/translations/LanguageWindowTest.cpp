@@ -121,8 +121,7 @@ private slots:
             QCOMPARE(ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ConfigPageOf(ui))),
                      configureTab);
 
-            CSettings preferences(app, &window, PartsOf(window).graphTab, &app.settings,
-                                  RecordKey());
+            CSettings preferences(app, PartsOf(window).graphTab, &app.settings, RecordKey());
             const QTabWidget *pages = preferences.findChild<QTabWidget *>();
             QVERIFY(pages != nullptr);
             QCOMPARE(pages->tabText(0), preferencesPage);

@@ -215,8 +215,7 @@ private slots:
         LoggerRecord *record = app.CurrentRecord();
         QVERIFY(record != nullptr);
         QStringList untranslated;
-        CSettings settings(app, &window, PartsOf(window).graphTab, &app.settings,
-                           RecordKey::Of(*record));
+        CSettings settings(app, PartsOf(window).graphTab, &app.settings, RecordKey::Of(*record));
         untranslated << UnmarkedDialogTexts(&settings);
         CFirmware firmware(&app, &window, *PartsOf(window).auditTrail, record);
         untranslated << UnmarkedDialogTexts(&firmware);

@@ -92,7 +92,7 @@ public:
             {"CPassAsk", [=] { return std::make_unique<CPassAsk>(owner, QString("x"), false); }},
             {"CSettings",
              [=] {
-                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp, owner,
+                 return std::make_unique<CSettings>(*PartsOf(*owner).mainApp,
                                                     PartsOf(*owner).graphTab, settings,
                                                     RecordKey::Of(*logger));
              }},
@@ -281,8 +281,8 @@ private slots:
         QStringList faults;
         for (int language = 0; language < kLanguageCount; ++language) {
             LanguageBench bench(language);
-            CSettings dialog(*bench.app, bench.window.get(), PartsOf(*bench.window).graphTab,
-                             &bench.app->settings, RecordKey::Of(bench.app->loggers[0]));
+            CSettings dialog(*bench.app, PartsOf(*bench.window).graphTab, &bench.app->settings,
+                             RecordKey::Of(bench.app->loggers[0]));
             const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
