@@ -4,6 +4,7 @@
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/Meddler.h"
+#include "common/SharedWindow.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -31,12 +32,29 @@
 // A configuration run writes what the click took, to the logger it took: what is typed into the
 // tab while the run lets events through waits for the next run (a serial typed renames the logger,
 // which the run follows), and a data file put in its logger's place since the logger was read gets
-// nothing.
+// nothing. The rows of a table share a window, in which each row plugs its logger; but a window
+// started in the row's language is the row's own.
 class ConfigureClickTest : public QObject
 {
     Q_OBJECT
 
     TestHttpServer server;
+    TableRows tableRows;
+    std::unique_ptr<PluggedLogger> shared;
+    SettingsRecord rowStart;
+
+    // The row's logger, its data file as its volume holds it, plugged and read in the table's
+    // window.
+    PluggedLogger &Plugged(const QString &label, const QByteArray &file)
+    {
+        if (shared) {
+            shared->PlugForLaterRow(label, file, rowStart);
+        } else {
+            shared = std::make_unique<PluggedLogger>(label, file);
+            rowStart = PartsOf(shared->window).mainApp->settings;
+        }
+        return *shared;
+    }
 
     // The device name (or the serial) typed into the tab as a user types it, ended with Return;
     // the user then goes on to the start time's box.
@@ -74,6 +92,13 @@ private slots:
         TestSupport::StoreOfflineSettings();
         QVERIFY(server.Start());
     }
+    // The first row of a table gets a window of its own.
+    void init()
+    {
+        if (!tableRows.LaterRow())
+            shared.reset();
+    }
+    void cleanupTestCase() { shared.reset(); }
 
     // Typed at each of the run's waits (its progress at 25 % and at 50 %, where events go
     // through), a device name or a serial stays in the tab and in the listed record, unwritten:
@@ -111,7 +136,7 @@ private slots:
         QFETCH(int, wait);
         QFETCH(bool, typesSerial);
         // A factory serial leaves the device name and the serial editable.
-        PluggedLogger logger(label, ReadyLoggerFile(quint16(model), serial));
+        PluggedLogger &logger = Plugged(label, ReadyLoggerFile(quint16(model), serial));
         ShowWithoutTimers(logger);
         QLineEdit *edit = typesSerial ? ConfigOf(logger.ui)->m_lineEditConfDeviceSerial
                                       : ConfigOf(logger.ui)->m_lineEditConfDeviceName;
@@ -186,7 +211,7 @@ private slots:
         QFETCH(QByteArray, logger);
         QFETCH(QByteArray, replacement);
         QFETCH(bool, written);
-        PluggedLogger plugged(label, logger);
+        PluggedLogger &plugged = Plugged(label, logger);
         ShowWithoutTimers(plugged);
         const QString name = LoggerName(PartsOf(plugged.window).mainApp->loggers.value(0));
         QVERIFY(!plugged.volumes.Plug(label, "LOG.VXL", replacement).isEmpty());
@@ -258,7 +283,7 @@ private slots:
         QFETCH(SerialForm, form);
         QFETCH(bool, program);
         QFETCH(Meddler::Meddling, meddling);
-        PluggedLogger logger(form.label, ReadyLoggerFile(form.model, form.stored));
+        PluggedLogger &logger = Plugged(form.label, ReadyLoggerFile(form.model, form.stored));
         ShowWithoutTimers(logger);
         const LoggerRecord shown = PartsOf(logger.window).mainApp->loggers.value(0);
         QCOMPARE(shown.serial, form.read);

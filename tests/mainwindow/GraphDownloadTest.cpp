@@ -2,6 +2,7 @@
 #include "common/FakeVolumes.h"
 #include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -90,7 +91,8 @@ QStringList ItemsOutside(QCustomPlot *graph)
 } // namespace
 
 // A download drawn in the window: the statistics of the visible range and the legend, on screen
-// and in the saved picture.
+// and in the saved picture. The rows of a table share a window: before a later row, the logger of
+// the row before is unplugged and read gone, and no record is left.
 class GraphDownloadTest : public QObject
 {
     Q_OBJECT
@@ -99,6 +101,8 @@ class GraphDownloadTest : public QObject
     std::unique_ptr<MainWindow> window;
     Ui_MainWindow *ui = nullptr;
     CMainApp *app = nullptr;
+    TableRows tableRows;
+    SettingsRecord rowStart;
 
     // The window shown at 1600 x 1000 on the given tab; the logger's file plugged and downloaded.
     void Download(QWidget *tab, const QString &label, const QByteArray &file)
@@ -117,6 +121,15 @@ class GraphDownloadTest : public QObject
 private slots:
     void init()
     {
+        if (tableRows.LaterRow()) {
+            for (const auto &family : kFamilyLabels)
+                volumes->Unplug(family.second);
+            app->Timer1Sec();
+            window->Timer();
+            StartRowIn(*app, rowStart);
+            return;
+        }
+        cleanupTestCase();
         TestSupport::ClearSettingsStore();
         TestSupport::StoreOfflineSettings();
         volumes = std::make_unique<FakeVolumes>();
@@ -125,9 +138,10 @@ private slots:
         app = PartsOf(*window).mainApp;
         app->timer1Sec->stop();
         app->settings.automtion = 0;
+        rowStart = app->settings;
     }
 
-    void cleanup()
+    void cleanupTestCase()
     {
         window.reset();
         volumes.reset();

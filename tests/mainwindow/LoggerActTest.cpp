@@ -4,6 +4,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/Meddler.h"
 #include "common/ServerTestSupport.h"
+#include "common/SharedWindow.h"
 #include "common/TabPages.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
@@ -131,12 +132,29 @@ struct ActBench : PluggedLogger
     explicit ActBench(TestHttpServer &server, bool takesCoefficients = false)
         : PluggedLogger("TakLcdMu", 18)
     {
-        if (takesCoefficients) {
-            VxlBuilder file = LoggerFileBuilder(18, "CF000001");
-            file.U8(3, 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
-            Replug("TakLcdMu", file);
-        }
+        if (takesCoefficients)
+            Replug("TakLcdMu", TakingCoefficients());
+        TellShown();
         ShowBesideTakMu(server);
+    }
+    // A later row of a table that shares the bench: the act's logger and the TakMu plugged and
+    // shown afresh in its window, as the bench starts them, the settings as the rows start them.
+    void PlugForLaterRow(TestHttpServer &server, bool takesCoefficients,
+                         const SettingsRecord &start)
+    {
+        PluggedLogger::PlugForLaterRow("TakLcdMu",
+                                       takesCoefficients ? TakingCoefficients().Bytes()
+                                                         : ReadyLoggerFile(18, "CF000001"),
+                                       start);
+        shown.clear();
+        ShowBesideTakMu(server);
+    }
+    // The act's logger with firmware 1.17.
+    static VxlBuilder TakingCoefficients()
+    {
+        VxlBuilder file = LoggerFileBuilder(18, "CF000001");
+        file.U8(3, 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        return file;
     }
     // The act's logger an uncalibrated oTub instead (no calibration points, sensor
     // 0000BEEF00000003): the poll asks for its coefficient file whenever it reads it.
@@ -149,6 +167,7 @@ struct ActBench : PluggedLogger
         file.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
         file.U8(120, 0).U32(128, 0x0000BEEF).U32(132, 0x00000003);
         Replug("uJar", file);
+        TellShown();
         ShowBesideTakMu(server);
     }
 
@@ -163,11 +182,16 @@ struct ActBench : PluggedLogger
         window.Timer();
     }
 
-    // A TakMu "TMU00004" plugged beside the act's logger, which the shown window shows.
-    void ShowBesideTakMu(TestHttpServer &server)
+    // What the status line shows is kept in shown.
+    void TellShown()
     {
         QObject::connect(window.statusBar(), &QStatusBar::messageChanged,
                          [this](const QString &text) { shown << text; });
+    }
+
+    // A TakMu "TMU00004" plugged beside the act's logger, which the shown window shows.
+    void ShowBesideTakMu(TestHttpServer &server)
+    {
         TestSupport::StoreSetting("serverUrl", server.BaseUrl());
         volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
         PartsOf(window).mainApp->Timer1Sec();
@@ -180,7 +204,7 @@ struct ActBench : PluggedLogger
         QCOMPARE(PartsOf(window).mainApp->CurrentRecord()->serial, QString("CF000001"));
     }
 
-    // What the status line showed since the window was shown, in order.
+    // What the status line showed since the window was shown for the row, in order.
     QStringList shown;
 
     // The record of the device tree's row clicked in its name, as the user clicks it, and the
@@ -368,16 +392,38 @@ void GoThrough(QDialog *dialog, const QString &folder, const QMap<QString, QStri
 Q_DECLARE_METATYPE(Act)
 // Every user act on a logger takes its logger and the tab's content when it is asked: whatever
 // happens while it waits (a box, a dialog, events let through), it writes its own logger or
-// nothing, and says so.
+// nothing, and says so. The rows of an act's table under every meddling share one bench.
 class LoggerActTest : public QObject
 {
     Q_OBJECT
 
     TestHttpServer server;
+    TableRows tableRows;
+    std::unique_ptr<ActBench> shared;
+    SettingsRecord rowStart;
+
+    // The bench of the table's rows, which plug their loggers in its window afresh.
+    ActBench &TableBench(bool takesCoefficients)
+    {
+        if (shared) {
+            shared->PlugForLaterRow(server, takesCoefficients, rowStart);
+        } else {
+            shared = std::make_unique<ActBench>(server, takesCoefficients);
+            rowStart = PartsOf(shared->window).mainApp->settings;
+        }
+        return *shared;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(server.Start()); }
-    void init() { TestSupport::StoreOfflineSettings(); }
+    // The first row of a table gets a bench of its own.
+    void init()
+    {
+        if (!tableRows.LaterRow())
+            shared.reset();
+        TestSupport::StoreOfflineSettings();
+    }
+    void cleanupTestCase() { shared.reset(); }
 
     void actWritesItsOwnLoggerOrNothing_data()
     {
@@ -397,7 +443,7 @@ private slots:
     {
         QFETCH(Act, act);
         QFETCH(Meddler::Meddling, meddling);
-        ActBench bench(server);
+        ActBench &bench = TableBench(false);
         const QByteArray volumeBefore = ReadWholeFile(bench.dataFile);
         const QList<QByteArray> othersBefore = bench.OtherImages();
         const QString saved = bench.home.filePath("saved.vxl");
@@ -504,7 +550,7 @@ private slots:
     {
         QFETCH(Act, act);
         QFETCH(Meddler::Meddling, meddling);
-        ActBench bench(server, true);
+        ActBench &bench = TableBench(true);
         const QByteArray volumeBefore = ReadWholeFile(bench.dataFile);
         const QString saved = bench.home.filePath("saved.vxl");
         const QString templatePath = bench.home.filePath("template.vxl");

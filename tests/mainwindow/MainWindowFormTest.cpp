@@ -1,3 +1,4 @@
+#include "common/SharedWindow.h"
 #include "common/TestRegistry.h"
 
 #include "ui_CalibrationTab.h"
@@ -33,10 +34,14 @@ class MainWindowFormTest : public QObject
     Ui_DataTab data;
     Ui_TemplateTab templates;
     std::unique_ptr<Ui_ConfigForm> config;
+    TableRows tableRows;
 
     // The configuration tab's own form takes its place between Home and Graph, as in the window.
     void Build()
     {
+        config.reset();
+        ui.reset();
+        window.reset();
         window = std::make_unique<QMainWindow>();
         ui = std::make_unique<Ui_MainWindow>();
         ui->setupUi(window.get());
@@ -84,8 +89,14 @@ class MainWindowFormTest : public QObject
     }
 
 private slots:
-    void init() { Build(); }
-    void cleanup()
+    // Each test gets a form of its own; the rows of a table (widget properties, focus chain) read
+    // it and change nothing, so they share one.
+    void init()
+    {
+        if (!tableRows.LaterRow())
+            Build();
+    }
+    void cleanupTestCase()
     {
         config.reset();
         ui.reset();

@@ -2,6 +2,7 @@
 
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/SharedWindow.h"
 #include "common/WindowParts.h"
 
 #include "hub/CMainApp.h"
@@ -64,6 +65,25 @@ struct PluggedLogger
     }
 
     QProgressBar *Bar() const { return ui->statusBar->findChild<QProgressBar *>(); }
+
+    // A later row of a table that shares the window (TableRows): every volume of the row before
+    // unplugged and its logger read gone, no record left (StartRowIn), the output folder emptied;
+    // then the row's data file plugged as its volume holds it, and read.
+    void PlugForLaterRow(const QString &label, const QByteArray &file, const SettingsRecord &start)
+    {
+        CMainApp &app = *PartsOf(window).mainApp;
+        for (const QString &plugged :
+             QDir(volumes.Path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            volumes.Unplug(plugged);
+        app.Timer1Sec();
+        window.Timer();
+        StartRowIn(app, start);
+        QDir output(home.path());
+        output.removeRecursively();
+        output.mkpath(".");
+        dataFile = volumes.Plug(label, "LOG.VXL", OnVolume(file));
+        Start(label, 0);
+    }
 
     QTemporaryDir home;
     FakeVolumes volumes;

@@ -44,8 +44,9 @@ const QString kJapaneseUser = QString::fromUtf8("山田太郎 ნინო שר�
 // The Japanese user's name as the page draws it from left to right: the Hebrew and Arabic words
 // in reverse, in the order a right-to-left reader takes them.
 const QString kJapaneseUserDrawn = QString::fromUtf8("山田太郎 ნინო دمحأ הרש");
-// Readings of the long recording of the second row.
-constexpr int kLongRecording = 1500;
+// Readings of the long recording of the second row: enough for two pages of readings in every
+// family, the last one part full, so that a footer of a later page is checked as the first.
+constexpr int kLongRecording = 650;
 
 // What the documents of a language are written from: the plain row, the row of accented
 // texts, users of other scripts and a long recording, or that row's logger PDFs written by users
