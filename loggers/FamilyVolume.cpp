@@ -46,20 +46,6 @@ bool FamilyVolume<modelCode>::SendCommand(const QString &path, const QString &te
                              : LoggerCommand::SendSystem(path, text);
 }
 
-template <quint16 modelCode> bool FamilyVolume<modelCode>::ParseFirmware(const QString &path)
-{
-    if (FirmwareFile::ParseHex(path, *FirmwareLayout::ForModel(modelCode), &firmware))
-        return true;
-    firmware.clear();
-    return false;
-}
-
-template <quint16 modelCode>
-bool FamilyVolume<modelCode>::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
-{
-    return FirmwareFile::Load(path, *FirmwareLayout::ForModel(modelCode), &firmware, version);
-}
-
 template <quint16 modelCode> bool FamilyVolume<modelCode>::UpgradeFirmware(const QString &path)
 {
     return Description().tak ? FirmwareFile::UpgradeTak(dataFilePath, path)

@@ -34,9 +34,6 @@ public:
     // Writes a command line: for a Tak family into the command file beside the data file at
     // path, for the oTub into the system command file at path itself.
     static bool SendCommand(const QString &path, const QString &text);
-    // Parses the Intel HEX file at path into firmware; empty when it cannot be used.
-    bool ParseFirmware(const QString &path);
-    bool LoadFirmwareFile(const QString &path, FirmwareVersion *version);
     // Puts the firmware file at path on the logger's volume and commands the upgrade.
     bool UpgradeFirmware(const QString &path);
     int SetPdfFile(const QString &path);
@@ -51,7 +48,6 @@ public:
     void TakeFileContent(const VxlLayout &layout);
 
     AppState *owner;
-    QByteArray firmware;
 
 protected:
     // Reads the data file at path whole, its image taken by the layout layoutOf gives and its

@@ -236,20 +236,6 @@ bool FirmwareFile::IsImageName(const QString &path)
     return path.endsWith(".vxf", Qt::CaseInsensitive);
 }
 
-bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image)
-{
-    if (!IsHexName(hexPath)) {
-        *image = QByteArray(layout.imageSize, char(0xFF));
-        return false;
-    }
-    QByteArray bytes;
-    if (ReadBytes(hexPath, bytes) != WholeFile::Reading::Read) {
-        *image = QByteArray(layout.imageSize, char(0xFF));
-        return false;
-    }
-    return ParseHexBytes(bytes, layout, image) == FirmwareProblem::None;
-}
-
 FirmwareProblem FirmwareFile::Read(const QString &path, const FirmwareLayout &layout,
                                    QByteArray *image, FirmwareVersion *version,
                                    WholeFile::Reading *found)
@@ -258,29 +244,6 @@ FirmwareProblem FirmwareFile::Read(const QString &path, const FirmwareLayout &la
     if (problem != FirmwareProblem::None)
         image->clear();
     return problem;
-}
-
-bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, QByteArray *image,
-                        FirmwareVersion *version)
-{
-    return Read(path, layout, image, version) == FirmwareProblem::None;
-}
-
-bool FirmwareFile::ReadImage(const QString &path, const FirmwareLayout &layout,
-                             FirmwareVersion *version)
-{
-    QByteArray bytes;
-    QByteArray image;
-    return ReadBytes(path, bytes) == WholeFile::Reading::Read &&
-           CheckImage(bytes, layout, &image, version) == FirmwareProblem::None;
-}
-
-FirmwareProblem FirmwareFile::Examine(const QString &path, const FirmwareLayout &layout,
-                                      WholeFile::Reading *found)
-{
-    QByteArray image;
-    FirmwareVersion version;
-    return Read(path, layout, &image, &version, found);
 }
 
 quint16 FirmwareFile::Checksum(const QByteArray &image, const FirmwareLayout &layout)

@@ -71,12 +71,6 @@ public:
     // Intel HEX (".hex") and firmware image (".vxf") names, in any case.
     static bool IsHexName(const QString &path);
     static bool IsImageName(const QString &path);
-    // Parses the ".hex" file at hexPath into image (resized to the layout and
-    // prefilled with 0xFF) and stores the checksum word; nothing is written. False
-    // for a name that is not a ".hex" one, an unreadable file, a record with a wrong
-    // checksum or a field that is not unsigned hexadecimal of its width, or a file
-    // that leaves the version block unwritten. Bytes outside the image are dropped.
-    static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image);
     // Reads the firmware file at path whole, whatever its name's case: Intel HEX parsed, a
     // ".vxf" image checked for its size and checksum word. When it is usable, image holds the
     // family's image and version its version block; otherwise image is emptied.
@@ -84,16 +78,6 @@ public:
     static FirmwareProblem Read(const QString &path, const FirmwareLayout &layout,
                                 QByteArray *image, FirmwareVersion *version,
                                 WholeFile::Reading *found = nullptr);
-    // Read, true when the file is usable.
-    static bool Load(const QString &path, const FirmwareLayout &layout, QByteArray *image,
-                     FirmwareVersion *version);
-    // Reads a ".vxf" image for upload: true, with its version, only when the file is
-    // exactly the layout's image size and its checksum word matches its bytes.
-    static bool ReadImage(const QString &path, const FirmwareLayout &layout,
-                          FirmwareVersion *version);
-    // Why the ".hex" or ".vxf" file at path cannot be used for the layout; None when it can.
-    static FirmwareProblem Examine(const QString &path, const FirmwareLayout &layout,
-                                   WholeFile::Reading *found = nullptr);
     // The two's complement of the sum of the bytes before the checksum word.
     static quint16 Checksum(const QByteArray &image, const FirmwareLayout &layout);
     static FirmwareVersion Version(const QByteArray &image, const FirmwareLayout &layout);

@@ -1,31 +1,27 @@
-// Fuzz target: a firmware file loaded for its version by every family, as Intel
-// HEX text and as a binary ".vxf" image, and checked as an image for upload.
+// Fuzz target: a firmware file read for upload by every family, as Intel HEX text and as a
+// binary ".vxf" image.
 #include "common/IntelHex.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "loggers/CTakLcd.h"
-#include "loggers/CTakLcdMu.h"
-#include "loggers/CTakMu.h"
-#include "loggers/CoTub.h"
+#include "loggers/FirmwareFile.h"
+#include "loggers/OTubImage.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 
 #include <QFile>
 
 namespace {
 
-template <typename Model> void Load(const QString &path)
-{
-    Model model(FuzzSupport::Get().app);
-    FirmwareVersion version;
-    model.LoadFirmwareFile(path, &version);
-    FirmwareFile::ReadImage(path, *FirmwareLayout::ForModel(Model::modelCode), &version);
-}
-
+// The firmware file read as the upgrade reads it, by the layout of each family's model code.
 void LoadEverywhere(const QString &path)
 {
-    Load<CTakLcd>(path);
-    Load<CTakLcdMu>(path);
-    Load<CTakMu>(path);
-    Load<CoTub>(path);
+    for (const quint16 modelCode : {TakLcdImage::modelCode, TakLcdMuImage::modelCode,
+                                    TakMuImage::modelCode, OTubImage::modelCode}) {
+        QByteArray image;
+        FirmwareVersion version;
+        FirmwareFile::Read(path, *FirmwareLayout::ForModel(modelCode), &image, &version);
+    }
 }
 
 // Intel HEX is converted in memory: nothing is written beside the file.

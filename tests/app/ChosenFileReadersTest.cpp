@@ -43,6 +43,15 @@ struct NamedReader
     ChosenReader read;
 };
 
+// The firmware file as the upgrade reads it.
+bool ReadFirmware(const QString &path, Reading *found)
+{
+    QByteArray image;
+    FirmwareVersion version;
+    return FirmwareFile::Read(path, FirmwareLayout::TakLcd, &image, &version, found) ==
+           FirmwareProblem::None;
+}
+
 } // namespace
 
 // Every reader of a file whose path the user, the preferences or a logger volume chose (the
@@ -103,21 +112,9 @@ class ChosenFileReadersTest : public QObject
                  model.NewFile();
                  return model.LoadConfigFile(path, "00000000");
              }},
-            {"firmware file", "firmware.hex",
-             [](const QString &path, Reading *found) {
-                 return FirmwareFile::Examine(path, FirmwareLayout::TakLcd, found) ==
-                        FirmwareProblem::None;
-             }},
-            {"firmware parsed", "firmware.hex",
-             [](const QString &path, Reading *) {
-                 QByteArray image;
-                 return FirmwareFile::ParseHex(path, FirmwareLayout::TakLcd, &image);
-             }},
-            {"firmware image", "firmware.vxf",
-             [](const QString &path, Reading *) {
-                 FirmwareVersion version;
-                 return FirmwareFile::ReadImage(path, FirmwareLayout::TakLcd, &version);
-             }},
+            {"firmware file", "firmware.hex", ReadFirmware},
+            {"firmware file, upper-case name", "FIRMWARE.HEX", ReadFirmware},
+            {"firmware image", "firmware.vxf", ReadFirmware},
             {"firmware sent", "firmware.vxf",
              [sound](const QString &path, Reading *) {
                  return FirmwareFile::UpgradeTak(sound, path);

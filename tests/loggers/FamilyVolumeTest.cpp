@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 
 #include "common/StartedState.h"
+#include "loggers/FirmwareFile.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 
@@ -61,11 +62,16 @@ private slots:
         LoggerRecord record;
         QVERIFY(CreateModel(record, modelCode, app.get()));
         VisitVxlModel(record, [&](auto &model) {
-            QVERIFY(model.ParseFirmware(good));
-            QCOMPARE(model.firmware, FirmwareImageBytes(modelCode, {2, 7, 'C'}));
-            QCOMPARE(model.firmware.size(), firmwareSize);
-            QVERIFY(!model.ParseFirmware(bad));
-            QVERIFY(model.firmware.isEmpty());
+            // The layout the firmware upgrade takes for the family's model code.
+            const FirmwareLayout &layout = *FirmwareLayout::ForModel(model.Description().modelCode);
+            QByteArray firmware;
+            FirmwareVersion version;
+            QCOMPARE(FirmwareFile::Read(good, layout, &firmware, &version), FirmwareProblem::None);
+            QCOMPARE(firmware, FirmwareImageBytes(modelCode, {2, 7, 'C'}));
+            QCOMPARE(firmware.size(), firmwareSize);
+            QCOMPARE(FirmwareFile::Read(bad, layout, &firmware, &version),
+                     FirmwareProblem::Checksum);
+            QVERIFY(firmware.isEmpty());
         });
     }
 };

@@ -118,23 +118,28 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString hex = WriteHex("FW_1_26.hex", text);
         QByteArray image;
-        QCOMPARE(FirmwareFile::ParseHex(hex, *layout, &image), ok);
+        FirmwareVersion version;
+        QCOMPARE(FirmwareFile::Read(hex, *layout, &image, &version) == FirmwareProblem::None, ok);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"FW_1_26.hex"});
         QCOMPARE(ReadWholeFile(hex), text);
-        if (!ok)
+        if (!ok) {
+            QVERIFY(image.isEmpty());
             return;
+        }
         QCOMPARE(image.size(), layout->imageSize);
         QCOMPARE(image.mid(offset, bytes.size()), bytes);
         const quint16 word = FirmwareFile::Checksum(image, *layout);
         QCOMPARE(FirmwareFile::Version(image, *layout).word, quint32(word));
+        QCOMPARE(version.word, quint32(word));
     }
 
     void checksumMakesImageSumZero()
     {
         QByteArray image;
-        QVERIFY(
-            FirmwareFile::ParseHex(WriteHex("A.hex", ":03000000010203F7\n:04FBFA00560110623E\n"),
-                                   FirmwareLayout::TakLcd, &image));
+        FirmwareVersion version;
+        QCOMPARE(FirmwareFile::Read(WriteHex("A.hex", ":03000000010203F7\n:04FBFA00560110623E\n"),
+                                    FirmwareLayout::TakLcd, &image, &version),
+                 FirmwareProblem::None);
         quint32 sum = 0;
         for (int i = 0; i < FirmwareLayout::TakLcd.checksumOffset; ++i)
             sum += quint8(image.at(i));
@@ -146,10 +151,13 @@ private slots:
     {
         const QString upper = WriteHex("FW.HEX", FirmwareHex(17, {1, 16, 'b'}));
         QByteArray image;
-        QVERIFY(FirmwareFile::ParseHex(upper, FirmwareLayout::TakLcd, &image));
+        FirmwareVersion version;
+        QCOMPARE(FirmwareFile::Read(upper, FirmwareLayout::TakLcd, &image, &version),
+                 FirmwareProblem::None);
         QCOMPARE(FirmwareFile::Version(image, FirmwareLayout::TakLcd).minor, 16u);
-        QVERIFY(!FirmwareFile::ParseHex(WriteHex("FW.txt", FirmwareHex(17, {1, 16, 'b'})),
-                                        FirmwareLayout::TakLcd, &image));
+        QCOMPARE(FirmwareFile::Read(WriteHex("FW.txt", FirmwareHex(17, {1, 16, 'b'})),
+                                    FirmwareLayout::TakLcd, &image, &version),
+                 FirmwareProblem::Name);
     }
 
     // Every file is read whole before it is taken, whatever its name's case; a refused one
@@ -201,13 +209,11 @@ private slots:
         const QString path = WriteHex(name, content);
         QByteArray image;
         FirmwareVersion version;
-        QVERIFY(FirmwareFile::Load(
-            WriteHex("previous.vxf", FirmwareImageBytes(quint16(model), {2, 30, 'c'})), layout,
-            &image, &version));
+        QCOMPARE(FirmwareFile::Read(
+                     WriteHex("previous.vxf", FirmwareImageBytes(quint16(model), {2, 30, 'c'})),
+                     layout, &image, &version),
+                 FirmwareProblem::None);
         QCOMPARE(FirmwareFile::Read(path, layout, &image, &version), problem);
-        QCOMPARE(FirmwareFile::Examine(path, layout), problem);
-        QCOMPARE(FirmwareFile::Load(path, layout, &image, &version),
-                 problem == FirmwareProblem::None);
         QCOMPARE(ReadWholeFile(path), content);
         if (problem != FirmwareProblem::None) {
             QVERIFY(image.isEmpty());

@@ -4,6 +4,7 @@
 #include "common/TestRegistry.h"
 
 #include "common/StartedState.h"
+#include "loggers/FirmwareFile.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerRecord.h"
@@ -282,16 +283,23 @@ private slots:
         FakeVolumes volumes;
         QTemporaryDir folder;
         const QString vxf = WriteFileIn(folder, "FW.vxf", FirmwareImageBytes(18, {1, 16, 'b'}));
-        CTakLcdMu mu(app.get());
+        // Each model's firmware as the upgrade reads it, by the layout of its model code.
+        const FirmwareLayout &muLayout = *FirmwareLayout::ForModel(CTakLcdMu::modelCode);
+        const FirmwareLayout &lcdLayout = *FirmwareLayout::ForModel(CTakLcd::modelCode);
+        QByteArray firmware;
         FirmwareVersion version;
-        QVERIFY(mu.LoadFirmwareFile(vxf, &version));
+        QCOMPARE(FirmwareFile::Read(vxf, muLayout, &firmware, &version), FirmwareProblem::None);
         QCOMPARE(version.major, 1u);
-        QVERIFY(!mu.LoadFirmwareFile(WriteFileIn(folder, "FW.bin", QByteArray(0x1F800, '\x01')),
-                                     &version));
+        QCOMPARE(FirmwareFile::Read(WriteFileIn(folder, "FW.bin", QByteArray(0x1F800, '\x01')),
+                                    muLayout, &firmware, &version),
+                 FirmwareProblem::Name);
+        QCOMPARE(FirmwareFile::Read(vxf, lcdLayout, &firmware, &version), FirmwareProblem::Model);
+        QVERIFY(firmware.isEmpty());
+        QCOMPARE(FirmwareFile::Read(WriteFileIn(folder, "bad.hex", ":0100000001FF\n"), lcdLayout,
+                                    &firmware, &version),
+                 FirmwareProblem::Checksum);
+
         CTakLcd lcd(app.get());
-        QVERIFY(!lcd.LoadFirmwareFile(vxf, &version));
-        QVERIFY(lcd.firmware.isEmpty());
-        QVERIFY(!lcd.LoadFirmwareFile(WriteFileIn(folder, "bad.hex", ":0100000001FF\n"), &version));
 
         lcd.dataFilePath = volumes.Plug("Pendra", "LOG.VXL", "data");
         QVERIFY(lcd.UpgradeFirmware(vxf));

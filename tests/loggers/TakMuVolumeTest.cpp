@@ -45,7 +45,19 @@ class TakMuVolumeTest : public QObject
     std::unique_ptr<FakeVolumes> volumes;
     LoggerRecord record;
 
+    // The firmware last read for the TakMu, as the upgrade reads it: emptied when refused.
+    QByteArray firmware;
+
     CTakMu &Model() { return *record.ModelAs<CTakMu>(); }
+
+    // Reads the firmware file at path by the TakMu's layout into image (the test's own firmware
+    // unless another is given); true when it can be used.
+    bool ReadFirmware(const QString &path, FirmwareVersion *version, QByteArray *image = nullptr)
+    {
+        const FirmwareLayout &layout = *FirmwareLayout::ForModel(CTakMu::modelCode);
+        return FirmwareFile::Read(path, layout, image != nullptr ? image : &firmware, version) ==
+               FirmwareProblem::None;
+    }
 
 private slots:
     void init()
@@ -54,6 +66,7 @@ private slots:
         volumes = std::make_unique<FakeVolumes>();
         record = LoggerRecord();
         CreateModel(record, 16, app.get());
+        firmware.clear();
     }
     void cleanup()
     {
@@ -256,27 +269,26 @@ private slots:
         QVERIFY(WriteText(hex, HexRecord(0, "\x01\x02\x03") + HexRecord(0xFBF8, versionRecord) +
                                    ":00000001FF\n"));
         FirmwareVersion version;
-        QVERIFY(Model().LoadFirmwareFile(hex, &version));
-        QCOMPARE(Model().firmware.size(), 0xFC00);
-        QCOMPARE(Model().firmware.left(4), QByteArray("\x01\x02\x03\xFF"));
+        QVERIFY(ReadFirmware(hex, &version));
+        QCOMPARE(firmware.size(), 0xFC00);
+        QCOMPARE(firmware.left(4), QByteArray("\x01\x02\x03\xFF"));
         QCOMPARE(version.prefix, quint32('V'));
         QCOMPARE(version.major, 1u);
         QCOMPARE(version.minor, 26u);
         QCOMPARE(version.letter, QChar('B'));
         QCOMPARE(QDir(folder.filePath("fw.hex.d")).entryList(QDir::Files),
                  QStringList{"FW_1_26.HEX"});
-        QCOMPARE(FirmwareFile::Checksum(Model().firmware, FirmwareLayout::TakMu),
-                 quint16(version.word));
+        QCOMPARE(FirmwareFile::Checksum(firmware, FirmwareLayout::TakMu), quint16(version.word));
 
         const QString vxf = folder.filePath("fw.hex.d/FW_1_26.vxf");
         QFile image(vxf);
-        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(Model().firmware) == 0xFC00);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(firmware) == 0xFC00);
         image.close();
 
-        CTakMu other(app.get());
+        QByteArray otherFirmware;
         FirmwareVersion fromVxf;
-        QVERIFY(other.LoadFirmwareFile(vxf, &fromVxf));
-        QCOMPARE(other.firmware, Model().firmware);
+        QVERIFY(ReadFirmware(vxf, &fromVxf, &otherFirmware));
+        QCOMPARE(otherFirmware, firmware);
         QCOMPARE(fromVxf.word, version.word);
     }
 
@@ -286,8 +298,8 @@ private slots:
         FirmwareVersion version;
         const QString badHex = folder.filePath("bad.hex");
         QVERIFY(WriteText(badHex, HexRecord(0, "\x01\x02", 1)));
-        QVERIFY(!Model().LoadFirmwareFile(badHex, &version));
-        QVERIFY(!Model().LoadFirmwareFile(folder.filePath("image.bin"), &version));
+        QVERIFY(!ReadFirmware(badHex, &version));
+        QVERIFY(!ReadFirmware(folder.filePath("image.bin"), &version));
 
         QByteArray corrupted(0xFC00, '\xFF');
         corrupted[0xFBFE] = char(0x12);
@@ -296,19 +308,19 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(corrupted);
         file.close();
-        QVERIFY(!Model().LoadFirmwareFile(vxf, &version));
-        QVERIFY(!Model().LoadFirmwareFile(folder.filePath("missing.vxf"), &version));
+        QVERIFY(!ReadFirmware(vxf, &version));
+        QVERIFY(!ReadFirmware(folder.filePath("missing.vxf"), &version));
 
         const QString emptyHex = folder.filePath("empty.hex");
         QVERIFY(WriteText(emptyHex, ":00000001FF\n"));
-        QVERIFY(!Model().LoadFirmwareFile(emptyHex, &version));
-        QVERIFY(!Model().LoadFirmwareFile(folder.filePath("image.bin"), &version));
+        QVERIFY(!ReadFirmware(emptyHex, &version));
+        QVERIFY(!ReadFirmware(folder.filePath("image.bin"), &version));
         const QString goodHex = folder.filePath("good.hex");
         QVERIFY(WriteText(goodHex, QString::fromLatin1(FirmwareHex(16, {1, 26, 'B'}))));
-        QVERIFY(Model().LoadFirmwareFile(goodHex, &version));
+        QVERIFY(ReadFirmware(goodHex, &version));
         QCOMPARE(version.minor, 26u);
-        QVERIFY(!Model().LoadFirmwareFile(folder.filePath("image.bin"), &version));
-        QVERIFY(Model().firmware.isEmpty());
+        QVERIFY(!ReadFirmware(folder.filePath("image.bin"), &version));
+        QVERIFY(firmware.isEmpty());
     }
 };
 
