@@ -118,6 +118,7 @@ bool ConfigTab::Fill(LoggerRecord &record)
         return true;
     }
     passwordMatches = ui->m_lineEditConfPassword->text() == record.password;
+    ReadDescription(record);
     return VisitConfigUi(record, shownValues,
                          [&](auto &form, auto &) { form.ConfigToUi(Form(), &record); });
 }
@@ -141,9 +142,16 @@ void ConfigTab::ShowFrame()
 
 void ConfigTab::ShowRecord(LoggerRecord *record)
 {
+    const bool another = record == nullptr || RecordKey::Of(*record) != formRecord;
+    // What was typed stays with the record it was typed for: the record shown before, told once
+    // the tab shows the one handed; the same record shown again, whatever else wrote it meanwhile,
+    // told when the tab keeps its edits.
+    bool typedKept = false;
+    if (!settingFields && another)
+        typedKept = StoreTypedEdits();
+    else if (!settingFields)
+        Store();
     const RecordKey before = formRecord;
-    const bool another = record == nullptr || RecordKey::Of(*record) != before;
-    const bool typedKept = another && !settingFields && StoreTypedEdits();
     if (another)
         editsUntold = false;
     ShowFrame();
@@ -226,10 +234,23 @@ bool ConfigTab::StoreTypedEdits()
     Store();
     if (!editsUntold)
         return false;
-    // The record's names follow its image as the form fills them, before anyone hears of it.
+    // The record's serial and names follow its image as the form fills them, before anyone
+    // hears of it.
+    FollowSerial(*record);
     const QScopedValueRollback<bool> filling(settingFields, true);
     Fill(*record);
     return true;
+}
+
+void ConfigTab::FollowSerial(LoggerRecord &record)
+{
+    const LoggerFamily *family = FamilyOf(&record);
+    const QByteArray *image = ModelImage(record);
+    if (family == nullptr || image == nullptr || family->FileSerial(*image) == record.serial)
+        return;
+    const RecordKey before = RecordKey::Of(record);
+    record.serial = family->FileSerial(*image);
+    Rekeyed(before, record);
 }
 
 void ConfigTab::DropTypedEdits(const LoggerRecord &record)
@@ -501,7 +522,8 @@ void ConfigTab::DeviceSerialFinished()
     const QString text = ui->m_lineEditConfDeviceSerial->text();
     ImageBytes::SetText(*image, family->serial.offset, family->serial.width, text);
     // The record is known by its serial as its family reads it back: the tab, the current record
-    // and the selection follow it under the new one.
+    // and the selection follow it under the new one (its row is labelled again even when the
+    // serial is unchanged).
     const RecordKey before = RecordKey::Of(*record);
     record->serial = family->FileSerial(*image);
     Rekeyed(before, *record);

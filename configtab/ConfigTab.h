@@ -139,6 +139,8 @@ private:
     void TellIfEdited();
     // FitStopToMemory, its news told by the caller (an interval being typed stores it).
     void FitStop();
+    // The record known by the serial its image holds now, when that changed (Rekeyed).
+    void FollowSerial(LoggerRecord &record);
     // The groups usable while loggers are listed, the options the preferences offer.
     void ShowFrame();
     // The password edit as record, about to be shown, wants it (null: no record is shown): the

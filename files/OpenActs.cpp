@@ -265,8 +265,9 @@ void OpenActs::CloseCurrentFile()
 {
     if (mainApp->CurrentRecord() == nullptr || !rightsGate.Permits(Right::Open))
         return;
-    mainApp->RemoveRecord(mainApp->CurrentIndex());
+    // The record closed leaves the selection to the one made current after it, alone.
     mainApp->choice.SelectCurrentAlone();
+    mainApp->RemoveRecord(mainApp->CurrentIndex());
 }
 
 void OpenActs::CloseAllFiles()

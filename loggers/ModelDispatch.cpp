@@ -110,12 +110,22 @@ bool HoldsWrittenImage(QByteArray image, QByteArray written, const QVector<Image
     return image == written;
 }
 
-std::optional<bool> CloudCalibrationOffered(LoggerRecord &record)
+bool CloudCalibrationOffered(LoggerRecord &record)
 {
     const LoggerFamily *family = FamilyOf(record.modelCode);
     const QByteArray *image = ModelImage(record);
     if (family == nullptr || family->cloudCalibration.offset < 0 || image == nullptr)
-        return std::nullopt;
+        return false;
     const ImageMark &mark = family->cloudCalibration;
     return ImageBytes::U16(*image, mark.offset) == mark.value;
+}
+
+void ReadDescription(LoggerRecord &record)
+{
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    const QByteArray *image = ModelImage(record);
+    if (family == nullptr || image == nullptr)
+        return;
+    const TextField &field = family->description;
+    record.description = ImageBytes::Text(*image, field.offset, field.width, field.encoding);
 }

@@ -59,9 +59,12 @@ inline QByteArray *ModelImage(LoggerRecord &record)
     return image;
 }
 
-// Whether the record's family marks a calibration offered from the cloud, and whether its image
-// holds the mark; none for a record of a family that marks none or of no family.
-std::optional<bool> CloudCalibrationOffered(LoggerRecord &record);
+// The record's description as its image holds it now; nothing for a record of no family.
+void ReadDescription(LoggerRecord &record);
+
+// Whether the record's image holds its family's mark of a calibration offered from the cloud;
+// false for a record of a family that marks none or of no family.
+bool CloudCalibrationOffered(LoggerRecord &record);
 
 // The Tor family (code 32) has its own operations: use record.ModelAs<CTor>().
 

@@ -127,15 +127,12 @@ void MainWindow::HandTabsCurrentRecord()
     flagUpdating = wasUpdating;
 }
 
-// Program Logger while the password typed is the record's; the calibration acts as the record's
-// family marks them (a family that marks none leaves them as they are).
+// Program Logger while the password typed is the record's; the calibration acts while the
+// record's image holds its family's mark of a calibration offered from the cloud.
 void MainWindow::ShowLoggerMenu(LoggerRecord *record)
 {
     ui->m_actionProgramLogger->setEnabled(configTab->PasswordMatches());
-    const std::optional<bool> cloud =
-        record != nullptr ? CloudCalibrationOffered(*record) : std::optional<bool>(false);
-    if (!cloud)
-        return;
-    ui->m_actionGetCalibrationFromCloud->setVisible(*cloud);
-    ui->m_actionOpenCalibrationFile->setVisible(*cloud);
+    const bool cloud = record != nullptr && CloudCalibrationOffered(*record);
+    ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
+    ui->m_actionOpenCalibrationFile->setVisible(cloud);
 }

@@ -140,8 +140,16 @@ void GraphTab::DrawNewPlot(bool rescale)
 void GraphTab::PlotSelected(bool rescale)
 {
     const QList<int> selection = state.SelectedIndexes();
-    if (selection.isEmpty())
+    if (selection.isEmpty()) {
+        // Nothing chosen: no logger's curves stay on the graph.
+        if (plot != nullptr) {
+            ClearPlot(rescale);
+            delete plot;
+            plot = nullptr;
+        }
+        statistics.FillStatistics(ui->m_tableWidgetMultiStat, selection);
         return;
+    }
     if (plot && state.loggers.at(selection.first()).recordCount != 0)
         ClearPlot(rescale);
     DrawNewPlot(rescale);

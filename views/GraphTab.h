@@ -69,7 +69,7 @@ public:
     // The sample of record under the pointer's last place on the graph.
     int SampleAtPointer(LoggerRecord *record) const;
 
-    // The graph of the selection drawn anew.
+    // The graph of the selection drawn anew; none while nothing is selected.
     void PlotSelected(bool rescale);
     // The visible window of record while the graph draws it.
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;

@@ -130,13 +130,14 @@ void ReassessmentGroup::ShowCurrentWindow()
     widgets.startBox->setChecked(window.enabled && window.start != 0);
     widgets.stopBox->setChecked(window.enabled && window.stop != 0);
     FollowBoxes();
-    if (!window.enabled)
-        return;
-    // Times shown, not edited: the edits' slots do not hear them.
+    // Times shown, not edited: the edits' slots do not hear them. Without a window they show
+    // the record's first and last samples.
     const QSignalBlocker startBlocker(widgets.startEdit);
     const QSignalBlocker stopBlocker(widgets.stopEdit);
-    widgets.startEdit->setDateTime(LocalTime::Figures(SampleTime(*record, window.start)));
-    widgets.stopEdit->setDateTime(LocalTime::Figures(SampleTime(*record, window.stop)));
+    const int start = window.enabled ? window.start : 0;
+    const int stop = window.enabled ? window.stop : LastSampleIndex(*record);
+    widgets.startEdit->setDateTime(LocalTime::Figures(SampleTime(*record, start)));
+    widgets.stopEdit->setDateTime(LocalTime::Figures(SampleTime(*record, stop)));
 }
 
 void ReassessmentGroup::WalkSelection(const std::function<bool(LoggerRecord &)> &step)

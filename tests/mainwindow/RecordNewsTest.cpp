@@ -131,26 +131,34 @@ private slots:
         QCOMPARE(ShownValue(table, "Device Name:"), QString("Other room"));
     }
 
-    // A record closed leaves the device tree's rows and the Data tab shown at once.
+    // A record closed out of a selection of two leaves the device tree's rows and the Data tab
+    // shown at once, the one left current and alone selected.
     void listNewsReachesTheDeviceTree()
     {
         PluggedLogger logger("TakLcd", ReadyLoggerFile(17, "LS000001"));
         CMainApp &app = *PartsOf(logger.window).mainApp;
-        OpenRecord(logger, 17, "LS000002", "second.vxl");
-        app.choice.SelectCurrentAlone();
+        const RecordKey opened = OpenRecord(logger, 17, "LS000002", "second.vxl");
+        // Both selected, the file opened current: it closes out of the selection.
+        app.choice.Select({RecordKey::Of(app.loggers.first()), opened});
+        app.choice.MakeCurrent(opened);
         logger.window.RefreshUi();
         logger.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
         ClickWindowTab(logger.ui, DataPageOf(logger.ui));
-        QCOMPARE(ShownValue(*DataTableOf(logger.ui), "Serial Number:"), QString("LS000002"));
+        const QTableWidget &table = *DataTableOf(logger.ui);
+        const int columns = table.columnCount();
         QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
         QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->selectedItems().size(), 2);
 
         logger.ui->m_actionCloseCurrentFile->trigger();
         QCOMPARE(app.loggers.size(), 1);
         QCOMPARE(tree->topLevelItemCount(), 1);
         QCOMPARE(tree->topLevelItem(0)->text(1), QString("LS000001"));
-        QCOMPARE(ShownValue(*DataTableOf(logger.ui), "Serial Number:"), QString("LS000001"));
+        QCOMPARE(app.choice.Selected(), QList<RecordKey>{app.choice.Current()});
+        QCOMPARE(tree->selectedItems().size(), 1);
+        QCOMPARE(ShownValue(table, "Serial Number:"), QString("LS000001"));
+        QVERIFY(table.columnCount() < columns);
     }
 
     // Each view hears the news of what it shows, whichever tab is shown: the graph draws the
@@ -233,6 +241,43 @@ private slots:
         QCOMPARE(startBox->isChecked(), windowShown);
         ClickWindowTab(logger.ui, DataPageOf(logger.ui));
         QCOMPARE(ShownValue(*DataTableOf(logger.ui), "Device Name:") == "Cold room", filled);
+    }
+
+    // What the user typed and did not finish stays in the form and goes into its own record
+    // whatever else tells news of that record, and a serial typed renames its record when the
+    // tab keeps its edits (a second logger plugged).
+    void typedEditsStayWithTheirRecord()
+    {
+        PluggedLogger logger("TakLcd", ReadyLoggerFile(17, "LS000001"));
+        CMainApp &app = *PartsOf(logger.window).mainApp;
+        const RecordKey shown = app.choice.Current();
+        // The identity is editable in the maintenance mode.
+        app.settings.userMaintenance = 1;
+        logger.window.RefreshUi();
+        logger.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
+        Ui_ConfigForm *form = ConfigOf(logger.ui);
+        form->m_lineEditConfDeviceDescription->setFocus();
+        QTest::keyClick(form->m_lineEditConfDeviceDescription, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->m_lineEditConfDeviceDescription, "Dock four");
+        form->m_lineEditConfDeviceSerial->setFocus();
+        QTest::keyClick(form->m_lineEditConfDeviceSerial, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->m_lineEditConfDeviceSerial, "LS000077");
+
+        // Another writer of the shown record, and the settings.
+        app.news.TellEdited(shown);
+        app.news.TellSettingsEdited();
+        QCOMPARE(form->m_lineEditConfDeviceDescription->text(), QString("Dock four"));
+        QCOMPARE(form->m_lineEditConfDeviceSerial->text(), QString("LS000077"));
+
+        logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "1M000002")));
+        app.Timer1Sec();
+        QCOMPARE(app.loggers.size(), 2);
+        const LoggerRecord &typedFor = app.loggers.first();
+        QCOMPARE(typedFor.serial, QString("LS000077"));
+        QCOMPARE(typedFor.description, QString("Dock four"));
+        QVERIFY(app.FindRecord(shown) == nullptr);
+        QVERIFY(app.FindRecord(RecordKey::Of(typedFor)) == &typedFor);
     }
 
     // Each writer tells what it wrote once it has written it: the record it edited (by its
