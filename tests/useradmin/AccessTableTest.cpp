@@ -8,6 +8,7 @@
 #include "common/LoggerFiles.h"
 #include "common/PseudoLanguage.h"
 #include "common/ServerTestSupport.h"
+#include "common/SharedWindow.h"
 #include "common/TabPages.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -130,14 +131,7 @@ struct Desk
     Desk(TestHttpServer &server, State state) : state(state)
     {
         RemoveUserFolder();
-        TestSupport::ClearSettingsStore();
-        TestSupport::StoreSetting("appVersion", "1.20.10");
-        TestSupport::StoreSetting("serverUrl", server.BaseUrl());
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-        TestSupport::StoreSetting("HomePath", home.path());
-        TestSupport::StoreSetting("automtion", 0);
-        TestSupport::StoreSetting("modeTemplateEnable", 1);
-        TestSupport::StoreSetting("modeUAEnable", state == Off ? 0 : 1);
+        StoreSettings(server);
         QList<UserRecord> users;
         for (const Account &account : kAccounts)
             users << Stored(account, QString::number(users.size()));
@@ -152,9 +146,75 @@ struct Desk
         app->timer1Sec->stop();
         PartsOf(*window).production->timer->stop();
         window->show();
+        start = app->settings;
+        startTabs = Tabs();
+        startTab = ui->m_tabWidget->currentWidget();
+        PlugLogger(server);
+    }
+
+    void StoreSettings(TestHttpServer &server)
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("serverUrl", server.BaseUrl());
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        TestSupport::StoreSetting("HomePath", home.path());
+        TestSupport::StoreSetting("automtion", 0);
+        TestSupport::StoreSetting("modeTemplateEnable", 1);
+        TestSupport::StoreSetting("modeUAEnable", state == Off ? 0 : 1);
+    }
+
+    void PlugLogger(TestHttpServer &server)
+    {
         volumes.Plug("TakLcdMu", "LOG.VXL", PluggedLogger());
         QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
         server.targets.clear();
+    }
+
+    QList<QWidget *> Tabs() const
+    {
+        QList<QWidget *> tabs;
+        for (int i = 0; i < ui->m_tabWidget->count(); ++i)
+            tabs << ui->m_tabWidget->widget(i);
+        return tabs;
+    }
+
+    // Whether the window is still as it was started but for what StartRow sets back: not closed
+    // (a restore closes it), the same users, no template edited, no reassessment entered.
+    bool Reusable() const
+    {
+        return window->isVisible() &&
+               PartsOf(*window).userAdmin->users.size() == kAccounts.size() &&
+               !TemplateOf(ui)->m_checkBoxTemplateButtonAdmin->isChecked() &&
+               !ui->m_actionReassessment->isChecked();
+    }
+
+    // Sets the window back for the next row of its state, as started: the logger unplugged and its
+    // record gone, the settings and the settings store as started, the administrator logged in
+    // again where nobody is, no template button chosen, the tabs as they were, the output folder
+    // and the row's files emptied; then the logger plugged afresh. The audit trail only grows.
+    void StartRow(TestHttpServer &server)
+    {
+        volumes.Unplug("TakLcdMu");
+        app->Timer1Sec();
+        window->Timer();
+        StartRowIn(*app, start);
+        StoreSettings(server);
+        // The administrator is the first user.
+        if (state == Nobody)
+            PartsOf(*window).userAdmin->SetCurrentUser(0);
+        app->currentTemplateButton = -1;
+        PartsOf(*window).templateTab->UpdateTemplateButtons(-1);
+        for (QWidget *tab : Tabs())
+            if (!startTabs.contains(tab))
+                ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(tab));
+        ui->m_tabWidget->setCurrentWidget(startTab);
+        for (QTemporaryDir *folder : {&home, &files}) {
+            QDir(folder->path()).removeRecursively();
+            QDir().mkpath(folder->path());
+        }
+        dialogOpened = false;
+        PlugLogger(server);
     }
 
     static UserRecord Stored(const Account &account, const QString &employee)
@@ -185,6 +245,9 @@ struct Desk
         ui->m_tabWidget->setCurrentWidget(tab);
     }
     State state;
+    SettingsRecord start;
+    QList<QWidget *> startTabs;
+    QWidget *startTab = nullptr;
     bool dialogOpened = false;
     QByteArray imageRead;
     QMap<QString, QByteArray> volumeRead;
@@ -567,10 +630,39 @@ class AccessTableTest : public QObject
     Q_OBJECT
 
     TestHttpServer server;
+    // The window the rows of one state share, while it can be set back to its start.
+    std::unique_ptr<Desk> shared;
+
+    Desk &DeskOfRow(State state)
+    {
+        if (shared && shared->state == state && shared->Reusable()) {
+            shared->StartRow(server);
+        } else {
+            shared.reset();
+            shared = std::make_unique<Desk>(server, state);
+        }
+        return *shared;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(server.Start()); }
-    void cleanupTestCase() { TestSupport::ClearSettingsStore(); }
+    // Only the access table's rows share a window.
+    void init()
+    {
+        if (qstrcmp(QTest::currentTestFunction(), "everyRouteInEveryState") != 0)
+            shared.reset();
+    }
+    // A row that failed leaves its window to no other.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            shared.reset();
+    }
+    void cleanupTestCase()
+    {
+        shared.reset();
+        TestSupport::ClearSettingsStore();
+    }
 
     void everyRouteInEveryState_data()
     {
@@ -601,8 +693,9 @@ private slots:
             {"File > Backup", {true, false, false, false, true}},
             {"File > Restore", {true, false, false, false, true}},
         };
-        for (const auto &row : table)
-            for (int state = Off; state <= Administrator; ++state) {
+        // State by state: the rows of a state share a window.
+        for (int state = Off; state <= Administrator; ++state)
+            for (const auto &row : table) {
                 // Without user administration the users tab, Backup and Restore are not there.
                 if (state == Off && (row.first.startsWith("Users") ||
                                      row.first.endsWith("Backup") || row.first.endsWith("Restore")))
@@ -617,7 +710,8 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, allowed);
         const Route &taken = Routes(server)[route];
-        Desk desk(server, State(state));
+        Desk &desk = DeskOfRow(State(state));
+        const int auditBefore = AuditTexts(PartsOf(*desk.window).userAdmin).size();
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
         taken.prepare(desk, answers);
@@ -628,7 +722,8 @@ private slots:
         taken.take(desk);
 
         const bool loggedIn = state >= Viewer;
-        const QStringList audit = AuditTexts(PartsOf(*desk.window).userAdmin);
+        // The row's own lines: the rows before it in its window wrote theirs to the same trail.
+        const QStringList audit = AuditTexts(PartsOf(*desk.window).userAdmin).mid(auditBefore);
         if (allowed) {
             QVERIFY(offered);
             QVERIFY(taken.took(desk));
