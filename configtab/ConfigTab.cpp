@@ -14,6 +14,7 @@
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
 
+#include <QMetaProperty>
 #include <QScopedValueRollback>
 
 namespace {
@@ -143,14 +144,12 @@ void ConfigTab::ShowFrame()
 void ConfigTab::ShowRecord(LoggerRecord *record)
 {
     const bool another = record == nullptr || RecordKey::Of(*record) != formRecord;
-    // What was typed stays with the record it was typed for: the record shown before, told once
-    // the tab shows the one handed; the same record shown again, whatever else wrote it meanwhile,
-    // told when the tab keeps its edits.
-    bool typedKept = false;
-    if (!settingFields && another)
-        typedKept = StoreTypedEdits();
-    else if (!settingFields)
-        Store();
+    // What was typed stays with the record it was typed for: it goes into the record shown
+    // before, told once the tab shows the one handed; shown again, whatever else wrote the record
+    // meanwhile, the same record keeps in the form what was typed and not yet stored.
+    const bool typedKept = !settingFields && another && StoreTypedEdits();
+    const QHash<QWidget *, QVariant> typed =
+        another ? QHash<QWidget *, QVariant>() : shownValues.Edits();
     const RecordKey before = formRecord;
     if (another)
         editsUntold = false;
@@ -158,6 +157,8 @@ void ConfigTab::ShowRecord(LoggerRecord *record)
     ShowPasswordOf(record);
     if (record == nullptr || !Fill(*record))
         Clear();
+    for (auto edit = typed.cbegin(); edit != typed.cend(); ++edit)
+        edit.key()->metaObject()->userProperty().write(edit.key(), edit.value());
     // Told once the tab shows the record handed: whoever shows the one before shows it afresh.
     if (typedKept)
         mainApp->news.TellEdited(before);

@@ -35,4 +35,16 @@ bool ShownValues::Changed(const QWidget *widget) const
     return value == values.cend() || widget->metaObject()->userProperty().read(widget) != *value;
 }
 
+QHash<QWidget *, QVariant> ShownValues::Edits() const
+{
+    QHash<QWidget *, QVariant> edits;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        auto *widget = const_cast<QWidget *>(value.key());
+        const QVariant now = widget->metaObject()->userProperty().read(widget);
+        if (now != value.value())
+            edits.insert(widget, now);
+    }
+    return edits;
+}
+
 } // namespace ConfigPage

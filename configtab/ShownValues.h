@@ -30,6 +30,8 @@ public:
     void Take(const QWidget *widget);
     // True when the widget holds another value than when taken, or when nothing was taken.
     bool Changed(const QWidget *widget) const;
+    // The widgets that hold another value than when taken, with the values they hold now.
+    QHash<QWidget *, QVariant> Edits() const;
 
 private:
     RecordKey record;

@@ -45,8 +45,6 @@ LoggerRecord &AddCurrentLogger(CMainApp &app, quint16 model)
     record.startTime = QDateTime(QDate(2020, 5, 19), QTime(14, 0));
     record.channelValues << QList<double>{5.25, 6.5};
     app.loggers << record;
-    app.MakeCurrent(app.loggers.size() - 1);
-    app.SelectIndexes({app.CurrentIndex()});
     LoggerRecord &added = app.loggers.last();
     VisitVxlModel(added, [](auto &logger) {
         QByteArray &image = logger.image;
@@ -55,7 +53,12 @@ LoggerRecord &AddCurrentLogger(CMainApp &app, quint16 model)
         ImageBytes::SetU16(image, 64, 2);
         ImageBytes::SetU16(image, 4, 3);
         ImageBytes::SetText(image, 181, 17, "LS9A0042");
+        // The description at 198, where a TakLcd's image holds it.
+        ImageBytes::SetText(image, 198, 33, "Fridge 4");
     });
+    // Listed whole before the window is handed it.
+    app.MakeCurrent(app.loggers.size() - 1);
+    app.SelectIndexes({app.CurrentIndex()});
     return added;
 }
 

@@ -248,6 +248,8 @@ private slots:
         spin->setValue(value);
         PartsOf(*window).configTab->Store();
         QCOMPARE(int(ImageBytes::I16(ImageOf(record), offset)), stored);
+        // The form filled afresh from the record, what was typed dropped, shows it back.
+        PartsOf(*window).configTab->DropTypedEdits(record);
         spin->setValue(0);
         window->RefreshUi();
         QCOMPARE(spin->value(), value);
