@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/LanguageSetting.h"
 #include "app/PreferenceDefaults.h"
+#include "app/PreferenceZone.h"
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
@@ -109,17 +110,12 @@ CSettings::CSettings(AppState &state, PreferencesGraph *plot, SettingsRecord *se
     ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabCalibration));
     ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabAdmin));
 
-    QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
-    // A zone the list knows by another name (the computer's "Etc/UTC", an older name) is listed
-    // too, so that the stored zone stays the one shown.
     const QByteArray storedZone = settings->timeZone.toLatin1();
-    if (!zones.contains(storedZone) && QTimeZone(storedZone).isValid())
-        zones.insert(std::lower_bound(zones.begin(), zones.end(), storedZone), storedZone);
+    const QList<QByteArray> zones = PreferenceZone::Listed(storedZone);
     for (const QByteArray &id : zones)
         ui->m_comboBoxTimeZone->addItem(QString::fromLatin1(id));
-    const int stored = zones.indexOf(storedZone);
-    if (stored >= 0)
-        ui->m_comboBoxTimeZone->setCurrentIndex(stored);
+    ui->m_comboBoxTimeZone->setCurrentIndex(
+        zones.indexOf(PreferenceZone::Shown(zones, storedZone)));
     ui->m_comboBoxStartButtonDelay->clear();
     for (int seconds = 0; seconds <= kMaxStartButtonDelay; ++seconds)
         ui->m_comboBoxStartButtonDelay->addItem(QString::number(seconds));
@@ -380,8 +376,7 @@ void CSettings::ShowTimeZone()
         return;
     const QDateTime now = LocalNow();
     ShowZoneTime();
-    settings->timeZone = QString::fromLatin1(zone.id());
-    settings->GMT = PackGmt(zone, now);
+    PreferenceZone::Take(*settings, zone, now);
     const QString daylight = zone.isDaylightTime(now) ? tr("Daylight time") : QString();
     ui->m_labelTimeZoneDescription->setText(
         tr("Location:") + QString(" %1 %2 %3 %4")
@@ -394,16 +389,6 @@ void CSettings::ShowZoneTime()
     const QDateTime zoneTime = LocalNow().toUTC().toTimeZone(zone);
     ui->m_labelTimeZoneCurrentTime->setText(tr("Current Time at specified location: ") +
                                             zoneTime.toString(kTimeFormat));
-}
-
-int CSettings::PackGmt(const QTimeZone &zone, const QDateTime &instant)
-{
-    const int standard = zone.standardTimeOffset(instant);
-    const int seconds = std::abs(standard);
-    int gmt = (seconds / 3600) << Gmt::kHoursShift | ((seconds % 3600) / 900 & Gmt::QuarterHours);
-    Gmt::Set(gmt, Gmt::Negative, standard < 0);
-    Gmt::Set(gmt, Gmt::Daylight, zone.hasDaylightTime() && zone.isDaylightTime(instant));
-    return gmt;
 }
 
 QString CSettings::GmtText(int gmt)

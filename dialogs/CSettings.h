@@ -42,9 +42,6 @@ public:
     void SetTheme(int theme);
     static QString ColorText(const QColor &color);
 
-    // The packed offset of zone at instant: bits 0-1 quarter hours, bit 2 west of UTC, bit 3
-    // daylight-saving time in force, bits 4 and up whole hours of the standard offset.
-    static int PackGmt(const QTimeZone &zone, const QDateTime &instant);
     // "+1:00", "-3:30", followed by " Daylight" when bit 3 is set.
     static QString GmtText(int gmt);
 

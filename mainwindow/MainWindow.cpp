@@ -3,8 +3,8 @@
 #include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/PreferenceDefaults.h"
+#include "app/PreferenceZone.h"
 #include "configtab/ConfigTab.h"
-#include "dialogs/CSettings.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/WholeLabels.h"
 #include "dialogs/WindowFit.h"
@@ -164,8 +164,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     timer1s->start(kTimer1sInterval);
 
     if (PreferenceDefaults::ApplyAtStart(&mainApp->settings)) {
-        // The time zone and its packed offset come from the preferences' zone list.
-        CSettings zoneOnly(*mainApp, graphTab, &mainApp->settings, RecordKey());
+        PreferenceZone::TakeShown(mainApp->settings);
         CFile::SaveSettings(&mainApp->settings);
     }
 

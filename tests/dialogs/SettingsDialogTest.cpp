@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/CFile.h"
 #include "app/PreferenceDefaults.h"
+#include "app/PreferenceZone.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/CSettings.h"
 
@@ -365,7 +366,7 @@ private slots:
         QFETCH(QString, text);
         const QTimeZone timeZone(zone);
         QVERIFY(timeZone.isValid());
-        QCOMPARE(CSettings::PackGmt(timeZone, instant), gmt);
+        QCOMPARE(PreferenceZone::PackGmt(timeZone, instant), gmt);
         QCOMPARE(CSettings::GmtText(gmt), text);
     }
 
