@@ -2,6 +2,7 @@
 
 #include "app/SettingsRecord.h"
 #include "configtab/ConfigPage.h"
+#include "dialogs/StyleSheet.h"
 #include "platform/LocalTime.h"
 #include "ui_ConfigForm.h"
 
@@ -96,7 +97,7 @@ void ConfigFormLook::ShowStartStopArrow(Ui_ConfigForm *ui)
     const bool stopAtTime = ui->m_checkBoxConfStopTime->isChecked();
     const bool stopDelay = ui->m_checkBoxConfStopDelay->isChecked();
     if (!atTime && !delayed)
-        arrow->setStyleSheet(QString());
+        ShowStyleSheet(arrow, QString());
     QString start;
     if (atTime)
         start += 'H';
@@ -106,7 +107,8 @@ void ConfigFormLook::ShowStartStopArrow(Ui_ConfigForm *ui)
         start += 'T';
     if (start.isEmpty() || stopAtTime == stopDelay)
         return;
-    arrow->setStyleSheet(
+    ShowStyleSheet(
+        arrow,
         QString("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start, stopAtTime ? "H" : "M"));
 }
 

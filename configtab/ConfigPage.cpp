@@ -4,6 +4,7 @@
 #include "app/LanguageSetting.h"
 #include "app/SettingsRecord.h"
 #include "configtab/FieldTextValidator.h"
+#include "dialogs/StyleSheet.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
@@ -443,7 +444,7 @@ void ShowMemory(Ui_ConfigForm *ui, const QByteArray &image, bool leadingBlank, b
 void ShowBattery(Ui_ConfigForm *ui, quint16 level, const BatteryScale &scale, bool tripLeft)
 {
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(level, scale));
+    ShowStyleSheet(ui->m_labelBatt, BatteryStyle(level, scale));
     QPushButton *button = ui->m_pushButtonConfigureLogger;
     button->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
                        ui->m_checkBoxConfStartDelay->isChecked() ||

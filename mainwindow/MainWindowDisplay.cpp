@@ -4,6 +4,7 @@
 #include "configtab/ConfigPage.h"
 #include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/StyleSheet.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
@@ -84,7 +85,7 @@ void MainWindow::RefreshUi()
     HandTabsCurrentRecord();
     // What the bar told of a logger goes when the window shows none.
     if (configTab->ShownRecord() == nullptr) {
-        progressBar->setStyleSheet(QString());
+        ShowStyleSheet(progressBar, QString());
         progressBar->setValue(0);
         progressBar->SetProgressText(QString());
     }

@@ -1,5 +1,6 @@
 #include "mainwindow/StatusProgress.h"
 
+#include "dialogs/StyleSheet.h"
 #include "mainwindow/FittedLine.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ void StatusProgress::ShowValue(int value)
         sheet += kGreenChunk;
     else
         sheet.clear();
-    setStyleSheet(sheet);
+    ShowStyleSheet(this, sheet);
     setValue(value);
 }
 
