@@ -158,7 +158,7 @@ void ConfigTab::ShowRecord(LoggerRecord *record)
     if (record == nullptr || !Fill(*record))
         Clear();
     for (auto edit = typed.cbegin(); edit != typed.cend(); ++edit)
-        edit.key()->metaObject()->userProperty().write(edit.key(), edit.value());
+        ConfigPage::UserProperty(edit.key()).write(edit.key(), edit.value());
     // Told once the tab shows the record handed: whoever shows the one before shows it afresh.
     if (typedKept)
         mainApp->news.TellEdited(before);

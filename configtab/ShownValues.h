@@ -3,12 +3,17 @@
 #include "loggers/RecordKey.h"
 
 #include <QHash>
+#include <QMetaProperty>
 #include <QVariant>
 
 class QWidget;
 class Ui_ConfigForm;
 
 namespace ConfigPage {
+
+// The property a widget edits, its class's user property (a spin box's value, a box's checked
+// state); not valid for a widget that edits none.
+QMetaProperty UserProperty(const QWidget *widget);
 
 // The configuration page's widget values as one record's image was last shown. Storing writes a
 // field only when its widget has changed since, so that showing an image and storing it back
