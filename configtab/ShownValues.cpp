@@ -2,7 +2,6 @@
 
 #include "ui_ConfigForm.h"
 
-
 namespace ConfigPage {
 
 // The property a widget of the class edits (its value, text, checked state, date), kept per
