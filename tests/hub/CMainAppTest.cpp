@@ -193,15 +193,20 @@ private slots:
             MainWindow window;
             QCOMPARE(PartsOf(window).mainApp->settings.timeZone, zone);
             QCOMPARE(TestSupport::StoredSetting("timeZone").toString(), zone);
+            // The offset taken at the start is the one the preferences compute for the zone.
+            const int startOffset = PartsOf(window).mainApp->settings.GMT;
             QString shown;
             QString place;
-            answerer.Next<CSettings>([&shown, &place](CSettings *dialog) {
+            int shownOffset = -1;
+            answerer.Next<CSettings>([&shown, &place, &shownOffset](CSettings *dialog) {
                 shown = dialog->findChild<QComboBox *>("m_comboBoxTimeZone")->currentText();
                 place = PreferencePlace(dialog);
+                shownOffset = dialog->settings->GMT;
                 dialog->reject();
             });
             window.Form()->m_actionPreferences->trigger();
             QCOMPARE(shown, zone);
+            QCOMPARE(startOffset, shownOffset);
             // What the start tells comes once the event loop runs.
             QCoreApplication::processEvents();
             QTRY_COMPARE(answerer.texts.size(), int(told));
