@@ -16,6 +16,7 @@
 #include "ui_ConfigForm.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QUrl>
 
 #include <cmath>
@@ -435,10 +436,13 @@ void ShowMemory(Ui_ConfigForm *ui, const QByteArray &image, bool leadingBlank, b
     const QString label = QCoreApplication::translate("ConfigPage", "Memory Used:");
     const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
     const quint16 recorded = ImageBytes::U16(image, Vxl::countOffset);
-    ui->m_progressBarMem->setMaximum(capacity);
-    ui->m_progressBarMem->setValue(recorded);
-    ui->m_progressBarMem->setFormat(
-        MemoryText(label, recorded, capacity, leadingBlank, zeroWhenEmpty));
+    // A progress bar paints a new value at once; this one is painted with the rest of the form.
+    QProgressBar *bar = ui->m_progressBarMem;
+    bar->setUpdatesEnabled(false);
+    bar->setMaximum(capacity);
+    bar->setValue(recorded);
+    bar->setFormat(MemoryText(label, recorded, capacity, leadingBlank, zeroWhenEmpty));
+    bar->setUpdatesEnabled(true);
 }
 
 void ShowBattery(Ui_ConfigForm *ui, quint16 level, const BatteryScale &scale, bool tripLeft)
