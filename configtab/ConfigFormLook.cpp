@@ -54,6 +54,16 @@ void ConfigFormLook::ShowFrame(Ui_ConfigForm *ui, bool hasLoggers, const Setting
     ui->m_checkBoxConfLedOnDemand->hide();
     ui->m_pushButtonConfLcdMenu->hide();
     ui->m_checkBoxConfTurnOff->hide();
+    // What one family shows or hides of its own is set back as a form without a logger has it,
+    // so that nothing of the logger shown before stays on another family's form.
+    for (QWidget *part : std::initializer_list<QWidget *>{
+             ui->m_labelPassword, ui->m_lineEditConfPassword, ui->m_pushButtonConfPassword,
+             ui->m_checkBoxConfManualRestartEnable})
+        part->show();
+    for (QWidget *part : std::initializer_list<QWidget *>{ui->m_labelCalCert, ui->m_labelBatt,
+                                                          ui->m_checkBoxConfStatementOfAccuracy,
+                                                          ui->m_checkBoxConfManualResetAlarms})
+        part->hide();
 }
 
 void ConfigFormLook::ShowIdentityAccess(Ui_ConfigForm *ui, bool maintenance)
@@ -96,8 +106,6 @@ void ConfigFormLook::ShowStartStopArrow(Ui_ConfigForm *ui)
     const bool byTemperature = ui->m_checkBoxConfStartTemp->isChecked();
     const bool stopAtTime = ui->m_checkBoxConfStopTime->isChecked();
     const bool stopDelay = ui->m_checkBoxConfStopDelay->isChecked();
-    if (!atTime && !delayed)
-        ShowStyleSheet(arrow, QString());
     QString start;
     if (atTime)
         start += 'H';
@@ -105,8 +113,11 @@ void ConfigFormLook::ShowStartStopArrow(Ui_ConfigForm *ui)
         start += 'M';
     if (byTemperature)
         start += 'T';
-    if (start.isEmpty() || stopAtTime == stopDelay)
+    // No start, or not one stop: no arrow, never the one shown for the logger before.
+    if (start.isEmpty() || stopAtTime == stopDelay) {
+        ShowStyleSheet(arrow, QString());
         return;
+    }
     ShowStyleSheet(
         arrow,
         QString("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start, stopAtTime ? "H" : "M"));
