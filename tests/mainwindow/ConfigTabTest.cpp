@@ -203,6 +203,55 @@ private slots:
         QCOMPARE(ConfigOf(ui)->m_pushButtonConfigureLogger->isEnabled(), enabled);
     }
 
+    // The parts of the form one family shows and another hides follow the logger shown, whatever
+    // was shown before it; the start and stop arrow is its own or none.
+    void familyPartsFollowTheLoggerShown_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("shown");
+        // Shown or not: the password row, the certificate link, the battery, Statement of Accuracy
+        // and LED on demand.
+        QTest::addColumn<QList<bool>>("parts");
+        const QMap<QString, QList<bool>> families{{"TakLcd", {true, false, true, true, false}},
+                                                  {"TakLcdMu", {true, true, true, true, false}},
+                                                  {"TakMu", {false, true, true, true, true}},
+                                                  {"oTub", {true, false, false, false, false}}};
+        for (auto shown = families.cbegin(); shown != families.cend(); ++shown)
+            for (const QString &before : families.keys())
+                if (before != shown.key())
+                    QTest::addRow("%s after %s", qPrintable(shown.key()), qPrintable(before))
+                        << before << shown.key() << shown.value();
+    }
+    void familyPartsFollowTheLoggerShown()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, shown);
+        QFETCH(QList<bool>, parts);
+        // The logger shown starts at a time and has no stop: no arrow. The one shown before starts
+        // at a time and stops after a delay: an arrow of its own.
+        LoggerRecord &record = NewRecord("m_actionNew_" + shown);
+        Patch(ImageOf(record), "u8:8=8");
+        const RecordKey key = RecordKey::Of(record);
+        LoggerRecord &other = NewRecord("m_actionNew_" + before);
+        Patch(ImageOf(other), "u8:8=12");
+        window->RefreshUi();
+        app->choice.MakeCurrent(key);
+        const Ui_ConfigForm *form = ConfigOf(ui);
+        const QList<bool> visible{!form->m_labelPassword->isHidden() &&
+                                      !form->m_lineEditConfPassword->isHidden() &&
+                                      !form->m_pushButtonConfPassword->isHidden(),
+                                  !form->m_labelCalCert->isHidden(), !form->m_labelBatt->isHidden(),
+                                  !form->m_checkBoxConfStatementOfAccuracy->isHidden(),
+                                  !form->m_checkBoxConfLedOnDemand->isHidden()};
+        QCOMPARE(visible, parts);
+        const bool oneStop =
+            form->m_checkBoxConfStopTime->isChecked() != form->m_checkBoxConfStopDelay->isChecked();
+        const bool started = form->m_checkBoxConfStartTime->isChecked() ||
+                             form->m_checkBoxConfStartDelay->isChecked() ||
+                             form->m_checkBoxConfStartTemp->isChecked();
+        QCOMPARE(!form->m_labelConfStartStopArrow->styleSheet().isEmpty(), oneStop && started);
+    }
+
     void longIntervalOfTakLcdMuBecomesFiveMinutes()
     {
         LoggerRecord &record = NewRecord("m_actionNew_TakLcdMu");
