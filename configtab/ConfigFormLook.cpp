@@ -155,14 +155,11 @@ void ConfigFormLook::Clear(Ui_ConfigForm *ui)
     ui->m_labelProgressBar->clear();
     ui->m_lineEditConfCurrentTrip->clear();
     ui->m_lineEditConfMaxTrip->clear();
-    ui->m_labelCalCert->hide();
     ui->m_labelQualityReport->hide();
     ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
     ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
     ui->m_labelBatt->setStyleSheet(QString());
-    ui->m_labelBatt->hide();
     ui->m_pushButtonConfigureLogger->setEnabled(true);
     ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
     ui->m_lineEditConfPassword->clear();
-    ui->m_checkBoxConfStatementOfAccuracy->hide();
 }
