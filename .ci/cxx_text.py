@@ -14,15 +14,19 @@ TYPE_HEAD = re.compile(
 NAMESPACE_HEAD = re.compile(r"^(?:inline\s+)?namespace\s*([A-Za-z_][\w:]*)?\s*$")
 MACRO_CALL = re.compile(r"^[A-Z][A-Z0-9_]*\s*\((?:[^()]|\([^()]*\))*\)\s*")
 LEADING_MACRO_CALLS = re.compile(r"^(?:[A-Z][A-Z0-9_]*\s*\((?:[^()]|\([^()]*\))*\)\s*)+")
+BRACE = re.compile(r"[{}]")
+STATEMENT_MARK = re.compile(r"[{};)]")  # what the reading of statements stops at
+BODY_OR_END = re.compile(r"\s*[;{]")
 
 
 LEFT_OUT = re.compile(
-    r'(?P<raw>\b(?:u8|u|U|L)?R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)")'
+    r'(?=[uULR"\'/#]|^[ \t])'  # where one can begin: the scan passes every other place at once
+    r'(?:(?P<raw>\b(?:u8|u|U|L)?R"(?P<delimiter>[^(\s]*)\(.*?\)(?P=delimiter)")'
     r'|(?P<string>"(?:[^"\\\n]|\\.)*")'
     r"|(?P<character>'(?:[^'\\\n]|\\.)*')"
     r"|(?P<line>//[^\n]*)"
     r"|(?P<block>/\*.*?\*/)"
-    r"|(?P<directive>^[ \t]*#(?:[^\n\\]|\\.)*)", re.DOTALL | re.MULTILINE)
+    r"|(?P<directive>^[ \t]*#(?:[^\n\\]|\\.)*))", re.DOTALL | re.MULTILINE)
 
 
 def code_only(text):
@@ -85,15 +89,19 @@ def namespace_statements(text):
         return [scope for scope in scopes if scope]
 
     def closing(position):
+        """Just past the brace that closes the one at position, else the end."""
         depth = 0
-        while position < n:
-            depth += {"{": 1, "}": -1}.get(code[position], 0)
-            position += 1
+        for brace in BRACE.finditer(code, position):
+            depth += 1 if brace.group() == "{" else -1
             if depth == 0:
-                return position
+                return brace.end()
         return n
 
     while i < n:
+        mark = STATEMENT_MARK.search(code, i)
+        if not mark:
+            break
+        i = mark.start()
         c = code[i]
         at_namespace_scope = all(scope is not None for scope in scopes)
         if c == "{":
@@ -129,7 +137,7 @@ def namespace_statements(text):
         elif c == ")" and at_namespace_scope:
             # a macro call that is a statement of its own (TALVERIN_TEST(Class), ...)
             if MACRO_CALL.fullmatch(code[start:i + 1].strip()) and \
-                    not code[i + 1:].lstrip().startswith((";", "{")):
+                    not BODY_OR_END.match(code, i + 1):
                 start = i + 1
         i += 1
 
@@ -164,8 +172,8 @@ def qualified_definitions(text):
 
 def declared_types(text):
     """The classes, structs and namespaces the file declares with a body, by name."""
-    code = code_only(text)
-    names = set(re.findall(r"\b(?:class|struct|union)\s+(?:[A-Z][A-Z0-9_]*\s+)?([A-Za-z_]\w*)"
-                           r"\s*(?:final\s*)?(?::[^;{}()]*)?\{", code))
-    names |= set(re.findall(r"\bnamespace\s+([A-Za-z_]\w*)\s*\{", code))
+    code = code_only(text)  # a look-ahead of the first letter lets the scan pass the rest quickly
+    names = set(re.findall(r"(?=[csu])\b(?:class|struct|union)\s+(?:[A-Z][A-Z0-9_]*\s+)?"
+                           r"([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^;{}()]*)?\{", code))
+    names |= set(re.findall(r"(?=n)\bnamespace\s+([A-Za-z_]\w*)\s*\{", code))
     return names
