@@ -2,7 +2,8 @@
 # ./build.sh run   installs what is missing, builds and starts Talverin Manager
 # ./build.sh test  installs what is missing, builds with sanitizers and runs every test
 # ./build.sh bench installs what is missing, builds and runs the benchmarks
-# JOBS=n limits the parallel compile and test jobs (default: every core).
+# JOBS=n limits the parallel compile and test jobs (default: every core to compile, and one test
+# more than the cores, since tests spend time waiting on timers, servers and started programs).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,6 +27,7 @@ install_missing() {
 }
 
 jobs=${JOBS:-$(nproc)}
+test_jobs=${JOBS:-$(($(nproc) + 1))}
 
 build() { # folder, cmake options...
     local folder=$1
@@ -61,7 +63,7 @@ test)
     check_format
     build build/test -DCMAKE_BUILD_TYPE=Debug -DTALVERIN_SANITIZE=ON -DTALVERIN_WERROR=ON
     cd build/test
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$test_jobs"
     ;;
 bench)
     install_missing
