@@ -231,6 +231,83 @@ QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
     return families;
 }
 
+// What the dialogs of the bench's window leave outside a small screen or cut of their texts.
+QStringList DialogFaults(LanguageBench &bench)
+{
+    QStringList faults;
+    for (const auto &[name, make] : bench.Dialogs()) {
+        const std::unique_ptr<QDialog> dialog = make();
+        const QSize opening = dialog->size().expandedTo(dialog->minimumSizeHint());
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get())) {
+            faults << QString("%1: not shown").arg(name);
+            continue;
+        }
+        const QRect screen = dialog->screen()->availableGeometry();
+        if (!screen.contains(dialog->frameGeometry()))
+            faults << QString("%1: opened outside its screen").arg(name);
+        for (const SmallScreen &small : kSmallScreens)
+            for (const QString &fault : FitFaults(dialog.get(), opening, small.available, *dialog))
+                faults << QString("%1 on %2: %3").arg(name, small.name, fault);
+    }
+    return faults;
+}
+
+// Preferences on the small screens, each of its pages: inside the free area, every row at its
+// full height, and what does not fit scrolls.
+QStringList PreferencesFaults(LanguageBench &bench)
+{
+    CSettings dialog(*bench.app, PartsOf(*bench.window).graphTab, &bench.app->settings,
+                     RecordKey::Of(bench.app->loggers[0]));
+    const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return {"Preferences: not shown"};
+    auto *pages = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
+    if (pages == nullptr)
+        return {"Preferences: no pages"};
+    QStringList faults;
+    for (const SmallScreen &small : kSmallScreens)
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            const QStringList found =
+                FitFaults(&dialog, opening, small.available, *pages->currentWidget()) +
+                SqueezedRows(*pages->currentWidget());
+            for (const QString &fault : found)
+                faults << QString("Preferences, %1 on %2: %3")
+                              .arg(pages->tabText(page), small.name, fault);
+        }
+    return faults;
+}
+
+// The Configure tab of every family on the small screens: its texts whole, and beside the list
+// of loggers on the 1,366-pixel screen a page that does not scroll sideways. (The German tab was
+// wider than the window, and then the Danish, French, Dutch, Italian, Polish, Portuguese, Spanish
+// and Vietnamese ones, by up to 139 pixels.)
+QStringList ConfigureTabFaults(LanguageBench &bench)
+{
+    MainWindow &window = *bench.window;
+    Ui_MainWindow *ui = window.Form();
+    ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
+    const auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
+    if (scroll == nullptr)
+        return {"the window does not scroll"};
+    QStringList faults;
+    for (const auto &[family, show] : Families()) {
+        show(window);
+        for (const SmallScreen &small : kSmallScreens) {
+            for (const QString &fault :
+                 FitFaults(&window, kDesignedWindow, small.available, *ConfigPageOf(ui)))
+                faults << QString("%1 on %2: %3").arg(family, small.name, fault);
+            if (&small == &kSmallScreens[0] && scroll->horizontalScrollBar()->maximum() > 0)
+                faults << QString("%1 on %2: the page scrolls sideways by %3")
+                              .arg(family, small.name)
+                              .arg(scroll->horizontalScrollBar()->maximum());
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 // Every dialog and the Configure tab of every family on the small screens users have, in every
@@ -247,88 +324,9 @@ private slots:
     }
     void cleanupTestCase() { TestSupport::ClearSettingsStore(); }
 
-    void dialogsFitAndKeepTheirTextsWhole()
-    {
-        QStringList faults;
-        for (int language = 0; language < kLanguageCount; ++language) {
-            LanguageBench bench(language);
-            QCOMPARE(bench.app->loggers.size(), 1);
-            for (const auto &[name, make] : bench.Dialogs()) {
-                const std::unique_ptr<QDialog> dialog = make();
-                const QSize opening = dialog->size().expandedTo(dialog->minimumSizeHint());
-                dialog->show();
-                QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-                const QRect screen = dialog->screen()->availableGeometry();
-                if (!screen.contains(dialog->frameGeometry()))
-                    faults << QString("language %1, %2: opened outside its screen")
-                                  .arg(language)
-                                  .arg(name);
-                for (const SmallScreen &small : kSmallScreens)
-                    for (const QString &fault :
-                         FitFaults(dialog.get(), opening, small.available, *dialog))
-                        faults << QString("language %1, %2 on %3: %4")
-                                      .arg(language)
-                                      .arg(name, small.name, fault);
-            }
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    }
-
-    // Preferences on the small screens, each of its pages in every language: inside the free
-    // area, every row at its full height, and what does not fit scrolls.
-    void preferencesKeepEveryRowWhole()
-    {
-        QStringList faults;
-        for (int language = 0; language < kLanguageCount; ++language) {
-            LanguageBench bench(language);
-            CSettings dialog(*bench.app, PartsOf(*bench.window).graphTab, &bench.app->settings,
-                             RecordKey::Of(bench.app->loggers[0]));
-            const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
-            dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            auto *pages = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
-            QVERIFY(pages != nullptr);
-            for (const SmallScreen &small : kSmallScreens)
-                for (int page = 0; page < pages->count(); ++page) {
-                    pages->setCurrentIndex(page);
-                    const QStringList found =
-                        FitFaults(&dialog, opening, small.available, *pages->currentWidget()) +
-                        SqueezedRows(*pages->currentWidget());
-                    for (const QString &fault : found)
-                        faults << QString("language %1, %2 on %3: %4")
-                                      .arg(language)
-                                      .arg(pages->tabText(page), small.name, fault);
-                }
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    }
-
-    void configureTabKeepsItsTextsWhole()
-    {
-        QStringList faults;
-        for (int language = 0; language < kLanguageCount; ++language) {
-            LanguageBench bench(language);
-            MainWindow &window = *bench.window;
-            Ui_MainWindow *ui = window.Form();
-            ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
-            for (const auto &[family, show] : Families()) {
-                show(window);
-                for (const SmallScreen &small : kSmallScreens)
-                    for (const QString &fault :
-                         FitFaults(&window, kDesignedWindow, small.available, *ConfigPageOf(ui)))
-                        faults << QString("language %1, %2 on %3: %4")
-                                      .arg(language)
-                                      .arg(family, small.name, fault);
-            }
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    }
-
-    // The Configure tab of every family on a 1,366-pixel screen, beside the list of loggers, in
-    // every language: the page does not scroll sideways. (The German tab was wider than the
-    // window, and then the Danish, French, Dutch, Italian, Polish, Portuguese, Spanish and
-    // Vietnamese ones, by up to 139 pixels.)
-    void configureTabFitsTheLaptopScreen_data()
+    // One window of the language for the dialogs, the Preferences and the Configure tab, which
+    // are checked in turn.
+    void windowsFitAndKeepTheirTextsWhole_data()
     {
         QTest::addColumn<int>("language");
         const char *const names[kLanguageCount] = {
@@ -337,25 +335,13 @@ private slots:
         for (int language = 0; language < kLanguageCount; ++language)
             QTest::newRow(names[language]) << language;
     }
-    void configureTabFitsTheLaptopScreen()
+    void windowsFitAndKeepTheirTextsWhole()
     {
         QFETCH(int, language);
         LanguageBench bench(language);
-        MainWindow &window = *bench.window;
-        Ui_MainWindow *ui = window.Form();
-        ui->m_tabWidget->setCurrentWidget(ConfigPageOf(ui));
-        const auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
-        QVERIFY(scroll != nullptr);
-        QStringList faults;
-        for (const auto &[family, show] : Families()) {
-            show(window);
-            faults << FitFaults(&window, kDesignedWindow, kSmallScreens[0].available,
-                                *ConfigPageOf(ui));
-            if (scroll->horizontalScrollBar()->maximum() > 0)
-                faults << QString("%1: the page scrolls sideways by %2")
-                              .arg(family)
-                              .arg(scroll->horizontalScrollBar()->maximum());
-        }
+        QCOMPARE(bench.app->loggers.size(), 1);
+        const QStringList faults =
+            DialogFaults(bench) + PreferencesFaults(bench) + ConfigureTabFaults(bench);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
