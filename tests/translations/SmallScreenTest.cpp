@@ -308,6 +308,20 @@ QStringList ConfigureTabFaults(LanguageBench &bench)
     return faults;
 }
 
+// Prints each fault on a line of its own, since a failure's message is cut at a thousand
+// characters, and tells whether there was none.
+bool NoFaults(const QStringList &faults)
+{
+    for (const QString &fault : faults)
+        qWarning().noquote() << fault;
+    return faults.isEmpty();
+}
+
+QByteArray FaultCount(const QStringList &faults)
+{
+    return QString("%1 faults, each printed above").arg(faults.size()).toUtf8();
+}
+
 } // namespace
 
 // Every dialog and the Configure tab of every family on the small screens users have, in every
@@ -342,7 +356,7 @@ private slots:
         QCOMPARE(bench.app->loggers.size(), 1);
         const QStringList faults =
             DialogFaults(bench) + PreferencesFaults(bench) + ConfigureTabFaults(bench);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(NoFaults(faults), FaultCount(faults).constData());
     }
 
     // The Graph tab shows the whole plot with its axes without scrolling the window, after the
@@ -382,7 +396,7 @@ private slots:
                     faults << QString("language %1 on %2: %3").arg(language).arg(small.name, fault);
             }
         }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(NoFaults(faults), FaultCount(faults).constData());
     }
 };
 
