@@ -308,18 +308,14 @@ QStringList ConfigureTabFaults(LanguageBench &bench)
     return faults;
 }
 
-// Prints each fault on a line of its own, since a failure's message is cut at a thousand
-// characters, and tells whether there was none.
-bool NoFaults(const QStringList &faults)
+// Fails on any fault, each printed on a line of its own, since a failure's message is cut at a
+// thousand characters.
+void VerifyNoFaults(const QStringList &faults)
 {
     for (const QString &fault : faults)
         qWarning().noquote() << fault;
-    return faults.isEmpty();
-}
-
-QByteArray FaultCount(const QStringList &faults)
-{
-    return QString("%1 faults, each printed above").arg(faults.size()).toUtf8();
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QString("%1 faults, each printed above").arg(faults.size())));
 }
 
 } // namespace
@@ -356,7 +352,7 @@ private slots:
         QCOMPARE(bench.app->loggers.size(), 1);
         const QStringList faults =
             DialogFaults(bench) + PreferencesFaults(bench) + ConfigureTabFaults(bench);
-        QVERIFY2(NoFaults(faults), FaultCount(faults).constData());
+        VerifyNoFaults(faults);
     }
 
     // The Graph tab shows the whole plot with its axes without scrolling the window, after the
@@ -396,7 +392,7 @@ private slots:
                     faults << QString("language %1 on %2: %3").arg(language).arg(small.name, fault);
             }
         }
-        QVERIFY2(NoFaults(faults), FaultCount(faults).constData());
+        VerifyNoFaults(faults);
     }
 };
 
