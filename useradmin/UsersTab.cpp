@@ -334,9 +334,10 @@ void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime
     UserRecord *user = SelectedUser();
     if (flagFillingUser || user == nullptr || !MayEditUsers())
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    if (dateTime <= now) {
-        ui->m_dateTimeEditUserAdminPassExp->setDateTime(now);
+    if (dateTime <= QDateTime::currentDateTime()) {
+        const QString format = ui->m_dateTimeEditUserAdminPassExp->displayFormat();
+        Refuse(tr("The account cannot end at %1: that time has passed. It still ends at %2.")
+                   .arg(dateTime.toString(format), user->passwordExpiry.toString(format)));
         return;
     }
     if (dateTime != user->passwordExpiry)
@@ -346,13 +347,38 @@ void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime
     StoreUserFields();
 }
 
+// A change the tab does not store: the fields show the selected user's record as stored again,
+// and only then is the reason told, so that no box stands over a field showing what is not stored.
+void UsersTab::Refuse(const QString &text)
+{
+    FillUserFields();
+    QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
+}
+
 // Refuses a change that would leave no administrator who can log in; true when refused.
 bool UsersTab::RefuseForLastAdmin(int row, const QString &text)
 {
     if (!userAdmin->IsLastAdministratorWhoCanLogIn(row))
         return false;
-    QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
-    FillUserFields();
+    Refuse(text);
+    return true;
+}
+
+// A user keeps at least one access level: unticking the last one ticked is refused and told;
+// true when refused.
+bool UsersTab::RefuseLastLevel(QCheckBox *box, bool checked)
+{
+    const QList<QCheckBox *> boxes = {
+        ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+        ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure};
+    const bool othersChecked = std::any_of(boxes.begin(), boxes.end(), [box](QCheckBox *other) {
+        return other != box && other->isChecked();
+    });
+    if (checked || othersChecked)
+        return false;
+    Refuse(tr("A user keeps at least one access level, so %1 stays ticked. Tick the level the "
+              "user is to have first, then untick %1.")
+               .arg(box->text()));
     return true;
 }
 
@@ -361,13 +387,8 @@ void UsersTab::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
     UserRecord *user = SelectedUser();
     if (user == nullptr || !MayEditUsers())
         return;
-    QCheckBox *admin = ui->m_checkBoxUserAdminAccessAdmin;
-    if (!checked && !ui->m_checkBoxUserAdminAccessViewer->isChecked() &&
-        !ui->m_checkBoxUserAdminAccessConfigure->isChecked() &&
-        !ui->m_checkBoxUserAdminAccessDownload->isChecked()) {
-        admin->setChecked(true);
+    if (RefuseLastLevel(ui->m_checkBoxUserAdminAccessAdmin, checked))
         return;
-    }
     if (!checked && RefuseForLastAdmin(SelectedUserRow(),
                                        tr("The last administrator who can log in must stay one.")))
         return;
@@ -380,16 +401,8 @@ void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked, const QString &lev
     UserRecord *user = SelectedUser();
     if (user == nullptr || !MayEditUsers())
         return;
-    const QList<QCheckBox *> boxes = {
-        ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
-        ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure};
-    const bool othersChecked = std::any_of(boxes.begin(), boxes.end(), [box](QCheckBox *other) {
-        return other != box && other->isChecked();
-    });
-    if (!checked && !othersChecked) {
-        box->setChecked(true);
+    if (RefuseLastLevel(box, checked))
         return;
-    }
     const bool wasAdmin = ui->m_checkBoxUserAdminAccessAdmin->isChecked();
     if (wasAdmin && RefuseForLastAdmin(SelectedUserRow(),
                                        tr("The last administrator who can log in must stay one.")))

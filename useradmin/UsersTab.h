@@ -77,7 +77,9 @@ private:
     void StoreNewPassword(UserRecord &user);
     void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
     void AuditNewUser(const UserRecord &user);
+    void Refuse(const QString &text);
     bool RefuseForLastAdmin(int row, const QString &text);
+    bool RefuseLastLevel(QCheckBox *box, bool checked);
 
     CUserAdmin *const userAdmin;
     AuditLine &auditLine;

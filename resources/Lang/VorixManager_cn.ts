@@ -4521,5 +4521,13 @@ Password incorrect, please retry...</source>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>帳戶不能在 %1 結束：該時間已過。帳戶仍於 %2 結束。</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>用戶至少保留一個訪問級別，因此 %1 保持勾選。請先勾選該用戶應有的級別，再取消勾選 %1。</translation>
+    </message>
 </context>
 </TS>

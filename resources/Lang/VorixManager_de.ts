@@ -4528,5 +4528,13 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(Die ersten %1 Bytes dieses Tages werden hier nicht angezeigt; der vollständige Trail steht in %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>Das Konto kann nicht am %1 enden: Dieser Zeitpunkt ist vorbei. Es endet weiterhin am %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Ein Benutzer behält mindestens eine Zugriffsebene, daher bleibt %1 angehakt. Haken Sie zuerst die Ebene an, die der Benutzer haben soll, und entfernen Sie dann den Haken bei %1.</translation>
+    </message>
 </context>
 </TS>

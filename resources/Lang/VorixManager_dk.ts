@@ -4528,5 +4528,13 @@ Forkert adgangskode, prøv igen...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(De første %1 byte af denne dag vises ikke her; hele sporet findes i %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>Kontoen kan ikke udløbe %1: det tidspunkt er passeret. Den udløber stadig %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>En bruger beholder mindst ét adgangsniveau, så %1 forbliver markeret. Markér først det niveau, brugeren skal have, og fjern derefter markeringen ved %1.</translation>
+    </message>
 </context>
 </TS>

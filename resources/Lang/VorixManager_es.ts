@@ -4528,5 +4528,13 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(Los primeros %1 bytes de este día no se muestran aquí; el registro completo está en %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>La cuenta no puede terminar el %1: ese momento ya ha pasado. Sigue terminando el %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Un usuario conserva al menos un nivel de acceso, así que %1 sigue marcado. Marque primero el nivel que debe tener el usuario y luego desmarque %1.</translation>
+    </message>
 </context>
 </TS>

@@ -4528,5 +4528,13 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(Les %1 premiers octets de cette journée ne sont pas affichés ici ; la piste complète se trouve dans %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>Le compte ne peut pas prendre fin le %1 : ce moment est passé. Il prend toujours fin le %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Un utilisateur garde au moins un niveau d'accès, donc %1 reste coché. Cochez d'abord le niveau que l'utilisateur doit avoir, puis décochez %1.</translation>
+    </message>
 </context>
 </TS>

@@ -4528,5 +4528,13 @@ Password errata, riprovare...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(I primi %1 byte di questo giorno non sono mostrati qui; l&apos;intera traccia si trova in %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>L'account non può scadere il %1: quel momento è già passato. Scade ancora il %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Un utente mantiene almeno un livello di accesso, quindi %1 resta selezionato. Seleziona prima il livello che l'utente deve avere, poi deseleziona %1.</translation>
+    </message>
 </context>
 </TS>

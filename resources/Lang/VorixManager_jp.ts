@@ -4521,5 +4521,13 @@ Password incorrect, please retry...</source>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(この日の最初の %1 バイトはここに表示されません。証跡全体は %2 にあります)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>アカウントを %1 に終了させることはできません。その日時は過ぎています。アカウントは引き続き %2 に終了します。</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>ユーザーには少なくとも 1 つのアクセスレベルが必要なため、%1 はチェックされたままです。先にユーザーに与えるレベルをチェックしてから、%1 のチェックを外してください。</translation>
+    </message>
 </context>
 </TS>

@@ -4528,5 +4528,13 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(De eerste %1 bytes van deze dag worden hier niet getoond; het volledige spoor staat in %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>Het account kan niet eindigen op %1: dat tijdstip is voorbij. Het eindigt nog steeds op %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Een gebruiker houdt ten minste één toegangsniveau, dus %1 blijft aangevinkt. Vink eerst het niveau aan dat de gebruiker moet krijgen en vink daarna %1 uit.</translation>
+    </message>
 </context>
 </TS>

@@ -4535,5 +4535,13 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(Pierwsze %1 bajtów tego dnia nie są tu pokazane; cała ścieżka znajduje się w %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>Konto nie może wygasnąć %1: ten czas już minął. Nadal wygasa %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Użytkownik zachowuje co najmniej jeden poziom dostępu, więc %1 pozostaje zaznaczone. Najpierw zaznacz poziom, który użytkownik ma mieć, a potem odznacz %1.</translation>
+    </message>
 </context>
 </TS>

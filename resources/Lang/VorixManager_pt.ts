@@ -4528,5 +4528,13 @@ Senha incorreta, tente novamente...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(Os primeiros %1 bytes deste dia não são mostrados aqui; a trilha completa está em %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>A conta não pode terminar em %1: esse momento já passou. Ela continua terminando em %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Um usuário mantém pelo menos um nível de acesso, por isso %1 continua marcado. Marque primeiro o nível que o usuário deve ter e depois desmarque %1.</translation>
+    </message>
 </context>
 </TS>

@@ -4521,5 +4521,13 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
         <translation>(%1 byte đầu tiên của ngày này không được hiển thị ở đây; toàn bộ nhật ký nằm trong %2)</translation>
     </message>
+    <message>
+        <source>The account cannot end at %1: that time has passed. It still ends at %2.</source>
+        <translation>Tài khoản không thể kết thúc vào %1: thời điểm đó đã qua. Tài khoản vẫn kết thúc vào %2.</translation>
+    </message>
+    <message>
+        <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
+        <translation>Người dùng luôn giữ ít nhất một cấp truy cập, nên %1 vẫn được đánh dấu. Hãy đánh dấu cấp mà người dùng cần có trước, rồi bỏ đánh dấu %1.</translation>
+    </message>
 </context>
 </TS>

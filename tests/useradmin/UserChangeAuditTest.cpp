@@ -52,8 +52,11 @@ class UserChangeAuditTest : public QObject
         return fresh;
     }
 
+    // The click makes the window the active one again after a box.
     static void Type(QLineEdit *edit, const QString &text)
     {
+        edit->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(edit->window()));
         QTest::mouseClick(edit, Qt::LeftButton);
         QTRY_VERIFY(edit->hasFocus());
         edit->selectAll();
@@ -84,7 +87,7 @@ private slots:
                                  Qt::Key_Return);
              },
              {"User: New User Change user name: New User-->bob"}},
-            // The one level left stays ticked: nothing changes.
+            // The one level left stays ticked, and a box says why: nothing changes.
             {[this] { Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessViewer); },
              {}},
             {[this] {
@@ -119,7 +122,9 @@ private slots:
             step.first();
             QCOMPARE(NewLines(), step.second);
         }
-        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(answerer.texts,
+                 QStringList("A user keeps at least one access level, so Viewer stays ticked. "
+                             "Tick the level the user is to have first, then untick Viewer."));
         CUserAdmin stored(nullptr);
         QCOMPARE(stored.removedUsers.size(), 1);
         QCOMPARE(stored.removedUsers.first().userName, QString("bob"));
