@@ -245,11 +245,12 @@ void UserFolderBackup::Restore()
         window->close();
 }
 
-// Asks for a backup folder and restores it; a backup without manifest only after the user
-// has accepted that its files cannot be checked. The folder is read off the window's thread.
-// Nothing is replaced unless every file passed its check (and, at the gate, an administrator of
-// the backup confirmed it). The audit line is written after the copy, so a restored trail of
-// today keeps it.
+// Asks for a backup folder and restores it. The folder is read off the window's thread and
+// checked whole first: a folder that is no backup, or one that fails a check, is told at once.
+// Only a backup that passed every check but lacks its manifest then asks whether to restore it
+// with its files unchecked. Nothing is replaced unless every file passed its check (and, at the
+// gate, an administrator of the backup confirmed it). The audit line is written after the copy,
+// so a restored trail of today keeps it.
 bool UserFolderBackup::RestoreUserFolder(bool atGate)
 {
     CUserAdmin *admin = userAdmin;
@@ -278,6 +279,11 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
                                  tr("Restore cancelled.\nNothing was restored."), QMessageBox::Ok);
         return false;
     }
+    if (!read.problem.IsEmpty())
+        return RefuseRestore(
+            line, read.problem + ToldText::Plain("\n") +
+                      Told(QT_TR_NOOP("Choose another backup: a folder this program wrote, with "
+                                      "its files as they were written.")));
     if (unchecked &&
         QMessageBox::question(
             window, DialogTitle(),
@@ -288,25 +294,24 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
     }
     if (unchecked)
         line += " Backup without manifest: files not checked";
-    const CUserAdmin::BackupFiles &files = read.files;
-    ToldText problem = read.problem;
-    if (!problem.IsEmpty())
-        problem += ToldText::Plain("\n") +
-                   Told(QT_TR_NOOP("Choose another backup: a folder this program wrote, with its "
-                                   "files as they were written."));
-    else if (atGate)
-        problem = ConfirmBackupAdministrator(files, line);
+    ToldText problem = atGate ? ConfirmBackupAdministrator(read.files, line) : ToldText();
     if (problem.IsEmpty())
-        problem = admin->RestoreFiles(files);
-    auditLine.Add(problem.IsEmpty() ? line : line + "\nNot restored: " + problem.English());
-    if (!problem.IsEmpty()) {
-        QMessageBox::warning(window, DialogTitle(), tr("Restore Failed.") + "\n" + problem.Shown(),
-                             QMessageBox::Ok);
-        return false;
-    }
+        problem = admin->RestoreFiles(read.files);
+    if (!problem.IsEmpty())
+        return RefuseRestore(line, problem);
+    auditLine.Add(line);
     QMessageBox::information(window, DialogTitle(),
                              tr("Restore done.\n%1\nSuccess").arg(folder) +
                                  (atGate ? "" : "\n" + tr("Restart the Application...")),
                              QMessageBox::Ok);
     return true;
+}
+
+// A restore that did not happen: the audit line with why, and the box.
+bool UserFolderBackup::RefuseRestore(const QString &line, const ToldText &problem)
+{
+    auditLine.Add(line + "\nNot restored: " + problem.English());
+    QMessageBox::warning(window, DialogTitle(), tr("Restore Failed.") + "\n" + problem.Shown(),
+                         QMessageBox::Ok);
+    return false;
 }

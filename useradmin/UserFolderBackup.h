@@ -33,6 +33,7 @@ public slots:
 
 private:
     bool RestoreUserFolder(bool atGate);
+    bool RefuseRestore(const QString &line, const ToldText &problem);
     void OfferRetryForUnreachableUserFolder();
     static QString AuditedOutcome(const QString &folder, const CUserAdmin::BackupWritten &written);
     // What became of the backup: the audit trail's line, line followed by the outcome, and a box.
