@@ -101,7 +101,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The server&apos;s reply broke off before its end and was dropped.</source>
-        <translation>服务器的回复在结束前中断，已被舍弃。</translation>
+        <translation>伺服器的回覆在結束前中斷，已被捨棄。</translation>
     </message>
     <message>
         <source>The server&apos;s answer was no HTTP reply and was dropped.</source>
@@ -116,11 +116,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
-        <translation>无法读取设置，将使用默认设置；损坏的文件为 %1。</translation>
+        <translation>無法讀取設置，將使用預設設置；損壞的文件為 %1。</translation>
     </message>
     <message>
         <source>Unreadable values were dropped from the settings store: %1.</source>
-        <translation>已从设置中删除无法读取的值：%1。</translation>
+        <translation>已從設置中刪除無法讀取的值：%1。</translation>
     </message>
     <message>
         <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
@@ -287,11 +287,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
-        <translation>无法写入配置备份：%1 中可用于它的所有名称均已被占用。</translation>
+        <translation>無法寫入配置備份：%1 中可用於它的所有名稱均已被佔用。</translation>
     </message>
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
-        <translation>配置备份 %1 在升级期间被更改或删除：写回的配置是原先备份的配置，该文件保持原样。</translation>
+        <translation>配置備份 %1 在升級期間被更改或刪除：寫回的配置是原先備份的配置，該文件保持原樣。</translation>
     </message>
     <message>
         <source>The data file of %1 cannot be read: nothing was written to it.</source>
@@ -457,7 +457,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
-        <translation>设置存储未说明用户管理是否开启：它已损坏或丢失。由于用户文件夹中存有用户，用户管理保持开启，须先登录。此事已写入审计记录。</translation>
+        <translation>設置儲存未說明用戶管理是否開啟：它已損壞或丟失。由於用戶資料夾中存有用戶，用戶管理保持開啟，須先登入。此事已寫入審計追蹤。</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -509,7 +509,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
-        <translation>%1 位于记录仪卷 %2 上：记录仪的文件属于它自己，不会向其卷保存或导出任何文件。</translation>
+        <translation>%1 位於記錄器卷 %2 上：記錄器的文件屬於它自己，不會向其卷保存或導出任何文件。</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
@@ -2295,7 +2295,7 @@ It keeps its earlier content; the last change to the users is not saved.</source
     </message>
     <message>
         <source>%1 is marked read-only and is never replaced: make it writable, or move it out of the folder.</source>
-        <translation>%1 为只读，永远不会被替换：请将其设为可写，或将其移出该文件夹。</translation>
+        <translation>%1 為只讀，永遠不會被替換：請將其設為可寫，或將其移出該資料夾。</translation>
     </message>
     <message>
         <source>%1 would stay beside the new backup, and Restore would then refuse the folder: move it out of the folder, or back up into an empty folder.</source>
@@ -3344,7 +3344,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
-        <translation>%1 另外还发现了不予执行的日志，均保持原样：%2。</translation>
+        <translation>%1 另外還發現了不予執行的日誌，均保持原樣：%2。</translation>
     </message>
     <message>
         <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
@@ -3360,11 +3360,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
-        <translation>%1 保存着本程序某个文件的早先内容，该文件的写入被中断，但没有日志提到它（日志已被删除）：该次写入的文件可能是早先文件与新文件的混合。</translation>
+        <translation>%1 保存著本程式某個文件的早先內容，該文件的寫入被中斷，但沒有日誌提到它（日誌已被刪除）：該次寫入的文件可能是早先文件與新文件的混合。</translation>
     </message>
     <message>
         <source>Nothing was changed: every temporary file beside it was kept.</source>
-        <translation>未作任何更改：旁边的每个临时文件都已保留。</translation>
+        <translation>未作任何更改：旁邊的每個臨時文件都已保留。</translation>
     </message>
 </context>
 <context>
@@ -3770,23 +3770,23 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
 %2</source>
-        <translation>无法写入设置存储 %1（磁盘已满？）。以下偏好设置未被保存，下次启动时将不会存在：
+        <translation>無法寫入設置儲存 %1（磁碟已滿？）。以下偏好設置未被保存，下次啟動時將不會存在：
 %2</translation>
     </message>
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
-        <translation>无法连接服务器 %1：既无法获取更新，也无法获取已连接记录器的校准证书。若要在没有服务器的情况下工作，请勾选 %2。</translation>
+        <translation>無法連接伺服器 %1：既無法獲取更新，也無法獲取已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請勾選 %2。</translation>
     </message>
     <message>
         <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
 %2</source>
-        <translation>设置存储 %1 将超过读取它时的 1 MB 上限（其他程序的键值占满了它），因此保留其原有内容。以下偏好设置未被保存，下次启动时将不会存在：
+        <translation>設置儲存 %1 將超過讀取它時的 1 MB 上限（其他程式的鍵值佔滿了它），因此保留其原有內容。以下偏好設置未被保存，下次啟動時將不會存在：
 %2</translation>
     </message>
     <message>
         <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
 %2</source>
-        <translation>设置存储 %1 既无法读取，也无法移到一旁。以下偏好设置未被保存，下次启动时将不会存在：
+        <translation>設置儲存 %1 既無法讀取，也無法移到一旁。以下偏好設置未被保存，下次啟動時將不會存在：
 %2</translation>
     </message>
     <message>
@@ -4036,7 +4036,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
-        <translation>%1 是文件，不是文件夹。</translation>
+        <translation>%1 是文件，不是資料夾。</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>
@@ -4138,7 +4138,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
-        <translation>它自打开以来已被更改（它包含另一段记录或自己的注释），已按原样保留。文件 &gt; 保存 会将注释与此记录一起保存到输出文件夹。</translation>
+        <translation>它自打開以來已被更改（它包含另一段記錄或自己的註釋），已按原樣保留。文件 &gt; 保存 會將註釋與此記錄一起保存到輸出資料夾。</translation>
     </message>
     <message>
         <source>(%1 It was left as it is.)</source>
@@ -4149,7 +4149,7 @@ Do you want to change to the older version?</source>
     <name>SecondInstance</name>
     <message>
         <source>Talverin Manager is already running.</source>
-        <translation>Talverin Manager 已在运行。</translation>
+        <translation>Talverin Manager 已在執行。</translation>
     </message>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
