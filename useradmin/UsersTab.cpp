@@ -589,10 +589,7 @@ void UsersTab::on_m_lineEditUserAdminTimeOut_editingFinished()
     if (minutes == admin->logoutMinutes)
         return;
     if (minutes < 1) {
-        ui->m_lineEditUserAdminTimeOut->setText(QString::number(admin->logoutMinutes));
-        QMessageBox::warning(this, DialogTitle(),
-                             tr("The automatic logout needs a time of at least 1 minute."),
-                             QMessageBox::Ok);
+        Refuse(tr("The automatic logout needs a time of at least 1 minute."));
         return;
     }
     admin->logoutMinutes = minutes;

@@ -249,6 +249,33 @@ private slots:
         QCOMPARE(expiry->dateTime(), stored);
         QCOMPARE(AuditTexts(admin).mid(linesBefore), audited);
     }
+
+    // The time-out is the setting's: a time below a minute is refused, the field showing the
+    // stored time again before the box tells why.
+    void timeOutBelowAMinute()
+    {
+        ShowAnn(UserRecord::Viewer);
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QLineEdit *timeOut = tab->m_lineEditUserAdminTimeOut;
+        QStringList shownUnderBoxes;
+        answerer.beforeAnswer = [timeOut, &shownUnderBoxes](QDialog *) {
+            shownUnderBoxes << timeOut->text();
+        };
+        const int linesBefore = int(AuditTexts(admin).size());
+        Focus(timeOut);
+        QTest::keyClick(timeOut, Qt::Key_End);
+        QTest::keyClick(timeOut, Qt::Key_Backspace);
+        QTest::keyClicks(timeOut, "0");
+        QTest::keyClick(timeOut, Qt::Key_Return);
+        QCOMPARE(answerer.texts,
+                 QStringList("The automatic logout needs a time of at least 1 minute."));
+        QCOMPARE(shownUnderBoxes, QStringList("3"));
+        QCOMPARE(timeOut->text(), QString("3"));
+        QCOMPARE(admin->logoutMinutes, 3);
+        QCOMPARE(AuditTexts(admin).size(), linesBefore);
+    }
 };
 
 TALVERIN_TEST(UserFieldsStoredTest)
