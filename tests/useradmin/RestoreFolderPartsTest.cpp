@@ -9,7 +9,10 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdminPass.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -134,6 +137,54 @@ private slots:
         QCOMPARE(ReadWholeFile(admin->uaFile), restored ? userFile : before);
         QCOMPARE(QFile::exists(restoredDay), restored);
         QCOMPARE(window->isVisible(), !restored);
+    }
+
+    // The restore the login gate offers for a damaged user file takes the same road: a folder
+    // without user file and without manifest is told at once, with no question and no asking for
+    // an administrator of the backup; a whole backup is then restored.
+    void atTheLoginGateTheFolderIsCheckedFirst()
+    {
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0")});
+        QTemporaryDir whole;
+        {
+            CUserAdmin admin(nullptr);
+            QVERIFY(admin.Backup(whole.path()));
+        }
+        QTemporaryDir noUserFile;
+        QVERIFY(WriteAll(noUserFile.filePath(kAuditDay), "day one\n\n"));
+        QVERIFY(Seal(noUserFile.path(), false));
+        const QString userFile = UserFolder() + "/.ua.bin";
+        QVERIFY(WriteAll(userFile, ReadWholeFile(userFile).chopped(3)));
+
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        int administratorsAsked = 0;
+        const auto restoreFrom = [&answerer](const QString &folder) {
+            answerer.Next<QMessageBox>([](QMessageBox *box) {
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == "Restore Backup...")
+                        button->click();
+            });
+            answerer.ChooseFile(folder);
+        };
+        restoreFrom(noUserFile.path());
+        answerer.Press(QMessageBox::Ok);
+        restoreFrom(whole.path());
+        answerer.Next<CUserAdminPass>([&administratorsAsked](CUserAdminPass *dialog) {
+            ++administratorsAsked;
+            dialog->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
+            dialog->findChild<QLineEdit *>("m_lineEditPassword")->setText("Admin12");
+            dialog->accept();
+        });
+        AnswerLogin(answerer, "admin", "Admin12");
+        auto gateWindow = OpenWindow();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.size(), 4);
+        QCOMPARE(answerer.texts.at(1), Refused("The backup holds no user file (ua.bin)."));
+        QCOMPARE(answerer.texts.at(3), "Restore done.\n" + whole.path() + "\nSuccess");
+        QCOMPARE(administratorsAsked, 1);
+        QCOMPARE(PartsOf(*gateWindow).userAdmin->currentUser, 0);
     }
 };
 
