@@ -347,8 +347,9 @@ void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime
     StoreUserFields();
 }
 
-// A change the tab does not store: the fields show the selected user's record as stored again,
-// and only then is the reason told, so that no box stands over a field showing what is not stored.
+// A change the tab does not store: the fields show what is stored again (the selected user's
+// record, the time-out), and only then is the reason told, so that no box stands over a field
+// showing what is not stored.
 void UsersTab::Refuse(const QString &text)
 {
     FillUserFields();
