@@ -122,7 +122,11 @@ void ReportGraph::ScaleFrom(const ScaleSource &source)
         upper = WholeFahrenheitOf(upper);
     }
     Divide(lower, upper, source);
-    if (source.manual == nullptr && source.drawn)
+    // A manual range is the frame the user asked for: a reading beyond it is drawn beyond the
+    // plot and left out of the histogram, and a bound the centre's cut leaves out stays out.
+    if (source.manual != nullptr)
+        return;
+    if (source.drawn)
         HoldDrawn(source);
     else
         Hold(lower, upper, source.divisions);

@@ -84,12 +84,13 @@ protected:
     // The scale of the readings' lowest and highest value as the image keeps them, in whole
     // display units (the lowest rounded down, the highest up or away from zero, each truncated
     // once turned into Fahrenheit), or of the manual range, by the step table and the centre
-    // cut toward zero to a multiple of the step. That frame is kept wherever it holds every
-    // reading drawn; where it leaves one outside (stale or zero figures, a bound truncated in
-    // Fahrenheit, the centre's cut) the scale is built from the readings, its step grown until
-    // the frame holds them. A manual range, or a scale without a record, grows its step until the
-    // frame holds the bounds it was built from. At the sensor range (SensorRangeFrom) the scale is
-    // the channel's own range in the display unit.
+    // cut toward zero to a multiple of the step. A manual range's frame is kept as the steps give
+    // it, whatever readings or bound it leaves outside. The readings' frame is kept wherever it
+    // holds every reading drawn; where it leaves one outside (stale or zero figures, a bound
+    // truncated in Fahrenheit, the centre's cut) the scale is built from the readings, its step
+    // grown until the frame holds them; without a record, until it holds the bounds it was built
+    // from. At the sensor range (SensorRangeFrom) the scale is the channel's own range in the
+    // display unit.
     void ScaleFrom(const ScaleSource &source);
     // Scale of a temperature channel with image bit 9.1, the word count at 64 and the sensor
     // range at 74/76 (12 divisions, the highest reading's bound rounded up); the manual range of

@@ -198,6 +198,50 @@ void SetI16(QByteArray &image, int offset, int value)
     qToLittleEndian(quint16(qint16(value)), image.data() + offset);
 }
 
+// Sets the manual range of the page's graph (1 temperature, 2 humidity) to whole bounds in the
+// page's unit, as the preferences' boxes take them.
+void SetManualRange(LoggerRecord &record, const Page &page, int min, int max)
+{
+    const int graph = page.channel + 1;
+    VisitVxlModel(record, [&](auto &model) {
+        (graph == 1 ? model.pdfRange1Set : model.pdfRange2Set) = true;
+        model.SetShownBound(graph, true, max, !page.fahrenheit);
+        model.SetShownBound(graph, false, min, !page.fahrenheit);
+    });
+}
+
+// The columns of a table of scales: the page (family, channel, unit), the two whole bounds the
+// scale is built from, and the scale expected; a row of it.
+void ScaleColumns(const char *lower, const char *upper)
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("fahrenheit");
+    QTest::addColumn<int>(lower);
+    QTest::addColumn<int>(upper);
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("step");
+}
+
+void ScaleRow(const char *name, quint16 family, int channel, bool fahrenheit, int lower, int upper,
+              int min, int max, int step)
+{
+    QTest::newRow(name) << int(family) << channel << fahrenheit << lower << upper << min << max
+                        << step;
+}
+
+// A page of readings from 18 to 25 degC (an oTub's second sensor the same), or 40 to 60 %RH.
+Page SoundPage(quint16 family, int channel, bool fahrenheit)
+{
+    const QList<int> readings =
+        channel == 1 ? QList<int>{4000, 5000, 6000} : QList<int>{1800, 2150, 2500};
+    Page page{family, channel, fahrenheit, readings};
+    if (family == OTub)
+        page.second = readings;
+    return page;
+}
+
 // The labels of the value axis: one at each division from the bottom.
 QList<int> LabelsOf(const Scale &scale, int divisions)
 {
@@ -212,7 +256,8 @@ QList<int> LabelsOf(const Scale &scale, int divisions)
 // The data report's graph scale, which the preferences' automatic range and the graph's report
 // frame take as well (ReportScaleOf), over recordings of every family: the scale the report's
 // rules give a sound recording wherever its frame holds every reading, the frame widened where
-// it does not, every reading inside it, and at the sensor's range whole steps on round labels.
+// it does not, every reading inside it, the rules' frame of every manual range, and at the
+// sensor's range whole steps on round labels.
 class ReportScaleTest : public QObject
 {
     Q_OBJECT
@@ -362,19 +407,8 @@ private slots:
     // Examples of the rules and from the field, with readings at both extremes and between.
     void examples_data()
     {
-        QTest::addColumn<int>("family");
-        QTest::addColumn<int>("channel");
-        QTest::addColumn<bool>("fahrenheit");
-        QTest::addColumn<int>("lowest");
-        QTest::addColumn<int>("highest");
-        QTest::addColumn<int>("min");
-        QTest::addColumn<int>("max");
-        QTest::addColumn<int>("step");
-        const auto row = [](const char *name, quint16 family, int channel, bool fahrenheit,
-                            int lowest, int highest, int min, int max, int step) {
-            QTest::newRow(name) << int(family) << channel << fahrenheit << lowest << highest << min
-                                << max << step;
-        };
+        ScaleColumns("lowest", "highest");
+        const auto row = ScaleRow;
         row("TakMu 18.12..25.23 degC", TakMu, 0, false, 1812, 2523, 16, 28, 1);
         row("TakMu -25..35 degC", TakMu, 0, false, -2500, 3500, -25, 35, 5);
         row("TakMu humidity 30..95", TakMu, 1, false, 3000, 9500, 0, 100, 10);
@@ -495,6 +529,105 @@ private slots:
         QVERIFY2(Holds(scale, DrawnOf(page)), qPrintable(TextOf(scale)));
         QCOMPARE(scale.min + 12 * scale.step, scale.max);
         QCOMPARE(scale.step, 1);
+    }
+
+    // A manual range is framed by the rules from its whole bounds in the page's unit, as the
+    // readings' lowest and highest would be: the step of their span and the centre cut toward
+    // zero to a multiple of it, or from the bottom up for a span too wide for the steps. That
+    // frame stands whatever it leaves outside, one of the bounds (-10..33 gives -16..32) or the
+    // readings (drawn beyond the plot).
+    void manualRange_data()
+    {
+        ScaleColumns("manualMin", "manualMax");
+        const auto row = ScaleRow;
+        for (const quint16 family : kFamilies)
+            QTest::addRow("%d -10..33 degC", family)
+                << int(family) << 0 << false << -10 << 33 << -16 << 32 << 4;
+        row("TakLcd 50..95 degF", TakLcd, 0, true, 50, 95, 48, 96, 4);
+        row("TakMu 50..95 degF", TakMu, 0, true, 50, 95, 48, 96, 4);
+        row("TakLcd 0..10 below the readings", TakLcd, 0, false, 0, 10, -1, 11, 1);
+        row("oTub 30..40 above the readings", OTub, 0, false, 30, 40, 29, 41, 1);
+        row("oTub 0..70, wider than the steps", OTub, 0, false, 0, 70, 0, 72, 6);
+        row("TakMu 0..61, wider than the steps", TakMu, 0, false, 0, 61, 0, 72, 6);
+        row("TakLcdMu 25..20, top below bottom", TakLcdMu, 0, false, 25, 20, 16, 28, 1);
+        row("TakLcdMu humidity 21..50", TakLcdMu, 1, false, 21, 50, 18, 48, 3);
+        row("TakMu humidity 21..50", TakMu, 1, false, 21, 50, 18, 48, 3);
+        row("TakLcdMu humidity 20..80, wider than the steps", TakLcdMu, 1, false, 20, 80, 20, 80,
+            6);
+        row("TakMu humidity 20..80: the sensor range", TakMu, 1, false, 20, 80, 0, 100, 10);
+    }
+    void manualRange()
+    {
+        QFETCH(int, family);
+        QFETCH(int, channel);
+        QFETCH(bool, fahrenheit);
+        QFETCH(int, manualMin);
+        QFETCH(int, manualMax);
+        const Page page = SoundPage(quint16(family), channel, fahrenheit);
+        LoggerRecord &record = RecordOf(page, false, {});
+        SetManualRange(record, page, manualMin, manualMax);
+        const ReportGraph *scale = ReportScaleOf(record, channel + 1);
+        QVERIFY(scale != nullptr);
+        QTEST(scale->graphMin, "min");
+        QTEST(scale->graphMax, "max");
+        QTEST(scale->graphStep, "step");
+    }
+
+    // Every whole manual range the preferences' boxes take (from the sensor's low or 0 %RH up
+    // to 99 at the bottom, from 1 up to the sensor's high or 100 %RH at the top, the bottom
+    // below the top), on a sound recording of every page: the frame is the rules' for each. The
+    // ranges whose frame leaves a bound or a reading outside are counted.
+    void everyWholeManualRange_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("fahrenheit");
+        for (const quint16 family : kFamilies)
+            for (const bool fahrenheit : {false, true})
+                QTest::addRow("%d %s", family, fahrenheit ? "degF" : "degC")
+                    << int(family) << 0 << fahrenheit;
+        QTest::newRow("TakMu humidity") << int(TakMu) << 1 << false;
+        QTest::newRow("TakLcdMu humidity") << int(TakLcdMu) << 1 << false;
+    }
+    void everyWholeManualRange()
+    {
+        QFETCH(int, family);
+        QFETCH(int, channel);
+        QFETCH(bool, fahrenheit);
+        const bool humidity = channel == 1;
+        const Page page = SoundPage(quint16(family), channel, fahrenheit);
+        LoggerRecord &record = RecordOf(page, false, {});
+        const Drawn drawn = DrawnOf(page);
+        // The sensor's range -40..80 degC, -40..176 degF.
+        const int lowest = humidity ? 0 : -40;
+        const int highest = humidity ? 100 : (fahrenheit ? 176 : 80);
+        int ranges = 0;
+        int boundOutside = 0;
+        int readingOutside = 0;
+        QStringList departures;
+        for (int max = 1; max <= highest; ++max) {
+            for (int min = lowest; min < max && min <= 99; ++min) {
+                SetManualRange(record, page, min, max);
+                const ReportGraph *graph = ReportScaleOf(record, channel + 1);
+                const Scale scale{graph->graphMin, graph->graphMax, graph->graphStep};
+                const Scale rule = RuleFrame(page, min, max);
+                ++ranges;
+                boundOutside += rule.min > min || rule.max < max;
+                readingOutside += !Holds(rule, drawn);
+                if (!(scale == rule))
+                    departures << QString("%1..%2: %3 where the rules give %4")
+                                      .arg(min)
+                                      .arg(max)
+                                      .arg(TextOf(scale), TextOf(rule));
+            }
+        }
+        qInfo("%s: %d whole manual ranges, %d frames leave a bound outside, %d leave a reading "
+              "outside, %d depart from the rules",
+              QTest::currentDataTag(), ranges, boundOutside, readingOutside,
+              int(departures.size()));
+        QVERIFY2(departures.isEmpty(), qPrintable(QString("%1 departures, first: %2")
+                                                      .arg(departures.size())
+                                                      .arg(departures.mid(0, 5).join("; "))));
     }
 
     // At the sensor's range (nothing recorded, or option bit 1 set) the scale spans the
