@@ -275,7 +275,7 @@ void ReportGraph::Histogram(const QList<double> &values, int first, int count, i
     const int end = qMin(first + count, values.size());
     for (int s = qMax(0, first); s < end; ++s) {
         const qint64 band = FloorDiv(qint64(std::trunc(100 * values.at(s))) - base, bandWidth);
-        if (band >= 0 && band < histogramBands)
+        if (band >= 1 && band < histogramBands)
             ++histogramBars[band];
     }
     int maxCount = 0;

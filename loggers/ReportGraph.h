@@ -112,8 +112,10 @@ protected:
     int PixelOf(const QList<double> &values, int wordCount, int k, int height) const;
     // Height above the plot bottom of a value in hundredths of degC (converted unless celsius).
     int BarHeight(int value, bool celsius, int height) const;
-    // Counts samples first .. first + count - 1 in half-division bands from graphMin and scales
-    // the bars to barLength; the band text ends in unit.
+    // Counts samples first .. first + count - 1 in half-division bands from graphMin, bands 1 to
+    // 23 only (the lowest band, from graphMin, is never counted), and scales the bars to
+    // barLength; "Max. #N" counts the fullest band, the band text gives its bounds and ends in
+    // unit.
     void Histogram(const QList<double> &values, int first, int count, int barLength,
                    const QString &unit);
     static QString UnitText(bool celsius);

@@ -74,8 +74,10 @@ private slots:
         QTEST(scale->graphStep, "graphStep");
     }
 
-    // Samples at the bottom of the scale count in the lowest bar; those below it in none.
-    void lowestBarCounts()
+    // Samples in the lowest band, from the bottom of the scale, count in no bar, nor do those
+    // below it: the fullest of the other bands gives "Max. #N" and its bounds. With none counted,
+    // "Max. #0", every bar 0 long and the lowest band's bounds.
+    void lowestBarNeverCounts()
     {
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddHumidityLogger(16, {0.2, 0.3, -0.3, 5.0});
@@ -86,9 +88,16 @@ private slots:
         model.GraphScale(0);
         model.AlarmLabels(&record, 0);
         QCOMPARE(model.graphMin, 0);
-        QCOMPARE(model.histogramBars[0], 60);
-        QCOMPARE(model.histogramBars[10], 30);
-        QCOMPARE(model.histogramMaxText, QString("Max. #2"));
+        QCOMPARE(model.histogramBars[0], 0);
+        QCOMPARE(model.histogramBars[10], 60);
+        QCOMPARE(model.histogramMaxText, QString("Max. #1"));
+        QCOMPARE(model.histogramBandText, QString::fromUtf8("+5.0/+5.5°C"));
+
+        record.channelValues[0][3] = 0.0;
+        model.AlarmLabels(&record, 0);
+        QCOMPARE(QVector<int>(std::begin(model.histogramBars), std::end(model.histogramBars)),
+                 QVector<int>(ReportGraph::histogramBands, 0));
+        QCOMPARE(model.histogramMaxText, QString("Max. #0"));
         QCOMPARE(model.histogramBandText, QString::fromUtf8("0.0/+0.5°C"));
     }
 

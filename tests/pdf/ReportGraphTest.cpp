@@ -35,6 +35,35 @@ QList<double> CurveHeights(const QByteArray &content)
     return {};
 }
 
+// The value axis of each page that has one: the numbers left of the plot (x 100 to 135), read
+// from bottom to top.
+QList<QStringList> ValueAxes(const QList<PdfFixture::Page> &pages)
+{
+    const QRegularExpression number("^[-+]?\\d+$");
+    QList<QStringList> axes;
+    for (const PdfFixture::Page &page : pages) {
+        QList<PdfFixture::Word> words;
+        for (const PdfFixture::Word &word : page.words)
+            if (word.left >= 100 && word.right <= 135 && number.match(word.text).hasMatch())
+                words << word;
+        std::sort(words.begin(), words.end(),
+                  [](const auto &a, const auto &b) { return a.top > b.top; });
+        QStringList axis;
+        for (const PdfFixture::Word &word : words)
+            axis << word.text;
+        axes << axis;
+    }
+    return axes;
+}
+
+QString AxesText(const QList<QStringList> &axes)
+{
+    QStringList read;
+    for (const QStringList &axis : axes)
+        read << axis.join(' ');
+    return read.join(" | ");
+}
+
 } // namespace
 
 class ReportGraphTest : public QObject
@@ -329,26 +358,108 @@ private slots:
             ImageBytes::SetU8(PdfFixture::Image(record), 11, 0x04);
         const QString path = fixture.folder.filePath("sensor range.pdf");
         QVERIFY(fixture.WriteReport(record, path));
-        const QRegularExpression number("^[-+]?\\d+$");
-        QList<QStringList> axes;
-        for (const PdfFixture::Page &page : PdfFixture::ReadPages(path)) {
-            QList<PdfFixture::Word> words;
-            for (const PdfFixture::Word &word : page.words)
-                if (word.left >= 100 && word.right <= 135 && number.match(word.text).hasMatch())
-                    words << word;
-            std::sort(words.begin(), words.end(),
-                      [](const auto &a, const auto &b) { return a.top > b.top; });
-            QStringList axis;
-            for (const PdfFixture::Word &word : words)
-                axis << word.text;
-            axes << axis;
+        const QList<QStringList> axes = ValueAxes(PdfFixture::ReadPages(path));
+        QVERIFY2(axes.contains(labels), qPrintable("value axes read: " + AxesText(axes)));
+    }
+
+    // Every kind of graph page the program prints, of every family and both channels: a manual
+    // range is framed by the step table from its own bounds (-10..33 degC reads -16..32 in steps
+    // of 4, 21..50 %RH 18..48 in steps of 3, 50..95 degF 48..96 in steps of 4), and the histogram
+    // never counts its lowest band (from the frame's bottom, here four readings) nor a reading
+    // above its bands: "Max. #2" and the bounds of the band of the two readings at 20 degC (30
+    // %RH, 70 degF); the lowest bar drawn 0 long and the fullest 60.
+    void manualFrameAndHistogramOnPaper_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("band");
+        const QStringList celsius{"-16", "-12", "-8",  "-4",  "0",   "+4", "+8",
+                                  "+12", "+16", "+20", "+24", "+28", "+32"};
+        const QString celsiusBand = QString::fromUtf8("+20.0/+22.0°C");
+        for (const int model : {17, 33, 16, 18})
+            QTest::addRow("data report of model %d", model)
+                << "data" << model << true << celsius << celsiusBand;
+        QTest::newRow("data report of model 17 in degF")
+            << "data" << 17 << false << QStringList{"+48", "+52", "+56", "+60", "+64", "+68", "+72",
+                                                    "+76", "+80", "+84", "+88", "+92", "+96"}
+            << QString::fromUtf8("+70.0/+72.0°F");
+        QTest::newRow("heat report of model 17") << "heat" << 17 << true << celsius << celsiusBand;
+        QTest::newRow("quality report of model 18")
+            << "quality" << 18 << true << celsius << celsiusBand;
+    }
+    void manualFrameAndHistogramOnPaper()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, model);
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, band);
+        PdfFixture fixture;
+        fixture.app->settings.modeCelsius = celsius;
+        fixture.app->settings.pdfstatus = 0;
+        // In the unit shown: four readings in the lowest band, two in the band of 20 degC (70
+        // degF), one above the frame; humidity the same about 30 %RH.
+        const QList<double> readings = celsius ? QList<double>{-15, -15, -15, -15, 20, 20, 33}
+                                               : QList<double>{49, 49, 49, 49, 70, 70, 97};
+        const QList<double> humidities{18.5, 18.5, 18.5, 18.5, 30, 30, 55};
+        const bool humidity = model == 16 || model == 18;
+        LoggerRecord &record =
+            model == 17   ? fixture.AddLogger(17, readings)
+            : model == 33 ? fixture.AddLogger(33, readings, 60, readings)
+                          : fixture.AddHumidityLogger(quint16(model), readings, humidities);
+        VisitVxlModel(record, [&](auto &range) {
+            range.pdfRange1Set = true;
+            range.SetShownBound(1, true, celsius ? 33 : 95, celsius);
+            range.SetShownBound(1, false, celsius ? -10 : 50, celsius);
+            range.pdfRange2Set = true;
+            range.SetShownBound(2, true, 50, celsius);
+            range.SetShownBound(2, false, 21, celsius);
+        });
+        const QString path = fixture.folder.filePath(document + ".pdf");
+        CPdf pdf(fixture.app.get());
+        QVERIFY(document == "heat"      ? pdf.CreateHeatReport(&record, path)
+                : document == "quality" ? pdf.CreateQualityReport(&record, {}, path)
+                                        : fixture.WriteReport(record, path));
+        const QList<PdfFixture::Page> pages = PdfFixture::ReadPages(path);
+        // The data report of a humidity family prints its humidity graph on page 2.
+        const bool humidityPage = humidity && document == "data";
+        QCOMPARE(pages.size(), humidityPage ? 2 : 1);
+        QList<QStringList> axes = ValueAxes(pages);
+        QCOMPARE(axes.first(), labels);
+        QStringList bands{band};
+        if (humidityPage) {
+            QCOMPARE(axes.last(), (QStringList{"+18", "+21", "+24", "+27", "+30", "+33", "+36",
+                                               "+39", "+42", "+45", "+48"}));
+            bands << "+30.0/+31.5%";
         }
-        QVERIFY2(axes.contains(labels), qPrintable(QString("value axes read: %1").arg([&] {
-                     QStringList read;
-                     for (const QStringList &axis : axes)
-                         read << axis.join(' ');
-                     return read.join(" | ");
-                 }())));
+        for (int page = 0; page < bands.size(); ++page) {
+            QStringList words;
+            for (const PdfFixture::Word &word : pages.at(page).words)
+                words << word.text;
+            const int max = words.indexOf("Max.");
+            QVERIFY2(max >= 0 && words.value(max + 1) == "#2" && words.contains(bands.at(page)),
+                     qPrintable(QString("page %1 reads %2, %3 the band %4")
+                                    .arg(page + 1)
+                                    .arg(words.mid(max, 2).join(' '))
+                                    .arg(words.contains(bands.at(page)) ? "with" : "without")
+                                    .arg(bands.at(page))));
+        }
+        // The bars left of the histogram's axis (x 110), from the plot's bottom (y 95) up.
+        const PdfFixture::Qdf qdf = PdfFixture::ReadQdf(path);
+        QVERIFY(qdf.clean);
+        // Every page's content: the logo's bytes between the pages hold zeros.
+        const QString content = QString::fromLatin1(qdf.bytes.constData(), qdf.bytes.size());
+        const QRegularExpression lowestBar("^110 95 (-?[\\d.]+) (10|12) re$",
+                                           QRegularExpression::MultilineOption);
+        QList<double> lowest;
+        for (auto it = lowestBar.globalMatch(content); it.hasNext();)
+            lowest << it.next().captured(1).toDouble();
+        QCOMPARE(lowest, QVector<double>(bands.size(), 0.0).toList());
+        QCOMPARE(content.count(QRegularExpression("^110 [\\d.]+ -60 (10|12) re$",
+                                                  QRegularExpression::MultilineOption)),
+                 bands.size());
     }
 
     // A logger whose image holds no logger-PDF page geometry (graph height, bar length, plot
