@@ -8,6 +8,7 @@
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferencesGraph.h"
+#include "dialogs/RangeBox.h"
 #include "dialogs/WholeLabels.h"
 #include "dialogs/WindowFit.h"
 #include "loggers/Families.h"
@@ -74,16 +75,6 @@ bool AutomaticRange(LoggerRecord &record, int graph, double *low, double *high)
 // What the form lets a report range box take, beside the sensor's limit set on it.
 constexpr int kFormLowest = 1;
 constexpr int kFormHighest = 99;
-
-// A report range box takes from low to high. Showing the automatic range, it takes the bound it
-// shows too: the report's own scale may lie beyond them (a cold recording's maximum below 1, a
-// frame a step past the sensor's range), and the box shows what the report prints. A manual
-// range is shown within them.
-void ShowBound(QSpinBox *box, int low, int high, int bound, bool automatic)
-{
-    box->setRange(automatic ? std::min(low, bound) : low, automatic ? std::max(high, bound) : high);
-    box->setValue(bound);
-}
 
 QDateTime LocalNow()
 {
@@ -463,21 +454,19 @@ void CSettings::ShowRanges()
         ui->m_dateTimeEditPdfRangeEndX1->setDateTime(LocalTime::Figures(range->pdfRangeEndX1));
         ui->m_dateTimeEditPdfRangeStartX2->setDateTime(LocalTime::Figures(range->pdfRangeStartX2));
         ui->m_dateTimeEditPdfRangeEndX2->setDateTime(LocalTime::Figures(range->pdfRangeEndX2));
-        // Graph 1 shows temperatures in the dialog's unit; the boxes stop at the sensor's limits.
-        auto limit = [&](int graph, bool high) {
-            return ReportGraphRange::ShownSensorLimit(graph, high, *record, celsius);
-        };
-        const bool automatic1 = !range->pdfRange1Set;
-        const bool automatic2 = !range->pdfRange2Set;
-        ShowBound(ui->m_spinBoxPdfRangeMaxY1, kFormLowest, limit(1, true),
-                  range->ShownBound(1, true, celsius), automatic1);
-        ShowBound(ui->m_spinBoxPdfRangeMinY1, limit(1, false), kFormHighest,
-                  range->ShownBound(1, false, celsius), automatic1);
-        ShowBound(ui->m_spinBoxPdfRangeMaxY2, kFormLowest,
-                  humidityGraph ? limit(2, true) : kFormHighest,
-                  range->ShownBound(2, true, celsius), automatic2);
-        ShowBound(ui->m_spinBoxPdfRangeMinY2, humidityGraph ? limit(2, false) : kFormLowest,
-                  kFormHighest, range->ShownBound(2, false, celsius), automatic2);
+        // Each box shows the bound the report takes, automatic or manual, in the dialog's unit,
+        // even where it lies beyond what the box takes; a box of a graph the report does not draw
+        // (a logger's humidity graph where it records none) shows it within.
+        for (const int graph : {1, 2}) {
+            for (const bool max : {true, false}) {
+                const BoxLimits limits = LimitsOf(*record, graph, max, celsius);
+                const int bound = range->ShownBound(graph, max, celsius);
+                const bool drawn = graph == 1 || humidityGraph;
+                BoxOf(graph, max)
+                    ->Show(limits.low, limits.high,
+                           drawn ? bound : std::clamp(bound, limits.low, limits.high));
+            }
+        }
     }
     for (QLabel *label : {ui->m_labelPdfRangeMaxY1, ui->m_labelPdfRangeMaxY2,
                           ui->m_labelPdfRangeMinY1, ui->m_labelPdfRangeMinY2}) {
@@ -869,10 +858,35 @@ void CSettings::SetRangeTime(int graph, bool start, const QDateTime &value)
         (start ? range->pdfRangeStartX2 : range->pdfRangeEndX2) = instant;
 }
 
+CSettings::BoxLimits CSettings::LimitsOf(const LoggerRecord &record, int graph, bool max,
+                                         bool celsius) const
+{
+    // Graph 1 in the dialog's unit; a humidity graph's boxes stop at its sensor's range where
+    // the logger records humidity. A sensor's limit beyond the form's other end leaves the box
+    // that limit alone, as setting it on the form's box does.
+    if (graph == 2 && !humidityGraph)
+        return {kFormLowest, kFormHighest};
+    const int sensor = ReportGraphRange::ShownSensorLimit(graph, max, record, celsius);
+    if (max)
+        return {std::min(kFormLowest, sensor), sensor};
+    return {sensor, std::max(kFormHighest, sensor)};
+}
+
+RangeBox *CSettings::BoxOf(int graph, bool max) const
+{
+    if (graph == 1)
+        return max ? ui->m_spinBoxPdfRangeMaxY1 : ui->m_spinBoxPdfRangeMinY1;
+    return max ? ui->m_spinBoxPdfRangeMaxY2 : ui->m_spinBoxPdfRangeMinY2;
+}
+
+// A value the box does not take (set on it from outside its keys) is never stored: the box shows
+// again what is.
 void CSettings::SetRangeValue(int graph, bool max, int value)
 {
     if (updating)
         return;
+    if (!BoxOf(graph, max)->Takes(value))
+        return UpdateUi();
     (graph == 1 ? ui->m_checkBoxManualRange1 : ui->m_checkBoxManualRange2)->setChecked(true);
     ReportGraphRange *range = Range();
     if (range == nullptr)

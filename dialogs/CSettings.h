@@ -15,6 +15,7 @@ class QColor;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+class RangeBox;
 struct ReportGraphRange;
 struct SettingsRecord;
 
@@ -159,6 +160,15 @@ private:
     void SetSubFolder(quint8 value);
     void PickFolder(QString &field, const QString &title);
     void SetRangeTime(int graph, bool start, const QDateTime &value);
+    // The whole values a report range box (graph 1 or 2, its top or bottom) takes: the form's
+    // 1 to 99, the top up to the sensor's high, the bottom from its low.
+    struct BoxLimits
+    {
+        int low;
+        int high;
+    };
+    BoxLimits LimitsOf(const LoggerRecord &record, int graph, bool max, bool celsius) const;
+    RangeBox *BoxOf(int graph, bool max) const;
     void SetRangeValue(int graph, bool max, int value);
     void TakeRangeFromGraph(int graph);
     // The dialog shows the settings edited, and every view of the records shows them.
