@@ -1,10 +1,10 @@
 #include "app/ComputerZone.h"
 
+#include "platform/SystemZones.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimeZone>
 
 namespace ComputerZone {
 
@@ -24,7 +24,7 @@ SystemFiles &Files()
     return files;
 }
 
-// The name when Qt knows a zone by it; empty otherwise.
+// The name when it is one of the system's zones; empty otherwise.
 QString KnownZone(QString name)
 {
     for (const char *folder : kRuleFolders) {
@@ -33,7 +33,7 @@ QString KnownZone(QString name)
             break;
         }
     }
-    return !name.isEmpty() && QTimeZone(name.toLatin1()).isValid() ? name : QString();
+    return SystemZones::Zone(name.toUtf8()).isValid() ? name : QString();
 }
 
 // A path inside the database names the zone of its place there.

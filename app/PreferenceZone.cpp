@@ -2,6 +2,7 @@
 
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
+#include "platform/SystemZones.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +12,7 @@ namespace PreferenceZone {
 QList<QByteArray> Listed(const QByteArray &stored)
 {
     QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
-    if (!zones.contains(stored) && QTimeZone(stored).isValid())
+    if (!zones.contains(stored) && SystemZones::Zone(stored).isValid())
         zones.insert(std::lower_bound(zones.begin(), zones.end(), stored), stored);
     return zones;
 }
@@ -44,7 +45,7 @@ void Take(SettingsRecord &settings, const QTimeZone &zone, const QDateTime &inst
 void TakeShown(SettingsRecord &settings)
 {
     const QByteArray stored = settings.timeZone.toLatin1();
-    Take(settings, QTimeZone(Shown(Listed(stored), stored)), QDateTime::currentDateTime());
+    Take(settings, SystemZones::Zone(Shown(Listed(stored), stored)), QDateTime::currentDateTime());
 }
 
 } // namespace PreferenceZone

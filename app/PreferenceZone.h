@@ -11,8 +11,9 @@ struct SettingsRecord;
 // the stored name, and its packed offset.
 namespace PreferenceZone {
 
-// Qt's zones, with the stored one added in its place when Qt knows it by another name only (the
-// computer's "Etc/UTC", an older name), so that the stored zone stays the one shown.
+// Qt's zones, with the stored one added in its place when it is one of the system's zones that Qt
+// lists by another name only (the computer's "Etc/UTC", an older name), so that the stored zone
+// stays the one shown.
 QList<QByteArray> Listed(const QByteArray &stored);
 
 // The zone the list shows for the stored name: itself when listed, else the list's first.

@@ -3,6 +3,7 @@
 #include "app/JournalNotice.h"
 #include "app/ReadingText.h"
 #include "platform/DiskCalls.h"
+#include "platform/StoredDateTime.h"
 #include "platform/WholeFile.h"
 #include "platform/WholeFileSets.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimeZone>
 #include <algorithm>
 
 namespace {
@@ -33,13 +33,10 @@ void ReadRecord(QDataStream &in, UserRecord &user)
 {
     qint16 flags = 0;
     in >> user.userName >> user.firstName >> user.lastName >> user.password >>
-        user.previousPassword >> user.employeeNumber >> user.passwordExpiry >> user.passwordDate >>
-        flags;
+        user.previousPassword >> user.employeeNumber;
+    user.passwordExpiry = StoredDateTime::Read(in);
+    in >> user.passwordDate >> flags;
     user.flags = quint16(flags);
-    // A time zone unknown here could not be written back: keep its date and time as local time.
-    const QDateTime &expiry = user.passwordExpiry;
-    if (expiry.timeSpec() == Qt::TimeZone && !expiry.timeZone().isValid())
-        user.passwordExpiry = QDateTime(expiry.date(), expiry.time());
 }
 
 void WriteRecord(QDataStream &out, const UserRecord &user)

@@ -16,6 +16,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "platform/LocalTime.h"
+#include "platform/SystemZones.h"
 #include "report/LoggerName.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_CSettings.h"
@@ -362,7 +363,7 @@ void CSettings::ShowGeneral()
 
 void CSettings::ShowTimeZone()
 {
-    zone = QTimeZone(ui->m_comboBoxTimeZone->currentText().toLatin1());
+    zone = SystemZones::Zone(ui->m_comboBoxTimeZone->currentText().toLatin1());
     if (!zone.isValid())
         return;
     const QDateTime now = LocalNow();

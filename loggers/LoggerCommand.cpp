@@ -2,10 +2,10 @@
 
 #include "loggers/LoggerVolume.h"
 #include "platform/LocalTime.h"
+#include "platform/SystemZones.h"
 #include "platform/WholeFile.h"
 
 #include <QStringList>
-#include <QTimeZone>
 
 namespace {
 
@@ -63,7 +63,7 @@ QString LoggerCommand::ClockLine(const QDateTime &time)
 
 QDateTime LoggerCommand::ZoneTime(const QByteArray &zoneId, const QDateTime &instant)
 {
-    const QTimeZone zone(zoneId);
+    const QTimeZone zone = SystemZones::Zone(zoneId);
     if (!zone.isValid())
         return LocalTime::Of(instant);
     return instant.toUTC().addSecs(zone.offsetFromUtc(instant));

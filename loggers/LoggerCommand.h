@@ -34,13 +34,13 @@ public:
     static bool SendSystem(const QString &commandFilePath, const QString &text);
 
     // Sets the clock of a Tak-family logger to the wall-clock time of zoneId
-    // (the local time when zoneId names no valid zone).
+    // (the local time when zoneId names none of the system's zones).
     static bool SendClock(const QString &dataFilePath, const QByteArray &zoneId);
 
     // The set-clock line ".31hhmmsswwddMMyy\r\n" (binary numbers in hexadecimal).
     static QString ClockLine(const QDateTime &time);
     // The wall-clock time of the zone zoneId at instant; the local time of
-    // instant when zoneId names no valid zone.
+    // instant when zoneId names none of the system's zones (SystemZones).
     static QDateTime ZoneTime(const QByteArray &zoneId, const QDateTime &instant);
 
     // A sensor reading parsed from a logger's reply.

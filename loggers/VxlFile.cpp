@@ -2,11 +2,11 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
+#include "platform/StoredDateTime.h"
 #include "platform/WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QTimeZone>
 
 namespace VxlFile {
 
@@ -32,15 +32,10 @@ void ReadTrailer(VxlData &data, int offset)
     QDataStream stream(data.rawFile);
     stream.setVersion(streamVersion);
     stream.skipRawData(offset);
-    QDateTime downloadTime;
-    stream >> downloadTime;
+    const QDateTime downloadTime = StoredDateTime::Read(stream);
     if (stream.status() != QDataStream::Ok)
         return;
-    // A time zone unknown here would make the time unwritable: keep no download time then.
-    if (!downloadTime.isValid() ||
-        (downloadTime.timeSpec() == Qt::TimeZone && !downloadTime.timeZone().isValid()))
-        downloadTime = QDateTime();
-    data.downloadTime = downloadTime;
+    data.downloadTime = downloadTime.isValid() ? downloadTime : QDateTime();
     QString note;
     stream >> note;
     if (stream.status() == QDataStream::Ok)
@@ -167,8 +162,7 @@ bool TrailerNote(const QByteArray &raw, int offset, QString &note)
     QDataStream stream(raw);
     stream.setVersion(streamVersion);
     stream.skipRawData(offset);
-    QDateTime downloadTime;
-    stream >> downloadTime;
+    StoredDateTime::Read(stream);
     if (stream.status() != QDataStream::Ok)
         return false;
     if (raw.mid(int(stream.device()->pos())) == kEmptyNote)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StreamFields.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -58,21 +60,18 @@ public:
     }
     VxlBuilder &Trailer(const QDateTime &downloadTime, const QString &note)
     {
-        const auto append = [this](quint64 value, int size) {
-            for (int i = size - 1; i >= 0; --i)
-                bytes.append(static_cast<char>(value >> (8 * i)));
-        };
-        append(static_cast<quint64>(downloadTime.date().toJulianDay()), 8);
-        append(static_cast<quint32>(downloadTime.time().msecsSinceStartOfDay()), 4);
-        append(0, 1); // local time
-        if (note.isEmpty()) {
-            append(1, 4);
-            append(0, 1);
-            return *this;
-        }
-        append(static_cast<quint32>(note.size() * 2), 4);
-        for (const QChar c : note)
-            append(c.unicode(), 2);
+        return TrailerWith(StreamFields::DateTimeField(downloadTime.date(), downloadTime.time(),
+                                                       0), // local time
+                           note);
+    }
+    // The trailer with the download time's field as given (a date-time of any spec or zone).
+    VxlBuilder &TrailerWith(const QByteArray &downloadField, const QString &note)
+    {
+        bytes.append(downloadField);
+        if (note.isEmpty())
+            bytes.append(StreamFields::BigEndian(1, 4)).append('\0');
+        else
+            bytes.append(StreamFields::StreamString(note));
         return *this;
     }
     QByteArray Bytes() const { return bytes; }

@@ -1,6 +1,8 @@
 #include "common/DialogAnswerer.h"
+#include "common/StoredZones.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Watchdog.h"
 #include "common/Widgets.h"
 
 #include "app/AppState.h"
@@ -380,6 +382,33 @@ private slots:
         QVERIFY(Child<QLabel>(dialog, "m_labelTimeZoneCurrentTime")
                     ->text()
                     .startsWith("Current Time at specified location: "));
+    }
+
+    // The preferences opened on a stored zone of any name: a listed one is shown and kept, any
+    // other opens nothing (a watchdog ends a row that waits on the FIFO or the device it leads
+    // to) and the list's first zone is taken in its place.
+    void storedZoneOfAnyNameOpensNothing_data()
+    {
+        QTest::addColumn<int>("zone");
+        const QList<StoredZones::ZoneName> &zones = StoredZones::HostileZoneNames();
+        for (int zone = 0; zone < zones.size(); ++zone)
+            QTest::addRow("%s", qPrintable(zones.at(zone).tag)) << zone;
+    }
+    void storedZoneOfAnyNameOpensNothing()
+    {
+        QFETCH(int, zone);
+        const StoredZones::ZoneName &name = StoredZones::HostileZoneNames().at(zone);
+        SettingsRecord record = DefaultRecord();
+        record.timeZone = name.text;
+        AppState state;
+        const Watchdog watchdog(QTest::currentDataTag(), 60);
+        CSettings dialog(state, nullptr, &record, RecordKey());
+        const QString taken = name.listed
+                                  ? name.text
+                                  : QString::fromLatin1(QTimeZone::availableTimeZoneIds().first());
+        QCOMPARE(record.timeZone, taken);
+        QCOMPARE(Child<QComboBox>(dialog, "m_comboBoxTimeZone")->currentText(), taken);
+        QVERIFY(Child<QLabel>(dialog, "m_labelTimeZoneDescription")->text().contains(taken));
     }
 
     void fourPagesAndNoRangesWithoutALogger()

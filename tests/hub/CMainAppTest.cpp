@@ -159,8 +159,9 @@ private slots:
             << true << QByteArray() << berlin << QByteArray() << "UTC" << false;
         QTest::newRow("a zone nobody knows") << true << QByteArray("Mars/Olympus_Mons") << berlin
                                              << QByteArray() << "Europe/Paris" << true;
+        // A rule names no zone of the system's list (Qt would look for it in the zone folder).
         QTest::newRow("a rule Qt reads")
-            << true << QByteArray("<+07>-7") << berlin << QByteArray() << "<+07>-7" << false;
+            << true << QByteArray("<+07>-7") << berlin << QByteArray() << "Europe/Paris" << true;
         QTest::newRow("a rule nobody reads")
             << true << QByteArray("<+07>") << berlin << QByteArray() << "Europe/Paris" << true;
         QTest::newRow("a path outside the database")

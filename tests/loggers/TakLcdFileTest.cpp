@@ -238,7 +238,8 @@ private slots:
         QCOMPARE(logger->note, note);
     }
 
-    void unknownTimeZoneInTrailerIsDropped()
+    // A zone that is none of the system's is read as UTC, its date and time kept, and written so.
+    void unknownTimeZoneInTrailerIsReadAsUtc()
     {
         VxlBuilder file = TakLcdFile({1});
         QByteArray trailer = QByteArray::fromHex("00000000002585ab"
@@ -252,8 +253,13 @@ private slots:
         QVERIFY(file.WriteTo(Path("zone.vxl")));
         CTakLcd logger(app.get());
         QVERIFY(logger.ReadFile(Path("zone.vxl"), false));
-        QVERIFY(logger.downloadTime.isNull());
+        const QDateTime utc(QDate::fromJulianDay(0x2585ab), QTime(0, 0), Qt::UTC);
+        QCOMPARE(logger.downloadTime, utc);
+        QCOMPARE(logger.downloadTime.timeSpec(), Qt::UTC);
         QVERIFY(logger.WriteFile(Path("zone-out.vxl")));
+        CTakLcd again(app.get());
+        QVERIFY(again.ReadFile(Path("zone-out.vxl"), false));
+        QCOMPARE(again.downloadTime, utc);
     }
 
     void writeReadsBackByteForByte_data()

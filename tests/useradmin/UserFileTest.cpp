@@ -237,6 +237,7 @@ private slots:
                     .contains("User file missing: put back from .talverin-0a1b2c3d"));
     }
 
+    // A zone that is none of the system's is read as UTC, its date and time kept.
     void expiryInAZoneUnknownHereKeepsItsDateAndTime()
     {
         UserRecord ann = MakeUser("ann", UserRecord::Admin, "Secret1");
@@ -251,8 +252,9 @@ private slots:
         QVERIFY(PlaceUserFile(file));
         CUserAdmin loaded(nullptr);
         QCOMPARE(loaded.users.size(), 1);
-        const QDateTime expected(QDate(2030, 5, 18), QTime(10, 0));
+        const QDateTime expected(QDate(2030, 5, 18), QTime(10, 0), Qt::UTC);
         QCOMPARE(loaded.users.first().passwordExpiry, expected);
+        QCOMPARE(loaded.users.first().passwordExpiry.timeSpec(), Qt::UTC);
         QVERIFY(loaded.Save(loaded.uaFile));
         CUserAdmin again(nullptr);
         QCOMPARE(again.users.size(), 1);
