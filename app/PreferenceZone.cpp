@@ -9,6 +9,13 @@
 
 namespace PreferenceZone {
 
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerQuarter = 900;
+
+} // namespace
+
 QList<QByteArray> Listed(const QByteArray &stored)
 {
     QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
@@ -24,13 +31,23 @@ QByteArray Shown(const QList<QByteArray> &zones, const QByteArray &stored)
     return zones.isEmpty() ? QByteArray() : zones.first();
 }
 
+bool InDaylightTime(const QTimeZone &zone, const QDateTime &instant)
+{
+    return zone.hasDaylightTime() && zone.isDaylightTime(instant) &&
+           zone.daylightTimeOffset(instant) > 0;
+}
+
+// The standard part is packed by its sign and its size, so that a part west of UTC keeps its sign
+// under an hour (-0:30) and its minutes past the hour (-3:15, -3:45).
 int PackGmt(const QTimeZone &zone, const QDateTime &instant)
 {
-    const int standard = zone.standardTimeOffset(instant);
+    const bool daylight = InDaylightTime(zone, instant);
+    const int standard = zone.offsetFromUtc(instant) - (daylight ? kSecondsPerHour : 0);
     const int seconds = std::abs(standard);
-    int gmt = (seconds / 3600) << Gmt::kHoursShift | ((seconds % 3600) / 900 & Gmt::QuarterHours);
+    int gmt = (seconds / kSecondsPerHour) << Gmt::kHoursShift |
+              ((seconds % kSecondsPerHour) / kSecondsPerQuarter & Gmt::QuarterHours);
     Gmt::Set(gmt, Gmt::Negative, standard < 0);
-    Gmt::Set(gmt, Gmt::Daylight, zone.hasDaylightTime() && zone.isDaylightTime(instant));
+    Gmt::Set(gmt, Gmt::Daylight, daylight);
     return gmt;
 }
 

@@ -19,8 +19,16 @@ QList<QByteArray> Listed(const QByteArray &stored);
 // The zone the list shows for the stored name: itself when listed, else the list's first.
 QByteArray Shown(const QList<QByteArray> &zones, const QByteArray &stored);
 
+// Whether zone keeps daylight-saving time at instant: a time ahead of its standard time. Zone data
+// that keeps the winter as a daylight time behind standard (Europe/Dublin, Africa/Casablanca in
+// Ramadan) is in standard time then, as its clocks read.
+bool InDaylightTime(const QTimeZone &zone, const QDateTime &instant);
+
 // The packed offset of zone at instant: bits 0-1 quarter hours, bit 2 west of UTC, bit 3
-// daylight-saving time in force, bits 4 and up whole hours of the standard offset.
+// daylight-saving time in force, bits 4 and up whole hours. The standard part is the offset at
+// that instant less the daylight hour when daylight-saving time is in force, so that the part and
+// the hour add up to the offset, whatever the zone's own standard offset (a daylight time of two
+// hours in Antarctica/Troll, of half an hour in Australia/Lord_Howe).
 int PackGmt(const QTimeZone &zone, const QDateTime &instant);
 
 // The settings take the zone the preferences show for their stored one, by its id, and its

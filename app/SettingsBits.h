@@ -91,4 +91,19 @@ enum Bit : quint8
     Daylight = 0x08, // daylight-saving time in force; the hours hold the standard offset
 };
 constexpr int kHoursShift = 4; // whole hours without sign from bit 4 up
+
+// The offset a packed value holds, as every surface prints it: west of UTC or not, the whole
+// hours and the minutes of the standard part, and whether daylight-saving time was in force.
+struct Offset
+{
+    bool negative;
+    int hours;
+    int minutes;
+    bool daylight;
+};
+constexpr Offset Unpacked(int gmt)
+{
+    return {IsSet(gmt, Negative), gmt >> kHoursShift, (gmt & QuarterHours) * 15,
+            IsSet(gmt, Daylight)};
+}
 } // namespace Gmt

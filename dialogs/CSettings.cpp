@@ -369,7 +369,8 @@ void CSettings::ShowTimeZone()
     const QDateTime now = LocalNow();
     ShowZoneTime();
     PreferenceZone::Take(*settings, zone, now);
-    const QString daylight = zone.isDaylightTime(now) ? tr("Daylight time") : QString();
+    const QString daylight =
+        PreferenceZone::InDaylightTime(zone, now) ? tr("Daylight time") : QString();
     ui->m_labelTimeZoneDescription->setText(
         tr("Location:") + QString(" %1 %2 %3 %4")
                               .arg(settings->timeZone, QLocale::countryToString(zone.country()),
@@ -385,9 +386,10 @@ void CSettings::ShowZoneTime()
 
 QString CSettings::GmtText(int gmt)
 {
-    QString text = QString::asprintf(Gmt::IsSet(gmt, Gmt::Negative) ? "-%d:%02d" : "+%d:%02d",
-                                     gmt >> Gmt::kHoursShift, (gmt & Gmt::QuarterHours) * 15);
-    if (Gmt::IsSet(gmt, Gmt::Daylight))
+    const Gmt::Offset packed = Gmt::Unpacked(gmt);
+    QString text =
+        QString::asprintf(packed.negative ? "-%d:%02d" : "+%d:%02d", packed.hours, packed.minutes);
+    if (packed.daylight)
         text += " " + tr("Daylight");
     return text;
 }

@@ -165,11 +165,11 @@ QString ProgrammedStopText(const RecordImage &image, const QString &format, Surf
 
 QString TimeZoneText(quint8 zone, const QString &daylightWord)
 {
-    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d" : "+%d",
-                                       zone >> Gmt::kHoursShift);
-    if (Gmt::IsSet(zone, Gmt::QuarterHours))
-        offset += QString::asprintf("%02d", (zone & Gmt::QuarterHours) * 15);
-    if (Gmt::IsSet(zone, Gmt::Daylight))
+    const Gmt::Offset packed = Gmt::Unpacked(zone);
+    QString offset = QString::asprintf(packed.negative ? "-%d" : "+%d", packed.hours);
+    if (packed.minutes != 0)
+        offset += QString::asprintf("%02d", packed.minutes);
+    if (packed.daylight)
         offset += " " + daylightWord;
     return "GMT:" + offset + " ";
 }

@@ -352,9 +352,10 @@ private slots:
             << QByteArray("America/St_Johns") << summer << 62 << "-3:30 Daylight";
         QTest::newRow("Adelaide summer")
             << QByteArray("Australia/Adelaide") << winter << 154 << "+9:30 Daylight";
-        // Half-hour daylight saving: +10:30 standard, +11:00 in summer.
+        // Half-hour daylight saving: +10:30 standard, +11:00 in summer, packed as the hour less
+        // than the offset and the daylight hour.
         QTest::newRow("Lord Howe summer")
-            << QByteArray("Australia/Lord_Howe") << winter << 170 << "+10:30 Daylight";
+            << QByteArray("Australia/Lord_Howe") << winter << 168 << "+10:00 Daylight";
         QTest::newRow("Lord Howe winter")
             << QByteArray("Australia/Lord_Howe") << summer << 162 << "+10:30";
         QTest::newRow("UTC") << QByteArray("UTC") << winter << 0 << "+0:00";
