@@ -13,6 +13,7 @@
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
+#include "report/AlarmOrder.h"
 #include "tabs/TabBase.h"
 
 #include <QAction>
@@ -92,6 +93,7 @@ bool ConfigureRun::TimerIsPast(const QDateTime &at, bool start, const QString &m
 
 bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
 {
+    refusal = ToldText();
     // Asked while a run lets events through: one run at a time, the one asked is told.
     if (mainApp->configuringLogger) {
         statusLine.ShowForAction(
@@ -123,6 +125,14 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     if (ModelImage(record) == nullptr)
         return false;
     *ModelImage(record) = window.ApplyTabEdits(act, *ModelImage(record));
+    // Nothing out of order reaches the logger: the levels typed stay in the tab, to be put in
+    // order there.
+    refusal = AlarmOrder::Refusal(record.modelCode, *ModelImage(record),
+                                  mainApp->settings.modeCelsius, QByteArray());
+    if (!refusal.IsEmpty()) {
+        ShowFailure(refusal.Shown());
+        return false;
+    }
     SeparateModel(record);
     mainApp->configuringLogger = true;
     runningName = act.name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ToldText.h"
 #include "loggers/ImageField.h"
 #include "tabs/AuditLine.h"
 #include "tabs/LoggerAct.h"
@@ -38,8 +39,9 @@ public:
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
     // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named
     // (the production chain checks the logger's PDF against it later). Before anything is written
-    // it asks the Configure right, refuses a timer already past and, while another run lets events
-    // through, refuses and tells it: one run at a time (the hub's configuringLogger). The record it
+    // it asks the Configure right, refuses a timer already past and a configuration whose alarm
+    // levels are out of order (Refusal), and, while another run lets events through, refuses and
+    // tells it: one run at a time (the hub's configuringLogger). The record it
     // runs for becomes ConfiguredRecord at the start. Its outcome is the audit line "Configure: "
     // or "Configure failed: " with the logger's name.
     bool Run(const LoggerAct &act, const QString &referencePdf = QString());
@@ -52,6 +54,9 @@ public:
     void Rekeyed(const RecordKey &before, const RecordKey &after);
     // The image the last run that succeeded wrote into its logger.
     const QByteArray &WrittenImage() const { return writtenImage; }
+    // Why the last run wrote nothing of a configuration whose alarm levels are out of order
+    // (AlarmOrder); empty when it was not refused so.
+    const ToldText &Refusal() const { return refusal; }
 
 private:
     void ConfigureClicked();
@@ -95,6 +100,7 @@ private:
     QString configuredName;
     RecordKey configured;
     QByteArray writtenImage;
+    ToldText refusal;
     // The logger of the run going on, as messages name it.
     QString runningName;
 };

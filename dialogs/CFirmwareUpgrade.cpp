@@ -13,6 +13,7 @@
 #include "pdf/CPdf.h"
 #include "platform/DiskCalls.h"
 #include "platform/WholeFile.h"
+#include "report/AlarmOrder.h"
 #include "report/LoggerName.h"
 #include "report/PrintedNotice.h"
 #include "tabs/AuditLine.h"
@@ -32,6 +33,7 @@ constexpr quint16 kUpgradeModeFirmware = 0x010F;
 constexpr const char *kGone = "the logger was disconnected or closed";
 constexpr const char *kFileProblem = "the firmware file cannot be used";
 constexpr const char *kBackupUnwritten = "the configuration backup cannot be written";
+constexpr const char *kAlarmsOutOfOrder = "the configuration's alarm levels are out of order";
 constexpr const char *kReboot = QT_TRANSLATE_NOOP("CFirmware", "Reboot Logger");
 
 // The configuration image of a unit's data file as it was read, its serial as its family reads it.
@@ -486,13 +488,25 @@ void CFirmware::StartUpgrade()
         Fail(tr("The configuration backup cannot be written: %1").arg(refusal), kBackupUnwritten);
         return;
     }
+    // The logger takes the record's image with its upgrade request, then the backup: nothing out
+    // of order reaches it.
+    const QByteArray live = *ModelImage(*logger);
+    const QByteArray tabbed = act ? window->ApplyTabEdits(*act, live) : live;
+    for (const QByteArray &written : {tabbed, live}) {
+        const ToldText refused =
+            AlarmOrder::Refusal(upgradeModel, written, app->settings.modeCelsius, QByteArray());
+        if (!refused.IsEmpty()) {
+            Fail(tr("The upgrade of %1 did not start: %2.").arg(boundName, refused.Shown()),
+                 kAlarmsOutOfOrder);
+            return;
+        }
+    }
     auditSubject = upgradeSerial + " " + QFileInfo(firmwareFile).fileName();
     auditPending = true;
     bool saved = false;
     UpgradeStart start{};
     VisitVxlModel(*logger, [&](auto &model) {
-        const QByteArray live = model.image;
-        QByteArray backup = act ? window->ApplyTabEdits(*act, live) : live;
+        QByteArray backup = tabbed;
         ImageBytes::SetU8(backup, Vxl::firmwareMajorOffset, quint8(newVersion.major));
         ImageBytes::SetU8(backup, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(backup, model.Description().firmwareLetter,

@@ -15,6 +15,7 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
+#include "report/AlarmOrder.h"
 #include "report/PrintedNotice.h"
 #include "tabs/TabBase.h"
 #include "views/CTable.h"
@@ -137,6 +138,15 @@ void SaveActs::ReportSaved(const QString &path, bool written, const QString &rea
             .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
 }
 
+QString SaveActs::AlarmRefusal(LoggerRecord &record, const QByteArray &image) const
+{
+    QByteArray read;
+    VisitVxlModel(record,
+                  [&](auto &model) { read = model.rawFile.left(model.Description().imageSize); });
+    return AlarmOrder::Refusal(record.modelCode, image, mainApp->settings.modeCelsius, read)
+        .Shown();
+}
+
 void SaveActs::AuditSaved(const QString &path, bool written)
 {
     if (written)
@@ -185,6 +195,10 @@ void SaveActs::SaveNoteInto(LoggerRecord &record)
                        "this recording into the output folder."));
         return;
     }
+    if (const QString refused = AlarmRefusal(record, *ModelImage(record)); !refused.isEmpty()) {
+        ReportSaved(path, false, refused);
+        return;
+    }
     bool written = false;
     VisitVxlModel(record, [&](auto &model) { written = model.WriteFile(path); });
     AuditSaved(path, written);
@@ -202,6 +216,10 @@ QString SaveActs::SaveCurrentVxl()
     if (RefusesOutput(base + ".vxl"))
         return QString();
     configTab.Store();
+    if (const QString refused = AlarmRefusal(*record, *ModelImage(*record)); !refused.isEmpty()) {
+        ReportSaved(base + ".vxl", false, refused);
+        return QString();
+    }
     // A name whose data file holds anything this one lacks (another recording or configuration, a
     // note) keeps it: this one goes beside, as the automatic save puts it. A file that holds
     // these very bytes is not written again.
@@ -288,6 +306,7 @@ void SaveActs::SaveAs()
     const bool pdf = lower.endsWith(".pdf");
     bool written = false;
     bool attempted = false;
+    QString refused;
     QString unprinted;
     VisitVxlModel(*record, [&](auto &model) {
         // The file holds the tab's content on the logger's image as it is now; the record keeps
@@ -295,8 +314,9 @@ void SaveActs::SaveAs()
         const QByteArray live = model.image;
         model.image = shownWindow.ApplyTabEdits(*act, live);
         attempted = vxl || text || pdf;
+        refused = vxl ? AlarmRefusal(*record, model.image) : QString();
         if (vxl)
-            written = model.WriteFile(name);
+            written = refused.isEmpty() && model.WriteFile(name);
         else if (text)
             written = ExportSelection(name, selected);
         else if (pdf)
@@ -308,7 +328,7 @@ void SaveActs::SaveAs()
     // and an export or a write that failed leaves every record the file it had.
     if (vxl && written && !record->dataValid)
         MoveRecordTo(*record, name);
-    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"),
+    ReportSaved(name, written, attempted ? refused : tr("no file of this type can be written"),
                 unprinted);
 }
 

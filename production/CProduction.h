@@ -236,6 +236,8 @@ private:
     // The logger PDF written to the logger in hand, the double check's reference; empty before.
     QString ReferencePdf() const;
     bool ConfigureAgain();
+    // "Configure Logger: ERROR", with why the run refused the configuration where it did.
+    ChainText ConfigureFailure() const;
     void ResetLogger(LoggerRecord *record);
     void WaitForLoggerToLeave(LoggerRecord *record);
     void CheckRestartedLogger(LoggerRecord *record);

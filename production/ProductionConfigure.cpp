@@ -196,7 +196,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     // run tells the image it wrote.
     const LoggerRecord held = *record;
     if (!act || !reference->isValid() || !parts.configure->Run(*act, ReferencePdf()))
-        return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
+        return Fail(ConfigureFailure());
     configuredImage = parts.configure->WrittenImage();
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
     // The restarted logger is known by the serial written as its family reads it back.
@@ -205,6 +205,15 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     const QString written = ImageBytes::Text(configuredImage, serial, Vxl::serialWidth);
     restarted = {family == nullptr ? written : family->SerialAsRead(written),
                  inHandKey.logger.filePath};
+}
+
+// A configuration refused for its alarm levels says which.
+ChainText CProduction::ConfigureFailure() const
+{
+    const ChainText failed(QT_TR_NOOP("Configure Logger: ERROR"));
+    const ToldText &refusal = parts.configure->Refusal();
+    return refusal.IsEmpty() ? failed
+                             : failed + ChainText::Plain(" (") + refusal + ChainText::Plain(")");
 }
 
 QString CProduction::ReferencePdf() const
@@ -275,7 +284,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     }
     state = ProductionState::Idle;
     if (configureAgain && !ConfigureAgain())
-        return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
+        return Fail(ConfigureFailure());
     state = ProductionState::TurnOffLogger;
 }
 

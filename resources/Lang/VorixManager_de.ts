@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmOrder</name>
+    <message>
+        <source>the alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5)</source>
+        <translation>die Alarmstufen von %1 sind nicht in der richtigen Reihenfolge: %2 (%3) muss über %4 (%5) liegen</translation>
+    </message>
+</context>
+<context>
     <name>AuditTrail</name>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -304,6 +311,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Die Konfigurationssicherung kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The upgrade of %1 did not start: %2.</source>
+        <translation>Das Upgrade von %1 wurde nicht gestartet: %2.</translation>
     </message>
 </context>
 <context>

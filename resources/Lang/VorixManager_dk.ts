@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmOrder</name>
+    <message>
+        <source>the alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5)</source>
+        <translation>alarmniveauerne for %1 er ikke i rækkefølge: %2 (%3) skal ligge over %4 (%5)</translation>
+    </message>
+</context>
+<context>
     <name>AuditTrail</name>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -304,6 +311,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Sikkerhedskopien af konfigurationen kan ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The upgrade of %1 did not start: %2.</source>
+        <translation>Opgraderingen af %1 blev ikke startet: %2.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmOrder</name>
+    <message>
+        <source>the alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5)</source>
+        <translation>les niveaux d&apos;alarme de %1 ne sont pas dans l&apos;ordre : %2 (%3) doit être au-dessus de %4 (%5)</translation>
+    </message>
+</context>
+<context>
     <name>AuditTrail</name>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -304,6 +311,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>La sauvegarde de configuration ne peut pas être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The upgrade of %1 did not start: %2.</source>
+        <translation>La mise à jour de %1 n&apos;a pas démarré : %2.</translation>
     </message>
 </context>
 <context>

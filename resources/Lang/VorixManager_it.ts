@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmOrder</name>
+    <message>
+        <source>the alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5)</source>
+        <translation>i livelli di allarme di %1 non sono in ordine: %2 (%3) deve essere al di sopra di %4 (%5)</translation>
+    </message>
+</context>
+<context>
     <name>AuditTrail</name>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -304,6 +311,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>Impossibile scrivere il backup della configurazione: %1</translation>
+    </message>
+    <message>
+        <source>The upgrade of %1 did not start: %2.</source>
+        <translation>L&apos;aggiornamento di %1 non è stato avviato: %2.</translation>
     </message>
 </context>
 <context>

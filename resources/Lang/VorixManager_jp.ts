@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmOrder</name>
+    <message>
+        <source>the alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5)</source>
+        <translation>%1 のアラームレベルの順序が正しくありません: %2 (%3) は %4 (%5) より上でなければなりません</translation>
+    </message>
+</context>
+<context>
     <name>AuditTrail</name>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -304,6 +311,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>設定のバックアップに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>The upgrade of %1 did not start: %2.</source>
+        <translation>%1 のアップグレードは開始されませんでした: %2。</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>AlarmOrder</name>
+    <message>
+        <source>the alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5)</source>
+        <translation>de alarmniveaus van %1 staan niet in de juiste volgorde: %2 (%3) moet boven %4 (%5) liggen</translation>
+    </message>
+</context>
+<context>
     <name>AuditTrail</name>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -304,6 +311,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The configuration backup cannot be written: %1</source>
         <translation>De configuratieback-up kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The upgrade of %1 did not start: %2.</source>
+        <translation>De upgrade van %1 is niet gestart: %2.</translation>
     </message>
 </context>
 <context>

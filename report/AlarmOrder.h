@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/ToldText.h"
+
+#include <QByteArray>
+
+// The one rule for the alarm levels of a configuration that is written, to a logger or into a
+// data file: on every channel its logger keeps alarms for, the levels ticked stand Extra low <
+// Low < High < Extra high, each above the next one ticked below it. A level not ticked raises no
+// alarm and is not compared. What the user typed is kept as typed until then; the writing roads
+// ask this before they write anything, and write nothing when it refuses.
+namespace AlarmOrder {
+
+// Why image, a configuration image of the family of modelCode, may not be written: the first
+// channel whose ticked levels are out of order, named as the configuration tab's alarm pages name
+// it, with the two levels and their values as the tab shows them (temperatures in degrees
+// Fahrenheit unless celsius); empty when every channel is in order, and for a code of no family.
+// kept is the image of the data file the record was read from, where image goes into a data file:
+// a channel that holds its levels and their boxes exactly as kept holds them is kept as it was
+// read. Empty where image goes to a logger: nothing out of order reaches a logger, whatever wrote
+// it there.
+ToldText Refusal(int modelCode, const QByteArray &image, bool celsius, const QByteArray &kept);
+
+} // namespace AlarmOrder
