@@ -34,24 +34,6 @@ void SetLevel(const AlarmLevel &level, int value)
     level.value->setValue(value);
 }
 
-// True when value, as the whole part of the level, breaks LL < L < H < HH with its neighbours.
-bool BreaksOrder(const AlarmChannel &alarms, int level, int value)
-{
-    const AlarmLevel *l = alarms.levels;
-    switch (level) {
-    case HH:
-        return value <= Whole(l[H]);
-    case H:
-        return (l[HH].enable->isChecked() && value >= Whole(l[HH])) ||
-               (l[L].enable->isChecked() && value <= Whole(l[L]));
-    case L:
-        return (l[H].enable->isChecked() && value >= Whole(l[H])) ||
-               (l[LL].enable->isChecked() && value <= Whole(l[LL]));
-    default:
-        return value >= Whole(l[L]);
-    }
-}
-
 } // namespace
 
 AlarmFields::AlarmFields(Ui_ConfigForm *form, std::function<bool()> isFilling, QObject *parent)
@@ -129,18 +111,17 @@ void AlarmFields::SliderMoved(int channel, int level, int value)
     --correctionDepth;
 }
 
+// A typed value stays as typed: the slider follows its whole part, and the levels' order is
+// checked where the configuration is written, not corrected here. Only the internal channels
+// are stored at once.
 void AlarmFields::SpinFinished(int channel, int level)
 {
     if (Filling())
         return;
-    const AlarmChannel alarms = Alarms(ui, channels[channel]);
-    const AlarmLevel &edited = alarms.levels[level];
-    const int whole = Whole(edited);
+    const AlarmLevel &edited = Alarms(ui, channels[channel]).levels[level];
     settingSlider = true;
-    edited.slider->setValue(whole);
+    edited.slider->setValue(Whole(edited));
     settingSlider = false;
-    if (BreaksOrder(alarms, level, whole))
-        SliderMoved(channel, level, whole);
     if (channels[channel] != Channel::ExtTemp)
         emit Edited();
 }

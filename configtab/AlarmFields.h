@@ -7,8 +7,10 @@
 class Ui_ConfigForm;
 
 // The alarm fields of the configuration form: each channel's four levels (HH, H, L, LL) with
-// their box, value, slider, delay and total. A value moved keeps the levels in order, an outer
-// level goes off with its inner one, and the delays and totals stay whole steps of the interval.
+// their box, value, slider, delay and total. A slider moved keeps the levels in order, a value
+// typed stays as typed (the order is checked where the configuration is written: AlarmOrder), an
+// outer level goes off with its inner one, and the delays and totals stay whole steps of the
+// interval.
 class AlarmFields : public QObject
 {
     Q_OBJECT

@@ -484,10 +484,12 @@ private slots:
         ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->setValue(30.0);
         ConfigOf(ui)->m_horizontalSlider_IT_HH->setValue(30);
         QCOMPARE(ConfigOf(ui)->m_spinBoxConfAlarm_IT_HH->value(), 31.0);
+        // Typed past Extra high, High stays as typed, its slider on the whole part.
         ConfigOf(ui)->m_spinBoxConfAlarm_IT_HH->setValue(35.0);
         ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->setValue(35.5);
         emit ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->editingFinished();
-        QCOMPARE(ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->value(), 34.0);
+        QCOMPARE(ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->value(), 35.5);
+        QCOMPARE(ConfigOf(ui)->m_horizontalSlider_IT_H->value(), 35);
         ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->setValue(34.5);
         emit ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->editingFinished();
         QCOMPARE(ConfigOf(ui)->m_spinBoxConfAlarm_IT_H->value(), 34.5);

@@ -40,20 +40,13 @@ class ConfigureClickTest : public QObject
 
     TestHttpServer server;
     TableRows tableRows;
-    std::unique_ptr<PluggedLogger> shared;
-    SettingsRecord rowStart;
+    SharedPluggedLogger shared;
 
     // The row's logger, its data file as its volume holds it, plugged and read in the table's
     // window.
     PluggedLogger &Plugged(const QString &label, const QByteArray &file)
     {
-        if (shared) {
-            shared->PlugForLaterRow(label, file, rowStart);
-        } else {
-            shared = std::make_unique<PluggedLogger>(label, file);
-            rowStart = PartsOf(shared->window).mainApp->settings;
-        }
-        return *shared;
+        return shared.Plug(label, file);
     }
 
     // The device name (or the serial) typed into the tab as a user types it, ended with Return;
@@ -96,9 +89,9 @@ private slots:
     void init()
     {
         if (!tableRows.LaterRow())
-            shared.reset();
+            shared.logger.reset();
     }
-    void cleanupTestCase() { shared.reset(); }
+    void cleanupTestCase() { shared.logger.reset(); }
 
     // Typed at each of the run's waits (its progress at 25 % and at 50 %, where events go
     // through), a device name or a serial stays in the tab and in the listed record, unwritten:

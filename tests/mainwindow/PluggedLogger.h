@@ -104,3 +104,23 @@ private:
         ui = window.Form();
     }
 };
+
+// The window the rows of one table share (TableRows): made for the first row, into which each
+// later row plugs its logger; reset it before a table's first row.
+struct SharedPluggedLogger
+{
+    // The row's logger, its data file as its volume holds it, plugged and read in the window.
+    PluggedLogger &Plug(const QString &label, const QByteArray &file)
+    {
+        if (logger) {
+            logger->PlugForLaterRow(label, file, rowStart);
+        } else {
+            logger = std::make_unique<PluggedLogger>(label, file);
+            rowStart = PartsOf(logger->window).mainApp->settings;
+        }
+        return *logger;
+    }
+
+    std::unique_ptr<PluggedLogger> logger;
+    SettingsRecord rowStart;
+};
