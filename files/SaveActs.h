@@ -66,10 +66,6 @@ public:
     // The audit line of a file saved, written once the file is, and only then: none for a write
     // that failed, so that the audit trail names no file that was not saved.
     void AuditSaved(const QString &path, bool written);
-    // Why record may not go into a data file with image as its configuration: its alarm levels
-    // out of order (AlarmOrder), where they are not those of the data file the record was read
-    // from; empty when it may.
-    QString AlarmRefusal(LoggerRecord &record, const QByteArray &image) const;
     // "Saved:" in the status bar with a note of the file (what it could not print), or a
     // warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
@@ -87,6 +83,10 @@ private:
     // The record's note into its own file, where that file keeps nothing the record lacks.
     void SaveNoteInto(LoggerRecord &record);
     bool WritePdfReport(int index, const QString &path, QString *unprinted = nullptr);
+    // Why record may not go into a data file with image as its configuration: its alarm levels
+    // out of order (AlarmOrder), where they are not those of the data file the record was read
+    // from; empty when it may.
+    QString AlarmRefusal(LoggerRecord &record, const QByteArray &image) const;
     QString SavedFileBase(LoggerRecord &record);
 
     CMainApp *const mainApp;

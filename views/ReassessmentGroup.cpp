@@ -368,11 +368,6 @@ void ReassessmentGroup::Save()
         if (record == nullptr)
             return false;
         configTab.Store();
-        if (const QString refused = saveActs.AlarmRefusal(*record, *ModelImage(*record));
-            !refused.isEmpty()) {
-            saveActs.ReportSaved(saved, false, refused);
-            return false;
-        }
         bool written = false;
         VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(saved); });
         saveActs.ReportSaved(saved, written);
