@@ -77,6 +77,7 @@ void TypeLevel(QDoubleSpinBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
 }
 
 // The record of the device tree's row clicked in its name, as the user clicks it.
@@ -108,7 +109,8 @@ class AlarmTypingTest : public QObject
     {
         PluggedLogger &logger = shared.Plug(label, file);
         logger.window.show();
-        [&logger] { QVERIFY(QTest::qWaitForWindowExposed(&logger.window)); }();
+        logger.window.activateWindow();
+        [&logger] { QVERIFY(QTest::qWaitForWindowActive(&logger.window)); }();
         return logger;
     }
 

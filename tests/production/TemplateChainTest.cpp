@@ -1,4 +1,5 @@
 #include "ProductionLine.h"
+#include "common/AlarmLevels.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/TabPages.h"
@@ -80,6 +81,11 @@ private slots:
         QTest::addColumn<QString>("told");
         // The heading while the step's box is open; none for a step without a box.
         QTest::addColumn<QString>("boxHeading");
+        QTest::newRow("template whose alarm levels are out of order")
+            << "alarm order"
+            << "ERROR... Configure Logger: ERROR (the alarm levels of Int. Temp. are out of order: "
+               "Extra high (+50.00 °F) must be above High (+86.00 °F))"
+            << QString();
         QTest::newRow("template of another model")
             << "model"
             << "ERROR... Logger Type Error. Template=TakLcd Logger=TakLcdMu LMF30007"
@@ -124,6 +130,10 @@ private slots:
         if (failure == "log") {
             settings.prodPath = line.folder.filePath("production");
             QVERIFY(QDir().mkpath(settings.prodPath));
+        } else if (failure == "alarm order") {
+            QByteArray levels = ReadWholeFile(settings.prodTemplate);
+            AlarmLevels{{1000, 3000, 200, -100}}.WriteInto(levels, AlarmLevels::temperatureBlock);
+            templateFile = WriteFileIn(line.folder, "levels.vxl", levels);
         } else if (failure == "model") {
             templateFile = line.folder.filePath("pendra.vxl");
             QVERIFY(LoggerFileBuilder(17, "LS000000").WriteTo(templateFile));
@@ -142,6 +152,7 @@ private slots:
 
         line.Plug(failure == "clock" ? QDateTime::currentDateTimeUtc().addSecs(-700)
                                      : QDateTime::currentDateTimeUtc());
+        const QByteArray plugged = ReadWholeFile(line.dataFile);
         if (failure == "unplugged") {
             QVERIFY(line.RunTo(ProductionState::WaitForCalibrationDates));
             line.Unplug();
@@ -169,6 +180,8 @@ private slots:
         QCOMPARE(bar->format(), heading);
         QVERIFY2(bar->styleSheet().contains("background: red"), qPrintable(bar->styleSheet()));
         QVERIFY2(bar->value() > 0 && bar->value() < 100, qPrintable(QString::number(bar->value())));
+        if (failure == "alarm order")
+            QCOMPARE(ReadWholeFile(line.dataFile), plugged);
         const QList<QStringList> rows = line.LogRows();
         if (failure != "log") {
             QCOMPARE(rows.size(), 1);
