@@ -41,9 +41,9 @@ public:
     // (the production chain checks the logger's PDF against it later). Before anything is written
     // it asks the Configure right, refuses a timer already past and a configuration whose alarm
     // levels are out of order (Refusal), and, while another run lets events through, refuses and
-    // tells it: one run at a time (the hub's configuringLogger). The record it
-    // runs for becomes ConfiguredRecord at the start. Its outcome is the audit line "Configure: "
-    // or "Configure failed: " with the logger's name.
+    // tells it: one run at a time (the hub's configuringLogger). The record it runs for becomes
+    // ConfiguredRecord at the start. Its outcome is the audit line "Configure: " or "Configure
+    // failed: " with the logger's name.
     bool Run(const LoggerAct &act, const QString &referencePdf = QString());
     // The logger the last run was for, as "Ready" names it, and its record.
     const QString &ConfiguredName() const { return configuredName; }
