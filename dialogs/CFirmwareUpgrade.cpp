@@ -488,13 +488,13 @@ void CFirmware::StartUpgrade()
         Fail(tr("The configuration backup cannot be written: %1").arg(refusal), kBackupUnwritten);
         return;
     }
-    // The logger takes the record's image with its upgrade request, then the backup: nothing out
-    // of order reaches it.
+    // The logger takes the record's image with its upgrade request, then the backup: nothing typed
+    // out of order reaches it. Levels the logger itself holds go back to it as they were.
     const QByteArray live = *ModelImage(*logger);
     const QByteArray tabbed = act ? window->ApplyTabEdits(*act, live) : live;
     for (const QByteArray &written : {tabbed, live}) {
         const ToldText refused =
-            AlarmOrder::Refusal(upgradeModel, written, app->settings.modeCelsius, QByteArray());
+            AlarmOrder::Refusal(upgradeModel, written, app->settings.modeCelsius, onUnit);
         if (!refused.IsEmpty()) {
             Fail(tr("The upgrade of %1 did not start: %2.").arg(boundName, refused.Shown()),
                  kAlarmsOutOfOrder);

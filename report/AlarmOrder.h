@@ -15,10 +15,11 @@ namespace AlarmOrder {
 // channel whose ticked levels are out of order, named as the configuration tab's alarm pages name
 // it, with the two levels and their values as the tab shows them (temperatures in degrees
 // Fahrenheit unless celsius); empty when every channel is in order, and for a code of no family.
-// kept is the image of the data file the record was read from, where image goes into a data file:
-// a channel that holds its levels and their boxes exactly as kept holds them is kept as it was
-// read. Empty where image goes to a logger: nothing out of order reaches a logger, whatever wrote
-// it there.
+// kept is the image the levels came from where image puts them back as they were: the data file
+// the record was read from, where image goes into a data file, and the unit's own image, where a
+// firmware upgrade gives a logger its configuration back. A channel that holds its levels and
+// their boxes exactly as kept holds them is kept as it was read. Empty where image configures a
+// logger: no configuration out of order reaches a logger, whatever wrote it there.
 ToldText Refusal(int modelCode, const QByteArray &image, bool celsius, const QByteArray &kept);
 
 } // namespace AlarmOrder

@@ -241,6 +241,59 @@ private slots:
         QCOMPARE(logger.Bar()->format(), "Configuration failed: " + refusal);
         QCOMPARE(FilesBelow(logger.volumes.Path()), volume);
     }
+
+    // A firmware upgrade gives the logger back the levels it holds, out of order as they are: the
+    // upgrade starts and its backup keeps them; levels typed out of order stop it.
+    void heldOutOfOrderGoesBackThroughAnUpgrade_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("held by the logger") << false;
+        QTest::newRow("typed over them") << true;
+    }
+    void heldOutOfOrderGoesBackThroughAnUpgrade()
+    {
+        QFETCH(bool, typed);
+        const AlarmLevels held{{1000, 3000, 200, -100}};
+        QByteArray file = ReadyLogger(18, "AB123456").U8(11, 0x01).Bytes();
+        held.WriteInto(file, AlarmLevels::temperatureBlock);
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", file);
+        if (typed) {
+            // Low typed above High: the channel is no longer the logger's own.
+            bench.window.show();
+            bench.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&bench.window));
+            Ui_MainWindow *ui = bench.window.Form();
+            ClickWindowTab(ui, ConfigPageOf(ui));
+            QDoubleSpinBox *low = ConfigOf(ui)->m_spinBoxConfAlarm_IT_L;
+            QTest::mouseClick(low, Qt::LeftButton, Qt::NoModifier, QPoint(4, low->height() / 2));
+            QTest::keyClick(low, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(low, "35");
+            QTest::keyClick(low, Qt::Key_Tab);
+            QCOMPARE(low->value(), 35.0);
+        }
+        const QByteArray before = ReadWholeFile(dataFile);
+        const QString hex = WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex());
+        SteppedDialog stepped(bench);
+        stepped.Start(hex);
+
+        if (typed) {
+            QVERIFY2(StatusOf(&stepped.dialog)
+                         .contains("Extra high (+10.00 °C) must be above "
+                                   "High (+30.00 °C)"),
+                     qPrintable(StatusOf(&stepped.dialog)));
+            QVERIFY(!QFile::exists(bench.Backup("AB123456")));
+            QCOMPARE(ReadWholeFile(dataFile), before);
+            return;
+        }
+        QCOMPARE(stepped.Info(), QString("Reboot Logger"));
+        QCOMPARE(AlarmLevels::ReadFrom(ReadWholeFile(bench.Backup("AB123456")),
+                                       AlarmLevels::temperatureBlock),
+                 held);
+        QCOMPARE(stepped.Step(), 6);
+        QCOMPARE(AlarmLevels::ReadFrom(ReadWholeFile(dataFile), AlarmLevels::temperatureBlock),
+                 held);
+    }
 };
 
 TALVERIN_TEST(AlarmOrderRoadsTest)
