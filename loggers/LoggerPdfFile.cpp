@@ -173,7 +173,9 @@ bool LoggerPdfFile::Check(const QString &dataFilePath, const QString &referenceP
     const QString blanks(18, ' ');
     report.replace("0.99 0.99 0.999 rg", blanks);
     report.replace("0.90 0.00 0.000 rg", blanks);
+    // The logger writes two text positions one point left of where the prepared report has them.
     report.replace("370 521 Td", "371 521 Td");
+    report.replace("380 521 Td", "381 521 Td");
 
     bool differs = false;
     for (int i = 0; i < report.size();) {

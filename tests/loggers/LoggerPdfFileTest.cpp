@@ -90,6 +90,15 @@ private slots:
         QTest::newRow("logger colour blanked")
             << QByteArray("q 0.90 0.00 0.000 rg Q") << QByteArray("q " + QByteArray(18, ' ') + " Q")
             << true;
+        // The logger writes two text positions one point left of the reference's; a report
+        // whose text stands right of the reference's differs.
+        QTest::newRow("text at 370 moved to 371") << QByteArray("BT 370 521 Td (a) Tj ET")
+                                                  << QByteArray("BT 371 521 Td (a) Tj ET") << true;
+        QTest::newRow("text at 380 moved to 381") << QByteArray("BT 380 521 Td (a) Tj ET")
+                                                  << QByteArray("BT 381 521 Td (a) Tj ET") << true;
+        QTest::newRow("text at 381 where the reference has 380")
+            << QByteArray("BT 381 521 Td (a) Tj ET") << QByteArray("BT 380 521 Td (a) Tj ET")
+            << false;
         QTest::newRow("box replaced in reference")
             << QByteArray("100 100  0  0 re") << QByteArray("130 399 10 10 re") << true;
         QTest::newRow("n-th open pairs with n-th close")
