@@ -60,7 +60,7 @@ template <quint16 modelCode> int FamilyVolume<modelCode>::SetPdfFile(const QStri
 template <quint16 modelCode>
 bool FamilyVolume<modelCode>::CopyPdfToLogger(const QString &source, const QString &dataFilePath)
 {
-    return LoggerPdfFile::Copy(source, dataFilePath, Description().tak);
+    return LoggerPdfFile::Copy(source, dataFilePath);
 }
 
 template <quint16 modelCode> bool TakVolume<modelCode>::ResetLogger(LoggerRecord *record)

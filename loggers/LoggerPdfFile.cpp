@@ -111,14 +111,15 @@ int ToleratedSkip(const QString &text, int i)
 
 } // namespace
 
-QString LoggerPdfFile::ReportPath(const QString &dataFilePath, bool withWyl)
+QString LoggerPdfFile::ReportPath(const QString &dataFilePath)
 {
-    return LoggerVolume::ReplaceDataSuffix(dataFilePath, ".PDF", withWyl);
+    const bool dataFile = dataFilePath.endsWith(".VXL") || dataFilePath.endsWith(".WYL");
+    return dataFile ? LoggerVolume::ReplaceDataSuffix(dataFilePath, ".PDF", true) : QString();
 }
 
-bool LoggerPdfFile::Copy(const QString &source, const QString &dataFilePath, bool withWyl)
+bool LoggerPdfFile::Copy(const QString &source, const QString &dataFilePath)
 {
-    const QString report = ReportPath(dataFilePath, withWyl);
+    const QString report = ReportPath(dataFilePath);
     QByteArray bytes;
     if (report.isEmpty() || report == dataFilePath || !ReadReport(source, bytes))
         return false;
@@ -128,7 +129,7 @@ bool LoggerPdfFile::Copy(const QString &source, const QString &dataFilePath, boo
 QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &label)
 {
     QByteArray bytes;
-    if (!ReadReport(ReportPath(dataFilePath, false), bytes))
+    if (!ReadReport(ReportPath(dataFilePath), bytes))
         return QDateTime();
     // One character per byte; the label as given or as the template's literal string holds it.
     QString text = QString::fromLatin1(bytes);
@@ -155,7 +156,7 @@ QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &l
 bool LoggerPdfFile::SaveCopy(const QString &dataFilePath, const QString &destination)
 {
     QByteArray report;
-    if (destination.isEmpty() || !ReadReport(ReportPath(dataFilePath, true), report))
+    if (destination.isEmpty() || !ReadReport(ReportPath(dataFilePath), report))
         return false;
     return WholeFile::Write(destination, report);
 }
@@ -164,7 +165,7 @@ bool LoggerPdfFile::Check(const QString &dataFilePath, const QString &referenceP
 {
     QString report;
     QString reference;
-    if (!ReadText(ReportPath(dataFilePath, true), &report) || !ReadText(referencePath, &reference))
+    if (!ReadText(ReportPath(dataFilePath), &report) || !ReadText(referencePath, &reference))
         return false;
     TakeStrings(report, &reference);
     TakeHexStrings(report, &reference);

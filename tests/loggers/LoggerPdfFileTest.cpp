@@ -3,6 +3,7 @@
 
 #include "loggers/LoggerPdfFile.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,30 +19,48 @@ class LoggerPdfFileTest : public QObject
     }
 
 private slots:
-    void copiesBesideDataFile_data()
+    // One rule finds the logger's report beside its data file for every use of it: the copy of
+    // a configuration, the creation time (Check Time), the saved copy and the double check. The
+    // data file's name as the finder takes it, ".VXL" or the twin line's ".WYL"; no other name
+    // has a report, even where a file of its name ending in ".PDF" lies beside it.
+    void everyUseFindsTheReportBesideTheDataFile_data()
     {
         QTest::addColumn<QString>("dataFile");
-        QTest::addColumn<bool>("withWyl");
         QTest::addColumn<QString>("report");
-        QTest::newRow("VXL") << "LOG.VXL" << false << "LOG.PDF";
-        QTest::newRow("lower-case vxl") << "log.vxl" << false << "log.PDF";
-        QTest::newRow("WYL for Tak") << "LOG.WYL" << true << "LOG.PDF";
-        QTest::newRow("WYL refused") << "LOG.WYL" << false << "";
-        QTest::newRow("no suffix refused") << "LOG" << true << "";
+        QTest::newRow("VXL") << "LOG.VXL"
+                             << "LOG.PDF";
+        QTest::newRow("WYL") << "LOG.WYL"
+                             << "LOG.PDF";
+        QTest::newRow("lower-case vxl") << "log.vxl" << QString();
+        QTest::newRow("lower-case wyl") << "LOG.wyl" << QString();
+        QTest::newRow("no suffix") << "LOG" << QString();
+        QTest::newRow("suffix alone") << ".VXL" << QString();
     }
-    void copiesBesideDataFile()
+    void everyUseFindsTheReportBesideTheDataFile()
     {
         QFETCH(QString, dataFile);
-        QFETCH(bool, withWyl);
         QFETCH(QString, report);
         FakeVolumes volumes;
         const QString data = volumes.Plug("TakLcdMu", dataFile, "data");
-        const QString source = WriteFile("temp.pdf", "%PDF-1.4 template");
-        QCOMPARE(LoggerPdfFile::Copy(source, data, withWyl), !report.isEmpty());
+        const QString beside = volumes.Root("TakLcdMu") + QFileInfo(dataFile).completeBaseName();
+        volumes.Plug("TakLcdMu", QFileInfo(beside).fileName() + ".PDF", "%PDF-1.4 beside");
+        const QByteArray prepared = "%PDF-1.4 (File Created at: 31/12/20 23:59:58)";
+        const QString source = WriteFile("temp.pdf", prepared);
+        const bool found = !report.isEmpty();
+        QCOMPARE(LoggerPdfFile::ReportPath(data),
+                 found ? volumes.Root("TakLcdMu") + report : QString());
+
+        QCOMPARE(LoggerPdfFile::Copy(source, data), found);
         QCOMPARE(ReadWholeFile(data), QByteArray("data"));
-        if (!report.isEmpty())
-            QCOMPARE(ReadWholeFile(volumes.Root("TakLcdMu") + report),
-                     QByteArray("%PDF-1.4 template"));
+        if (found)
+            QCOMPARE(ReadWholeFile(volumes.Root("TakLcdMu") + report), prepared);
+        QCOMPARE(LoggerPdfFile::CreatedAt(data, "File Created at:"),
+                 found ? QDateTime(QDate(2020, 12, 31), QTime(23, 59, 58)) : QDateTime());
+        const QString copy = folder.filePath("copy.pdf");
+        QFile::remove(copy);
+        QCOMPARE(LoggerPdfFile::SaveCopy(data, copy), found);
+        QCOMPARE(ReadWholeFile(copy), found ? prepared : QByteArray());
+        QCOMPARE(LoggerPdfFile::Check(data, source), found);
     }
 
     void createdAt_data()

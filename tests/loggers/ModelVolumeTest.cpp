@@ -320,7 +320,10 @@ private slots:
         QCOMPARE(model.SetPdfFile(folder.filePath("missing.pdf")), 0);
         QVERIFY(CTakLcdMu::CopyPdfToLogger(prepared, data));
         QCOMPARE(ReadWholeFile(volumes.Root("TakLcdMu") + "LOG.PDF"), ReadWholeFile(prepared));
-        QVERIFY(!CoTub::CopyPdfToLogger(prepared, data));
+        // One rule for every family: the oTub's copy finds the report where the Tak's does.
+        QFile::remove(volumes.Root("TakLcdMu") + "LOG.PDF");
+        QVERIFY(CoTub::CopyPdfToLogger(prepared, data));
+        QCOMPARE(ReadWholeFile(volumes.Root("TakLcdMu") + "LOG.PDF"), ReadWholeFile(prepared));
         QCOMPARE(ReadWholeFile(data), QByteArray("data"));
 
         const QString vxl = volumes.Plug("TakLcd", "LOG.VXL", "data");

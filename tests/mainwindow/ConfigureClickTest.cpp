@@ -153,7 +153,7 @@ private slots:
         QVERIFY(typed);
         QVERIFY2(logger.Bar()->value() == 75, qPrintable(logger.Bar()->format()));
         QCOMPARE(TextIn(ReadWholeFile(logger.dataFile), offset), clicked);
-        const QString pdf = PdfText(LoggerPdfFile::ReportPath(logger.dataFile, true));
+        const QString pdf = PdfText(LoggerPdfFile::ReportPath(logger.dataFile));
         QVERIFY2(pdf.contains(clicked) && !pdf.contains(later), qPrintable(pdf));
         logger.window.RefreshUi();
         QCOMPARE(edit->text(), later);
@@ -249,7 +249,7 @@ private slots:
 
         QCOMPARE(logger.Bar()->value(), 75);
         QCOMPARE(ImageBytes::Text(ReadWholeFile(logger.dataFile), 261, 17), QString("1M9A0042"));
-        QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile, true)).startsWith("%PDF"));
+        QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile)).startsWith("%PDF"));
     }
 
     // Configure and Program Logger on a logger of each family, with each serial form the family

@@ -115,7 +115,7 @@ private slots:
         QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         QCOMPARE(logger.Bar()->value(), 75);
-        const QByteArray pdf = ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile, true));
+        const QByteArray pdf = ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile));
         QVERIFY(pdf.startsWith("%PDF"));
         QVERIFY(pdf.contains("Talverin Manager 1.20.10"));
         QVERIFY(!pdf.contains("Haru Free PDF Library"));
@@ -279,7 +279,7 @@ private slots:
             message.startsWith(QString::fromUtf8(
                 u8"Description: \"\u0E44\" (U+0E44), \"\u0E17\" (U+0E17), \"\u0E22\" (U+0E22):")),
             qPrintable(message));
-        QVERIFY(PdfText(LoggerPdfFile::ReportPath(logger.dataFile, true)).contains(description));
+        QVERIFY(PdfText(LoggerPdfFile::ReportPath(logger.dataFile)).contains(description));
     }
 
     // The bar asks to disconnect the logger that was configured, whichever is shown by then.
@@ -395,7 +395,7 @@ private slots:
 
         QCOMPARE(logger.Bar()->value(), 75);
         QVERIFY(ReadWholeFile(logger.dataFile) != volumeBytes);
-        QVERIFY(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
+        QVERIFY(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile)));
         QCOMPARE(ReadWholeFile(saved), savedBytes);
         LoggerRecord &record = PartsOf(logger.window).mainApp->loggers[0];
         QCOMPARE(record.filePath, logger.dataFile);
@@ -468,7 +468,7 @@ private slots:
         QVERIFY(logger.Bar()->styleSheet().contains("red"));
         QCOMPARE(ReadWholeFile(logger.dataFile), before);
         if (model != 18)
-            QVERIFY(!QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
+            QVERIFY(!QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile)));
         for (int second = 0; second < 6; ++second)
             logger.window.Timer1s();
         QCOMPARE(logger.Bar()->format(), "Configuration failed: " + step);
@@ -602,7 +602,7 @@ private slots:
         answerer.Press(QMessageBox::Ok);
         logger.ui->m_actionProgramLogger->trigger();
         QCOMPARE(answerer.texts, QStringList{"The autostart timer is past."});
-        QVERIFY(!QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
+        QVERIFY(!QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile)));
     }
 };
 

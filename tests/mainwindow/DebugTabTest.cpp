@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(App().loggers.size(), 1);
         const QString commandFile = model == 33 ? LoggerCommand::SystemCommandFilePath(dataFile)
                                                 : LoggerCommand::CommandFilePath(dataFile);
-        const QString onLogger = LoggerPdfFile::ReportPath(dataFile, true);
+        const QString onLogger = LoggerPdfFile::ReportPath(dataFile);
         const QString pdf = folder.filePath("out/abcd.pdf");
 
         // Without a PDF made first, the clock is still set and nothing is copied.

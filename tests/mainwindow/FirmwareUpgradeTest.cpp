@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(reconfigured.mid(164, 9), original.mid(164, 9));
         QCOMPARE(reconfigured.mid(148, 2), original.mid(148, 2));
         QCOMPARE(reconfigured.mid(181, 9), QByteArray("AB123456\0", 9));
-        QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(dataFile, true)).startsWith("%PDF"));
+        QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(dataFile)).startsWith("%PDF"));
         QVERIFY(ReadWholeFile(LoggerCommand::CommandFilePath(dataFile)).startsWith(".31"));
 
         QCOMPARE(stepped.Step(), 0);

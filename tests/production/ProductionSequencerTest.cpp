@@ -1,6 +1,7 @@
 #include "ProductionLine.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
+#include "common/SharedWindow.h"
 #include "common/TestRegistry.h"
 #include "common/WindowParts.h"
 
@@ -62,9 +63,13 @@ class ProductionSequencerTest : public QObject
     Q_OBJECT
 
     TestHttpServer server;
+    // The line the rows of one table share, and which table it is.
+    std::unique_ptr<Line> sharedLine;
+    TableRows rows;
 
 private slots:
     void initTestCase() { QVERIFY(server.Start()); }
+    void cleanupTestCase() { sharedLine.reset(); }
 
     void wholeChainConfiguresLogsAndMovesTheSerialOn_data()
     {
@@ -500,6 +505,68 @@ private slots:
                                                         : serial;
         QCOMPARE(settings.prodSerial, next);
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
+    }
+
+    // Check Time reads the logger's clock from the PDF beside its data file on every volume
+    // label, the twin line's ".WYL" files included (which gave no time before, so that a sound
+    // logger was recorded ERROR). The oTub's clock is read from no PDF: its check fails, said so.
+    void checkTimeReadsTheClockOnEveryVolumeLabel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("dataFile");
+        const struct
+        {
+            const char *label;
+            int model;
+            const char *dataFile;
+        } volumes[] = {
+            {"TakLcd", 17, "LOG.VXL"},   {"RulLcd", 17, "LOG.WYL"},   {"Pendra", 17, "LOG.VXL"},
+            {"TakLcdMu", 18, "LOG.VXL"}, {"RulLcdMu", 18, "LOG.WYL"}, {"Qv7-ML", 18, "LOG.VXL"},
+            {"TakMu", 16, "LOG.VXL"},    {"RulMu", 16, "LOG.WYL"},    {"PendraMu", 16, "LOG.VXL"},
+            {"Qv7-M", 16, "LOG.VXL"},    {"oTub", 33, "LOG.VXL"},     {"uJar", 33, "LOG.VXL"}};
+        for (const auto &volume : volumes)
+            QTest::newRow(volume.label) << volume.label << volume.model << volume.dataFile;
+    }
+    void checkTimeReadsTheClockOnEveryVolumeLabel()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, model);
+        QFETCH(QString, dataFile);
+        if (!rows.LaterRow())
+            sharedLine = std::make_unique<Line>(server, 18);
+        Line &line = *sharedLine;
+        line.app->settings.prodStatus = (1 << StressTestEnable) | (1 << CheckTime);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const int logged = line.LogRows().size();
+        const QDateTime clock = QDateTime::currentDateTimeUtc();
+        line.label = label;
+        line.volumes.Plug(label, "LOG.PDF", LoggerPdf(clock));
+        line.volumes.Plug(label, dataFile,
+                          OnVolume(LoggerFileBuilder(quint16(model), "LX000001").Bytes()));
+        line.app->Timer1Sec();
+        QVERIFY(line.Run([&] { return line.LogRows().size() == logged + 1; }));
+        const QString measured = line.prod->m_lineEditProdCheckTime->text();
+        const QStringList row = line.LogRows().last();
+        line.Unplug();
+
+        if (model == 33) {
+            QCOMPARE(measured, QString("n/a, n/as"));
+            QCOMPARE(answerer.texts, QStringList{"Logger's Date and Time cannot be read: its PDF "
+                                                 "gives no creation time."});
+            QCOMPARE(row.value(12), QString("ERROR"));
+            return;
+        }
+        // The logger's time as its PDF gives it, and how far behind it is, a second or two more
+        // where they went by meanwhile.
+        QVERIFY2(measured.contains(QRegularExpression(
+                     "^" + QRegularExpression::escape(clock.toString("dd/MM/yy hh:mm:ss")) +
+                     ", [0-2]s$")),
+                 qPrintable(measured));
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(row.value(10), clock.toString("hh:mm:ss dd/MM/yyyy"));
+        QCOMPARE(row.mid(11), (QStringList{"Done...", "YES"}));
     }
 
     // A template button's production with the clock option: every row names the check that
