@@ -4,48 +4,76 @@
 
 namespace {
 
-// How many requests given up with their record are remembered for their late replies.
+// How many requests given up with their record, and how many sends left untold, are remembered
+// for their late replies.
 constexpr int kRemovedKept = 32;
+
+template <typename T> void KeepLatest(QVector<T> &kept)
+{
+    if (kept.size() > kRemovedKept)
+        kept.remove(0, kept.size() - kRemovedKept);
+}
 
 } // namespace
 
 quint64 ServerRequests::Send(const QString &url, CDownloader::Request kind, const RecordKey &record,
-                             FollowUps followUps)
+                             FollowUps followUps, const QString &asked)
 {
     const quint64 ticket = downloader->Download(url, kind, record.logger.serial);
-    Opened(kind, ticket, record, followUps);
+    Opened(kind, ticket, record, followUps, asked.isEmpty() ? url : asked);
     return ticket;
 }
 
 void ServerRequests::Opened(CDownloader::Request kind, quint64 ticket, const RecordKey &record,
-                            FollowUps followUps)
+                            FollowUps followUps, const QString &asked)
 {
-    GiveUp(kind, record);
-    open.append({kind, ticket, record, followUps});
+    for (Request &request : open) {
+        if (request.kind == kind && request.record == record && request.asked == asked) {
+            request.tickets.append(ticket);
+            request.out.append(ticket);
+            request.followUps |= followUps;
+            return;
+        }
+    }
+    open.append({kind, {ticket}, record, followUps, asked, {ticket}});
 }
 
 // An awaited request stays Open until its outcome is settled, whatever the reply's handler does
 // meanwhile.
-bool ServerRequests::Take(CDownloader::Request kind, quint64 ticket, Request *request)
+bool ServerRequests::Take(CDownloader::Request kind, quint64 ticket, bool complete,
+                          Request *request)
 {
     const auto found = std::find_if(open.begin(), open.end(), [&](const Request &candidate) {
-        return candidate.kind == kind && candidate.ticket == ticket;
+        return candidate.kind == kind && candidate.out.contains(ticket);
     });
     if (found == open.end())
         return false;
+    found->out.removeOne(ticket);
+    if (!complete && !found->out.isEmpty()) {
+        untold.append(ticket);
+        KeepLatest(untold);
+        return false;
+    }
     *request = *found;
     open.erase(found);
+    untold += request->out;
+    KeepLatest(untold);
     if (request->followUps & Awaited)
-        settled.append(
-            {ticket, request->record, Outcome::Open, ServerAnswer(), CalibrationRecord()});
+        settled.append({request->tickets, request->record, Outcome::Open, ServerAnswer(),
+                        CalibrationRecord()});
     return true;
+}
+
+bool ServerRequests::Untold(quint64 ticket) const
+{
+    return untold.contains(ticket);
 }
 
 void ServerRequests::Settle(const Request &request, Outcome outcome, const ServerAnswer &answer,
                             const CalibrationRecord &calibration)
 {
     for (Settled &kept : settled) {
-        if (kept.ticket == request.ticket) {
+        if (kept.tickets == request.tickets) {
             kept.outcome = outcome;
             kept.answer = answer;
             kept.calibration = calibration;
@@ -57,10 +85,10 @@ ServerRequests::Outcome ServerRequests::TakeOutcome(quint64 ticket, CalibrationR
                                                     ServerAnswer *answer)
 {
     if (std::any_of(open.cbegin(), open.cend(),
-                    [ticket](const Request &request) { return request.ticket == ticket; }))
+                    [ticket](const Request &request) { return request.tickets.contains(ticket); }))
         return Outcome::Open;
     const auto kept = std::find_if(settled.begin(), settled.end(), [ticket](const Settled &settle) {
-        return settle.ticket == ticket;
+        return settle.tickets.contains(ticket);
     });
     if (kept == settled.end())
         return Outcome::GivenUp;
@@ -77,13 +105,14 @@ ServerRequests::Outcome ServerRequests::TakeOutcome(quint64 ticket, CalibrationR
 
 void ServerRequests::Forget(quint64 ticket)
 {
-    open.erase(
-        std::remove_if(open.begin(), open.end(),
-                       [ticket](const Request &request) { return request.ticket == ticket; }),
-        open.end());
-    settled.erase(std::remove_if(settled.begin(), settled.end(),
-                                 [ticket](const Settled &kept) { return kept.ticket == ticket; }),
-                  settled.end());
+    open.erase(std::remove_if(
+                   open.begin(), open.end(),
+                   [ticket](const Request &request) { return request.tickets.contains(ticket); }),
+               open.end());
+    settled.erase(
+        std::remove_if(settled.begin(), settled.end(),
+                       [ticket](const Settled &kept) { return kept.tickets.contains(ticket); }),
+        settled.end());
 }
 
 bool ServerRequests::IsOpen(CDownloader::Request kind) const
@@ -97,15 +126,6 @@ bool ServerRequests::IsOpen(CDownloader::Request kind, const RecordKey &record) 
     return std::any_of(open.cbegin(), open.cend(), [&](const Request &request) {
         return request.kind == kind && request.record == record;
     });
-}
-
-void ServerRequests::GiveUp(CDownloader::Request kind, const RecordKey &record)
-{
-    open.erase(std::remove_if(open.begin(), open.end(),
-                              [&](const Request &request) {
-                                  return request.kind == kind && request.record == record;
-                              }),
-               open.end());
 }
 
 void ServerRequests::GiveUpAll(const RecordKey &record)
@@ -131,10 +151,10 @@ void ServerRequests::GiveUpAll(const RecordKey &record, const RecordKey &renamed
 {
     for (const Request &request : open) {
         if (request.record == record)
-            removed.append({request.ticket, record, renamedTo});
+            for (const quint64 ticket : request.out)
+                removed.append({ticket, record, renamedTo});
     }
-    if (removed.size() > kRemovedKept)
-        removed.remove(0, removed.size() - kRemovedKept);
+    KeepLatest(removed);
     open.erase(std::remove_if(open.begin(), open.end(),
                               [&](const Request &request) { return request.record == record; }),
                open.end());

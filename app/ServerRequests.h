@@ -8,11 +8,15 @@
 #include <QVector>
 
 // The server requests awaiting their reply, each bound to the record of the logger it was sent for
-// (its key: identity and generation) and to what its reply is to do for that record: at most one
-// per kind and record, a newer one giving up the older. A reply is taken only for a request that
-// is still open; the reply of a request given up (time-out, its record removed, a newer request)
-// finds none. A request that someone awaits keeps its outcome, and the calibration it brought,
-// until that one takes it.
+// (its key: identity and generation), to what it asked for (its address, an enciphered query in
+// clear) and to what its reply is to do for that record. The same asked again for the same
+// record while its request is open (the certificate a logger fetches by itself when it is read,
+// and Get Calibration Dates) joins that request: its reply is to do what both asked, and whoever
+// awaits either awaits it. The first complete reply of its sends answers it; the other sends'
+// replies are left untold (a failed one while another send is out, too), since that reply tells
+// the outcome once. A reply is taken only for a request that is still open; the reply of a
+// request given up (time-out, its record removed or renamed) finds none. A request that someone
+// awaits keeps its outcome, and the calibration it brought, until that one takes it.
 class ServerRequests
 {
 public:
@@ -43,28 +47,40 @@ public:
         Found,    // the reply holds what was asked for
         NotFound, // the server has none
         Failed,   // no usable reply: failed, timed out or unreadable
-        GivenUp,  // given up before its reply: its logger gone, a newer request, or forgotten
+        GivenUp,  // given up before its reply: its logger gone or renamed, or forgotten
     };
 
     struct Request
     {
         CDownloader::Request kind;
-        quint64 ticket;
+        // Every send of the request, the first first.
+        QVector<quint64> tickets;
         RecordKey record;
         FollowUps followUps;
+        // The address asked for, its query in clear.
+        QString asked;
+        // The sends whose replies have not come yet.
+        QVector<quint64> out;
     };
 
     explicit ServerRequests(CDownloader *downloader) : downloader(downloader) {}
 
-    // Sends the request for the record (empty for a request of no logger); its ticket.
+    // Sends the request for the record (empty for a request of no logger); its ticket. asked is
+    // the address in clear where url enciphers its query; url itself when empty.
     quint64 Send(const QString &url, CDownloader::Request kind,
-                 const RecordKey &record = RecordKey(), FollowUps followUps = {});
-    // Keeps the request sent with ticket open.
+                 const RecordKey &record = RecordKey(), FollowUps followUps = {},
+                 const QString &asked = QString());
+    // Keeps the request sent with ticket open, or joins it to the open one of its kind and record
+    // that asked for the same.
     void Opened(CDownloader::Request kind, quint64 ticket, const RecordKey &record,
-                FollowUps followUps = {});
-    // Takes the open request of kind that the reply with ticket answers; false, with request
-    // untouched, when there is none.
-    bool Take(CDownloader::Request kind, quint64 ticket, Request *request);
+                FollowUps followUps = {}, const QString &asked = QString());
+    // Takes the open request of kind that the reply with ticket answers, complete (a whole HTTP
+    // reply, whatever its status) or not; false, with request untouched, when there is none, or
+    // when the reply came incomplete while another send of its request is out (Untold).
+    bool Take(CDownloader::Request kind, quint64 ticket, bool complete, Request *request);
+    // Whether the reply with ticket is left untold: another send of its request answered it, or
+    // is still out after this one failed.
+    bool Untold(quint64 ticket) const;
     // The outcome of a request taken, with the answer it came of, kept while it is awaited.
     void Settle(const Request &request, Outcome outcome, const ServerAnswer &answer,
                 const CalibrationRecord &calibration = CalibrationRecord());
@@ -76,7 +92,6 @@ public:
     void Forget(quint64 ticket);
     bool IsOpen(CDownloader::Request kind) const;
     bool IsOpen(CDownloader::Request kind, const RecordKey &record) const;
-    void GiveUp(CDownloader::Request kind, const RecordKey &record);
     // Gives up every request of a record that was removed.
     void GiveUpAll(const RecordKey &record);
     // A record renamed: its requests follow it while it keeps the serial they were asked for (its
@@ -90,7 +105,7 @@ public:
 private:
     struct Settled
     {
-        quint64 ticket;
+        QVector<quint64> tickets;
         RecordKey record;
         Outcome outcome;
         ServerAnswer answer;
@@ -110,6 +125,8 @@ private:
     QVector<Settled> settled;
     // The latest requests given up with their record, so that a late reply can say why.
     QVector<Removed> removed;
+    // The latest sends whose replies are left untold.
+    QVector<quint64> untold;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ServerRequests::FollowUps)

@@ -214,7 +214,8 @@ private:
     void TellWaitingLoggers();
     void SaveLegendIfMoved();
 
-    // The ticket of the last reply that came for a request given up.
+    // The ticket of the last reply that came for a request given up, or that is left untold
+    // (ServerRequests::Untold): nothing more is told of it.
     quint64 givenUpTicket = 0;
     // The last reply taken for its open request: its ticket and the record it was asked for,
     // whose logger the reason the downloader dropped that reply names.

@@ -65,7 +65,8 @@ void CMainApp::UpdateCalCertDescription(const LoggerRecord &record)
                       ServerRequests::DescriptionSent);
 }
 
-// The query after "?set=" travels enciphered, each "+" of the cipher text as "%PLUS%".
+// The query after "?set=" travels enciphered, each "+" of the cipher text as "%PLUS%"; the request
+// is known by it in clear.
 void CMainApp::SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
                                  ServerRequests::FollowUps sent)
 {
@@ -74,7 +75,7 @@ void CMainApp::SendCalCertUpdate(const LoggerRecord &record, const QString &fiel
     QString cipherText = cipher->EncryptToString(url.mid(query));
     cipherText.replace("+", "%PLUS%");
     requests->Send(url.left(query) + cipherText, Request::CalCertUpdate, RecordKey::Of(record),
-                   sent);
+                   sent, url);
 }
 
 // The server keeps the logger's description: a record that holds another one is updated.

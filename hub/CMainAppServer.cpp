@@ -104,8 +104,13 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
     const Request request = reply.request;
     const int status = reply.status;
     ServerRequests::Request asked;
-    const bool taken = requests->Take(request, reply.ticket, &asked);
+    const bool taken = requests->Take(request, reply.ticket, status != 0, &asked);
     if (!taken) {
+        // Its request is answered, or is to be, by another send of it, whose reply tells it.
+        if (requests->Untold(reply.ticket)) {
+            givenUpTicket = reply.ticket;
+            return;
+        }
         RecordKey removed;
         RecordKey renamedTo;
         if (!requests->RemovedWith(reply.ticket, &removed, &renamedTo))
@@ -159,9 +164,9 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
     }
 }
 
-// A reply to a request given up (time-out, its record removed or renamed, a newer request)
-// changes nothing; it is named with the logger its request was for, and a reply whose record has
-// gone says whether that logger was renamed, left or was read afresh since.
+// A reply to a request given up (time-out, its record removed or renamed) changes nothing; it is
+// named with the logger its request was for, and a reply whose record has gone says whether that
+// logger was renamed, left or was read afresh since.
 void CMainApp::DropReply(const CDownloader::Reply &dropped, const RecordKey *gone,
                          const RecordKey &renamedTo)
 {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -115,6 +116,19 @@ void TestHttpServer::Release(const QString &path)
     waiting.remove(path);
 }
 
+void TestHttpServer::ReleaseOne(const QString &path, int index)
+{
+    // The latest request held first.
+    QList<QPointer<QTcpSocket>> held = waiting.values(path);
+    std::reverse(held.begin(), held.end());
+    if (index < 0 || index >= held.size())
+        return;
+    const QPointer<QTcpSocket> socket = held.at(index);
+    waiting.remove(path, socket);
+    if (!socket.isNull())
+        Respond(socket, path);
+}
+
 void TestHttpServer::Drip(const QString &path, qint64 announcedLength, int intervalMs)
 {
     Forget(path);
@@ -197,6 +211,11 @@ void TestHttpServer::Answer(QTcpSocket *socket, const QString &target)
         waiting.insert(path, socket);
         return;
     }
+    Respond(socket, path);
+}
+
+void TestHttpServer::Respond(QTcpSocket *socket, const QString &path)
+{
     if (dripping.contains(path)) {
         StartDripping(socket, dripping.value(path));
         return;

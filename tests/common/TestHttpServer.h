@@ -36,6 +36,9 @@ public:
     void Stall(const QString &path);
     // Answers the requests stalled on path, and those to come, as path is served.
     void Release(const QString &path);
+    // Answers the index-th request still stalled on path, counted in the order they came; the
+    // others, and those to come, stay stalled.
+    void ReleaseOne(const QString &path, int index);
     // Answers path with a body of announced length, sending one byte every interval.
     void Drip(const QString &path, qint64 announcedLength, int intervalMs);
     // Answers path with reply sent as it is, status line and header included, then closes.
@@ -84,7 +87,9 @@ private:
 
     // Takes path off the raw, dripping and endless paths.
     void Forget(const QString &path);
+    // Holds the request while its path is stalled, else answers it.
     void Answer(QTcpSocket *socket, const QString &target);
+    void Respond(QTcpSocket *socket, const QString &path);
     static void StartDripping(QTcpSocket *socket, const Dripping &drip);
     static void StartEndless(QTcpSocket *socket, const Endless &endless);
 

@@ -476,7 +476,7 @@ private slots:
                 ? app->downloader->Download(url, Request::CalFile)
                 : app->requests->Send(url, Request::CalFile, asker, ServerRequests::Awaited);
         if (how == "given up")
-            app->requests->GiveUp(Request::CalFile, asker);
+            app->requests->Forget(ticket);
         if (how.startsWith("logger"))
             app->RemoveRecord(0);
         // The same unit, or one with its serial on its volume, read again: another record.

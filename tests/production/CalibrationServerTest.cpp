@@ -285,6 +285,66 @@ private slots:
             firstMissing);
     }
 
+    // The certificate a TakLcdMu fetches by itself when it is read, and the same one asked for
+    // with Get Calibration Dates while the first is out, are one request that does what both
+    // asked: its dates reach the logger and the configuration tab (replacing a date edited there,
+    // as the user's asks), told once, and no reply is told as dropped, whichever comes first. A
+    // second logger's certificate asked for meanwhile reaches that logger.
+    void certificateAskedTwiceIsToldOnce_data()
+    {
+        QTest::addColumn<int>("first"); // the send answered first: 0 the logger's own, 1 the user's
+        QTest::newRow("the logger's own reply first") << 0;
+        QTest::newRow("Get Calibration Dates' reply first") << 1;
+    }
+    void certificateAskedTwiceIsToldOnce()
+    {
+        QFETCH(int, first);
+        const QString own = "/bramo/calCert/CalCert_LMC00001_Latest.pdf";
+        const QString other = "/bramo/calCert/CalCert_TKC00002_Latest.pdf";
+        server.Serve(own, Certificate());
+        server.Serve(other, OtherCertificate());
+        server.Stall(own);
+        server.Stall(other);
+        const auto release = qScopeGuard([&] {
+            server.Release(own);
+            server.Release(other);
+        });
+        server.targets.clear();
+        PluggedDesk desk(server);
+        desk.app->settings.flagAutoUpgradeDisable = false;
+        desk.app->settings.modeCalUpdateEnable = 0;
+        QVERIFY(desk.Plug("TakMu", ReadyLoggerFile(16, "TKC00002"), "TKC00002"));
+        desk.Trigger("m_actionGetCalibrationDates");
+        QVERIFY(desk.Plug("TakLcdMu", ReadyLoggerFile(18, "LMC00001"), "LMC00001"));
+        // A date the user edited: the dates asked for replace it, whichever reply answers.
+        Ui_ConfigForm *form = ConfigOf(desk.window->Form());
+        form->m_dateEditConfCalDate->setFocus();
+        const QDate shown = form->m_dateEditConfCalDate->date();
+        QTest::keyClick(form->m_dateEditConfCalDate, Qt::Key_Up);
+        QVERIFY(form->m_dateEditConfCalDate->date() != shown);
+        desk.Trigger("m_actionGetCalibrationDates");
+        QTRY_COMPARE(server.targets.filter(QUrl(server.BaseUrl() + own).path()).size(), 2);
+        QTRY_COMPARE(server.targets.filter(QUrl(server.BaseUrl() + other).path()).size(), 1);
+
+        ReplyCounter replies(desk.app->downloader);
+        server.ReleaseOne(own, first);
+        QVERIFY(replies.WaitFor(1));
+        server.Release(own);
+        QVERIFY(replies.WaitFor(2));
+        server.Release(other);
+        QVERIFY(replies.WaitFor(3));
+
+        for (const QList<QVariant> &message : desk.statuses)
+            QVERIFY2(!message.value(0).toString().contains("dropped"),
+                     qPrintable(message.value(0).toString()));
+        QVERIFY(!desk.app->requests->IsOpen(CDownloader::Request::CalCertificate));
+        QCOMPARE(form->m_dateEditConfCalDate->date(), QDate(2025, 6, 15));
+        QCOMPARE(form->m_dateEditConfCalDue->date(), QDate(2026, 6, 15));
+        QVERIFY(ClickLoggerRow(*desk.window, "TKC00002"));
+        QCOMPARE(form->m_dateEditConfCalDate->date(), QDate(2024, 2, 1));
+        QCOMPARE(form->m_dateEditConfCalDue->date(), QDate(2025, 2, 1));
+    }
+
     // A calibration asked for one logger and answered while another is shown goes into the
     // first one's image and ends its statement mark; the shown logger keeps its own mark, also
     // when it is configured.
