@@ -151,7 +151,13 @@ void ServerRequests::GiveUpAll(const RecordKey &record, const RecordKey &renamed
 {
     for (const Request &request : open) {
         if (request.record == record)
-            for (const quint64 ticket : request.out)
+            for (const quint64 ticket : request.tickets)
+                removed.append({ticket, record, renamedTo});
+    }
+    // An outcome nobody took yet goes with them.
+    for (const Settled &kept : settled) {
+        if (kept.record == record)
+            for (const quint64 ticket : kept.tickets)
                 removed.append({ticket, record, renamedTo});
     }
     KeepLatest(removed);

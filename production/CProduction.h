@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerRequests.h"
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
@@ -171,10 +172,21 @@ private:
     static ProdStatusTone ToneOf(const ChainText &text);
     // Shows a warning box; the chain is parked at Idle while it is open.
     void Warn(const ChainText &text);
-    void Fail(const ChainText &reason);
+    // A step that failed, and what happened (none where the step's name says it all), as the
+    // chain tells it: on its line "<step>: ERROR (<cause>)" (inResult false); in the result,
+    // after the result's one "ERROR...", "<step> (<cause>)".
+    static ChainText FailedStep(ProductionState::State step, const ChainText &cause, bool inResult);
+    // The step failed: its line says so, the result names it, and the chain goes to its error
+    // state (Fail) or on (NoteFailure).
+    void Fail(ProductionState::State step, const ChainText &cause = ChainText());
+    void NoteFailure(ProductionState::State step, const ChainText &cause = ChainText());
+    // A reason the result names after its "ERROR..." as it is.
     void AddFailure(const ChainText &reason);
-    // What the server answered, as a failure names it: " (HTTP status 403)".
-    static ChainText AnswerInBrackets(const ServerAnswer &answer);
+    // What happened to the awaited request that brought nothing: what the server answered, or
+    // why it was given up.
+    ChainText RequestFailure(ServerRequests::Outcome outcome, const ServerAnswer &answer) const;
+    // Why the double check was not run: the production device name does not take the logger.
+    ChainText DoubleCheckNotRun() const;
     bool WaitTimedOut();
     // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
     QString FilePath(const QString &infix, const QString &extension) const;
@@ -214,9 +226,10 @@ private:
     void SaveVxl(LoggerRecord *record);
     // Whether a file step runs for the logger: its option, the folder and the family. A folder
     // refused to every save fails the chain.
-    bool FileStepRuns(LoggerRecord *record, ProductionOption::Bit option);
-    void SaveText(LoggerRecord *record, ProductionOption::Bit option, const QString &extension,
-                  ProductionState::State next);
+    bool FileStepRuns(LoggerRecord *record, ProductionState::State step,
+                      ProductionOption::Bit option);
+    // Save TXT or Save CSV.
+    void SaveText(LoggerRecord *record, ProductionState::State step);
     void SaveLoggerPdf(LoggerRecord *record);
     void SavePdf(LoggerRecord *record);
     void SaveJpg(LoggerRecord *record);
@@ -236,8 +249,8 @@ private:
     // The logger PDF written to the logger in hand, the double check's reference; empty before.
     QString ReferencePdf() const;
     bool ConfigureAgain();
-    // "Configure Logger: ERROR", with why the run refused the configuration where it did.
-    ChainText ConfigureFailure() const;
+    // Why the configuration run refused the configuration, where it did: its alarm levels.
+    ChainText ConfigureRefusal() const;
     void ResetLogger(LoggerRecord *record);
     void WaitForLoggerToLeave(LoggerRecord *record);
     void CheckRestartedLogger(LoggerRecord *record);

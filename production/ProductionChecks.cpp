@@ -115,7 +115,7 @@ void CProduction::StopLogger(LoggerRecord *record)
     }
     if (!FamilyMatches(ProductionStep::Files, record)) {
         if (WaitTimedOut())
-            Fail(QT_TR_NOOP("Stop Logger: ERROR (time-out)"));
+            Fail(ProductionState::StopLogger, QT_TR_NOOP("time-out"));
         return;
     }
     Show(ChainText(QT_TR_NOOP("Stop %1..."))
@@ -123,25 +123,26 @@ void CProduction::StopLogger(LoggerRecord *record)
     bool stopped = false;
     VisitTakModel(*record, [&](auto &model) { stopped = model.StopLogger(record); });
     if (!stopped)
-        return Fail(QT_TR_NOOP("Stop Logger: ERROR"));
+        return Fail(ProductionState::StopLogger);
     delay = kStopTicks;
     state = ProductionState::WaitForStop;
 }
 
-bool CProduction::FileStepRuns(LoggerRecord *record, ProductionOption::Bit option)
+bool CProduction::FileStepRuns(LoggerRecord *record, ProductionState::State step,
+                               ProductionOption::Bit option)
 {
     if (!Option(option) || !FolderExists() || !FamilyMatches(ProductionStep::Files, record))
         return false;
     const ChainText refusal = FolderRefusal();
     if (!refusal.IsEmpty())
-        Fail(ChainText(QT_TR_NOOP("Production folder: ERROR (%1)")).Arg(refusal));
+        Fail(step, refusal);
     return refusal.IsEmpty();
 }
 
 void CProduction::SaveVxl(LoggerRecord *record)
 {
     state = ProductionState::SaveTxt;
-    if (!FileStepRuns(record, ProductionOption::SaveVxl))
+    if (!FileStepRuns(record, ProductionState::SaveVxl, ProductionOption::SaveVxl))
         return;
     Show(QT_TR_NOOP("Save VXL"));
     const QString path = FilePath(QString(), ".vxl");
@@ -150,28 +151,28 @@ void CProduction::SaveVxl(LoggerRecord *record)
     VisitTakModel(*record,
                   [&](auto &model) { written = !path.isEmpty() && model.WriteFile(path); });
     if (!written)
-        Fail(QT_TR_NOOP("Save VXL: ERROR"));
+        Fail(ProductionState::SaveVxl);
 }
 
-void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
-                           const QString &extension, ProductionState::State next)
+void CProduction::SaveText(LoggerRecord *record, ProductionState::State step)
 {
-    state = next;
-    if (!FileStepRuns(record, option))
+    const bool text = step == ProductionState::SaveTxt;
+    state = text ? ProductionState::SaveCsv : ProductionState::SaveLoggerPdf;
+    if (!FileStepRuns(record, step, text ? ProductionOption::SaveTxt : ProductionOption::SaveCsv))
         return;
-    const QString kind = extension.mid(1).toUpper();
-    Show(ChainText(QT_TR_NOOP("Save %1")).Arg(kind));
+    const QString extension = text ? ".txt" : ".csv";
+    Show(ChainText(QT_TR_NOOP("Save %1")).Arg(extension.mid(1).toUpper()));
     const QString path = FilePath(QString(), extension);
     if (path.isEmpty() ||
         !CFile::ExportText(path, owner->SelectedIndexes(), parts.data->FilledRows(),
                            settings->csvSepIndex, settings->csvDecIndex))
-        Fail(ChainText(QT_TR_NOOP("Save %1: ERROR")).Arg(kind));
+        Fail(step);
 }
 
 void CProduction::SaveLoggerPdf(LoggerRecord *record)
 {
     state = ProductionState::SavePdf;
-    if (!FileStepRuns(record, ProductionOption::SaveLoggerPdf))
+    if (!FileStepRuns(record, ProductionState::SaveLoggerPdf, ProductionOption::SaveLoggerPdf))
         return;
     Show(QT_TR_NOOP("Save Logger's PDF"));
     const QString path = FilePath("_logger", ".pdf");
@@ -180,28 +181,28 @@ void CProduction::SaveLoggerPdf(LoggerRecord *record)
         copied = !path.isEmpty() && LoggerPdfFile::SaveCopy(model.dataFilePath, path);
     });
     if (!copied)
-        Fail(QT_TR_NOOP("Save Logger's PDF: ERROR"));
+        Fail(ProductionState::SaveLoggerPdf);
 }
 
 void CProduction::SavePdf(LoggerRecord *record)
 {
     state = ProductionState::SaveJpg;
-    if (!FileStepRuns(record, ProductionOption::SavePdf))
+    if (!FileStepRuns(record, ProductionState::SavePdf, ProductionOption::SavePdf))
         return;
     Show(QT_TR_NOOP("Save PDF"));
     if (!parts.save->SavePdfReport(settings->prodPath))
-        Fail(QT_TR_NOOP("Save PDF: ERROR"));
+        Fail(ProductionState::SavePdf);
 }
 
 void CProduction::SaveJpg(LoggerRecord *record)
 {
     state = ProductionState::ReadSensor;
-    if (!FileStepRuns(record, ProductionOption::SaveJpg))
+    if (!FileStepRuns(record, ProductionState::SaveJpg, ProductionOption::SaveJpg))
         return;
     Show(QT_TR_NOOP("Save JPG"));
     const QString path = FilePath(QString(), ".jpg");
     if (path.isEmpty() || !parts.graph->SaveGraphJpg(path))
-        Fail(QT_TR_NOOP("Save JPG: ERROR"));
+        Fail(ProductionState::SaveJpg);
 }
 
 void CProduction::ReadSensor(LoggerRecord *record)
@@ -227,15 +228,17 @@ void CProduction::ReadSensor(LoggerRecord *record)
         FamilyHas(record->modelCode, &LoggerFamily::warnsUnconfigured)
             ? ChainText(QT_TR_NOOP("\nThis logger is not configured !!!"))
             : ChainText();
-    // The row names the reading that failed, as the box does.
+    // The box names the reading that failed; the result shows the readings beside the step.
+    ChainText failed;
     if (OutOfLimits(lastTemperature, settings->prodTempMin, settings->prodTempMax))
-        failure = ChainText(QT_TR_NOOP("Temperature ERROR = %1°C")).Arg(Number(lastTemperature));
+        failed = ChainText(QT_TR_NOOP("Temperature ERROR = %1°C")).Arg(Number(lastTemperature));
     else if (humidityRecorded &&
              OutOfLimits(lastHumidity, settings->prodHumMin, settings->prodHumMax))
-        failure = ChainText(QT_TR_NOOP("Humidity ERROR = %1%")).Arg(Number(lastHumidity));
-    if (failure.IsEmpty())
+        failed = ChainText(QT_TR_NOOP("Humidity ERROR = %1%")).Arg(Number(lastHumidity));
+    if (failed.IsEmpty())
         return;
-    Warn(failure + unconfigured);
+    NoteFailure(ProductionState::ReadSensor);
+    Warn(failed + unconfigured);
     state = ProductionState::Failed;
 }
 
@@ -259,11 +262,10 @@ void CProduction::CheckClock(LoggerRecord *record)
     emit CheckTimeMeasured(text);
     if (known && qAbs(difference) < kClockTolerance)
         return;
-    failure = known ? ChainText(QT_TR_NOOP("Check Time: ERROR %1")).Arg(text)
-                    : ChainText(QT_TR_NOOP("Check Time: ERROR (the logger's PDF gives no "
-                                           "creation time)"));
     // The status line names this logger's fault while the box is open.
-    Show(failure);
+    NoteFailure(ProductionState::CheckClock,
+                known ? ChainText::Plain(text)
+                      : ChainText(QT_TR_NOOP("the logger's PDF gives no creation time")));
     Warn(known ? ChainText(QT_TR_NOOP("Logger's Date and Time=%1\nis wrong: %2sec."))
                      .Arg(time, seconds)
                : ChainText(QT_TR_NOOP("Logger's Date and Time cannot be read: its PDF gives no "
@@ -289,7 +291,7 @@ void CProduction::CheckVersion(LoggerRecord *record)
     Show(QT_TR_NOOP("Check Version"));
     if (CheckProdVersion())
         return;
-    Show(QT_TR_NOOP("Check Version: ERROR"));
+    Show(FailedStep(ProductionState::CheckVersion, ChainText(), false));
     if (Option(ProductionOption::UpgradeFirmware)) {
         state = ProductionState::UpgradeFirmware;
         return;
@@ -305,7 +307,7 @@ void CProduction::RecheckVersion()
         state = ProductionState::RenameVxl;
         return;
     }
-    Show(QT_TR_NOOP("Check Version: ERROR"));
+    Show(FailedStep(ProductionState::CheckVersion, ChainText(), false));
     versionError = true;
     state = ProductionState::Failed;
 }

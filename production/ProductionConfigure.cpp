@@ -63,7 +63,8 @@ bool CProduction::RefusesTemplate(const LoggerRecord &record)
                                .Arg(ModelName(model), BenchName(record));
     Show(text);
     Warn(text);
-    Fail(text);
+    AddFailure(text);
+    state = ProductionState::Failed;
     return true;
 }
 
@@ -78,15 +79,15 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     Show(ChainText(QT_TR_NOOP("Load Template: %1")).Arg(settings->prodTemplate));
     if (!FamilyMatches(ProductionStep::Configure, record)) {
         if (WaitTimedOut())
-            Fail(QT_TR_NOOP("Load Template: ERROR (time-out)"));
+            Fail(ProductionState::LoadTemplate, QT_TR_NOOP("time-out"));
         return;
     }
     const bool withSerial = Option(SerialNumber) || Option(BarcodeReader);
     if (withSerial && settings->prodSerial.isEmpty())
-        return Fail(QT_TR_NOOP("Serial Number ERROR"));
+        return Fail(ProductionState::LoadTemplate, QT_TR_NOOP("no serial number"));
     const RecordKey before = RecordKey::Of(*record);
     if (!LoadTemplateInto(*record, settings->prodTemplate))
-        return Fail(QT_TR_NOOP("Load Template: ERROR"));
+        return Fail(ProductionState::LoadTemplate);
     // A factory serial took the template's: the logger in hand is known by it from now on, as
     // everywhere in the window.
     inHandKey = RecordKey::Of(*record);
@@ -111,30 +112,31 @@ void CProduction::GetCalibration(LoggerRecord *record)
 }
 
 // The chain goes on with the calibration its own request brought, and with nothing else. A
-// failure names what the server answered.
+// failure names what the server answered, or why its reply was not taken.
 void CProduction::WaitForCalibrationFile(LoggerRecord *record)
 {
     CalibrationRecord calibration;
     ServerAnswer answer;
-    switch (owner->requests->TakeOutcome(awaited, &calibration, &answer)) {
-    case ServerRequests::Outcome::Open:
+    const ServerRequests::Outcome outcome =
+        owner->requests->TakeOutcome(awaited, &calibration, &answer);
+    if (outcome == ServerRequests::Outcome::Open) {
         if (WaitTimedOut()) {
             owner->requests->Forget(awaited);
-            Fail(QT_TR_NOOP("Get Calibration: ERROR (time-out)"));
+            Fail(ProductionState::GetCalibration, QT_TR_NOOP("time-out"));
         }
         return;
-    case ServerRequests::Outcome::NotFound:
-        return Fail(ChainText(QT_TR_NOOP("ERROR: Calibration file not found...")) +
-                    AnswerInBrackets(answer));
-    case ServerRequests::Outcome::Found:
-        break;
-    default:
-        return Fail(ChainText(QT_TR_NOOP("ERROR: Calibration file could not be downloaded...")) +
-                    AnswerInBrackets(answer));
+    }
+    if (outcome != ServerRequests::Outcome::Found) {
+        Fail(ProductionState::GetCalibration, RequestFailure(outcome, answer));
+        // The line tells a file the server does not hold in its own words.
+        if (outcome == ServerRequests::Outcome::NotFound)
+            Show(ChainText(QT_TR_NOOP("ERROR: Calibration file not found...")) +
+                 ChainText::Plain(" (") + ChainText::Answer(answer) + ChainText::Plain(")"));
+        return;
     }
     Show(QT_TR_NOOP("Get Calibration Dates"));
     if (!parts.calibration->SetCalibrationToLogger(*record, calibration))
-        return Fail(QT_TR_NOOP("Set Calibration: ERROR"));
+        return Fail(ProductionState::GetCalibration, QT_TR_NOOP("not set into the logger"));
     awaited =
         owner->RequestCalCertificate(*record, ServerRequests::Awaited | ServerRequests::ShowDates);
     state = ProductionState::WaitForCalibrationDates;
@@ -149,22 +151,36 @@ void CProduction::WaitForCalibrationDates()
     if (outcome == ServerRequests::Outcome::Open) {
         if (WaitTimedOut()) {
             owner->requests->Forget(awaited);
-            Fail(QT_TR_NOOP("Get Calibration Dates: ERROR (time-out)"));
+            Fail(ProductionState::WaitForCalibrationDates, QT_TR_NOOP("time-out"));
         }
         return;
     }
     state = ProductionState::Configure;
-    if (outcome == ServerRequests::Outcome::Found)
-        return;
-    const ChainText failed =
-        ChainText(QT_TR_NOOP("Get Calibration Dates: ERROR")) + AnswerInBrackets(answer);
-    AddFailure(failed);
-    Show(failed);
+    if (outcome != ServerRequests::Outcome::Found)
+        NoteFailure(ProductionState::WaitForCalibrationDates, RequestFailure(outcome, answer));
 }
 
-ChainText CProduction::AnswerInBrackets(const ServerAnswer &answer)
+ChainText CProduction::DoubleCheckNotRun() const
 {
-    return ChainText::Plain(" (") + ChainText::Answer(answer) + ChainText::Plain(")");
+    return ChainText(QT_TR_NOOP("not run for the device name %1")).Arg(settings->prodDeviceName);
+}
+
+// What the server answered; for a request given up since it was sent, the rename of its logger
+// that gave it up, whose reply is then dropped whatever the server answers.
+ChainText CProduction::RequestFailure(ServerRequests::Outcome outcome,
+                                      const ServerAnswer &answer) const
+{
+    if (outcome == ServerRequests::Outcome::NotFound)
+        return ChainText(QT_TR_NOOP("not found: %1")).Arg(ChainText::Answer(answer));
+    if (outcome != ServerRequests::Outcome::GivenUp)
+        return ChainText::Answer(answer);
+    RecordKey gone;
+    RecordKey renamedTo;
+    if (owner->requests->RemovedWith(awaited, &gone, &renamedTo) && !renamedTo.IsEmpty())
+        return ChainText(QT_TR_NOOP("the logger was renamed %1 since it was asked for; its "
+                                    "reply is dropped"))
+            .Arg(renamedTo.logger.serial);
+    return QT_TR_NOOP("request given up");
 }
 
 void CProduction::WriteConfiguration(LoggerRecord *record)
@@ -176,7 +192,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     // The window shows the logger in hand.
     const std::optional<LoggerAct> shown = window->TakeShownLogger();
     if (!shown || shown->record != inHandKey)
-        return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
+        return Fail(ProductionState::Configure);
     VisitTakModel(*record, [this](auto &model) {
         if (model.Description().cleanedInProduction && Option(CleanCalibration))
             model.ClearCalibration();
@@ -196,7 +212,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     // run tells the image it wrote.
     const LoggerRecord held = *record;
     if (!act || !reference->isValid() || !parts.configure->Run(*act, ReferencePdf()))
-        return Fail(ConfigureFailure());
+        return Fail(ProductionState::Configure, ConfigureRefusal());
     configuredImage = parts.configure->WrittenImage();
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
     // The restarted logger is known by the serial written as its family reads it back.
@@ -207,13 +223,11 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
                  inHandKey.logger.filePath};
 }
 
-// A configuration refused for its alarm levels says which.
-ChainText CProduction::ConfigureFailure() const
+// A configuration refused for its alarm levels says which as its cause.
+ChainText CProduction::ConfigureRefusal() const
 {
-    const ChainText failed(QT_TR_NOOP("Configure Logger: ERROR"));
     const ToldText &refusal = parts.configure->Refusal();
-    return refusal.IsEmpty() ? failed
-                             : failed + ChainText::Plain(" (") + refusal + ChainText::Plain(")");
+    return refusal.IsEmpty() ? ChainText() : ChainText(refusal);
 }
 
 QString CProduction::ReferencePdf() const
@@ -227,14 +241,14 @@ void CProduction::ResetLogger(LoggerRecord *record)
     if (!Option(DoubleCheck))
         return;
     Show(QT_TR_NOOP("Reset the Logger"));
-    // Without a reset there is no restart to wait for: the double check stays failed.
+    // Without a reset there is no restart to wait for: the double check is not run.
     if (!FamilyMatches(ProductionStep::Checks, record))
-        return;
+        return NoteFailure(ProductionState::DoubleCheck, DoubleCheckNotRun());
     Show(QT_TR_NOOP("Reset Logger..."));
     bool reset = false;
     VisitTakModel(*record, [&](auto &model) { reset = model.ResetLogger(record); });
     if (!reset)
-        return Fail(QT_TR_NOOP("Reset Logger: ERROR"));
+        return Fail(ProductionState::ResetLogger);
     // Without a configuration written it restarts as it was.
     if (restarted.IsEmpty())
         restarted = inHandKey.logger;
@@ -247,7 +261,7 @@ void CProduction::WaitForLoggerToLeave(LoggerRecord *record)
 {
     if (record != nullptr && record->dataValid != 0) {
         if (WaitTimedOut())
-            Fail(QT_TR_NOOP("Reset Logger: ERROR (time-out)"));
+            Fail(ProductionState::WaitForLoggerToLeave, QT_TR_NOOP("time-out"));
         return;
     }
     Show(QT_TR_NOOP("Wait for Logger to reboot..."));
@@ -260,13 +274,13 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
 {
     if (record == nullptr || record->dataValid == 0) {
         if (WaitTimedOut())
-            Fail(QT_TR_NOOP("Wait for Logger to reboot: ERROR (time-out)"));
+            Fail(ProductionState::DoubleCheck, QT_TR_NOOP("no restart in time"));
         return;
     }
     awaitingRestart = false;
     state = ProductionState::TurnOffLogger;
     if (!FamilyMatches(ProductionStep::Checks, record))
-        return;
+        return NoteFailure(ProductionState::DoubleCheck, DoubleCheckNotRun());
     Show(QT_TR_NOOP("Start Double Check..."));
     const bool sameConfiguration = HoldsConfiguration(record);
     bool samePdf = false;
@@ -277,6 +291,9 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     const bool configureAgain = record->modelCode == CTakLcdMu::modelCode;
     doubleCheckOk = sameConfiguration && samePdf;
     if (!doubleCheckOk) {
+        // The line and the result name what differs, as the box does.
+        NoteFailure(ProductionState::DoubleCheck,
+                    ChainText::Plain(sameConfiguration ? "PDF" : "VXL"));
         Warn(sameConfiguration ? QT_TR_NOOP("Double Check (PDF) ERROR")
                                : QT_TR_NOOP("Double Check (VXL) ERROR"));
         state = ProductionState::TurnOffLogger;
@@ -284,7 +301,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     }
     state = ProductionState::Idle;
     if (configureAgain && !ConfigureAgain())
-        return Fail(ConfigureFailure());
+        return Fail(ProductionState::Configure, ConfigureRefusal());
     state = ProductionState::TurnOffLogger;
 }
 
@@ -329,7 +346,7 @@ void CProduction::TurnOff(LoggerRecord *record)
     bool off = false;
     VisitTakModel(*record, [&](auto &model) { off = model.TurnOffLogger(record); });
     if (!off)
-        Fail(QT_TR_NOOP("Turn OFF Logger: ERROR"));
+        Fail(ProductionState::TurnOffLogger);
 }
 
 bool CProduction::Failed() const
@@ -338,7 +355,10 @@ bool CProduction::Failed() const
 }
 
 // The parts are joined as they stand: the sensor's values follow "Done..." without a blank. A
-// logger any step failed for is never "Done...".
+// logger any step failed for is never "Done...": its result says "ERROR" once, or its firmware
+// version's, and names each step that failed and what happened (FailedStep). The double check
+// says "OK" where it ran and found the logger as written; one that failed is a failed step, and
+// one the chain did not come to is not named.
 ChainText CProduction::ResultText(LoggerRecord *record)
 {
     ChainText result = Failed() ? QT_TR_NOOP("ERROR...") : QT_TR_NOOP("Done...");
@@ -352,9 +372,8 @@ ChainText CProduction::ResultText(LoggerRecord *record)
     } else if (Option(TurnOffLogger)) {
         result += QT_TR_NOOP(" OFF ");
     }
-    if (Option(DoubleCheck))
-        result +=
-            doubleCheckOk ? QT_TR_NOOP(" Double Check: OK") : QT_TR_NOOP(" Double Check: ERROR");
+    if (Option(DoubleCheck) && doubleCheckOk)
+        result += QT_TR_NOOP(" Double Check: OK");
     if (!failure.IsEmpty())
         result += ChainText::Plain(" ") + failure;
     return result;

@@ -83,7 +83,7 @@ void CProduction::Step(int newState)
     if (usesWindow && record != nullptr &&
         window->LoggerFollowUps().Waiting(*record, FollowUps::Refresh)) {
         if (WaitTimedOut())
-            Fail(QT_TR_NOOP("Refresh: ERROR (time-out)"));
+            Fail(State(state), QT_TR_NOOP("window refresh time-out"));
     } else {
         const QScopedValueRollback<bool> inStep(midStep, true);
         RunState(record);
@@ -203,9 +203,9 @@ void CProduction::RunState(LoggerRecord *record)
     case ProductionState::SaveVxl:
         return SaveVxl(record);
     case ProductionState::SaveTxt:
-        return SaveText(record, SaveTxt, ".txt", ProductionState::SaveCsv);
+        return SaveText(record, ProductionState::SaveTxt);
     case ProductionState::SaveCsv:
-        return SaveText(record, SaveCsv, ".csv", ProductionState::SaveLoggerPdf);
+        return SaveText(record, ProductionState::SaveCsv);
     case ProductionState::SaveLoggerPdf:
         return SaveLoggerPdf(record);
     case ProductionState::SavePdf:
@@ -345,11 +345,27 @@ QString CProduction::Stop(StopCause cause)
     return told.Shown();
 }
 
-void CProduction::Fail(const ChainText &reason)
+// One place says each word of a failed step: its name, its one "ERROR" on the line, and what
+// happened.
+ChainText CProduction::FailedStep(State step, const ChainText &cause, bool inResult)
 {
-    AddFailure(reason);
-    Show(reason);
+    const ChainText name(ProductionState::StepName(step));
+    ChainText told = inResult ? name : ChainText(ChainText(QT_TR_NOOP("%1: ERROR")).Arg(name));
+    if (!cause.IsEmpty())
+        told += ChainText::Plain(" (") + cause + ChainText::Plain(")");
+    return told;
+}
+
+void CProduction::Fail(State step, const ChainText &cause)
+{
+    NoteFailure(step, cause);
     state = ProductionState::Failed;
+}
+
+void CProduction::NoteFailure(State step, const ChainText &cause)
+{
+    AddFailure(FailedStep(step, cause, true));
+    Show(FailedStep(step, cause, false));
 }
 
 // A check that failed before stays named beside the reason.

@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>等待條碼序列號 #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>停止記錄器：錯誤 (逾時)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>正在停止 %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>停止記錄器：錯誤</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>生產資料夾：錯誤 (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>儲存 VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>儲存 VXL：錯誤</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>儲存 %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>儲存 %1：錯誤</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>儲存記錄器的 PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>儲存記錄器的 PDF：錯誤</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>儲存 PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>儲存 PDF：錯誤</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>儲存 JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>儲存 JPG：錯誤</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ is wrong: %2sec.</source>
         <translation>檢查版本</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>檢查版本：錯誤</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>升級韌體</translation>
     </message>
@@ -1162,52 +1126,20 @@ is wrong: %2sec.</source>
         <translation>載入模板：%1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>載入模板：錯誤 (逾時)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>序列號錯誤</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>載入模板：錯誤</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>從伺服器取得校準調整設定</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>取得校準：錯誤 (逾時)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>錯誤：找不到校準檔案...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>錯誤：無法下載校準檔案...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>取得校準日期</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>設定校準：錯誤</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>取得校準日期：錯誤 (逾時)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>配置記錄器</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>配置記錄器：錯誤</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ is wrong: %2sec.</source>
         <translation>正在重置記錄器...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>重置記錄器：錯誤</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>重置記錄器：錯誤 (逾時)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>等待記錄器重新啟動...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>等待記錄器重新啟動：錯誤 (逾時)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ is wrong: %2sec.</source>
     <message>
         <source>Turn OFF Logger</source>
         <translation>關閉記錄器</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>關閉記錄器：錯誤</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ is wrong: %2sec.</source>
     <message>
         <source> Double Check: OK</source>
         <translation> 複查：OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> 複查：錯誤</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ is wrong: %2sec.</source>
     <message>
         <source>Logger removed at %1</source>
         <translation>記錄器在「%1」時被移除</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>更新：錯誤 (逾時)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ is wrong: %2sec.</source>
         <translation>未設定生產資料夾（設定中的 prodPath）。</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>檢查時間：錯誤 %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>檢查時間：錯誤（記錄器的 PDF 未提供建立時間）</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>無法讀取記錄器的日期和時間：其 PDF 未提供建立時間。</translation>
     </message>
@@ -1394,12 +1294,52 @@ is wrong: %2sec.</source>
         <translation>%1 的生產已結束：%2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>取得校準日期：錯誤</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>生產已停止：已離開「模板」分頁。</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>逾時</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>記錄器的 PDF 未提供建立時間</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>沒有序列號</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>未寫入記錄器</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>未針對裝置名稱 %1 執行</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>找不到：%1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>記錄器在請求後已更名為 %1；其回覆已被捨棄</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>請求已放棄</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>未及時重新啟動</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>視窗更新逾時</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1：錯誤</translation>
     </message>
 </context>
 <context>

@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Warten auf Barcode-Seriennummer #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Logger stoppen: FEHLER (Zeitüberschreitung)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>%1 wird gestoppt...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Logger stoppen: FEHLER</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Produktionsordner: FEHLER (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>VXL speichern</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>VXL speichern: FEHLER</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>%1 speichern</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>%1 speichern: FEHLER</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Logger-PDF speichern</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Logger-PDF speichern: FEHLER</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>PDF speichern: FEHLER</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>JPG speichern</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>JPG speichern: FEHLER</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ sind falsch: %2s.</translation>
         <translation>Version prüfen</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Version prüfen: FEHLER</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Firmware aktualisieren</translation>
     </message>
@@ -1162,52 +1126,20 @@ sind falsch: %2s.</translation>
         <translation>Vorlage laden: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Vorlage laden: FEHLER (Zeitüberschreitung)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>Seriennummernfehler</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Vorlage laden: FEHLER</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Kalibrierkorrektur vom Server abrufen</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Kalibrierung abrufen: FEHLER (Zeitüberschreitung)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>FEHLER: Kalibrierdatei nicht gefunden...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>FEHLER: Kalibrierdatei konnte nicht heruntergeladen werden...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Kalibriertermine abrufen</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Kalibrierung setzen: FEHLER</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Kalibriertermine abrufen: FEHLER (Zeitüberschreitung)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Logger konfigurieren</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Logger konfigurieren: FEHLER</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ sind falsch: %2s.</translation>
         <translation>Logger wird zurückgesetzt...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Logger zurücksetzen: FEHLER</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Logger zurücksetzen: FEHLER (Zeitüberschreitung)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Warten auf Neustart des Loggers...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Warten auf Neustart des Loggers: FEHLER (Zeitüberschreitung)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ sind falsch: %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Logger ausschalten</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Logger ausschalten: FEHLER</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ sind falsch: %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Doppelte Prüfung: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Doppelte Prüfung: FEHLER</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ sind falsch: %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Logger entfernt bei %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Aktualisieren: FEHLER (Zeitüberschreitung)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ sind falsch: %2s.</translation>
         <translation>Es ist kein Produktionsordner festgelegt (prodPath in den Einstellungen).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Uhrzeit prüfen: FEHLER %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Uhrzeit prüfen: FEHLER (das PDF des Loggers nennt keine Erstellungszeit)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>Datum und Uhrzeit des Loggers können nicht gelesen werden: Sein PDF nennt keine Erstellungszeit.</translation>
     </message>
@@ -1394,12 +1294,52 @@ sind falsch: %2s.</translation>
         <translation>Produktion von %1 beendet: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Kalibriertermine abrufen: FEHLER</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Produktion gestoppt: Die Registerkarte „Vorlage“ wurde verlassen.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>das PDF des Loggers nennt keine Erstellungszeit</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>keine Seriennummer</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>nicht in den Logger übernommen</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>für den Gerätenamen %1 nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>der Logger wurde seit der Anforderung in %1 umbenannt; seine Antwort wird verworfen</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>Anforderung aufgegeben</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>kein Neustart innerhalb der Frist</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>Zeitüberschreitung beim Aktualisieren des Fensters</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: FEHLER</translation>
     </message>
 </context>
 <context>

@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Venter på stregkode-serienummer #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Stop logger: FEJL (timeout)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>Stopper %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Stop logger: FEJL</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Produktionsmappe: FEJL (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>Gem VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>Gem VXL: FEJL</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>Gem %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>Gem %1: FEJL</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Gem loggerens PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Gem loggerens PDF: FEJL</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Gem PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>Gem PDF: FEJL</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>Gem JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>Gem JPG: FEJL</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ er forkert: %2sek.</translation>
         <translation>Kontrollér version</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Kontrollér version: FEJL</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Opgrader firmware</translation>
     </message>
@@ -1162,52 +1126,20 @@ er forkert: %2sek.</translation>
         <translation>Indlæs skabelon: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Indlæs skabelon: FEJL (timeout)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>Serienummerfejl</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Indlæs skabelon: FEJL</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Hent kalibreringsjusteringer fra serveren</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Hent kalibrering: FEJL (timeout)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>FEJL: Kalibreringsfil ikke fundet...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>FEJL: Kalibreringsfilen kunne ikke hentes...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Hent kalibreringsdatoer</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Indstil kalibrering: FEJL</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Hent kalibreringsdatoer: FEJL (timeout)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Konfigurér logger</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Konfigurér logger: FEJL</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ er forkert: %2sek.</translation>
         <translation>Nulstiller loggeren...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Nulstil logger: FEJL</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Nulstil logger: FEJL (timeout)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Venter på, at loggeren genstarter...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Venter på genstart af loggeren: FEJL (timeout)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ er forkert: %2sek.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Sluk loggeren</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Sluk loggeren: FEJL</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ er forkert: %2sek.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Dobbeltkontrol: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Dobbeltkontrol: FEJL</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ er forkert: %2sek.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Logger fjernet under %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Opdatering: FEJL (timeout)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ er forkert: %2sek.</translation>
         <translation>Der er ikke angivet nogen produktionsmappe (prodPath i indstillingerne).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Kontrollér klokkeslæt: FEJL %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Kontrollér klokkeslæt: FEJL (loggerens PDF angiver intet oprettelsestidspunkt)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>Loggerens dato og klokkeslæt kan ikke læses: dens PDF angiver intet oprettelsestidspunkt.</translation>
     </message>
@@ -1394,12 +1294,52 @@ er forkert: %2sek.</translation>
         <translation>Produktion af %1 afsluttet: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Hent kalibreringsdatoer: FEJL</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Produktion stoppet: Fanen &quot;Skabelon&quot; blev forladt.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>timeout</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>loggerens PDF angiver intet oprettelsestidspunkt</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>intet serienummer</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>ikke overført til loggeren</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>ikke udført for enhedsnavnet %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>ikke fundet: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>loggeren blev omdøbt til %1, efter at den blev anmodet om; svaret kasseres</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>anmodningen opgivet</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>ingen genstart i tide</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>timeout ved opdatering af vinduet</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: FEJL</translation>
     </message>
 </context>
 <context>

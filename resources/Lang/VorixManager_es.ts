@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Esperando el número de serie del código de barras #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Detener registrador: ERROR (tiempo agotado)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>Deteniendo %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Detener registrador: ERROR</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Carpeta de producción: ERROR (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>Guardar VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>Guardar VXL: ERROR</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>Guardar %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>Guardar %1: ERROR</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Guardar el PDF del registrador</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Guardar el PDF del registrador: ERROR</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>Guardar PDF: ERROR</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>Guardar JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>Guardar JPG: ERROR</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ incorrectas: %2s.</translation>
         <translation>Comprobar la versión</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Comprobar la versión: ERROR</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Actualizar el firmware</translation>
     </message>
@@ -1162,52 +1126,20 @@ incorrectas: %2s.</translation>
         <translation>Cargar plantilla: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Cargar plantilla: ERROR (tiempo agotado)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>ERROR de número de serie</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Cargar plantilla: ERROR</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Obtener los ajustes de calibración del servidor</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Obtener calibración: ERROR (tiempo agotado)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>ERROR: no se encontró el archivo de calibración...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>ERROR: no se pudo descargar el archivo de calibración...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Obtener las fechas de calibración</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Establecer calibración: ERROR</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Obtener las fechas de calibración: ERROR (tiempo agotado)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Configurar el registrador</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Configurar el registrador: ERROR</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ incorrectas: %2s.</translation>
         <translation>Reiniciando el registrador...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Reiniciar el registrador: ERROR</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Reiniciar el registrador: ERROR (tiempo agotado)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Esperando a que el registrador se reinicie...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Esperando el reinicio del registrador: ERROR (tiempo agotado)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ incorrectas: %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Apagar el registrador</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Apagar el registrador: ERROR</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ incorrectas: %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Doble comprobación: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Doble comprobación: ERROR</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ incorrectas: %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Registrador retirado en %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Actualizar: ERROR (tiempo agotado)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ incorrectas: %2s.</translation>
         <translation>No se ha indicado ninguna carpeta de producción (prodPath en la configuración).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Comprobar la hora: ERROR %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Comprobar la hora: ERROR (el PDF del registrador no indica la hora de creación)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>No se pueden leer la fecha y la hora del registrador: su PDF no indica la hora de creación.</translation>
     </message>
@@ -1394,12 +1294,52 @@ incorrectas: %2s.</translation>
         <translation>Producción de %1 terminada: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Obtener las fechas de calibración: ERROR</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Producción detenida: se salió de la pestaña &quot;Plantilla&quot;.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>tiempo agotado</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>el PDF del registrador no indica la hora de creación</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>sin número de serie</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>no se aplicó al registrador</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>no se ejecuta con el nombre de dispositivo %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>el registrador se renombró como %1 después de solicitarla; su respuesta se descarta</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>solicitud abandonada</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>sin reinicio a tiempo</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>tiempo agotado al actualizar la ventana</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: ERROR</translation>
     </message>
 </context>
 <context>

@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Attente du numéro de série du code-barres #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Arrêt de l&apos;enregistreur : ERREUR (délai dépassé)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>Arrêt de %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Arrêt de l&apos;enregistreur : ERREUR</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Dossier de production : ERREUR (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>Enregistrer le VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>Enregistrer le VXL : ERREUR</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>Enregistrer le %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>Enregistrer le %1 : ERREUR</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Enregistrer le PDF de l&apos;enregistreur : ERREUR</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Enregistrer le PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>Enregistrer le PDF : ERREUR</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>Enregistrer le JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>Enregistrer le JPG : ERREUR</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ incorrectes : %2s.</translation>
         <translation>Vérification de la version</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Vérification de la version : ERREUR</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Mise à jour du firmware</translation>
     </message>
@@ -1162,52 +1126,20 @@ incorrectes : %2s.</translation>
         <translation>Chargement du modèle : %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Chargement du modèle : ERREUR (délai dépassé)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>ERREUR de numéro de série</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Chargement du modèle : ERREUR</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Récupération des réglages d&apos;étalonnage sur le serveur</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Récupération de l&apos;étalonnage : ERREUR (délai dépassé)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>ERREUR : fichier d&apos;étalonnage introuvable...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>ERREUR : le fichier d&apos;étalonnage n&apos;a pas pu être téléchargé...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Récupération des dates d&apos;étalonnage</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Application de l&apos;étalonnage : ERREUR</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Récupération des dates d&apos;étalonnage : ERREUR (délai dépassé)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Configuration de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Configuration de l&apos;enregistreur : ERREUR</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ incorrectes : %2s.</translation>
         <translation>Réinitialisation de l&apos;enregistreur en cours...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Réinitialisation de l&apos;enregistreur : ERREUR</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Réinitialisation de l&apos;enregistreur : ERREUR (délai dépassé)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Attente du redémarrage de l&apos;enregistreur...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Attente du redémarrage de l&apos;enregistreur : ERREUR (délai dépassé)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ incorrectes : %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Extinction de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Extinction de l&apos;enregistreur : ERREUR</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ incorrectes : %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Double vérification : OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Double vérification : ERREUR</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ incorrectes : %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Enregistreur retiré à l&apos;étape %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Actualisation : ERREUR (délai dépassé)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ incorrectes : %2s.</translation>
         <translation>Aucun dossier de production n&apos;est défini (prodPath dans les réglages).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Vérification de l&apos;heure : ERREUR %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Vérification de l&apos;heure : ERREUR (le PDF de l&apos;enregistreur n&apos;indique aucune heure de création)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>La date et l&apos;heure de l&apos;enregistreur ne peuvent pas être lues : son PDF n&apos;indique aucune heure de création.</translation>
     </message>
@@ -1394,12 +1294,52 @@ incorrectes : %2s.</translation>
         <translation>Production de %1 terminée : %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Récupération des dates d&apos;étalonnage : ERREUR</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Production arrêtée : l&apos;onglet « Modèle » a été quitté.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>délai dépassé</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>le PDF de l&apos;enregistreur n&apos;indique aucune heure de création</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>aucun numéro de série</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>non appliqué à l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>non effectuée pour le nom d&apos;appareil %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>introuvable : %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>l&apos;enregistreur a été renommé %1 depuis la demande ; sa réponse est écartée</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>demande abandonnée</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>pas de redémarrage à temps</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>délai dépassé pour l&apos;actualisation de la fenêtre</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1 : ERREUR</translation>
     </message>
 </context>
 <context>

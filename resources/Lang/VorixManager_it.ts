@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>In attesa del numero di serie dal codice a barre #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Arresto del logger: ERRORE (tempo scaduto)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>Arresto di %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Arresto del logger: ERRORE</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Cartella di produzione: ERRORE (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>Salva VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>Salva VXL: ERRORE</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>Salva %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>Salva %1: ERRORE</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Salva il PDF del logger</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Salva il PDF del logger: ERRORE</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>Salva PDF: ERRORE</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>Salva JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>Salva JPG: ERRORE</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ errate: %2s.</translation>
         <translation>Verifica della versione</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Verifica della versione: ERRORE</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Aggiornamento del firmware</translation>
     </message>
@@ -1162,52 +1126,20 @@ errate: %2s.</translation>
         <translation>Caricamento del modello: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Caricamento del modello: ERRORE (tempo scaduto)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>ERRORE numero di serie</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Caricamento del modello: ERRORE</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Recupero delle regolazioni di taratura dal server</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Recupero della taratura: ERRORE (tempo scaduto)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>ERRORE: file di taratura non trovato...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>ERRORE: impossibile scaricare il file di taratura...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Recupero delle date di taratura</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Impostazione della taratura: ERRORE</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Recupero delle date di taratura: ERRORE (tempo scaduto)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Configurazione del logger</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Configurazione del logger: ERRORE</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ errate: %2s.</translation>
         <translation>Reset del logger in corso...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Reset del logger: ERRORE</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Reset del logger: ERRORE (tempo scaduto)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>In attesa del riavvio del logger...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Attesa del riavvio del logger: ERRORE (tempo scaduto)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ errate: %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Spegnimento del logger</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Spegnimento del logger: ERRORE</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ errate: %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Doppio controllo: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Doppio controllo: ERRORE</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ errate: %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Logger rimosso durante %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Aggiornamento: ERRORE (tempo scaduto)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ errate: %2s.</translation>
         <translation>Nessuna cartella di produzione impostata (prodPath nelle impostazioni).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Verifica dell&apos;ora: ERRORE %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Verifica dell&apos;ora: ERRORE (il PDF del logger non indica l&apos;ora di creazione)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>Impossibile leggere data e ora del logger: il suo PDF non indica l&apos;ora di creazione.</translation>
     </message>
@@ -1394,12 +1294,52 @@ errate: %2s.</translation>
         <translation>Produzione di %1 terminata: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Recupero delle date di taratura: ERRORE</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Produzione interrotta: la scheda &quot;Modello&quot; è stata lasciata.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>tempo scaduto</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>il PDF del logger non indica l&apos;ora di creazione</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>nessun numero di serie</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>non applicata al logger</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>non eseguito per il nome dispositivo %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>non trovato: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>il logger è stato rinominato %1 dopo la richiesta; la sua risposta viene scartata</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>richiesta abbandonata</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>nessun riavvio in tempo</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>tempo scaduto per l&apos;aggiornamento della finestra</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: ERRORE</translation>
     </message>
 </context>
 <context>

@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>バーコードのシリアルナンバーを待っています #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>ロガーの停止：エラー (タイムアウト)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>%1 を停止しています...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>ロガーの停止：エラー</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>生産フォルダー：エラー (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>VXL を保存</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>VXL の保存：エラー</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>%1 を保存</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>%1 の保存：エラー</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>ロガーの PDF を保存</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>ロガーの PDF の保存：エラー</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>PDF を保存</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>PDF の保存：エラー</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>JPG を保存</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>JPG の保存：エラー</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ is wrong: %2sec.</source>
         <translation>バージョンの確認</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>バージョンの確認：エラー</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>ファームウェアのアップグレード</translation>
     </message>
@@ -1162,52 +1126,20 @@ is wrong: %2sec.</source>
         <translation>テンプレートの読み込み：%1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>テンプレートの読み込み：エラー (タイムアウト)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>シリアルナンバーエラー</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>テンプレートの読み込み：エラー</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>サーバーから校正調整値を取得しています</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>校正の取得：エラー (タイムアウト)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>エラー：校正ファイルが見つかりません...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>エラー：校正ファイルをダウンロードできませんでした...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>校正日の取得</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>校正の設定：エラー</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>校正日の取得：エラー (タイムアウト)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>ロガーの設定</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>ロガーの設定：エラー</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ is wrong: %2sec.</source>
         <translation>ロガーをリセットしています...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>ロガーのリセット：エラー</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>ロガーのリセット：エラー (タイムアウト)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>ロガーの再起動を待っています...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>ロガーの再起動待ち：エラー (タイムアウト)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ is wrong: %2sec.</source>
     <message>
         <source>Turn OFF Logger</source>
         <translation>ロガーの電源オフ</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>ロガーの電源オフ：エラー</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ is wrong: %2sec.</source>
     <message>
         <source> Double Check: OK</source>
         <translation> ダブルチェック：OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> ダブルチェック：エラー</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ is wrong: %2sec.</source>
     <message>
         <source>Logger removed at %1</source>
         <translation>%1 の途中でロガーが取り外されました</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>更新：エラー (タイムアウト)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ is wrong: %2sec.</source>
         <translation>生産フォルダーが設定されていません（設定の prodPath）。</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>時刻の確認：エラー %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>時刻の確認：エラー（ロガーの PDF に作成時刻がありません）</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>ロガーの日付と時刻を読み取れません：PDF に作成時刻がありません。</translation>
     </message>
@@ -1394,12 +1294,52 @@ is wrong: %2sec.</source>
         <translation>%1 の生産が終了しました：%2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>校正日の取得：エラー</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>生産を停止しました：「テンプレート」タブから移動しました。</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>タイムアウト</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>ロガーの PDF に作成時刻がありません</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>シリアルナンバーがありません</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>ロガーに設定されませんでした</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>デバイス名 %1 では実行されません</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>見つかりません：%1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>要求後にロガーの名前が %1 に変更されたため、その応答は破棄されます</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>要求は取り消されました</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>時間内に再起動しませんでした</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>ウィンドウ更新のタイムアウト</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1：エラー</translation>
     </message>
 </context>
 <context>

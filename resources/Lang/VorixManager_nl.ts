@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Wachten op serienummer van barcode #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Logger stoppen: FOUT (time-out)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>%1 wordt gestopt...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Logger stoppen: FOUT</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Productiemap: FOUT (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>VXL opslaan</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>VXL opslaan: FOUT</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>%1 opslaan</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>%1 opslaan: FOUT</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>PDF van de logger opslaan</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>PDF van de logger opslaan: FOUT</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>PDF opslaan</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>PDF opslaan: FOUT</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>JPG opslaan</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>JPG opslaan: FOUT</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ zijn onjuist: %2s.</translation>
         <translation>Versie controleren</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Versie controleren: FOUT</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Firmware bijwerken</translation>
     </message>
@@ -1162,52 +1126,20 @@ zijn onjuist: %2s.</translation>
         <translation>Sjabloon laden: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Sjabloon laden: FOUT (time-out)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>Serienummerfout</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Sjabloon laden: FOUT</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Kalibratie-instellingen van de server ophalen</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Kalibratie ophalen: FOUT (time-out)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>FOUT: kalibratiebestand niet gevonden...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>FOUT: kalibratiebestand kon niet worden gedownload...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Kalibratiedata ophalen</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Kalibratie instellen: FOUT</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Kalibratiedata ophalen: FOUT (time-out)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Logger configureren</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Logger configureren: FOUT</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ zijn onjuist: %2s.</translation>
         <translation>Logger wordt gereset...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Logger resetten: FOUT</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Logger resetten: FOUT (time-out)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Wachten tot de logger opnieuw opstart...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Wachten op herstart van de logger: FOUT (time-out)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ zijn onjuist: %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Logger uitschakelen</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Logger uitschakelen: FOUT</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ zijn onjuist: %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Dubbele controle: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Dubbele controle: FOUT</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ zijn onjuist: %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Logger verwijderd bij %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Vernieuwen: FOUT (time-out)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ zijn onjuist: %2s.</translation>
         <translation>Er is geen productiemap ingesteld (prodPath in de instellingen).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Tijd controleren: FOUT %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Tijd controleren: FOUT (de pdf van de logger geeft geen aanmaaktijd)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>Datum en tijd van de logger kunnen niet worden gelezen: de pdf geeft geen aanmaaktijd.</translation>
     </message>
@@ -1394,12 +1294,52 @@ zijn onjuist: %2s.</translation>
         <translation>Productie van %1 beëindigd: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Kalibratiedata ophalen: FOUT</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Productie gestopt: het tabblad &quot;Sjabloon&quot; is verlaten.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>time-out</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>de pdf van de logger geeft geen aanmaaktijd</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>geen serienummer</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>niet in de logger gezet</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>niet uitgevoerd voor de apparaatnaam %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>niet gevonden: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>de logger is sinds de aanvraag hernoemd tot %1; het antwoord wordt verworpen</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>aanvraag opgegeven</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>geen herstart op tijd</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>time-out bij het vernieuwen van het venster</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: FOUT</translation>
     </message>
 </context>
 <context>

@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Oczekiwanie na numer seryjny z kodu kreskowego #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Zatrzymanie rejestratora: BŁĄD (przekroczony czas)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>Zatrzymywanie %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Zatrzymanie rejestratora: BŁĄD</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Folder produkcji: BŁĄD (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>Zapis VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>Zapis VXL: BŁĄD</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>Zapis %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>Zapis %1: BŁĄD</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Zapis PDF rejestratora</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Zapis PDF rejestratora: BŁĄD</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Zapis PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>Zapis PDF: BŁĄD</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>Zapis JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>Zapis JPG: BŁĄD</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ są błędne: %2s.</translation>
         <translation>Sprawdzanie wersji</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Sprawdzanie wersji: BŁĄD</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Aktualizacja oprogramowania</translation>
     </message>
@@ -1162,52 +1126,20 @@ są błędne: %2s.</translation>
         <translation>Wczytywanie szablonu: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Wczytywanie szablonu: BŁĄD (przekroczony czas)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>BŁĄD numeru seryjnego</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Wczytywanie szablonu: BŁĄD</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Pobieranie ustawień korekty kalibracji z serwera</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Pobieranie kalibracji: BŁĄD (przekroczony czas)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>BŁĄD: nie znaleziono pliku kalibracji...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>BŁĄD: nie udało się pobrać pliku kalibracji...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Pobieranie dat kalibracji</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Ustawianie kalibracji: BŁĄD</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Pobieranie dat kalibracji: BŁĄD (przekroczony czas)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Konfigurowanie rejestratora</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Konfigurowanie rejestratora: BŁĄD</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ są błędne: %2s.</translation>
         <translation>Resetowanie rejestratora...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Resetowanie rejestratora: BŁĄD</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Resetowanie rejestratora: BŁĄD (przekroczony czas)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Oczekiwanie na ponowne uruchomienie rejestratora...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Oczekiwanie na ponowne uruchomienie rejestratora: BŁĄD (przekroczony czas)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ są błędne: %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Wyłączanie rejestratora</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Wyłączanie rejestratora: BŁĄD</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ są błędne: %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Podwójna kontrola: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Podwójna kontrola: BŁĄD</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ są błędne: %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Rejestrator odłączony na etapie %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Odświeżanie: BŁĄD (przekroczony czas)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ są błędne: %2s.</translation>
         <translation>Nie ustawiono folderu produkcji (prodPath w ustawieniach).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Sprawdzanie czasu: BŁĄD %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Sprawdzanie czasu: BŁĄD (plik PDF rejestratora nie podaje czasu utworzenia)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>Nie można odczytać daty i godziny rejestratora: jego plik PDF nie podaje czasu utworzenia.</translation>
     </message>
@@ -1394,12 +1294,52 @@ są błędne: %2s.</translation>
         <translation>Produkcja %1 zakończona: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Pobieranie dat kalibracji: BŁĄD</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Produkcja zatrzymana: opuszczono kartę „Szablon”.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>przekroczony czas</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>plik PDF rejestratora nie podaje czasu utworzenia</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>brak numeru seryjnego</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>nie zapisano w rejestratorze</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>nie wykonano dla nazwy urządzenia %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>nie znaleziono: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>od czasu żądania nazwę rejestratora zmieniono na %1; jego odpowiedź zostaje odrzucona</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>zrezygnowano z żądania</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>brak ponownego uruchomienia na czas</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>przekroczony czas odświeżania okna</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: BŁĄD</translation>
     </message>
 </context>
 <context>

@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Aguardando o número de série do código de barras #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Parar registrador: ERRO (tempo esgotado)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>Parando %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Parar registrador: ERRO</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Pasta de produção: ERRO (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>Salvar VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>Salvar VXL: ERRO</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>Salvar %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>Salvar %1: ERRO</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Salvar o PDF do registrador</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Salvar o PDF do registrador: ERRO</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Salvar PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>Salvar PDF: ERRO</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>Salvar JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>Salvar JPG: ERRO</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ incorretas: %2s.</translation>
         <translation>Verificar a versão</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Verificar a versão: ERRO</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Atualizar o firmware</translation>
     </message>
@@ -1162,52 +1126,20 @@ incorretas: %2s.</translation>
         <translation>Carregar modelo: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Carregar modelo: ERRO (tempo esgotado)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>ERRO de número de série</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Carregar modelo: ERRO</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Obter os ajustes de calibração do servidor</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Obter calibração: ERRO (tempo esgotado)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>ERRO: arquivo de calibração não encontrado...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>ERRO: não foi possível baixar o arquivo de calibração...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Obter as datas de calibração</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Definir calibração: ERRO</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Obter as datas de calibração: ERRO (tempo esgotado)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Configurar o registrador</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Configurar o registrador: ERRO</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ incorretas: %2s.</translation>
         <translation>Reiniciando o registrador...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Reiniciar o registrador: ERRO</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Reiniciar o registrador: ERRO (tempo esgotado)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Aguardando o registrador reiniciar...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Aguardando o reinício do registrador: ERRO (tempo esgotado)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ incorretas: %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Desligar o registrador</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Desligar o registrador: ERRO</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ incorretas: %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Verificação dupla: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Verificação dupla: ERRO</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ incorretas: %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Registrador removido em %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Atualizar: ERRO (tempo esgotado)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ incorretas: %2s.</translation>
         <translation>Nenhuma pasta de produção está definida (prodPath nas configurações).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Verificar a hora: ERRO %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Verificar a hora: ERRO (o PDF do registrador não indica a hora de criação)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>Não é possível ler a data e a hora do registrador: seu PDF não indica a hora de criação.</translation>
     </message>
@@ -1394,12 +1294,52 @@ incorretas: %2s.</translation>
         <translation>Produção de %1 encerrada: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Obter as datas de calibração: ERRO</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Produção interrompida: saiu-se do separador &quot;Modelo&quot;.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>tempo esgotado</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>o PDF do registrador não indica a hora de criação</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>sem número de série</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>não aplicada ao registrador</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>não executada para o nome de dispositivo %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>o registrador foi renomeado para %1 depois do pedido; a resposta é descartada</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>pedido abandonado</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>sem reinício a tempo</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>tempo esgotado ao atualizar a janela</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: ERRO</translation>
     </message>
 </context>
 <context>

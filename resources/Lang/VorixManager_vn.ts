@@ -1062,60 +1062,28 @@ p, li { white-space: pre-wrap; }
         <translation>Đang chờ số sê-ri từ mã vạch #</translation>
     </message>
     <message>
-        <source>Stop Logger: ERROR (time-out)</source>
-        <translation>Dừng bộ ghi: LỖI (hết thời gian chờ)</translation>
-    </message>
-    <message>
         <source>Stop %1...</source>
         <translation>Đang dừng %1...</translation>
-    </message>
-    <message>
-        <source>Stop Logger: ERROR</source>
-        <translation>Dừng bộ ghi: LỖI</translation>
-    </message>
-    <message>
-        <source>Production folder: ERROR (%1)</source>
-        <translation>Thư mục sản xuất: LỖI (%1)</translation>
     </message>
     <message>
         <source>Save VXL</source>
         <translation>Lưu VXL</translation>
     </message>
     <message>
-        <source>Save VXL: ERROR</source>
-        <translation>Lưu VXL: LỖI</translation>
-    </message>
-    <message>
         <source>Save %1</source>
         <translation>Lưu %1</translation>
-    </message>
-    <message>
-        <source>Save %1: ERROR</source>
-        <translation>Lưu %1: LỖI</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
         <translation>Lưu PDF của bộ ghi</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF: ERROR</source>
-        <translation>Lưu PDF của bộ ghi: LỖI</translation>
-    </message>
-    <message>
         <source>Save PDF</source>
         <translation>Lưu PDF</translation>
     </message>
     <message>
-        <source>Save PDF: ERROR</source>
-        <translation>Lưu PDF: LỖI</translation>
-    </message>
-    <message>
         <source>Save JPG</source>
         <translation>Lưu JPG</translation>
-    </message>
-    <message>
-        <source>Save JPG: ERROR</source>
-        <translation>Lưu JPG: LỖI</translation>
     </message>
     <message>
         <source>Read Sensor</source>
@@ -1146,10 +1114,6 @@ bị sai: %2s.</translation>
         <translation>Kiểm tra phiên bản</translation>
     </message>
     <message>
-        <source>Check Version: ERROR</source>
-        <translation>Kiểm tra phiên bản: LỖI</translation>
-    </message>
-    <message>
         <source>Upgrade Firmware</source>
         <translation>Nâng cấp phần sụn</translation>
     </message>
@@ -1162,52 +1126,20 @@ bị sai: %2s.</translation>
         <translation>Tải mẫu: %1</translation>
     </message>
     <message>
-        <source>Load Template: ERROR (time-out)</source>
-        <translation>Tải mẫu: LỖI (hết thời gian chờ)</translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR</source>
-        <translation>LỖI số sê-ri</translation>
-    </message>
-    <message>
-        <source>Load Template: ERROR</source>
-        <translation>Tải mẫu: LỖI</translation>
-    </message>
-    <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Đang lấy các thiết lập điều chỉnh hiệu chuẩn từ máy chủ</translation>
-    </message>
-    <message>
-        <source>Get Calibration: ERROR (time-out)</source>
-        <translation>Lấy hiệu chuẩn: LỖI (hết thời gian chờ)</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>
         <translation>LỖI: không tìm thấy tệp hiệu chuẩn...</translation>
     </message>
     <message>
-        <source>ERROR: Calibration file could not be downloaded...</source>
-        <translation>LỖI: không thể tải xuống tệp hiệu chuẩn...</translation>
-    </message>
-    <message>
         <source>Get Calibration Dates</source>
         <translation>Lấy ngày hiệu chuẩn</translation>
     </message>
     <message>
-        <source>Set Calibration: ERROR</source>
-        <translation>Đặt hiệu chuẩn: LỖI</translation>
-    </message>
-    <message>
-        <source>Get Calibration Dates: ERROR (time-out)</source>
-        <translation>Lấy ngày hiệu chuẩn: LỖI (hết thời gian chờ)</translation>
-    </message>
-    <message>
         <source>Configure Logger</source>
         <translation>Cấu hình bộ ghi</translation>
-    </message>
-    <message>
-        <source>Configure Logger: ERROR</source>
-        <translation>Cấu hình bộ ghi: LỖI</translation>
     </message>
     <message>
         <source>Reset the Logger</source>
@@ -1218,20 +1150,8 @@ bị sai: %2s.</translation>
         <translation>Đang đặt lại bộ ghi...</translation>
     </message>
     <message>
-        <source>Reset Logger: ERROR</source>
-        <translation>Đặt lại bộ ghi: LỖI</translation>
-    </message>
-    <message>
-        <source>Reset Logger: ERROR (time-out)</source>
-        <translation>Đặt lại bộ ghi: LỖI (hết thời gian chờ)</translation>
-    </message>
-    <message>
         <source>Wait for Logger to reboot...</source>
         <translation>Đang chờ bộ ghi khởi động lại...</translation>
-    </message>
-    <message>
-        <source>Wait for Logger to reboot: ERROR (time-out)</source>
-        <translation>Chờ bộ ghi khởi động lại: LỖI (hết thời gian chờ)</translation>
     </message>
     <message>
         <source>Start Double Check...</source>
@@ -1248,10 +1168,6 @@ bị sai: %2s.</translation>
     <message>
         <source>Turn OFF Logger</source>
         <translation>Tắt bộ ghi</translation>
-    </message>
-    <message>
-        <source>Turn OFF Logger: ERROR</source>
-        <translation>Tắt bộ ghi: LỖI</translation>
     </message>
     <message>
         <source>ERROR...</source>
@@ -1272,10 +1188,6 @@ bị sai: %2s.</translation>
     <message>
         <source> Double Check: OK</source>
         <translation> Kiểm tra lại: OK</translation>
-    </message>
-    <message>
-        <source> Double Check: ERROR</source>
-        <translation> Kiểm tra lại: LỖI</translation>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
@@ -1308,10 +1220,6 @@ bị sai: %2s.</translation>
     <message>
         <source>Logger removed at %1</source>
         <translation>Bộ ghi bị tháo ra ở bước %1</translation>
-    </message>
-    <message>
-        <source>Refresh: ERROR (time-out)</source>
-        <translation>Làm mới: LỖI (hết thời gian chờ)</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -1378,14 +1286,6 @@ bị sai: %2s.</translation>
         <translation>Chưa đặt thư mục sản xuất (prodPath trong phần cài đặt).</translation>
     </message>
     <message>
-        <source>Check Time: ERROR %1</source>
-        <translation>Kiểm tra thời gian: LỖI %1</translation>
-    </message>
-    <message>
-        <source>Check Time: ERROR (the logger&apos;s PDF gives no creation time)</source>
-        <translation>Kiểm tra thời gian: LỖI (tệp PDF của bộ ghi không có thời gian tạo)</translation>
-    </message>
-    <message>
         <source>Logger&apos;s Date and Time cannot be read: its PDF gives no creation time.</source>
         <translation>Không đọc được ngày và giờ của bộ ghi: tệp PDF của nó không có thời gian tạo.</translation>
     </message>
@@ -1394,12 +1294,52 @@ bị sai: %2s.</translation>
         <translation>Sản xuất %1 đã kết thúc: %2</translation>
     </message>
     <message>
-        <source>Get Calibration Dates: ERROR</source>
-        <translation>Lấy ngày hiệu chuẩn: LỖI</translation>
-    </message>
-    <message>
         <source>Production stopped: the Template tab was left.</source>
         <translation>Đã dừng sản xuất: đã rời khỏi thẻ &quot;Mẫu&quot;.</translation>
+    </message>
+    <message>
+        <source>time-out</source>
+        <translation>hết thời gian chờ</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s PDF gives no creation time</source>
+        <translation>tệp PDF của bộ ghi không có thời gian tạo</translation>
+    </message>
+    <message>
+        <source>no serial number</source>
+        <translation>không có số sê-ri</translation>
+    </message>
+    <message>
+        <source>not set into the logger</source>
+        <translation>không được đặt vào bộ ghi</translation>
+    </message>
+    <message>
+        <source>not run for the device name %1</source>
+        <translation>không thực hiện cho tên thiết bị %1</translation>
+    </message>
+    <message>
+        <source>not found: %1</source>
+        <translation>không tìm thấy: %1</translation>
+    </message>
+    <message>
+        <source>the logger was renamed %1 since it was asked for; its reply is dropped</source>
+        <translation>bộ ghi đã được đổi tên thành %1 sau khi yêu cầu; phản hồi của nó bị loại bỏ</translation>
+    </message>
+    <message>
+        <source>request given up</source>
+        <translation>yêu cầu đã bị hủy bỏ</translation>
+    </message>
+    <message>
+        <source>no restart in time</source>
+        <translation>không khởi động lại kịp thời</translation>
+    </message>
+    <message>
+        <source>window refresh time-out</source>
+        <translation>hết thời gian chờ làm mới cửa sổ</translation>
+    </message>
+    <message>
+        <source>%1: ERROR</source>
+        <translation>%1: LỖI</translation>
     </message>
 </context>
 <context>

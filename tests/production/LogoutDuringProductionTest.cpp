@@ -269,7 +269,7 @@ private slots:
                                   << "YES"
                                   << "LMG30041";
         QTest::newRow("ends ERROR") << "other configuration"
-                                    << " Double Check: ERROR"
+                                    << " Double Check (VXL)"
                                     << "ERROR"
                                     << "LMG30041";
         QTest::newRow("the production folder gone") << "folder gone" << lost << ""
@@ -277,12 +277,12 @@ private slots:
         // A certificate whose dates did not come: the logger is configured all the same and ends
         // in ERROR, naming why, without a box to stand in the logout's way.
         QTest::newRow("certificate forbidden") << "certificate forbidden"
-                                               << "Get Calibration Dates: ERROR (HTTP status 403)"
+                                               << "Get Calibration Dates (HTTP status 403)"
                                                << "ERROR"
                                                << "LMG30041";
         QTest::newRow("certificate without dates")
             << "certificate without dates"
-            << "Get Calibration Dates: ERROR (HTTP status 200, not what was asked for)"
+            << "Get Calibration Dates (HTTP status 200, not what was asked for)"
             << "ERROR"
             << "LMG30041";
         QTest::newRow("a second logger plugged") << "second"

@@ -8,11 +8,14 @@
 #include "loggers/LoggerVolume.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionStates.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace ProductionOption;
@@ -345,7 +348,9 @@ private slots:
         line.Plug();
         QVERIFY(line.RunTo(0));
         QCOMPARE(line.LogRows().size(), 1);
-        QVERIFY2(line.LogRows().first().value(11).endsWith("ERROR (time-out)"),
+        QVERIFY2(line.LogRows().first().value(11).endsWith(certificate
+                                                               ? " Get Calibration Dates (time-out)"
+                                                               : " Get Calibration (time-out)"),
                  qPrintable(line.LogRows().first().value(11)));
         line.Unplug();
 
@@ -373,6 +378,48 @@ private slots:
         QCOMPARE(line.LogRows().last().value(12), QString("YES"));
         QCOMPARE(status, DroppedText(path("LSF30001").section('/', -1), "LSF30001"));
     }
+    // The certificate the chain awaits, asked for again with Get Calibration Dates while it is
+    // out, is one request: the chain takes its dates and ends "Done...", and no reply is told as
+    // dropped, whichever comes first. (The chain's request was given up for the user's, and its
+    // row said ERROR.)
+    void certificateAskedAgainMeanwhileReachesTheChain_data()
+    {
+        QTest::addColumn<int>("first"); // the send answered first: 0 the chain's, 1 the user's
+        QTest::newRow("the chain's reply first") << 0;
+        QTest::newRow("the user's reply first") << 1;
+    }
+    void certificateAskedAgainMeanwhileReachesTheChain()
+    {
+        QFETCH(int, first);
+        Line line(server, 18);
+        const QString certificate = CertificatePath(line.loggerSerial);
+        const auto release = qScopeGuard([&] { line.Release(certificate); });
+        line.Stall(certificate);
+        QSignalSpy statuses(line.window->statusBar(), &QStatusBar::messageChanged);
+        server.targets.clear();
+        line.Plug();
+        QVERIFY(line.RunTo(ProductionState::WaitForCalibrationDates));
+        line.window->findChild<QAction *>("m_actionGetCalibrationDates")->trigger();
+        QTRY_COMPARE(server.targets.filter(certificate).size(), 2);
+        ReplyCounter replies(line.app->downloader);
+        server.ReleaseOne(certificate, first);
+        QVERIFY(replies.WaitFor(1));
+        line.Release(certificate);
+        QVERIFY(replies.WaitFor(2));
+        QVERIFY(line.RunTo(910));
+        line.Unplug();
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.RunTo(0));
+
+        QCOMPARE(line.LogRows().value(0).mid(11),
+                 (QStringList{"Done...T=21.5 H=45 Double Check: OK", "YES"}));
+        QCOMPARE(line.Image().mid(153, 6), QByteArray::fromHex("0f06190f061a"));
+        for (const QList<QVariant> &message : statuses)
+            QVERIFY2(!message.value(0).toString().contains("dropped"),
+                     qPrintable(message.value(0).toString()));
+    }
+
     // The configuration step lets events through; whatever happens meanwhile, the logger in hand
     // gets its own configuration or nothing, and every other logger stays as it was.
     void configureStepUnderMeddlingWritesOnlyItsLogger_data()
@@ -413,7 +460,7 @@ private slots:
         QCOMPARE(row.mid(1, 2), (QStringList{"TakLcdMu", gone ? "LMF30007" : "LMG30041"}));
         QCOMPARE(row.value(12), QString(gone ? "ERROR" : "YES"));
         if (gone) {
-            QVERIFY2(row.value(11).endsWith("Configure Logger: ERROR"), qPrintable(row.value(11)));
+            QVERIFY2(row.value(11).endsWith(" Configure Logger"), qPrintable(row.value(11)));
             return;
         }
         const QByteArray image = line.Image();
@@ -527,8 +574,8 @@ private slots:
     {
         QTest::addColumn<bool>("stopLogger");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("template of its family") << false << "Load Template: ERROR (time-out)";
-        QTest::newRow("stop command") << true << "Stop Logger: ERROR (time-out)";
+        QTest::newRow("template of its family") << false << "ERROR... Load Template (time-out)";
+        QTest::newRow("stop command") << true << "ERROR... Stop Logger (time-out)";
     }
     void noFamilyMatchEndsInOneErrorRow()
     {
@@ -549,7 +596,7 @@ private slots:
         QVERIFY(line.Run([&line] { return RowWritten(line); }, false));
         const QStringList row = line.LogRows().first();
         QCOMPARE(row.value(12), QString("ERROR"));
-        QVERIFY2(row.value(11).endsWith(failure), qPrintable(row.value(11)));
+        QCOMPARE(row.value(11), failure);
         QCOMPARE(line.production->state, 0);
 
         Set(settings.prodStatus, StopLogger, false);
@@ -813,9 +860,8 @@ private slots:
         if (ownFound)
             QCOMPARE(TakCoefficients(line.Image()), QList<float>({0.5, 1.25, -0.75}));
         else
-            QVERIFY2(
-                row.value(11).endsWith("ERROR: Calibration file not found... (HTTP status 404)"),
-                qPrintable(row.value(11)));
+            QVERIFY2(row.value(11).endsWith(" Get Calibration (not found: HTTP status 404)"),
+                     qPrintable(row.value(11)));
         QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
         if (other == "calibration file")
             QCOMPARE(TakCoefficients(BystanderImage(line)), QList<float>({9, 8, 7}));

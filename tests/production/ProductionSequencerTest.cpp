@@ -10,6 +10,7 @@
 #include "loggers/ImageBytes.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionStates.h"
 #include "production/TemplateTab.h"
 #include "ui_ConfigForm.h"
 #include "ui_MainWindow.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <functional>
@@ -54,6 +56,7 @@ enum Failure
     CalibrationClosed,
     CertificateForbidden,
     CertificateWithoutDates,
+    CalibrationLoggerRenamed,
 };
 
 } // namespace
@@ -292,6 +295,11 @@ private slots:
         QCOMPARE(settings.prodDeviceName, QString("TakLcd"));
     }
 
+    // Every failing step ends its logger in one "ERROR" and names what happened, the same on
+    // the tab, on the status bar's progress bar and in the log's Results column (its commas as
+    // blanks). (A failed calibration read "ERROR... ERROR: Calibration file could not be
+    // downloaded... (no answer)" although the server had answered: its reply was dropped since
+    // the logger was renamed.) status: the tab's text, or how it begins; %1 the logger's serial.
     void failingStepEndsInError_data()
     {
         QTest::addColumn<int>("failure");
@@ -299,91 +307,104 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("success");
         QTest::newRow("wrong firmware version") << int(WrongVersion) << ""
-                                                << "Firmware version: ERROR"
+                                                << "Firmware version: ERROR "
                                                 << "ERROR";
         QTest::newRow("no serial number left") << int(NoSerial) << ""
-                                               << "Save VXL: ERROR"
+                                               << "ERROR...T=n/a Save VXL"
                                                << "ERROR";
         QTest::newRow("sensor out of limits")
             << int(SensorOutOfLimits) << "Temperature ERROR = 21.5°C"
-            << "ERROR...T=21.5"
+            << "ERROR...T=21.5 Read Sensor"
             << "ERROR";
         QTest::newRow("sensor silent") << int(SensorSilent) << "Temperature ERROR = n/a°C"
-                                       << "ERROR...T=n/a"
+                                       << "ERROR...T=n/a Read Sensor"
                                        << "ERROR";
         QTest::newRow("logger clock wrong") << int(ClockWrong) << "Logger's Date and Time="
-                                            << "ERROR...T=21.5"
+                                            << "ERROR...T=21.5 Check Time ("
                                             << "ERROR";
         QTest::newRow("template unreadable") << int(TemplateUnreadable) << ""
-                                             << "Load Template: ERROR"
+                                             << "ERROR...T=21.5 Load Template"
                                              << "ERROR";
         QTest::newRow("template of another family")
             << int(TemplateOfOtherFamily) << "Logger Type Error. Template=TakLcdMu"
-            << "Logger Type Error. Template=TakLcdMu"
+            << "ERROR...T=21.5 Logger Type Error. Template=TakLcdMu Logger=TakLcd %1"
             << "ERROR";
         QTest::newRow("calibration not on the server")
             << int(CalibrationMissing) << ""
-            << "ERROR: Calibration file not found... (HTTP status 404)"
+            << "ERROR...T=21.5 Get Calibration (not found: HTTP status 404)"
             << "ERROR";
         QTest::newRow("calibration server times out")
             << int(CalibrationTimesOut) << ""
-            << "ERROR: Calibration file could not be downloaded... (no answer)"
+            << "ERROR...T=21.5 Get Calibration (no answer)"
             << "ERROR";
         // Each answer of the server is named for what it is.
         QTest::newRow("calibration file forbidden")
             << int(CalibrationForbidden) << ""
-            << "ERROR: Calibration file could not be downloaded... (HTTP status 403)"
+            << "ERROR...T=21.5 Get Calibration (HTTP status 403)"
             << "ERROR";
         QTest::newRow("calibration answer no HTTP")
             << int(CalibrationNotHttp) << ""
-            << "ERROR: Calibration file could not be downloaded... (no HTTP reply)"
+            << "ERROR...T=21.5 Get Calibration (no HTTP reply)"
             << "ERROR";
         QTest::newRow("calibration reply broken off")
             << int(CalibrationBrokenOff) << ""
-            << "ERROR: Calibration file could not be downloaded... (reply broken off)"
+            << "ERROR...T=21.5 Get Calibration (reply broken off)"
             << "ERROR";
         QTest::newRow("calibration connection closed unanswered")
             << int(CalibrationClosed) << ""
-            << "ERROR: Calibration file could not be downloaded... (no answer)"
+            << "ERROR...T=21.5 Get Calibration (no answer)"
+            << "ERROR";
+        // The reply came, and was dropped: the logger was renamed while it was awaited (the
+        // production serial the chain gave it, finished in the configuration tab).
+        QTest::newRow("calibration reply dropped, logger renamed")
+            << int(CalibrationLoggerRenamed) << ""
+            << "ERROR...T=21.5 Get Calibration (the logger was renamed LSG30041 since it was "
+               "asked for; its reply is dropped)"
             << "ERROR";
         // A certificate whose dates did not come is configured all the same, and ends in ERROR
         // naming why, without a box.
-        QTest::newRow("certificate forbidden") << int(CertificateForbidden) << ""
-                                               << "Get Calibration Dates: ERROR (HTTP status 403)"
-                                               << "ERROR";
+        QTest::newRow("certificate forbidden")
+            << int(CertificateForbidden) << ""
+            << "ERROR...T=21.5 Double Check: OK Get Calibration Dates (HTTP status 403)"
+            << "ERROR";
         QTest::newRow("certificate without dates")
             << int(CertificateWithoutDates) << ""
-            << "Get Calibration Dates: ERROR (HTTP status 200, not what was asked for)"
+            << "ERROR...T=21.5 Double Check: OK Get Calibration Dates (HTTP status 200, not what "
+               "was asked for)"
             << "ERROR";
         QTest::newRow("calibration server silent") << int(CalibrationSilent) << ""
-                                                   << "Get Calibration: ERROR (time-out)"
+                                                   << "ERROR...T=21.5 Get Calibration (time-out)"
                                                    << "ERROR";
         QTest::newRow("configuration not written") << int(ConfigurationFails) << ""
-                                                   << "Configure Logger: ERROR"
+                                                   << "ERROR...T=21.5 Configure Logger"
                                                    << "ERROR";
         QTest::newRow("logger ignores the reset") << int(ResetIgnored) << ""
-                                                  << "Reset Logger: ERROR (time-out)"
+                                                  << "ERROR...T=21.5 Reset Logger (time-out)"
                                                   << "ERROR";
         QTest::newRow("logger never restarts") << int(NeverRestarts) << ""
-                                               << "Wait for Logger to reboot: ERROR (time-out)"
+                                               << "ERROR...T=21.5 Double Check (no restart in time)"
                                                << "ERROR";
         QTest::newRow("restarted with another configuration")
             << int(OtherConfiguration) << "Double Check (VXL) ERROR"
-            << "ERROR...T=21.5 Double Check: ERROR"
+            << "ERROR...T=21.5 Double Check (VXL)"
             << "ERROR";
         QTest::newRow("restarted with another report")
             << int(OtherReport) << "Double Check (PDF) ERROR"
-            << "ERROR...T=21.5 Double Check: ERROR"
+            << "ERROR...T=21.5 Double Check (PDF)"
             << "ERROR";
-        QTest::newRow("turn-off command not written") << int(TurnOffFails) << ""
-                                                      << "Turn OFF Logger: ERROR"
-                                                      << "ERROR";
-        QTest::newRow("production log not written") << int(LogUnwritable) << ""
-                                                    << "Production log: ERROR"
-                                                    << "";
-        QTest::newRow("month's serials used up") << int(SerialsUsedUp) << ""
-                                                 << "Serial Number ERROR"
-                                                 << "YES";
+        QTest::newRow("turn-off command not written")
+            << int(TurnOffFails) << ""
+            << "ERROR...T=21.5 Double Check: OK Turn OFF Logger"
+            << "ERROR";
+        QTest::newRow("production log not written")
+            << int(LogUnwritable) << ""
+            << "Production log: ERROR, TakLcd %1 was not configured. "
+            << "";
+        QTest::newRow("month's serials used up")
+            << int(SerialsUsedUp) << ""
+            << "Done...T=21.5 Double Check: OK Serial Number ERROR: no serial number is left for "
+               "this month."
+            << "YES";
     }
     void failingStepEndsInError()
     {
@@ -449,14 +470,27 @@ private slots:
         case CertificateWithoutDates:
             server.Serve(certificatePath, "%PDF-1.4\n");
             break;
+        case CalibrationLoggerRenamed:
+            server.Stall(calibrationPath);
+            break;
         }
+        const auto release = qScopeGuard([&] { server.Release(calibrationPath); });
         line.Plug(QDateTime::currentDateTimeUtc().addSecs(failure == ClockWrong ? -600 : 0));
         const QByteArray before = ReadWholeFile(line.dataFile);
         if (failure == SensorSilent)
             line.ChangeFile("CMD.TXT", [](QByteArray &bytes) { bytes.clear(); });
         if (failure == ConfigurationFails)
             QVERIFY(QFile::setPermissions(line.dataFile, QFile::ReadOwner));
-        const bool awaitReplies = failure != CalibrationSilent;
+        const bool awaitReplies =
+            failure != CalibrationSilent && failure != CalibrationLoggerRenamed;
+        if (failure == CalibrationLoggerRenamed) {
+            // While the file is awaited the operator finishes the configuration tab's serial
+            // field, which shows the production serial the chain gave the logger: the logger
+            // goes by that serial from then on.
+            QVERIFY(line.RunTo(ProductionState::WaitForCalibrationFile, awaitReplies));
+            QTest::keyClick(ConfigOf(line.ui)->m_lineEditConfDeviceSerial, Qt::Key_Return);
+            QCOMPARE(line.app->loggers.first().serial, QString("LSG30041"));
+        }
         QVERIFY(line.Run(
             [&line] {
                 return QList<int>{0, 910}.contains(line.production->state);
@@ -480,8 +514,22 @@ private slots:
         QCOMPARE(answerer.texts.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty())
             QVERIFY2(answerer.texts.first().startsWith(box), qPrintable(answerer.texts.first()));
-        QVERIFY2(line.Status().contains(status), qPrintable(line.Status()));
-        QVERIFY(line.Status().contains("ERROR"));
+        const QString told = line.Status();
+        QVERIFY2(told.startsWith(status.arg(line.loggerSerial)), qPrintable(told));
+        QCOMPARE(told.count("ERROR"), 1);
+        // A logger whose chain ran; one refused at its start is only told on the tab.
+        if (!success.isEmpty())
+            QCOMPARE(PartsOf(*line.window).progressBar->format(), told);
+        if (failure == CalibrationLoggerRenamed) {
+            ReplyCounter replies(line.app->downloader);
+            server.Release(calibrationPath);
+            QVERIFY(replies.WaitFor(1));
+            QCOMPARE(StatusText(*line.window),
+                     "The server's reply " + line.loggerSerial + ".ini for logger " +
+                         line.loggerSerial +
+                         " was dropped: that logger was renamed LSG30041 since it was asked for, "
+                         "and gets nothing of it.");
+        }
         const QList<QStringList> rows = line.LogRows();
         QCOMPARE(rows.size(), success.isEmpty() ? 0 : 1);
         if (!success.isEmpty()) {
@@ -586,10 +634,10 @@ private slots:
         const QString typeError = "Logger Type Error. Template=TakLcdMu Logger=TakLcd LSF30007";
         QTest::newRow("its family, no time in its PDF")
             << 18 << true << "none" << noTime
-            << "ERROR... Check Time: ERROR (the logger's PDF gives no creation time)";
+            << "ERROR... Check Time (the logger's PDF gives no creation time)";
         QTest::newRow("its family, 20 minutes behind") << 18 << true << "-1200"
                                                        << "Logger's Date and Time="
-                                                       << "ERROR... Check Time: ERROR ";
+                                                       << "ERROR... Check Time (";
         QTest::newRow("another family, no time in its PDF")
             << 17 << true << "none" << typeError << "ERROR... " + typeError;
         QTest::newRow("another family, 20 minutes behind")
@@ -625,9 +673,9 @@ private slots:
         QVERIFY2(row.value(11).startsWith(result), qPrintable(row.value(11)));
         // The logger's time and how far off it is, a second more where one went by meanwhile.
         if (clock != "none" && model == 18)
-            QVERIFY2(row.value(11).contains(
-                         QRegularExpression("^ERROR\\.\\.\\. Check Time: ERROR "
-                                            "\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d  120\\ds$")),
+            QVERIFY2(row.value(11).contains(QRegularExpression(
+                         "^ERROR\\.\\.\\. Check Time \\("
+                         "\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d  120\\ds\\)$")),
                      qPrintable(row.value(11)));
         QCOMPARE(row.value(12), QString("ERROR"));
         QVERIFY2(line.Status().replace(',', ' ').contains(row.value(11)),
@@ -671,9 +719,8 @@ private slots:
         QTest::addColumn<QString>("success");
         QTest::newRow("logger upgraded") << true << "Done...T=21.5 Double Check: OK"
                                          << "YES";
-        QTest::newRow("logger not upgraded")
-            << false << "Firmware version: ERROR  Double Check: ERROR"
-            << "ERROR";
+        QTest::newRow("logger not upgraded") << false << "Firmware version: ERROR "
+                                             << "ERROR";
     }
     void upgradeIsCheckedByTheVersionAfterIt()
     {

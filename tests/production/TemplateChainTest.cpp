@@ -91,24 +91,23 @@ private slots:
             << "ERROR... Logger Type Error. Template=TakLcd Logger=TakLcdMu LMF30007"
             << "Logger Type Error. Template=TakLcd Logger=TakLcdMu LMF30007";
         QTest::newRow("clock 700 s behind") << "clock"
-                                            << "ERROR... Check Time: ERROR "
-                                            << "Check Time: ERROR ";
+                                            << "ERROR... Check Time ("
+                                            << "Check Time: ERROR (";
         QTest::newRow("calibration file refused")
             << "calibration 403"
-            << "ERROR... ERROR: Calibration file could not be downloaded... (HTTP status 403)"
-            << QString();
+            << "ERROR... Get Calibration (HTTP status 403)" << QString();
         QTest::newRow("calibration file missing")
             << "calibration 404"
-            << "ERROR... ERROR: Calibration file not found... (HTTP status 404)" << QString();
+            << "ERROR... Get Calibration (not found: HTTP status 404)" << QString();
         QTest::newRow("certificate refused")
             << "certificate 403"
-            << "ERROR... Get Calibration Dates: ERROR (HTTP status 403)" << QString();
+            << "ERROR... Get Calibration Dates (HTTP status 403)" << QString();
         QTest::newRow("certificate failed")
             << "certificate 500"
-            << "ERROR... Get Calibration Dates: ERROR (HTTP status 500)" << QString();
+            << "ERROR... Get Calibration Dates (HTTP status 500)" << QString();
         QTest::newRow("certificate not in time")
             << "certificate stalled"
-            << "ERROR... Get Calibration Dates: ERROR (time-out)" << QString();
+            << "ERROR... Get Calibration Dates (time-out)" << QString();
         QTest::newRow("logger unplugged")
             << "unplugged"
             << "ERROR... Logger removed at Get Calibration Dates" << QString();

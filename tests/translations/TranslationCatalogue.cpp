@@ -80,6 +80,8 @@ const QStringList kKeptTexts{
     "%1 (*.hex *.vxf)",
     // The name of the US regulation on electronic records.
     "21CFR part 11",
+    // A production step's name and its verdict: the word is the same in Spanish.
+    "%1: ERROR",
 };
 
 } // namespace
