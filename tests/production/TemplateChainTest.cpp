@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<QString>("boxHeading");
         QTest::newRow("template whose alarm levels are out of order")
             << "alarm order"
-            << "ERROR... Configure Logger: ERROR (the alarm levels of Int. Temp. are out of order: "
+            << "ERROR... Configure Logger (the alarm levels of Int. Temp. are out of order: "
                "Extra high (+50.00 °F) must be above High (+86.00 °F))"
             << QString();
         QTest::newRow("template of another model")
