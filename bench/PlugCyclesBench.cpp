@@ -113,8 +113,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("HOME", home.path().toLocal8Bit());
     // A server that refuses every connection: each logger read asks it for its certificate.
-    if (auto store = SettingsStore::Open())
-        store->setValue("serverUrl", "http://127.0.0.1:9");
+    SettingsStore::Write({{"serverUrl", "http://127.0.0.1:9"}});
     const int cycles = qEnvironmentVariableIsSet("PLUG_CYCLES")
                            ? qEnvironmentVariableIntValue("PLUG_CYCLES")
                            : kCyclesByDefault;

@@ -157,11 +157,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     volumesFolder = volumes.path();
     QApplication application(argc, argv);
-    {
-        auto store = SettingsStore::Open();
-        store->setValue("flagAutoUpgradeDisable", true);
-        store->setValue("serverUrl", "http://127.0.0.1:9");
-    }
+    SettingsStore::Write({{"flagAutoUpgradeDisable", true}, {"serverUrl", "http://127.0.0.1:9"}});
     UserStore users;
     CMainApp owner(nullptr, &users);
     owner.timer1Sec->stop();

@@ -253,11 +253,7 @@ int main(int argc, char **argv)
     outputFolder = output.path();
     QApplication application(argc, argv);
     InitTalverinResources();
-    {
-        auto store = SettingsStore::Open();
-        store->setValue("flagAutoUpgradeDisable", true);
-        store->setValue("serverUrl", "http://127.0.0.1:9");
-    }
+    SettingsStore::Write({{"flagAutoUpgradeDisable", true}, {"serverUrl", "http://127.0.0.1:9"}});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -8,6 +8,8 @@ const char *const ServerAddress::Default = "http://service.talverin.com";
 
 namespace {
 
+const QString kKey = QStringLiteral("serverUrl");
+
 QString Normalised(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
@@ -24,13 +26,12 @@ QString Normalised(const QString &text)
 
 QString ServerAddress::Get()
 {
-    const auto store = SettingsStore::Open();
-    const QString stored = store ? Normalised(store->value("serverUrl").toString()) : QString();
+    const std::optional<QVariantMap> values = SettingsStore::Read();
+    const QString stored = values ? Normalised(values->value(kKey).toString()) : QString();
     return stored.isEmpty() ? QString(Default) : stored;
 }
 
 void ServerAddress::Set(const QString &url)
 {
-    if (const auto store = SettingsStore::Open())
-        store->setValue("serverUrl", Normalised(url));
+    SettingsStore::Write({{kKey, Normalised(url)}});
 }

@@ -1,20 +1,19 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/DamagedEntry.h"
-#include "platform/DiskCalls.h"
 #include "platform/SettingsText.h"
 #include "platform/SettingsValues.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <fcntl.h>
+#include <atomic>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,34 +23,9 @@ namespace {
 constexpr qint64 kMaxStoreBytes = SettingsStore::kMaxBytes;
 const QString kGroup = QStringLiteral("Settings");
 
-std::unique_ptr<QSettings> NewStore()
-{
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Talverin",
-                                       "Talverin Manager");
-}
-
-// A regular file at path, owner-only: one made empty before anything is written to it, so that
-// its content is never readable by others (QSettings keeps the mode of an existing file). False
-// when another entry stands there or none can be made.
-bool KeepOwnerOnly(const QString &path)
-{
-    const QByteArray name = DiskCalls::Native(path);
-    struct stat status = {};
-    if (::lstat(name.constData(), &status) == 0) {
-        if (S_ISREG(status.st_mode) && (status.st_mode & 0777) != 0600)
-            ::chmod(name.constData(), 0600);
-        return S_ISREG(status.st_mode);
-    }
-    if (errno != ENOENT || !QDir().mkpath(QFileInfo(path).path()))
-        return false;
-    const int fd =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    return fd >= 0 && ::close(fd) == 0;
-}
-
-// The store's text, before QSettings opens it: false when an entry stands at its name that is no
-// regular file of a store's size (a FIFO would keep QSettings waiting for ever, a link would have
-// it write elsewhere); empty when there is none.
+// The store's text, read whole by the bounded reader: false when an entry stands at its name that
+// is no regular file of a store's size (a FIFO would keep a reader waiting for ever); empty when
+// there is none.
 bool ReadText(QByteArray &text)
 {
     const WholeFile::Reading found =
@@ -68,19 +42,61 @@ QString DamagedName(const QString &key)
     return key.contains('/') ? key : "General/" + key;
 }
 
-// The values of group "Settings" that QSettings reads in text, from a copy under a name of its
-// own: QSettings keeps what it read of a file by its name.
-std::optional<QVariantMap> ValuesOf(const QByteArray &text)
+// QSettings made on a file reads that file alone; made for an organisation, it reads the
+// organisation's file and those of every system configuration folder as well, each whole and
+// waiting on a FIFO, and it is never made so.
+
+// The text as a file of its own in memory, for QSettings to read by a name: no folder need take a
+// copy. QSettings keeps what it read of a file by its name while its size and time of change stay
+// the same, and the name of a file closed is given again: each copy gets a time no other had.
+class TextInMemory
 {
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(text) != text.size() || !copy.flush())
-        return std::nullopt;
-    QSettings store(copy.fileName(), QSettings::IniFormat);
+public:
+    explicit TextInMemory(const QByteArray &text)
+        : fd(::memfd_create("talverin-settings", MFD_CLOEXEC))
+    {
+        static std::atomic<qint64> copies{0};
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(++copies), 0}};
+        QFile file;
+        if (fd < 0 || !file.open(fd, QIODevice::WriteOnly) || file.write(text) != text.size() ||
+            !file.flush() || ::futimens(fd, times) != 0)
+            name.clear();
+        else
+            name = "/proc/self/fd/" + QString::number(fd);
+    }
+    ~TextInMemory()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    TextInMemory(const TextInMemory &) = delete;
+    TextInMemory &operator=(const TextInMemory &) = delete;
+    // Empty when no copy could be made.
+    QString Name() const { return name; }
+
+private:
+    int fd;
+    QString name;
+};
+
+// The values of group "Settings" that QSettings reads in the file of that name alone.
+std::optional<QVariantMap> ValuesIn(const QString &name)
+{
+    QSettings store(name, QSettings::IniFormat);
     store.beginGroup(kGroup);
     std::optional<QVariantMap> values = SettingsValues::ReadAll(store);
     if (store.status() != QSettings::NoError)
         return std::nullopt;
     return values;
+}
+
+// The values of group "Settings" that QSettings reads in text.
+std::optional<QVariantMap> ValuesOf(const QByteArray &text)
+{
+    const TextInMemory copy(text);
+    if (copy.Name().isEmpty())
+        return std::nullopt;
+    return ValuesIn(copy.Name());
 }
 
 // Whether a value read back from the store's text is the one given to it (text read back is a
@@ -148,27 +164,9 @@ QString SettingsStore::FileName()
            "/Talverin/Talverin Manager.conf";
 }
 
-// QSettings reads the whole file at every change: it is given no store that is no regular file of
-// a store's size, nor one holding a serialised value that would crash its decoding.
-std::unique_ptr<QSettings> SettingsStore::Open()
-{
-    QByteArray text;
-    if (!ReadText(text) && SetAside().isEmpty())
-        return nullptr;
-    QByteArray kept;
-    QStringList damaged;
-    SettingsText::WithoutSerialised(text, kept, damaged);
-    if (!damaged.isEmpty() && !WholeFile::Write(FileName(), kept, WholeFile::Access::OwnerOnly))
-        return nullptr;
-    if (!KeepOwnerOnly(FileName()))
-        return nullptr;
-    auto store = NewStore();
-    store->beginGroup(kGroup);
-    return store;
-}
-
-// A store holding damaged serialised values is read from a copy without them, so that the store
-// itself stays as it is until it is written.
+// The store is parsed once its reader read it whole: at its own name alone, or, holding damaged
+// serialised values, from a copy without them, so that the store itself stays as it is until it
+// is written.
 std::optional<QVariantMap> SettingsStore::Read(QStringList *damaged)
 {
     QByteArray text;
@@ -183,12 +181,7 @@ std::optional<QVariantMap> SettingsStore::Read(QStringList *damaged)
     }
     if (!serialised.isEmpty())
         return ValuesOf(kept);
-    const auto store = NewStore();
-    store->beginGroup(kGroup);
-    std::optional<QVariantMap> values = SettingsValues::ReadAll(*store);
-    if (store->status() != QSettings::NoError)
-        return std::nullopt;
-    return values;
+    return ValuesIn(FileName());
 }
 
 // QSettings writes the new text into a scratch file of its own, and that text replaces the store
@@ -215,6 +208,8 @@ bool SettingsStore::Write(const QVariantMap &values, const QStringList &removed,
     const std::optional<QByteArray> written = WrittenText(kept, values, removed, tooLarge);
     if (!written)
         return failed(tooLarge ? Failure::TooLarge : Failure::NotWritten);
+    // The store's folder is made as the first store is written.
+    QDir().mkpath(QFileInfo(FileName()).path());
     if (!WholeFile::Write(FileName(), *written, WholeFile::Access::OwnerOnly))
         return failed(Failure::NotWritten);
     if (failure != nullptr)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QMetaType>
-#include <QSettings>
+#include <QStringList>
 #include <QVariantMap>
-#include <memory>
 #include <optional>
 
-// The application's native settings store, group "Settings".
+// The application's settings store, group "Settings": the one file at its own name (FileName),
+// read whole by the bounded reader and parsed from the bytes it read, never the organisation's
+// file beside it or a file of the system's configuration folders.
 class SettingsStore
 {
 public:
@@ -23,18 +24,12 @@ public:
 
     // The path of the store's file.
     static QString FileName();
-    // The store opened on group "Settings" for writing. Its file is kept owner-only:
-    // it holds the enciphered server password and the template password's hash. An entry at its
-    // name that is no regular file of a store's size is set aside first, and the store's damaged
-    // serialised values are removed. Nothing when such an entry cannot be set aside, or the store
-    // cannot be made or rid of those values: QSettings never opens it then.
-    static std::unique_ptr<QSettings> Open();
-    // The values of group "Settings" as QSettings decodes them, read without writing
-    // anything; damaged gets the keys of serialised values that QSettings must never decode
-    // (see SettingsText), which are left out: a key of group "Settings" as the group names it, a
-    // key of another group after that group's name ("Other/HomePath", "General/HomePath" outside
-    // any group). Nothing when the store is no regular file of a store's size, cannot be parsed,
-    // or a damaged value made the decoding run out of memory.
+    // The values of group "Settings" as QSettings decodes them from the store's text, read
+    // without writing anything; damaged gets the keys of serialised values that QSettings must
+    // never decode (see SettingsText), which are left out: a key of group "Settings" as the group
+    // names it, a key of another group after that group's name ("Other/HomePath",
+    // "General/HomePath" outside any group). Nothing when the store is no regular file of a store's
+    // size, cannot be parsed, or a damaged value made the decoding run out of memory.
     static std::optional<QVariantMap> Read(QStringList *damaged = nullptr);
     // Sets values (keys of group "Settings") and removes the keys removed, keeping what else the
     // store holds, its damaged serialised values excepted; the store is replaced whole

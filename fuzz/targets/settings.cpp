@@ -26,7 +26,7 @@ namespace {
 
 QString StorePath()
 {
-    static const QString path = SettingsStore::Open()->fileName();
+    static const QString path = SettingsStore::FileName();
     return path;
 }
 

@@ -1,5 +1,6 @@
 #include "common/UserFiles.h"
 
+#include "common/BytesRead.h"
 #include "common/DiskFaults.h"
 #include "common/Journals.h"
 #include "common/TestRegistry.h"
@@ -8,23 +9,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The bytes this process has read from files so far, as the system counts them.
-qint64 BytesReadSoFar()
-{
-    QFile io("/proc/self/io");
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar: "))
-            return line.mid(7).toLongLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 // Backup of the user folder with its checksum and manifest, and the restore that checks them.
 class BackupTest : public QObject

@@ -9,6 +9,7 @@
 #include "app/LanguageSetting.h"
 #include "app/PasswordHash.h"
 #include "app/SettingsRecord.h"
+#include "platform/ServerAddress.h"
 #include "platform/SettingsStore.h"
 
 #include <QDateTime>
@@ -463,7 +464,7 @@ private slots:
     {
         SettingsRecord reference = DistinctRecord();
         CFile::SaveSettings(&reference);
-        for (const QString &key : SettingsStore::Open()->allKeys()) {
+        for (const QString &key : SettingsStore::Read()->keys()) {
             if (key != "appVersion")
                 TestSupport::StoreSetting(key, "\x01garbage, \"x");
         }
@@ -731,7 +732,9 @@ private slots:
             const AsAnyUser user;
             QCOMPARE(ReadLanguageSetting(), int(kLanguageEnglish));
             report = CFile().LoadSettings(&loaded);
-            QVERIFY(!SettingsStore::Open());
+            // The store's other reader and writer, the server's address, neither.
+            ServerAddress::Set("http://127.0.0.1:8123");
+            QCOMPARE(ServerAddress::Get(), QString(ServerAddress::Default));
             SettingsRecord record = DistinctRecord();
             CFile::SaveSettings(&record);
         }

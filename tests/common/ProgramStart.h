@@ -26,11 +26,12 @@ inline void StartProgram(QProcess &program,
     program.start();
 }
 
-// One start of the program over the settings store as it stands, until its window runs: the
-// poll of a running window removes what a write cut short left on a logger's volume. What the
-// start said on its standard error; empty with a failure recorded when the program ended or
-// never got that far within kProgramMilliseconds (a window thread that waits for ever).
-inline QString StartUntilTheWindowRuns()
+// One start of the program over the settings store as it stands (and with the variables of
+// extra), until its window runs: the poll of a running window removes what a write cut short left
+// on a logger's volume. What the start said on its standard error; empty with a failure recorded
+// when the program ended or never got that far within kProgramMilliseconds (a window thread that
+// waits for ever).
+inline QString StartUntilTheWindowRuns(const QProcessEnvironment &extra = QProcessEnvironment())
 {
     QTemporaryDir volumes;
     const QString leftover = volumes.filePath("Pendra/.talverin-0000000a");
@@ -39,7 +40,7 @@ inline QString StartUntilTheWindowRuns()
         QTest::qFail("no logger volume", __FILE__, __LINE__);
         return QString();
     }
-    QProcessEnvironment environment;
+    QProcessEnvironment environment = extra;
     environment.insert("TALVERIN_VOLUMES_DIR", volumes.path());
     QProcess program;
     StartProgram(program, environment);

@@ -3,7 +3,6 @@
 #include "platform/SettingsStore.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 
 namespace TestSupport {
@@ -20,15 +19,24 @@ void IsolateUserFolders()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
 }
 
+std::unique_ptr<QSettings> OpenStore()
+{
+    if (!SettingsStore::Write(QVariantMap()))
+        return nullptr;
+    auto store = std::make_unique<QSettings>(SettingsStore::FileName(), QSettings::NativeFormat);
+    store->beginGroup("Settings");
+    return store;
+}
+
 void ClearSettingsStore()
 {
-    auto store = SettingsStore::Open();
+    auto store = OpenStore();
     store->remove("");
 }
 
 void StoreSetting(const QString &key, const QVariant &value)
 {
-    SettingsStore::Open()->setValue(key, value);
+    OpenStore()->setValue(key, value);
 }
 
 void StoreOfflineSettings()
@@ -39,12 +47,12 @@ void StoreOfflineSettings()
 
 QVariant StoredSetting(const QString &key)
 {
-    return SettingsStore::Open()->value(key);
+    return OpenStore()->value(key);
 }
 
 bool HasStoredSetting(const QString &key)
 {
-    return SettingsStore::Open()->contains(key);
+    return OpenStore()->contains(key);
 }
 
 } // namespace TestSupport

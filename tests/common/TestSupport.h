@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 namespace TestSupport {
 
@@ -83,6 +85,11 @@ inline const QStringList kNumberKeys = {"language",
 // Points the settings store and the home folder at a fresh temporary folder
 // for the whole run, so no test touches the user's own files.
 void IsolateUserFolders();
+// The settings store's file opened on group "Settings", for the tests to read and write as they
+// please: what stands at its name that is no store is set aside first and its damaged
+// serialised values removed, as the program's writer does (SettingsStore::Write); nothing when
+// that cannot be done.
+std::unique_ptr<QSettings> OpenStore();
 // Empties group "Settings" of the settings store.
 void ClearSettingsStore();
 // Writes one key of group "Settings".

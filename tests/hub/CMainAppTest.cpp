@@ -440,7 +440,7 @@ private slots:
     void legendSavedAtExitOnlyWhenMoved()
     {
         auto window = std::make_unique<MainWindow>();
-        SettingsStore::Open()->remove("plotLegendPosition");
+        TestSupport::OpenStore()->remove("plotLegendPosition");
         window.reset();
         QVERIFY(!TestSupport::HasStoredSetting("plotLegendPosition"));
 

@@ -161,8 +161,9 @@ private slots:
         QVERIFY(LockNames(QCoreApplication::applicationPid()));
     }
 
-    // A crash inside a save of the preferences leaves the store's own lock: once the program
-    // holds its lock, that one is gone, and the next save needs no wait for it to grow stale.
+    // A crash inside a save made in place by QSettings leaves its lock beside the store: once the
+    // program holds its lock, that one is gone, and the next such save needs no wait for it to
+    // grow stale.
     void leftoverSettingsLockIsRemovedOnceTheLockIsTaken()
     {
         QVERIFY(Entries::PlaceFile(SettingsLockPath(), QByteArray()));
@@ -171,7 +172,7 @@ private slots:
         QLockFile settingsLock(SettingsLockPath());
         QVERIFY(settingsLock.tryLock(0));
         settingsLock.unlock();
-        const auto store = SettingsStore::Open();
+        const auto store = TestSupport::OpenStore();
         store->setValue("language", 2);
         store->sync();
         QCOMPARE(store->status(), QSettings::NoError);

@@ -4,29 +4,41 @@
 #include "common/TestSupport.h"
 
 #include "platform/InstanceLock.h"
+#include "platform/SettingsStore.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 // The program started with template buttons whose pictures are every kind of entry a disk can
 // hold at a picture's path (a link leading nowhere, a loop of links, a FIFO, a folder, a device,
-// a file it may not read, a path through a file, a sparse file of 20 GB): the window runs, its
-// thread never waiting on a picture, whatever the buttons name.
+// a file it may not read, a path through a file, a sparse file of 20 GB), and with FIFOs and
+// devices at the names QSettings reads for the settings' organisation besides the store (its file
+// beside the store's folder, both names under each system configuration folder): the window runs,
+// its thread never waiting on a picture, whatever the buttons name, nor on a name other than the
+// store's own.
 class TemplatePicturesStartTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir pictures;
+    QTemporaryDir systemFolder;
+
+    QString OrganisationFile() const
+    {
+        return QFileInfo(SettingsStore::FileName()).path() + ".conf";
+    }
 
 private slots:
     void cleanupTestCase()
     {
+        QVERIFY(Entries::RemoveAt(OrganisationFile()));
         QFile::remove(InstanceLock::Path());
         TestSupport::ClearSettingsStore();
         TestSupport::StoreOfflineSettings();
     }
 
-    void windowRunsWhateverThePicturesAre()
+    void windowRunsWhateverThePicturesAndTheOtherSettingsNamesAre()
     {
         TestSupport::ClearSettingsStore();
         TestSupport::StoreOfflineSettings();
@@ -48,7 +60,14 @@ private slots:
             TestSupport::StoreSetting(QString("templateButtonPict%1").arg(button), path);
             ++button;
         }
-        const QString errors = StartUntilTheWindowRuns();
+        QVERIFY(Entries::PlaceFifo(OrganisationFile()));
+        QVERIFY(QDir().mkpath(systemFolder.filePath("Talverin")));
+        QVERIFY(Entries::PlaceFifo(systemFolder.filePath("Talverin/Talverin Manager.conf")));
+        QVERIFY(Entries::PlaceHostile(Entries::HostileEntry::Device,
+                                      systemFolder.filePath("Talverin.conf"), QByteArray()));
+        QProcessEnvironment environment;
+        environment.insert("XDG_CONFIG_DIRS", systemFolder.path());
+        const QString errors = StartUntilTheWindowRuns(environment);
         QVERIFY2(!errors.contains("Sanitizer"), qPrintable(errors));
     }
 };
