@@ -2,6 +2,7 @@
 #include "UserAdminWindow.h"
 #include "common/WindowParts.h"
 
+#include "common/BytesRead.h"
 #include "common/DialogAnswerer.h"
 #include "common/Journals.h"
 #include "common/TestRegistry.h"
@@ -81,18 +82,7 @@ class BackupFolderCancelTest : public QObject
                file.setFileTime(made, QFileDevice::FileModificationTime);
     }
 
-    // The bytes this process has read so far (the "rchar" line of /proc/self/io).
-    static qint64 BytesRead()
-    {
-        QFile io("/proc/self/io");
-        if (!io.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray &line : io.readAll().split('\n')) {
-            if (line.startsWith("rchar:"))
-                return line.mid(6).trimmed().toLongLong();
-        }
-        return -1;
-    }
+    static qint64 BytesRead() { return BytesReadSoFar(); }
 
     static QByteArray Contents(const QString &path)
     {
