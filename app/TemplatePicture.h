@@ -13,16 +13,16 @@ namespace TemplatePicture {
 
 // A picture's file, read whole: a photograph fits.
 inline constexpr qint64 kMostBytes = qint64(32) << 20;
-// The most pixels a picture is decoded at whole...
+// The most pixels a picture is decoded at whole, in every size its header gives (PictureHeader)...
 inline constexpr qint64 kMostPixels = qint64(64) << 20;
-// ...and the most a picture has in a format that decodes at a smaller size (JPEG, which decodes
-// at no less than an eighth of each side: at most 4 M pixels then).
+// ...and the most a picture has that its decoder reads at a smaller size (a JPEG of sequential
+// frames and one scan, read at no less than an eighth of each side: at most 4 M pixels then).
 inline constexpr qint64 kMostScaledPixels = qint64(256) << 20;
 
 // The picture at path, fitted into a square of side pixels (decoded at that size where its
-// format allows); a null image when it cannot be read (found gets what stood at path), is no
-// image, or has more pixels, as its header tells them before anything is decoded, than its
-// format is decoded at (found is then TooLarge).
+// format allows); a null image when it cannot be read (found gets what stood at path), is of no
+// format whose header PictureHeader reads, or declares, in any size its header gives, more pixels
+// than its format is decoded at (found is then TooLarge). Nothing of it is decoded then.
 QImage Read(const QString &path, int side, WholeFile::Reading &found);
 
 // The pictures of the buttons, each decoded once while the entry at its path stays the same
