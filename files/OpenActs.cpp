@@ -10,6 +10,7 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ShortDataFile.h"
 #include "tabs/FollowUps.h"
 #include "tabs/RightsGate.h"
 #include "tabs/TabBase.h"
@@ -91,9 +92,12 @@ void OpenActs::ConnectNewActions(const NewActions &news)
     }
 }
 
+// What the files tell (one refused, one cut short) is said once they are all opened, so that no
+// file's word is lost under the next one's.
 void OpenActs::OpenLoggerFiles(const QStringList &paths)
 {
     const bool reassessment = actions.reassessment->isChecked();
+    QStringList told;
     for (const QString &path : paths) {
         if (path.isEmpty() || !IsDataFile(path))
             continue;
@@ -101,9 +105,8 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         WholeFile::Reading found = WholeFile::Reading::Read;
         const quint16 code = static_cast<quint16>(CFile::ReadVxlModel(path, &found));
         if (found != WholeFile::Reading::Read) {
-            statusLine.ShowForAction(
-                tr("Not opened: %1").arg(ReadingText::Of(found, QDir::toNativeSeparators(path))),
-                statusSeconds);
+            told
+                << tr("Not opened: %1").arg(ReadingText::Of(found, QDir::toNativeSeparators(path)));
             continue;
         }
         LoggerRecord record;
@@ -112,6 +115,7 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         if (CTor *tor = record.ModelAs<CTor>()) {
             if (!tor->ReadFile(path, record.internal))
                 continue;
+            told << ShortDataFile::Word(record, path);
             record.fileName = path;
             record.filePath = path;
             record.fromFile = 1;
@@ -138,6 +142,7 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         });
         if (!read)
             continue;
+        told << ShortDataFile::Word(record, path);
         record.filePath = path;
         record.dataValid = 0;
         record.fromFile = 1;
@@ -152,6 +157,9 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
         openWindow.FollowListedRecord(mainApp->loggers.last(), FollowUps::Refresh);
         openWindow.SwitchTabForNewLogger();
     }
+    told.removeAll(QString());
+    if (!told.isEmpty())
+        statusLine.ShowForAction(told.join(' '), statusSeconds);
 }
 
 void OpenActs::Open()
@@ -233,9 +241,13 @@ void OpenActs::LoadTemplate()
     FollowUps &followUps = openWindow.LoggerFollowUps();
     followUps.Drop(*record, FollowUps::AskPassword);
     const RecordKey before = RecordKey::Of(*record);
-    LoadTemplateInto(*record, path);
+    // A template cut short is loaded as far as it goes, and said to be.
+    const QString shortWord =
+        LoadTemplateInto(*record, path) ? QString() : ShortDataFile::Word(*record, path);
     openWindow.ShowTemplateLoaded(before, *record);
     followUps.Ask(*record, FollowUps::Refresh);
+    if (!shortWord.isEmpty())
+        statusLine.ShowForAction(shortWord, statusSeconds);
 }
 
 void OpenActs::AddNewRecord(quint16 modelCode, const QString &modelId)

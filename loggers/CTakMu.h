@@ -41,11 +41,14 @@ public:
     void Plugged(LoggerRecord &record) override;
 
     // Data files
+    // Reads the .vxl file at path, a short one as well (the bytes it lacks keep their values);
+    // false, nothing changed, when it is no regular file of a data file's size or cannot be read.
     bool ReadFile(const QString &path, bool wholeFile);
     bool WriteFile(const QString &path);
     void NewFile(const QString &modelId);
     void ResetConfig(LoggerRecord *record);
     void ClearCalibration();
+    // False when the template cannot be read or holds less than a whole image.
     bool LoadTemplate(const QString &path);
     bool LoadConfigFile(const QString &path, const QString &serial);
     void ComputeStopTime();

@@ -46,7 +46,7 @@ bool WindowUsable(const QByteArray &image, int samples)
 bool CTakMu::ReadFile(const QString &path, bool wholeFile)
 {
     VxlData loaded(*this);
-    if (!VxlFile::Load(loaded, path) || loaded.rawFile.size() < imageSize)
+    if (!VxlFile::Load(loaded, path))
         return false;
     static_cast<VxlData &>(*this) = loaded;
     TakeFileContent(layout);
@@ -126,7 +126,7 @@ bool CTakMu::LoadTemplate(const QString &path)
                              {Field::humidityBlock + enable, 0x40},
                              {Field::humidityBlock + reached, 0xB0}},
                             -1, Field::serial);
-    const bool read = ReadFile(path, false);
+    const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
     keep.Restore(image);
     ClearCountAndWindow(image, layout);
     return read;

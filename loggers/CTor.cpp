@@ -10,6 +10,7 @@ bool CTor::ReadFile(const QString &path, loggerInternalStruct &destination)
     QByteArray bytes;
     if (VxlFile::ReadBytes(path, bytes) != WholeFile::Reading::Read)
         return false;
+    fileBytes = bytes.size();
     int index = 0;
     for (quint8 &byte : destination.bytes) {
         byte = index < bytes.size() ? quint8(bytes.at(index)) : 0;

@@ -25,9 +25,9 @@ public:
 
     const LoggerFamily *FamilyDescription() const override { return nullptr; }
 
-    // Reads the first 760 bytes of the file (zero past the end of a short file). False, with the
-    // destination unchanged, when it is no regular file of a data file's size or cannot be read
-    // (VxlFile::ReadBytes).
+    // Reads the first 760 bytes of the file (zero past the end of a short file) and keeps the
+    // file's size in fileBytes. False, with the destination unchanged, when it is no regular file
+    // of a data file's size or cannot be read (VxlFile::ReadBytes).
     bool ReadFile(const QString &path, loggerInternalStruct &destination);
 
     // Writes bytes 0 and 2..7 of a binary clock record (byte 1 keeps its value); returns out.
@@ -42,4 +42,6 @@ public:
     static quint32 DateTimeToSeconds(const QDateTime &duration);
 
     AppState *owner;
+    // The size of the file ReadFile read last.
+    qint64 fileBytes = 0;
 };

@@ -4151,6 +4151,13 @@ Do you want to change to the older version?</source>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 比任何 %2 資料檔案都短（%3 個位元組，而每個資料檔案至少有 %4 個位元組）：檔案可能已損壞。</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

@@ -4158,6 +4158,13 @@ Möchten Sie zur älteren Version wechseln?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 ist kürzer als jede %2-Datendatei (%3 Bytes, wo jede mindestens %4 enthält): Sie ist möglicherweise beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

@@ -4158,6 +4158,13 @@ Vil du skifte til den ældre version?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 er kortere end enhver %2-datafil (%3 byte, hvor hver enkelt indeholder mindst %4): den kan være beskadiget.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

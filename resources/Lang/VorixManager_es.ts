@@ -4158,6 +4158,13 @@ Do you want to change to the older version?</source>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 es más corto que cualquier archivo de datos %2 (%3 bytes, cuando todos contienen al menos %4): puede estar dañado.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

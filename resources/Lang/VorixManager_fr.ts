@@ -4158,6 +4158,13 @@ Voulez-vous passer à la version plus ancienne ?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 est plus court que tout fichier de données %2 (%3 octets, alors que chacun en contient au moins %4) : il est peut-être endommagé.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

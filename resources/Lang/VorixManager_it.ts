@@ -4158,6 +4158,13 @@ Passare alla versione precedente?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 è più corto di qualsiasi file di dati %2 (%3 byte, mentre ognuno ne contiene almeno %4): potrebbe essere danneggiato.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

@@ -4151,6 +4151,13 @@ Do you want to change to the older version?</source>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 はどの %2 データファイルよりも短くなっています（%3 バイト。どのデータファイルも少なくとも %4 バイトあります）。破損している可能性があります。</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

@@ -4158,6 +4158,13 @@ Wilt u overstappen op de oudere versie?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 is korter dan elk %2-gegevensbestand (%3 bytes, terwijl elk er minstens %4 bevat): het is mogelijk beschadigd.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

@@ -4165,6 +4165,13 @@ Czy chcesz przejść na starszą wersję?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 jest krótszy niż każdy plik danych %2 (%3 bajtów, a każdy zawiera co najmniej %4): może być uszkodzony.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

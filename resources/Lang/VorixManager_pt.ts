@@ -4158,6 +4158,13 @@ Deseja mudar para a versão mais antiga?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 é mais curto do que qualquer arquivo de dados %2 (%3 bytes, quando cada um contém pelo menos %4): pode estar danificado.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

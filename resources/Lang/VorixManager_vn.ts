@@ -4151,6 +4151,13 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
     </message>
 </context>
 <context>
+    <name>ShortDataFile</name>
+    <message>
+        <source>%1 is shorter than any %2 data file (%3 bytes, where every one holds at least %4): it may be damaged.</source>
+        <translation>%1 ngắn hơn mọi tệp dữ liệu %2 (%3 byte, trong khi mỗi tệp có ít nhất %4): tệp có thể đã bị hỏng.</translation>
+    </message>
+</context>
+<context>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>

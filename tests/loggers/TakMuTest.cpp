@@ -471,7 +471,10 @@ private slots:
         QCOMPARE(U16At(model.image, 110), quint16(1));
     }
 
-    void shortFilesAreRefusedOrClamped()
+    // A file cut short inside its image is read as far as it goes, the bytes it lacks keeping the
+    // values they had, with no samples (whoever opened it tells that it may be damaged); a
+    // missing file is refused, nothing changed; a count beyond the samples present is clamped.
+    void shortFilesAreReadAsFarAsTheyGoOrClamped()
     {
         LoggerRecord record;
         CreateModel(record, 16, app.get());
@@ -484,9 +487,15 @@ private slots:
         QVERIFY(shortFile.open(QIODevice::WriteOnly));
         shortFile.write(fixture.File().left(700));
         shortFile.close();
-        QVERIFY(!record.ModelAs<CTakMu>()->ReadFile(shortPath, false));
-        QCOMPARE(record.ModelAs<CTakMu>()->image, before);
+        QVERIFY(record.ModelAs<CTakMu>()->ReadFile(shortPath, false));
+        const QByteArray read = record.ModelAs<CTakMu>()->image;
+        QCOMPARE(read.size(), before.size());
+        QCOMPARE(read.mid(700), before.mid(700));
+        QCOMPARE(read.left(64), fixture.File().left(64));
+        QCOMPARE(read.mid(244, 456), fixture.File().mid(244, 456));
+        QCOMPARE(U16At(read, 64), quint16(0));
         QVERIFY(!record.ModelAs<CTakMu>()->ReadFile(PathOf("missing.vxl"), false));
+        QCOMPARE(record.ModelAs<CTakMu>()->image, read);
 
         fixture.U16(64, 500);
         const LoggerRecord clamped = Decoded(fixture);
