@@ -6,16 +6,11 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRectF>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <atomic>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -42,44 +37,9 @@ QString DamagedName(const QString &key)
     return key.contains('/') ? key : "General/" + key;
 }
 
-// QSettings made on a file reads that file alone; made for an organisation, it reads the
-// organisation's file and those of every system configuration folder as well, each whole and
-// waiting on a FIFO, and it is never made so.
-
-// The text as a file of its own in memory, for QSettings to read by a name: no folder need take a
-// copy. QSettings keeps what it read of a file by its name while its size and time of change stay
-// the same, and the name of a file closed is given again: each copy gets a time no other had.
-class TextInMemory
-{
-public:
-    explicit TextInMemory(const QByteArray &text)
-        : fd(::memfd_create("talverin-settings", MFD_CLOEXEC))
-    {
-        static std::atomic<qint64> copies{0};
-        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(++copies), 0}};
-        QFile file;
-        if (fd < 0 || !file.open(fd, QIODevice::WriteOnly) || file.write(text) != text.size() ||
-            !file.flush() || ::futimens(fd, times) != 0)
-            name.clear();
-        else
-            name = "/proc/self/fd/" + QString::number(fd);
-    }
-    ~TextInMemory()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    TextInMemory(const TextInMemory &) = delete;
-    TextInMemory &operator=(const TextInMemory &) = delete;
-    // Empty when no copy could be made.
-    QString Name() const { return name; }
-
-private:
-    int fd;
-    QString name;
-};
-
-// The values of group "Settings" that QSettings reads in the file of that name alone.
+// The values of group "Settings" that QSettings reads in the file of that name. Made on a file,
+// QSettings reads that file alone; made for an organisation, it would read the organisation's file
+// and those of every system configuration folder as well, each whole and waiting on a FIFO.
 std::optional<QVariantMap> ValuesIn(const QString &name)
 {
     QSettings store(name, QSettings::IniFormat);
@@ -90,13 +50,14 @@ std::optional<QVariantMap> ValuesIn(const QString &name)
     return values;
 }
 
-// The values of group "Settings" that QSettings reads in text.
+// The values of group "Settings" that QSettings reads in text, from a copy under a name of its
+// own: QSettings keeps what it read of a file by its name.
 std::optional<QVariantMap> ValuesOf(const QByteArray &text)
 {
-    const TextInMemory copy(text);
-    if (copy.Name().isEmpty())
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(text) != text.size() || !copy.flush())
         return std::nullopt;
-    return ValuesIn(copy.Name());
+    return ValuesIn(copy.fileName());
 }
 
 // Whether a value read back from the store's text is the one given to it (text read back is a
