@@ -242,8 +242,8 @@ void OpenActs::LoadTemplate()
     followUps.Drop(*record, FollowUps::AskPassword);
     const RecordKey before = RecordKey::Of(*record);
     // A template cut short is loaded as far as it goes, and said to be.
-    const QString shortWord =
-        LoadTemplateInto(*record, path) ? QString() : ShortDataFile::Word(*record, path);
+    LoadTemplateInto(*record, path);
+    const QString shortWord = ShortDataFile::Word(*record, path);
     openWindow.ShowTemplateLoaded(before, *record);
     followUps.Ask(*record, FollowUps::Refresh);
     if (!shortWord.isEmpty())

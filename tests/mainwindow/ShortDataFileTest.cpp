@@ -164,6 +164,9 @@ private slots:
                 << index << 0;
             QTest::newRow(qPrintable(QString("%1, cut to 300 bytes").arg(kFamilyHeads[index].name)))
                 << index << 300;
+            // Past its image, short of the filler before its samples: a TakLcd's head is whole.
+            QTest::newRow(qPrintable(QString("%1, cut to 900 bytes").arg(kFamilyHeads[index].name)))
+                << index << 900;
         }
     }
     void shortTemplateIsTold()
@@ -185,8 +188,9 @@ private slots:
 
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(hub->loggers.size(), 1);
-        const QStringList told =
-            cutTo == 0 ? QStringList() : QStringList{ShortWord(plate, kind.name, cutTo, kind.head)};
+        const QStringList told = cutTo == 0 || cutTo >= kind.head
+                                     ? QStringList()
+                                     : QStringList{ShortWord(plate, kind.name, cutTo, kind.head)};
         QCOMPARE(parts->window.statusLines, told);
     }
 };
