@@ -1,6 +1,7 @@
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
+#include "dialogs/PlainTexts.h"
 #include "files/OpenActs.h"
 #include "hub/SecondInstance.h"
 #include "mainwindow/MainWindow.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QApplication application(argc, argv);
+    KeepTextsPlain(application);
     InitTalverinResources();
     InterfaceTranslators language;
     language.Install(ReadLanguageSetting());

@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "dialogs/PlainTexts.h"
+
 #include <QApplication>
 
 // Tests of windows and dialogs.
@@ -7,5 +9,6 @@ int main(int argc, char *argv[])
 {
     PrepareTestEnvironment();
     QApplication application(argc, argv);
+    KeepTextsPlain(application);
     return RunRegisteredTests(application.arguments());
 }
