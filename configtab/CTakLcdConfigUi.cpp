@@ -40,9 +40,7 @@ template <> void FamilyConfigUi<CTakLcd>::ConfigToUi(Ui_ConfigForm *ui, LoggerRe
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
 
     SetRange(temperature, -40, high);
-    EnableAlarmTabs(ui, layout & Vxl::layoutTemperature,
-                    layout & (Vxl::layoutHumidity | Vxl::layoutHumidityOnly),
-                    layout & Vxl::layoutSecondTemperature);
+    EnableAlarmTabs(ui, model.Description().alarmPages, model.image);
     ui->m_labelConfDurationMax->setText(MaxDurationText(model.image, interval,
                                                         static_cast<int>(record->wordsPerSample),
                                                         model.owner->settings.language));

@@ -91,8 +91,7 @@ template <> void FamilyConfigUi<CTakLcdMu>::ConfigToUi(Ui_ConfigForm *ui, Logger
              celsius ? probe.high : FahrenheitOf(probe.high));
     SetRange(humidity, 0, 100);
 
-    EnableAlarmTabs(ui, layout & (Vxl::layoutTemperature | Vxl::layoutHumidity),
-                    layout & Vxl::layoutHumidity, layout & Vxl::layoutSecondTemperature);
+    EnableAlarmTabs(ui, model.Description().alarmPages, model.image);
     ShowProbeTab(ui, IsExternalProbe(record->deviceName));
     ui->m_labelConfDurationMax->setText(MaxDurationText(model.image, interval,
                                                         static_cast<int>(record->wordsPerSample),

@@ -68,8 +68,7 @@ template <> void FamilyConfigUi<CTakMu>::ConfigToUi(Ui_ConfigForm *ui, LoggerRec
     ui->m_checkBoxConfLedOnDemand->show();
     SetRange(temperature, -40, high);
     SetRange(humidity, 0, 100);
-    EnableAlarmTabs(ui, layout & (Vxl::layoutTemperature | Vxl::layoutHumidity),
-                    layout & Vxl::layoutHumidity, layout & Vxl::layoutSecondTemperature);
+    EnableAlarmTabs(ui, model.Description().alarmPages, model.image);
     ui->m_labelConfDurationMax->setText(MaxDurationText(model.image, interval,
                                                         static_cast<int>(record->wordsPerSample),
                                                         model.owner->settings.language));

@@ -42,8 +42,7 @@ template <> void FamilyConfigUi<CoTub>::ConfigToUi(Ui_ConfigForm *ui, LoggerReco
     ui->m_pushButtonConfPassword->show();
     SetRange(temperature, -40, high);
     SetRange(second, -40, 80);
-    EnableAlarmTabs(ui, layout & Vxl::layoutTemperature,
-                    layout & (Vxl::layoutHumidity | Vxl::layoutHumidityOnly), false);
+    EnableAlarmTabs(ui, model.Description().alarmPages, model.image);
     if (layout & Vxl::layoutTemperature) {
         ImageBytes::SetU16(model.image, Vxl::temperatureBlock + ChannelBlock::rangeLow,
                            static_cast<quint16>(-40));

@@ -326,6 +326,13 @@ void EnableAlarmTabs(Ui_ConfigForm *ui, bool internalTemperature, bool humidity,
     }
 }
 
+void EnableAlarmTabs(Ui_ConfigForm *ui, const AlarmPages &pages, const QByteArray &image)
+{
+    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
+    EnableAlarmTabs(ui, layout & pages.internalTemperature, layout & pages.humidity,
+                    layout & pages.externalTemperature);
+}
+
 void ShowStopDelay(Ui_ConfigForm *ui, const QByteArray &image, quint32 divisor)
 {
     qint64 seconds = qint64(ImageBytes::U32(image, Vxl::stopDelayOffset)) *

@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerFamily.h"
 #include "loggers/VxlFile.h"
+#include "report/ValueText.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -67,7 +68,8 @@ double ShownValue(double hundredths, Unit unit);
 qint16 StoredValue(double shown, Unit unit);
 
 // Range of the sliders and value boxes, and the decimals the boxes show.
-void SetRange(const AlarmChannel &channel, double low, double high, int decimals = 1);
+void SetRange(const AlarmChannel &channel, double low, double high,
+              int decimals = alarmBoxDecimals);
 // Enable boxes, values and sliders (the slider gets the clamped value cut to a whole number).
 void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, Unit unit);
 // Delay and total edits of count x interval seconds.
@@ -157,6 +159,9 @@ void ShowProbeTab(Ui_ConfigForm *ui, bool externalProbe);
 // The alarm tabs of the channels the logger has are enabled, the others greyed out.
 void EnableAlarmTabs(Ui_ConfigForm *ui, bool internalTemperature, bool humidity,
                      bool externalTemperature);
+// The alarm tabs the family lets the user edit under the image's record layout enabled
+// (LoggerFamily::alarmPages), the others greyed out.
+void EnableAlarmTabs(Ui_ConfigForm *ui, const AlarmPages &pages, const QByteArray &image);
 
 // Alarm group and password button follow the typed password.
 void ApplyPassword(Ui_ConfigForm *ui, const LoggerRecord &record);

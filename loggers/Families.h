@@ -71,6 +71,11 @@ constexpr ProductionName takMuNames[] = {
     {"Qv7-M", ProductionName::Beginning, ProductionStep::Configure},
 };
 
+// The TakLcdMu and the TakMu edit the first channel's levels while they record temperature or
+// humidity with it, the humidity levels while they record humidity.
+constexpr AlarmPages takMuPages = {Vxl::layoutTemperature | Vxl::layoutHumidity,
+                                   Vxl::layoutHumidity, Vxl::layoutSecondTemperature};
+
 // The fields of a family's description that its image map (TakLcdImage, ...) gives, in the
 // description's order: each family's description begins with them.
 #define FAMILY_IMAGE_FIELDS(Map)                                                                   \
@@ -90,6 +95,8 @@ constexpr LoggerFamily takLcd = {
     .modelName = "TakLcd",
     .picture = ":/Pictures/TakLcd.png",
     .channelBlocks = {Vxl::temperatureBlock, -1},
+    .alarmPages = {Vxl::layoutTemperature, Vxl::layoutHumidity | Vxl::layoutHumidityOnly,
+                   Vxl::layoutSecondTemperature},
     .batteryScale = takBattery,
     .tak = true,
     .humidity = false,
@@ -131,6 +138,7 @@ constexpr LoggerFamily takLcdMu = {
     .modelName = "TakLcdMu",
     .picture = ":/Pictures/TakLcd.png",
     .channelBlocks = {Vxl::temperatureBlock, TakLcdMuImage::humidityBlock},
+    .alarmPages = takMuPages,
     .batteryScale = takBattery,
     .tak = true,
     .humidity = true,
@@ -172,6 +180,7 @@ constexpr LoggerFamily takMu = {
     .modelName = "TakMu",
     .picture = ":/Pictures/TakLcd.png",
     .channelBlocks = {Vxl::temperatureBlock, TakMuImage::humidityBlock},
+    .alarmPages = takMuPages,
     .batteryScale = takBattery,
     .tak = true,
     .humidity = true,
@@ -213,6 +222,7 @@ constexpr LoggerFamily oTub = {
     .modelName = "oTub",
     .picture = ":/Pictures/oTub.png",
     .channelBlocks = {Vxl::temperatureBlock, OTubImage::secondTemperatureBlock},
+    .alarmPages = {Vxl::layoutTemperature, Vxl::layoutHumidity | Vxl::layoutHumidityOnly, 0},
     .batteryScale = oTubBattery,
     .tak = false,
     .humidity = false,

@@ -90,6 +90,17 @@ enum class ReassessmentShading : quint8
     Every,
 };
 
+// The record layout bits (Vxl::layout...) under which the configuration tab lets the user edit
+// each of its alarm pages for a family: a page is editable while the image's layout byte holds one
+// of its bits, and never for a page of no bits.
+struct AlarmPages
+{
+    quint8 internalTemperature; // the first channel block's page
+    quint8 humidity;            // the humidity page, the second block of a humidity family
+    quint8
+        externalTemperature; // the external temperature page, the second block of a second sensor
+};
+
 // Everything the program asks of a logger family of .vxl images that is not behaviour: where the
 // fields of its configuration image lie, how they read, and what kind of logger it is. One
 // constexpr instance per family (loggers/Families.h), found by its model code with FamilyOf.
@@ -118,6 +129,7 @@ struct LoggerFamily
     const char *modelName; // the model as the operator knows it on the bench: its volume's name
     const char *picture;   // the resource the firmware upgrade shows the logger by
     int channelBlocks[2];  // second -1 when absent
+    AlarmPages alarmPages;
     BatteryScale batteryScale;
     // A Tak family: the Tak calibration layout, made in the production line; its commands are
     // lines in the command file beside the data file, which may also end in ".WYL", and its

@@ -1,6 +1,7 @@
 #include "report/AlarmOrder.h"
 
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelTraits.h"
@@ -38,23 +39,28 @@ struct Channel
     Shown shown;
 };
 
-// The channels the logger keeps alarms for: the first block always (an external probe's where
-// the device name says so), the second as the family has it: humidity while the layout records
-// it, a second temperature always.
+// The channels whose levels the configuration tab lets the user edit for the family under the
+// image's record layout (LoggerFamily::alarmPages), each as the page that shows it: the first
+// block (an external probe's where the device name says so), the second as the family has it,
+// humidity or a second temperature. The levels of another channel are the unit's own.
 QVector<Channel> ChannelsOf(const LoggerFamily &family, const QByteArray &image)
 {
-    const QString deviceName = ImageBytes::Text(
-        image, family.deviceName.offset, family.deviceName.width, family.deviceName.encoding);
-    const bool probe = family.probeByName && IsExternalProbe(deviceName);
-    QVector<Channel> channels{{family.channelBlocks[0],
-                               probe ? kExternalTemperature : kInternalTemperature,
-                               Shown::Temperature}};
+    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
+    const AlarmPages &pages = family.alarmPages;
+    QVector<Channel> channels;
+    if (layout & pages.internalTemperature) {
+        const QString deviceName = ImageBytes::Text(
+            image, family.deviceName.offset, family.deviceName.width, family.deviceName.encoding);
+        const bool probe = family.probeByName && IsExternalProbe(deviceName);
+        channels.append({family.channelBlocks[0],
+                         probe ? kExternalTemperature : kInternalTemperature, Shown::Temperature});
+    }
     const int second = family.channelBlocks[1];
     if (second < 0)
         return channels;
-    if (family.secondSensor)
+    if (family.secondSensor && (layout & pages.externalTemperature))
         channels.append({second, kExternalTemperature, Shown::CelsiusAsStored});
-    else if (family.humidity && ImageBytes::IsSet(image, Vxl::layoutOffset, Vxl::layoutHumidity))
+    else if (family.humidity && (layout & pages.humidity))
         channels.append({second, kHumidity, Shown::Humidity});
     return channels;
 }
@@ -83,17 +89,20 @@ bool AsKept(const QByteArray &image, const Channel &channel, const QByteArray &k
     return true;
 }
 
+// A level's stored hundredths as its value box shows them, with the unit the tab shows them in.
 QString ValueText(qint16 hundredths, Shown shown, bool celsius)
 {
+    const double value = hundredths / 100.0;
     switch (shown) {
     case Shown::Temperature:
-        return TemperatureText(hundredths, celsius) + (celsius ? " °C" : " °F");
+        return celsius ? BoxValueText(value, alarmBoxDecimals) + " °C"
+                       : BoxValueText(FahrenheitOf(value), alarmBoxDecimals) + " °F";
     case Shown::CelsiusAsStored:
-        return HundredthsText(hundredths) + " °C";
+        return BoxValueText(value, alarmBoxDecimals) + " °C";
     case Shown::Humidity:
         break;
     }
-    return HundredthsText(hundredths) + " %RH";
+    return BoxValueText(value, alarmBoxDecimals) + " %RH";
 }
 
 ToldText LevelName(int level)

@@ -49,3 +49,10 @@ QString TemperatureText(qint16 hundredths, bool celsius)
     const double value = hundredths / 100.0;
     return SignedText(celsius ? value : FahrenheitOf(value));
 }
+
+QString BoxValueText(double value, int decimals, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', decimals);
+}

@@ -40,8 +40,8 @@ QByteArray HeldTakLcdMu()
     return file;
 }
 
-const QString kRefusal = "the alarm levels of Int. Temp. are out of order: Extra high (+10.00 °C) "
-                         "must be above High (+30.00 °C)";
+const QString kRefusal = "the alarm levels of Int. Temp. are out of order: Extra high (10.0 °C) "
+                         "must be above High (30.0 °C)";
 
 // Extra high typed below High, as a user types it on the temperature page and leaves the field.
 void TypeExtraHighBelowHigh(Ui_MainWindow *ui)
@@ -193,37 +193,55 @@ private slots:
             QTest::mouseClick(GraphOf(logger.ui)->m_pushButtonReassessmentOK, Qt::LeftButton);
     }
 
-    // A logger holding levels out of order, untouched: Configure writes nothing of them, naming
-    // them; Save keeps them in the data file as the logger holds them. Its temperature levels,
-    // and the oTub's second temperature, which the tab shows on no page it may edit.
-    void heldOutOfOrderReachesNoLogger_data()
+    // A logger holding levels out of order, untouched, over each family and each channel it
+    // holds: Configure refuses a channel the tab lets the user edit, naming it, and writes
+    // nothing; a channel on a page the tab does not let the user edit (the oTub's second
+    // temperature, humidity its layout does not record) is the unit's own and is written back as
+    // held. Save keeps the levels in the data file as the logger holds them.
+    void heldOutOfOrder_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("model");
+        QTest::addColumn<quint8>("layout");
         QTest::addColumn<int>("block");
         QTest::addColumn<bool>("save");
         QTest::addColumn<QString>("refusal");
-        const QString takLcd = "the alarm levels of Int. Temp. are out of order: Extra high "
-                               "(+10.00 °C) must be above High (+30.00 °C)";
-        const QString oTub = "the alarm levels of Ext. Temp. are out of order: Extra high "
-                             "(+10.00 °C) must be above High (+30.00 °C)";
-        for (const bool save : {false, true}) {
-            QTest::addRow("TakLcd, %s", save ? "Save" : "Configure")
-                << "TakLcd" << 17 << AlarmLevels::temperatureBlock << save << takLcd;
-            QTest::addRow("oTub, %s", save ? "Save" : "Configure")
-                << "oTub" << 33 << AlarmLevels::SecondBlockOf(33) << save << oTub;
+        const QString outOfOrder = "the alarm levels of %1 are out of order: Extra high (%2) "
+                                   "must be above High (%3)";
+        const QString temperature = outOfOrder.arg("Int. Temp.", "10.0 °C", "30.0 °C");
+        const int first = AlarmLevels::temperatureBlock;
+        for (const auto &[label, model] : {std::pair("TakLcd", 17), std::pair("TakLcdMu", 18),
+                                           std::pair("TakMu", 16), std::pair("oTub", 33)})
+            QTest::addRow("%s, Int. Temp.", label)
+                << label << model << quint8(0x01) << first << false << temperature;
+        for (const auto &[label, model] : {std::pair("TakLcdMu", 18), std::pair("TakMu", 16)}) {
+            const int humidity = AlarmLevels::SecondBlockOf(model);
+            QTest::addRow("%s, Int. Hum.", label)
+                << label << model << quint8(0x05) << humidity << false
+                << outOfOrder.arg("Int. Hum.", "10.0 %RH", "30.0 %RH");
+            QTest::addRow("%s, humidity not recorded", label)
+                << label << model << quint8(0x01) << humidity << false << QString();
         }
+        for (const quint8 layout : {quint8(0x01), quint8(0x03)})
+            QTest::addRow("oTub, Ext. Temp., layout %02x", layout)
+                << "oTub" << 33 << layout << AlarmLevels::SecondBlockOf(33) << false << QString();
+        QTest::newRow("TakLcd, Save")
+            << "TakLcd" << 17 << quint8(0x01) << first << true << QString();
+        QTest::newRow("oTub, Ext. Temp., Save")
+            << "oTub" << 33 << quint8(0x03) << AlarmLevels::SecondBlockOf(33) << true << QString();
     }
-    void heldOutOfOrderReachesNoLogger()
+    void heldOutOfOrder()
     {
         QFETCH(QString, label);
         QFETCH(int, model);
+        QFETCH(quint8, layout);
         QFETCH(int, block);
         QFETCH(bool, save);
         QFETCH(QString, refusal);
         const AlarmLevels held{{1000, 3000, 200, -100}};
         QByteArray file = ReadyLoggerFile(quint16(model), "CF000001");
-        file[11] = 0x01;
+        file[11] = char(layout);
+        AlarmLevels{{3200, 3000, 200, -100}}.WriteInto(file, AlarmLevels::temperatureBlock);
         held.WriteInto(file, block);
         PluggedLogger &logger = Plugged(label, file);
         const QMap<QString, QByteArray> volume = FilesBelow(logger.volumes.Path());
@@ -238,8 +256,13 @@ private slots:
             return;
         }
         QTest::mouseClick(ConfigOf(logger.ui)->m_pushButtonConfigureLogger, Qt::LeftButton);
-        QCOMPARE(logger.Bar()->format(), "Configuration failed: " + refusal);
-        QCOMPARE(FilesBelow(logger.volumes.Path()), volume);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(logger.Bar()->format(), "Configuration failed: " + refusal);
+            QCOMPARE(FilesBelow(logger.volumes.Path()), volume);
+            return;
+        }
+        QVERIFY2(logger.Bar()->value() == 75, qPrintable(logger.Bar()->format()));
+        QCOMPARE(AlarmLevels::ReadFrom(ReadWholeFile(logger.dataFile), block), held);
     }
 
     // A firmware upgrade gives the logger back the levels it holds, out of order as they are: the
@@ -279,8 +302,8 @@ private slots:
 
         if (typed) {
             QVERIFY2(StatusOf(&stepped.dialog)
-                         .contains("Extra high (+10.00 °C) must be above "
-                                   "High (+30.00 °C)"),
+                         .contains("Extra high (10.0 °C) must be above "
+                                   "High (30.0 °C)"),
                      qPrintable(StatusOf(&stepped.dialog)));
             QVERIFY(!QFile::exists(bench.Backup("AB123456")));
             QCOMPARE(ReadWholeFile(dataFile), before);

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -169,7 +170,7 @@ private slots:
                 << AlarmLevels{{1000, 800, 200, 0}} << QString();
             QTest::addRow("%s, Extra high typed below High", label)
                 << label << model << 0 << QList<int>{0} << QStringList{"10"} << AlarmLevels{}
-                << outOfOrder.arg("Int. Temp.", "Extra high (+10.00 °C)", "High (+30.00 °C)");
+                << outOfOrder.arg("Int. Temp.", "Extra high (10.0 °C)", "High (30.0 °C)");
         }
         for (const auto &[label, model] : {std::pair("TakLcdMu", 18), std::pair("TakMu", 16)}) {
             QTest::addRow("%s, humidity top-down", label)
@@ -180,7 +181,7 @@ private slots:
                 << AlarmLevels{{7000, 6050, 3000, 1500}} << QString();
             QTest::addRow("%s, Low typed above High", label)
                 << label << model << 1 << QList<int>{2} << QStringList{"85"} << AlarmLevels{}
-                << outOfOrder.arg("Int. Hum.", "High (+80.00 %RH)", "Low (+85.00 %RH)");
+                << outOfOrder.arg("Int. Hum.", "High (80.0 %RH)", "Low (85.0 %RH)");
         }
     }
     void typedLevelsReachTheLogger()
@@ -207,6 +208,9 @@ private slots:
             return;
         }
         QCOMPARE(logger.Bar()->format(), "Configuration failed: " + refusal);
+        // The typed value as its box shows it.
+        const QDoubleSpinBox *typed = ValueBoxes(logger.ui, channel).at(levels.first());
+        QVERIFY2(refusal.contains("(" + typed->text() + " "), qPrintable(typed->text()));
         QCOMPARE(FilesIn(logger.volumes.Root(label)), before);
         // What was typed is still there, to be put in order.
         QCOMPARE(ValueBoxes(logger.ui, channel).at(levels.first())->value(),
@@ -233,8 +237,9 @@ private slots:
         QLocale::setDefault(german);
         InterfaceTranslators translators;
         translators.Install(kLanguageGerman);
+        // The number locale stays German for the row, as on such a computer.
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
         PluggedLogger logger("TakLcd", HeldLogger(17, false));
-        QLocale::setDefault(QLocale::c());
         PartsOf(logger.window).mainApp->settings.language = kLanguageGerman;
         logger.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
@@ -252,8 +257,13 @@ private slots:
         }
         QCOMPARE(ReadWholeFile(logger.dataFile), before);
         const QString told = logger.Bar()->format();
-        QVERIFY2(told.contains("Innentemp.") && told.contains("Sehr hoch (+12.50 °C)") &&
-                     told.contains("Hoch (+30.00 °C)") && !told.contains("out of order"),
+        // Each value as its box shows it.
+        const QList<QDoubleSpinBox *> boxes = ValueBoxes(logger.ui, 0);
+        QCOMPARE(boxes.at(0)->text(), "12,5");
+        QVERIFY2(told.contains("Innentemp.") &&
+                     told.contains("Sehr hoch (" + boxes.at(0)->text() + " °C)") &&
+                     told.contains("Hoch (" + boxes.at(1)->text() + " °C)") &&
+                     told.contains("Hoch (30,0 °C)") && !told.contains("out of order"),
                  qPrintable(told));
     }
 

@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("template whose alarm levels are out of order")
             << "alarm order"
             << "ERROR... Configure Logger (the alarm levels of Int. Temp. are out of order: "
-               "Extra high (+50.00 °F) must be above High (+86.00 °F))"
+               "Extra high (50.0 °F) must be above High (86.0 °F))"
             << QString();
         QTest::newRow("template of another model")
             << "model"
