@@ -22,7 +22,8 @@ public:
     };
     Q_ENUM(Written)
 
-    // The record that key names was written.
+    // The record that key names was written, and made whole from its model object
+    // (AppState::RecordWritten) before it is told.
     void TellEdited(const RecordKey &key, Written what = Written::Configuration)
     {
         emit Edited(key, what);

@@ -119,7 +119,6 @@ bool ConfigTab::Fill(LoggerRecord &record)
         return true;
     }
     passwordMatches = ui->m_lineEditConfPassword->text() == record.password;
-    ReadDescription(record);
     return VisitConfigUi(record, shownValues,
                          [&](auto &form, auto &) { form.ConfigToUi(Form(), &record); });
 }
@@ -160,8 +159,8 @@ void ConfigTab::ShowRecord(LoggerRecord *record)
     for (auto edit = typed.cbegin(); edit != typed.cend(); ++edit)
         ConfigPage::UserProperty(edit.key()).write(edit.key(), edit.value());
     // Told once the tab shows the record handed: whoever shows the one before shows it afresh.
-    if (typedKept)
-        mainApp->news.TellEdited(before);
+    if (LoggerRecord *kept = typedKept ? mainApp->FindRecord(before) : nullptr)
+        mainApp->RecordWritten(*kept);
     if (record != nullptr)
         ShowIdentityAccess();
     FollowAlarmBoxes();
@@ -212,7 +211,8 @@ void ConfigTab::StoreInto(LoggerRecord &record, const std::function<void()> &sto
 void ConfigTab::TellEdited()
 {
     editsUntold = false;
-    mainApp->news.TellEdited(formRecord);
+    if (LoggerRecord *record = ShownRecord())
+        mainApp->RecordWritten(*record);
 }
 
 void ConfigTab::TellIfEdited()
@@ -235,8 +235,7 @@ bool ConfigTab::StoreTypedEdits()
     Store();
     if (!editsUntold)
         return false;
-    // The record's serial and names follow its image as the form fills them, before anyone
-    // hears of it.
+    // The record is known by the serial its image holds before anyone hears of it.
     FollowSerial(*record);
     const QScopedValueRollback<bool> filling(settingFields, true);
     Fill(*record);
@@ -245,13 +244,10 @@ bool ConfigTab::StoreTypedEdits()
 
 void ConfigTab::FollowSerial(LoggerRecord &record)
 {
-    const LoggerFamily *family = FamilyOf(&record);
-    const QByteArray *image = ModelImage(record);
-    if (family == nullptr || image == nullptr || family->FileSerial(*image) == record.serial)
-        return;
     const RecordKey before = RecordKey::Of(record);
-    record.serial = family->FileSerial(*image);
-    Rekeyed(before, record);
+    TakeImageSerial(record);
+    if (RecordKey::Of(record) != before)
+        Rekeyed(before, record);
 }
 
 void ConfigTab::DropTypedEdits(const LoggerRecord &record)

@@ -8,7 +8,6 @@
 #include "hub/CMainApp.h"
 #include "loggers/CoTub.h"
 #include "loggers/Families.h"
-#include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ShortDataFile.h"
 #include "tabs/FollowUps.h"
@@ -133,23 +132,18 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
             continue;
         }
         bool read = false;
-        VisitVxlModel(record, [&](auto &model) {
-            read = model.ReadFile(path, reassessment);
-            if (!read)
-                return;
-            model.ToRecording(&record);
-            record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
-        });
+        VisitVxlModel(record, [&](auto &model) { read = model.ReadFile(path, reassessment); });
         if (!read)
             continue;
         told << ShortDataFile::Word(record, path);
         record.filePath = path;
         record.dataValid = 0;
         record.fromFile = 1;
+        MakeRecordWhole(record, reassessment);
+        TakeImageSerial(record);
         record.passwordPending = !record.password.isEmpty();
         mainApp->loggers.append(record);
         LoggerRecord &added = mainApp->loggers.last();
-        VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         added.model->FetchCalCoef(added);
         mainApp->news.TellListChanged();
         if (!record.passwordPending)
@@ -255,14 +249,12 @@ void OpenActs::AddNewRecord(quint16 modelCode, const QString &modelId)
     LoggerRecord record;
     if (!CreateModel(record, modelCode, mainApp))
         return;
-    VisitVxlModel(record, [&](auto &model) {
-        NewImage(model, modelId);
-        model.ToRecording(&record);
-        record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
-    });
+    VisitVxlModel(record, [&](auto &model) { NewImage(model, modelId); });
     record.filePath.clear();
     record.dataValid = 0;
     record.fromFile = 0;
+    MakeRecordWhole(record);
+    TakeImageSerial(record);
     mainApp->loggers.append(record);
     mainApp->news.TellListChanged();
     mainApp->MakeCurrent(mainApp->loggers.size() - 1);

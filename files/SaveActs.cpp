@@ -175,6 +175,7 @@ bool SaveActs::SaveGraphNote(const QString &text)
             continue;
         VisitVxlModel(record, [&](auto &model) { model.note = text; });
         SaveNoteInto(record);
+        // The note is read from the model where it is shown: nothing of the record follows it.
         mainApp->news.TellEdited(RecordKey::Of(record));
     }
     return true;
@@ -215,7 +216,7 @@ QString SaveActs::SaveCurrentVxl()
         base += TimeStamp();
     if (RefusesOutput(base + ".vxl"))
         return QString();
-    configTab.Store();
+    configTab.KeepTypedEdits();
     if (const QString refused = AlarmRefusal(*record, *ModelImage(*record)); !refused.isEmpty()) {
         ReportSaved(base + ".vxl", false, refused);
         return QString();
@@ -424,7 +425,7 @@ bool SaveActs::SavePdfReport(const QString &folder)
     LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !tabWindow.Permits(Right::Export))
         return false;
-    configTab.Store();
+    configTab.KeepTypedEdits();
     const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
     if (RefusesOutput(path))

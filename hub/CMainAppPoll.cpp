@@ -86,12 +86,13 @@ template <typename Model> bool ReadNewLogger(CMainApp &app, LoggerRecord &record
     app.PlaySound("://Sound/Connected.wav");
     record.model = model;
     record.modelCode = Model::modelCode;
-    model->ToRecording(&record);
-    record.passwordPending = !record.password.isEmpty();
+    record.dataValid = 1;
     record.filePath = model->dataFilePath;
     record.volumeRoot = root;
     record.volumeSerial = Model::Description().FileSerial(model->image);
-    model->Statistics(&record, false);
+    MakeRecordWhole(record, false);
+    TakeImageSerial(record);
+    record.passwordPending = !record.password.isEmpty();
     model->Plugged(record);
     return true;
 }

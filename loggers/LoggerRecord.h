@@ -83,6 +83,9 @@ struct LoggerRecord
     QString volumeSerial;
     QDateTime pdfCreatedTime;
     quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
+    // Its curves were last decoded from the whole recording, not from its report window's start
+    // (the model's Statistics): a record made whole again is decoded the same way.
+    bool decodedWhole = false;
 
     // The model object as the class Model; null when it is another family's or there is none.
     template <typename Model> Model *ModelAs() const { return dynamic_cast<Model *>(model.get()); }

@@ -54,27 +54,73 @@ void TakeModelOf(LoggerRecord &record, const LoggerRecord &from)
 
 bool LoadTemplateInto(LoggerRecord &record, const QString &path)
 {
-    const quint8 connected = record.dataValid;
-    const quint8 fromFile = record.fromFile;
     bool loaded = false;
-    VisitVxlModel(record, [&](auto &model) {
-        loaded = model.LoadTemplate(path);
-        model.ToRecording(&record);
-        record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
-    });
-    record.dataValid = connected;
-    record.fromFile = fromFile;
+    VisitVxlModel(record, [&](auto &model) { loaded = model.LoadTemplate(path); });
+    MakeRecordWhole(record);
+    TakeImageSerial(record);
     return loaded;
 }
 
-void DecodeSamplesAgain(LoggerRecord &record)
+namespace {
+
+// The statistics of the range shown, which the graph takes for its visible range.
+struct RangeStatistics
 {
-    VisitVxlModel(record, [&record](auto &model) {
-        // An image cut to its window counts fewer samples than the whole recording.
-        const bool cut = VxlFile::WindowOn(model.image, LayoutOf(model)) &&
-                         ImageBytes::U16(model.image, Vxl::countOffset) < model.savedCount;
-        model.Statistics(&record, !cut);
+    double values[6];
+    qint32 indexes[6];
+
+    explicit RangeStatistics(const LoggerRecord &record)
+        : values{record.rangeMax1, record.rangeAvg1, record.rangeMin1,
+                 record.rangeMax2, record.rangeAvg2, record.rangeMin2},
+          indexes{record.rangeMaxIndex1, record.rangeMinIndex1, record.rangeExtraIndex1,
+                  record.rangeMaxIndex2, record.rangeMinIndex2, record.rangeExtraIndex2}
+    {
+    }
+    void PutInto(LoggerRecord &record) const
+    {
+        double *const shown[] = {&record.rangeMax1, &record.rangeAvg1, &record.rangeMin1,
+                                 &record.rangeMax2, &record.rangeAvg2, &record.rangeMin2};
+        qint32 *const shownIndexes[] = {&record.rangeMaxIndex1,   &record.rangeMinIndex1,
+                                        &record.rangeExtraIndex1, &record.rangeMaxIndex2,
+                                        &record.rangeMinIndex2,   &record.rangeExtraIndex2};
+        for (int i = 0; i < 6; ++i) {
+            *shown[i] = values[i];
+            *shownIndexes[i] = indexes[i];
+        }
+    }
+};
+
+} // namespace
+
+void MakeRecordWhole(LoggerRecord &record, bool wholeRecording)
+{
+    const LoggerRecord before = record;
+    const bool made = VisitVxlModel(record, [&](auto &model) {
+        model.ToRecording(&record);
+        model.Statistics(&record, wholeRecording);
     });
+    if (!made)
+        return;
+    record.decodedWhole = wholeRecording;
+    record.serial = before.serial;
+    record.dataValid = before.dataValid;
+    record.fromFile = before.fromFile;
+    record.removeFlag = before.removeFlag;
+    if (record.timeValues == before.timeValues && record.channelValues == before.channelValues)
+        RangeStatistics(before).PutInto(record);
+}
+
+void MakeRecordWhole(LoggerRecord &record)
+{
+    MakeRecordWhole(record, record.decodedWhole);
+}
+
+void TakeImageSerial(LoggerRecord &record)
+{
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    const QByteArray *image = ModelImage(record);
+    if (family != nullptr && image != nullptr)
+        record.serial = family->FileSerial(*image);
 }
 
 QVector<ImageField> UnitFieldsOf(const CTakLcdMu &model)
@@ -118,14 +164,4 @@ bool CloudCalibrationOffered(LoggerRecord &record)
         return false;
     const ImageMark &mark = family->cloudCalibration;
     return ImageBytes::U16(*image, mark.offset) == mark.value;
-}
-
-void ReadDescription(LoggerRecord &record)
-{
-    const LoggerFamily *family = FamilyOf(record.modelCode);
-    const QByteArray *image = ModelImage(record);
-    if (family == nullptr || image == nullptr)
-        return;
-    const TextField &field = family->description;
-    record.description = ImageBytes::Text(*image, field.offset, field.width, field.encoding);
 }

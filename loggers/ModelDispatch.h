@@ -59,9 +59,6 @@ inline QByteArray *ModelImage(LoggerRecord &record)
     return image;
 }
 
-// The record's description as its image holds it now; nothing for a record of no family.
-void ReadDescription(LoggerRecord &record);
-
 // Whether the record's image holds its family's mark of a calibration offered from the cloud;
 // false for a record of a family that marks none or of no family.
 bool CloudCalibrationOffered(LoggerRecord &record);
@@ -179,14 +176,26 @@ bool SameFields(const QByteArray &image, const QByteArray &other,
 // (Vxl::statusStateBits). False when image is shorter than written.
 bool HoldsWrittenImage(QByteArray image, QByteArray written, const QVector<ImageField> &state);
 
-// Decodes the record's samples again from its model object, as they are shown (whole or through
-// the window its image is cut to), in the display unit now set; nothing for a record of no .vxl
-// family.
-void DecodeSamplesAgain(LoggerRecord &record);
+// The record made whole from its model object, the one way a record follows what was written
+// into its model: what it copies of the image (its texts, password, ranges, alarms, counts,
+// bookmarks and interval: the family's ToRecording), then
+// its curves and statistics decoded again, from the whole recording or from its report window's
+// start (the model's Statistics), in the display unit now set. The record stays what it was (a
+// connected logger, an opened file or a new record, known by its serial and file, its channels
+// drawn), and keeps the statistics of the range the graph shows where its readings came out the
+// same. Nothing for a record of no .vxl family.
+void MakeRecordWhole(LoggerRecord &record, bool wholeRecording);
+// The same, decoded as it was last decoded (LoggerRecord::decodedWhole).
+void MakeRecordWhole(LoggerRecord &record);
+// The record known by the serial its image holds, as its family reads it (FileSerial): a record
+// read from its image or given a template's identity. A listed record whose key changes so is
+// renamed by the caller (ConfigTab::Rekeyed).
+void TakeImageSerial(LoggerRecord &record);
 
 // The configuration of the template at path into the record's image (its model's LoadTemplate) and
-// the record filled again from the image; the record stays what it was, a connected logger, an
-// opened file or a new record. False when the template could not be read whole.
+// the record made whole again (MakeRecordWhole), its serial the one the image holds now; the
+// record stays what it was, a connected logger, an opened file or a new record. False when the
+// template could not be read whole.
 bool LoadTemplateInto(LoggerRecord &record, const QString &path);
 
 // The record's model object of a .vxl family replaced by a copy of its own: what is done to it

@@ -68,7 +68,7 @@ void MainWindow::CreateWorkbenchPdf()
     const QString path = WorkbenchPdfPath(mainApp);
     if (debugTab->RefusesFile(path))
         return;
-    configTab->Store();
+    configTab->KeepTypedEdits();
     VisitVxlModel(*record, [&](auto &model) {
         model.PrepareConfiguration();
         CPdf pdf(mainApp);

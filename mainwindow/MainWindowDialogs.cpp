@@ -84,7 +84,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         record->password = dialog.password;
         ConfigPage::WritePassword(*image, family->password.offset, dialog.password);
     }
-    mainApp->news.TellEdited(RecordKey::Of(*record));
+    mainApp->RecordWritten(*record);
 }
 
 // The preferences are saved when the dialog closes. A changed temperature unit decodes every
@@ -106,7 +106,7 @@ void MainWindow::on_m_actionPreferences_triggered()
     CFile::SaveSettings(&settings);
     if (settings.modeCelsius != celsius)
         for (LoggerRecord &each : mainApp->loggers)
-            DecodeSamplesAgain(each);
+            MakeRecordWhole(each);
     mainApp->news.TellSettingsEdited();
 }
 
@@ -119,8 +119,9 @@ void MainWindow::on_m_actionFirmware_triggered()
     CFirmware dialog(mainApp, this, *auditTrail, record);
     dialog.exec();
     // The upgrade wrote the logger's record as it went (its configuration put back, the version
-    // read again): whoever shows it shows it afresh, if it is still listed.
-    mainApp->news.TellEdited(upgraded);
+    // read again): made whole from it, it is shown afresh, if it is still listed.
+    if (LoggerRecord *written = mainApp->FindRecord(upgraded))
+        mainApp->RecordWritten(*written, RecordNews::Written::Recording);
 }
 
 void MainWindow::on_m_actionAbout_triggered()
@@ -148,5 +149,5 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
     if (family == nullptr || family->lcdMenuWord < 0 || image == nullptr)
         return;
     ImageBytes::SetU16(*image, family->lcdMenuWord, dialog.GetMenuWord());
-    mainApp->news.TellEdited(act->record);
+    mainApp->RecordWritten(*target);
 }

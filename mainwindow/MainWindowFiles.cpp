@@ -35,5 +35,6 @@ void MainWindow::ShowTemplateLoaded(const RecordKey &before, const LoggerRecord 
     if (RecordKey::Of(record) != before)
         configTab->Rekeyed(before, record);
     configTab->DropTypedEdits(record);
-    mainApp->news.TellEdited(RecordKey::Of(record));
+    // LoadTemplateInto made the record whole: its readings are those the template leaves.
+    mainApp->news.TellEdited(RecordKey::Of(record), RecordNews::Written::Recording);
 }

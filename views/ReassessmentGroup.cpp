@@ -61,35 +61,31 @@ int ClampedStop(const LoggerRecord &record, qint64 index, int start)
 bool ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow &window)
 {
     SetReassessmentWindowOf(record, window);
-    VisitVxlModel(record, [&](auto &model) {
+    VisitVxlModel(record, [](auto &model) {
         VxlFile::PutWholeRecording(model, model.image);
         model.ApplyReassessmentWindow();
-        model.ToRecording(&record);
-        model.Statistics(&record, false);
-        model.Reassess(&record);
     });
+    MakeRecordWhole(record, false);
+    VisitVxlModel(record, [&record](auto &model) { model.Reassess(&record); });
     return true;
 }
 
 bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
                         bool wholeRecording)
 {
-    const quint8 connected = record.dataValid;
     bool read = false;
     VisitVxlModel(record, [&](auto &model) {
         const QDateTime downloadTime = model.downloadTime;
         read = fromVolume ? model.ReadRaw(path) : model.ReadFile(path, wholeRecording);
-        if (!read)
-            return;
-        if (connected)
+        if (read && record.dataValid)
             model.downloadTime = downloadTime;
-        model.ToRecording(&record);
-        model.Statistics(&record, wholeRecording);
-        if (!wholeRecording)
-            model.Reassess(&record);
     });
-    record.dataValid = connected;
-    return read;
+    if (!read)
+        return false;
+    MakeRecordWhole(record, wholeRecording);
+    if (!wholeRecording)
+        VisitVxlModel(record, [&record](auto &model) { model.Reassess(&record); });
+    return true;
 }
 
 } // namespace
@@ -246,7 +242,7 @@ void ReassessmentGroup::SetEnd(bool start)
         Box(start)->setChecked(true);
         Edit(start)->setEnabled(true);
         showing = false;
-        state.news.TellEdited(RecordKey::Of(record));
+        state.RecordWritten(record);
         return true;
     });
 }
@@ -305,7 +301,7 @@ void ReassessmentGroup::BoxClicked(bool start)
         window.enabled = WindowBoxChecked();
         SetReassessmentWindowOf(record, window);
         ShowTime(edit, SampleTime(record, checked || start ? end : last));
-        state.news.TellEdited(RecordKey::Of(record));
+        state.RecordWritten(record);
         return true;
     });
 }
@@ -333,7 +329,7 @@ void ReassessmentGroup::TimeChanged(bool start, const QDateTime &dateTime)
         SetReassessmentWindowOf(record, window);
         if (end != typed)
             ShowTime(edit, SampleTime(record, end));
-        state.news.TellEdited(RecordKey::Of(record));
+        state.RecordWritten(record);
         return true;
     });
 }
@@ -367,7 +363,7 @@ void ReassessmentGroup::Save()
         record = state.CurrentRecord();
         if (record == nullptr)
             return false;
-        configTab.Store();
+        configTab.KeepTypedEdits();
         bool written = false;
         VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(saved); });
         saveActs.ReportSaved(saved, written);
