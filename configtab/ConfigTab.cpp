@@ -227,6 +227,14 @@ void ConfigTab::KeepTypedEdits()
         TellEdited();
 }
 
+bool ConfigTab::event(QEvent *event)
+{
+    const bool handled = TabBase::event(event);
+    if (event->type() == QEvent::HideToParent || event->type() == QEvent::Hide)
+        KeepTypedEdits();
+    return handled;
+}
+
 bool ConfigTab::StoreTypedEdits()
 {
     LoggerRecord *record = ShownRecord();

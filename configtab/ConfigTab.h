@@ -102,6 +102,11 @@ public:
     // The start and stop edits usable by their boxes, and the arrow of the choice.
     void FollowStartStop();
 
+protected:
+    // What was typed goes into its record when another page is shown in the tab's place (or the
+    // window is hidden).
+    bool event(QEvent *event) override;
+
 signals:
     // A record known from now on by after: each part that keeps its key for work still to do
     // follows it, or ends the work the rename ends and says so.

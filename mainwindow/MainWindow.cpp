@@ -77,6 +77,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     TrimForm();
     KeepLabelsWhole(configTab);
 
+    // The window shows the records afresh before the views made below hear of them: its
+    // configuration tab's form sets the family's own ranges into the image of the record it
+    // shows, which the views then read.
+    ConnectRecordNews();
     table = new CTable(*mainApp, this);
     dataTab = new DataTab(mainApp, *table, *this, this);
     MakeSaveActs();
@@ -147,7 +151,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     AddTab(debugTab);
     RemoveTab(debugTab);
     ConnectDebugTab();
-    ConnectRecordNews();
+    ConnectTabsNews();
     mainApp->awaitedRestart = [this](quint16 modelCode) {
         return production->AwaitedDataFile(modelCode);
     };
@@ -412,18 +416,10 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
         production->Stop(CProduction::StopCause::TemplateTabLeft);
         templateTab->UpdateTemplateButtons(-1);
     }
-    if (index == -1) {
-        dataTab->Forget();
-        return;
-    }
-    if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != dataTab ||
-        mainApp->CurrentRecord() == nullptr)
-        return;
-    // The Data tab shows the record with what was typed for it on the configuration tab.
-    configTab->KeepTypedEdits();
-    if (!dataTab->IsCurrent())
-        dataTab->Fill();
-    if (mainApp->choice.Selected().size() == 1)
+    // The Data tab fills itself as it is shown, with what was typed on the configuration tab,
+    // which that tab kept as it was left.
+    if (ui->m_tabWidget->widget(index) == dataTab && mainApp->CurrentRecord() != nullptr &&
+        mainApp->choice.Selected().size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }
 

@@ -206,9 +206,11 @@ private:
     // What the application object tells: its news on the status line, a logger read or removed,
     // what the server's replies brought.
     void ConnectHub();
-    // The news of the records and the settings, and of the parts that change what the window
-    // shows by: the window shows itself afresh.
+    // The news of the records, the record choice and the settings: the window shows itself
+    // afresh, before the views it makes after this hear the news.
     void ConnectRecordNews();
+    // The news of the tabs that change what the window shows by: the window shows itself afresh.
+    void ConnectTabsNews();
     // The current record handed to every tab (TabBase::HandRecord), then the routes gated.
     void HandTabsCurrentRecord();
     void ShowLoggerMenu(LoggerRecord *record);

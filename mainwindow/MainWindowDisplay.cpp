@@ -94,6 +94,10 @@ void MainWindow::RefreshUi()
 
 void MainWindow::ConnectRecordNews()
 {
+    // Direct: the tabs are handed the record inside the act that chose it, before that act goes
+    // on; what they show of it opens no box and chooses no other record.
+    connect(&mainApp->choice, &RecordChoice::CurrentChanged, this,
+            &MainWindow::HandTabsCurrentRecord);
     // A record edited that the window shows: the current one, or the one the configuration tab
     // was filled from (none while it shows none).
     connect(&mainApp->news, &RecordNews::Edited, this, [this](const RecordKey &key) {
@@ -106,6 +110,10 @@ void MainWindow::ConnectRecordNews()
         RefreshUi();
     });
     connect(&mainApp->news, &RecordNews::SettingsEdited, this, &MainWindow::RefreshUi);
+}
+
+void MainWindow::ConnectTabsNews()
+{
     // The device tree marks the loggers the calibration report takes while its page is shown.
     connect(calibrationTab, &CalibrationTab::ReportModeChanged, this, &MainWindow::RefreshUi);
     // The menus follow the rights of an administrator who took a level from himself.

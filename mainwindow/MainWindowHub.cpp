@@ -53,10 +53,6 @@ void MainWindow::ConnectHub()
             [tell = heldLine(&StatusMessages::ShowRoutine), this](const QString &address) {
                 tell(ServerUnreachableText(address), kStatusSeconds);
             });
-    // Direct: the tabs are handed the record inside the act that chose it, before that act goes
-    // on; what they show of it opens no box and chooses no other record.
-    connect(&mainApp->choice, &RecordChoice::CurrentChanged, this,
-            &MainWindow::HandTabsCurrentRecord);
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);

@@ -69,7 +69,10 @@ void DataTab::Hear()
         Forget();
 }
 
-bool DataTab::IsCurrent() const
+bool DataTab::event(QEvent *event)
 {
-    return state.CurrentRecord() != nullptr && !stale;
+    const bool handled = TabBase::event(event);
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::Show) && stale)
+        Fill();
+    return handled;
 }

@@ -32,8 +32,11 @@ public:
     void Clear();
     // The table is filled afresh when next asked whether it is current.
     void Forget();
-    // The table shows the selection as it is now: no change was heard since it was filled.
-    bool IsCurrent() const;
+
+protected:
+    // A table that heard a change while hidden is filled as it is shown (its page chosen, or the
+    // window shown), for the selection as it is then: none, once the records it showed have gone.
+    bool event(QEvent *event) override;
 
 private:
     // A change of what the table shows: the tab shown fills afresh at once, a hidden one when it
