@@ -11,6 +11,9 @@ using namespace ConfigPage;
 namespace {
 
 constexpr int kCalDateDaysBack = 10;
+// The memory bar's range without a logger, as the form makes it: a bar without a range of its
+// own would be drawn busy.
+constexpr int kMemoryBarRange = 100;
 constexpr Channel channels[] = {Channel::IntTemp, Channel::Hum, Channel::ExtTemp};
 
 } // namespace
@@ -54,6 +57,10 @@ void ConfigFormLook::ShowFrame(Ui_ConfigForm *ui, bool hasLoggers, const Setting
     ui->m_checkBoxConfLedOnDemand->hide();
     ui->m_pushButtonConfLcdMenu->hide();
     ui->m_checkBoxConfTurnOff->hide();
+    // Every alarm channel's tab offered, and no longest recording told: a family that has no
+    // such channel, or does not tell the longest recording, says so as it fills the form.
+    EnableAlarmTabs(ui, true, true, true);
+    ui->m_labelConfDurationMax->clear();
     // What one family shows or hides of its own is set back as a form without a logger has it,
     // so that nothing of the logger shown before stays on another family's form.
     for (QWidget *part : std::initializer_list<QWidget *>{
@@ -133,11 +140,13 @@ void ConfigFormLook::Clear(Ui_ConfigForm *ui)
             level.enable->setChecked(false);
             level.value->setValue(0);
         }
+    // Every channel's delays too: a form without a logger shows none of a logger gone.
     const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
-    for (const AlarmLevel &level : Alarms(ui, Channel::IntTemp).levels) {
-        level.delay->setDateTime(zero);
-        level.total->setDateTime(zero);
-    }
+    for (Channel channel : channels)
+        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+            level.delay->setDateTime(zero);
+            level.total->setDateTime(zero);
+        }
     ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
     ui->m_dateTimeEditConfInterval->setDateTime(zero);
     ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(0));
@@ -145,9 +154,11 @@ void ConfigFormLook::Clear(Ui_ConfigForm *ui)
          {ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStartDelay,
           ui->m_checkBoxConfStartTemp, ui->m_checkBoxConfStopDelay})
         box->setChecked(false);
+    ui->m_comboBoxConfStartTemp->setCurrentIndex(0);
     ui->m_spinBoxConfStartTemp->setValue(0);
     ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
     ui->m_labelConfDurationMax->clear();
+    ui->m_progressBarMem->setRange(0, kMemoryBarRange);
     ui->m_progressBarMem->setValue(0);
     ui->m_progressBarMem->setFormat(tr("Memory Used:"));
     ui->m_labelConfStartStopArrow->clear();

@@ -37,8 +37,11 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
 {
     if (!app.settings.showStatisticsTable)
         return;
+    // No logger: an empty table, as a window started without one shows it.
     if (app.loggers.isEmpty()) {
+        table->clear();
         table->setRowCount(0);
+        table->setColumnCount(0);
         return;
     }
     QList<const LoggerRecord *> records;
