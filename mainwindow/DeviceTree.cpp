@@ -138,14 +138,17 @@ void DeviceTree::Fill()
     tree->setColumnCount(kTreeColumns);
     for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
         tree->setColumnWidth(column, kColumnWidths[column]);
-    // The rows selected stay selected while the record shown is one of them: a refresh never
-    // makes the tree tell another choice. A record made current beside them is shown alone.
+    // The rows selected stay selected while the record shown is one of them, its row the current
+    // one: a refresh never makes the tree tell another choice. A record made current beside them
+    // is shown alone.
     const bool keepSelection = state.choice.Selected().contains(state.choice.Current());
     for (const LoggerRecord &record : state.loggers) {
         QTreeWidgetItem *row = AddRecordRow(tree, record);
         rows << RecordKey::Of(record);
         if (keepSelection && state.choice.Selected().contains(rows.last()))
             row->setSelected(true);
+        if (keepSelection && rows.last() == state.choice.Current())
+            tree->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
     }
 }
 
