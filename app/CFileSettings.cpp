@@ -3,6 +3,7 @@
 #include "app/CCipher.h"
 #include "app/LanguageSetting.h"
 #include "app/PasswordHash.h"
+#include "app/PreferenceDefaults.h"
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "platform/SettingsStore.h"
@@ -384,8 +385,7 @@ void ApplyLoadFixUps(SettingsRecord *s)
     ClampToPreferenceRanges(s);
     if (!DataStatus::IsSet(s->dataStatus, DataStatus::kColours))
         DataStatus::Set(s->dataStatus, DataStatus::ColourBackground, true);
-    if (!s->showLegendSerial && !s->showLegendDescription)
-        s->showLegendSerial = true;
+    PreferenceDefaults::NameLegendByOne(s);
 }
 
 // Reads the record from the stored values; true when it must be saved at once.

@@ -132,6 +132,7 @@ bool PreferenceDefaults::ApplyAtStart(SettingsRecord *s)
 {
     if (s->appVersion.isEmpty()) {
         SetDefaults(s);
+        NameLegendByOne(s);
         return true;
     }
     if (IsBlack(s->backgroundColor) && IsBlack(s->curveColor)) {
@@ -141,4 +142,10 @@ bool PreferenceDefaults::ApplyAtStart(SettingsRecord *s)
         return true;
     }
     return false;
+}
+
+void PreferenceDefaults::NameLegendByOne(SettingsRecord *s)
+{
+    if (!s->showLegendSerial && !s->showLegendDescription)
+        s->showLegendSerial = true;
 }

@@ -25,4 +25,7 @@ public:
     static QString ColorText(const QColor &color);
     // Applied at every start; returns true when the record changed and must be saved.
     static bool ApplyAtStart(SettingsRecord *settings);
+    // The graph's legend names loggers by serial or by description: by serial when the record
+    // names neither, from the first start on.
+    static void NameLegendByOne(SettingsRecord *settings);
 };
