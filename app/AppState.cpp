@@ -90,10 +90,10 @@ int AppState::CurrentIndex() const
     return choice.Current().IsEmpty() ? -1 : IndexOfRecord(choice.Current());
 }
 
-void AppState::MakeCurrent(int index)
+void AppState::MakeCurrent(int index, RecordChoice::By by)
 {
-    choice.MakeCurrent(index >= 0 && index < loggers.size() ? RecordKey::Of(loggers.at(index))
-                                                            : RecordKey());
+    choice.MakeCurrent(
+        index >= 0 && index < loggers.size() ? RecordKey::Of(loggers.at(index)) : RecordKey(), by);
 }
 
 QList<int> AppState::SelectedIndexes() const

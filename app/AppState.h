@@ -74,8 +74,9 @@ public:
     // Where the current record lies in the list now; -1 for none. A position holds until the
     // list changes: what outlives a turn of the event loop keeps the key.
     int CurrentIndex() const;
-    // The record at index becomes the current one; none for an index outside the list.
-    void MakeCurrent(int index);
+    // The record at index becomes the current one, made so by by; none for an index outside the
+    // list.
+    void MakeCurrent(int index, RecordChoice::By by = RecordChoice::By::User);
     // The selected records as they lie in the list now, in selection order (a record selected
     // with one of its channels twice); a record that has left the list is left out.
     QList<int> SelectedIndexes() const;

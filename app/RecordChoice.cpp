@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-void RecordChoice::MakeCurrent(const RecordKey &key)
+void RecordChoice::MakeCurrent(const RecordKey &key, By by)
 {
-    Write(key, selected);
+    Write(key, selected, by);
 }
 
 void RecordChoice::Select(const QList<RecordKey> &keys)
@@ -37,11 +37,12 @@ void RecordChoice::Leave(const RecordKey &gone, const RecordKey &successor)
     }
     if (nextSelected.isEmpty() && !successor.IsEmpty())
         nextSelected = {successor};
-    Write(successor, nextSelected);
+    Write(successor, nextSelected, By::Program);
 }
 
-void RecordChoice::Write(const RecordKey &nextCurrent, const QList<RecordKey> &nextSelected)
+void RecordChoice::Write(const RecordKey &nextCurrent, const QList<RecordKey> &nextSelected, By by)
 {
+    const RecordKey before = current;
     const bool currentChanged = nextCurrent != current;
     const bool selectionChanged = nextSelected != selected;
     current = nextCurrent;
@@ -50,4 +51,6 @@ void RecordChoice::Write(const RecordKey &nextCurrent, const QList<RecordKey> &n
         emit CurrentChanged();
     if (selectionChanged)
         emit SelectionChanged();
+    if (currentChanged && by == By::Program)
+        emit SwitchedByProgram(before);
 }

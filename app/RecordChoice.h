@@ -18,11 +18,20 @@ class RecordChoice : public QObject
     Q_OBJECT
 
 public:
+    // Who makes a record current: the user (a row picked, a file opened or made, an act walking
+    // the selection), or the program (a logger read, a password answered, the production chain's
+    // logger, and the successor of a current record that left the list).
+    enum class By
+    {
+        User,
+        Program
+    };
+
     const RecordKey &Current() const { return current; }
     const QList<RecordKey> &Selected() const { return selected; }
 
     // key becomes the current record; none for an empty key. The selection stays as it is.
-    void MakeCurrent(const RecordKey &key);
+    void MakeCurrent(const RecordKey &key, By by = By::User);
     // keys become the selection, in this order.
     void Select(const QList<RecordKey> &keys);
     // The current record alone is selected; nothing when none is current.
@@ -31,17 +40,21 @@ public:
     // the selection follow it, told as Rekeyed whether it is current or selected or not.
     void Rekey(const RecordKey &from, const RecordKey &to);
     // The record gone has left the list: it leaves the selection; when it was current, successor
-    // (none for an empty key) becomes current, and selected when nothing else is.
+    // (none for an empty key) becomes current, by the program, and selected when nothing else is.
     void Leave(const RecordKey &gone, const RecordKey &successor);
 
 signals:
     void CurrentChanged();
+    // The program, not the user, made another record current in place of from (empty: none was
+    // current): told once, after CurrentChanged and SelectionChanged.
+    void SwitchedByProgram(const RecordKey &from);
     void SelectionChanged();
     void Rekeyed(const RecordKey &from, const RecordKey &to);
 
 private:
     // Writes the current record and the selection, then tells what changed.
-    void Write(const RecordKey &nextCurrent, const QList<RecordKey> &nextSelected);
+    void Write(const RecordKey &nextCurrent, const QList<RecordKey> &nextSelected,
+               By by = By::User);
 
     RecordKey current;
     QList<RecordKey> selected;

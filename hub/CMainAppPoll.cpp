@@ -133,7 +133,7 @@ void CMainApp::Timer1Sec()
     loggers.append(record);
     news.TellListChanged();
     if (!record.passwordPending)
-        choice.MakeCurrent(RecordKey::Of(record));
+        choice.MakeCurrent(RecordKey::Of(record), RecordChoice::By::Program);
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
     emit LoggerRead(loggers.last());

@@ -215,7 +215,8 @@ private:
     void HandTabsCurrentRecord();
     void ShowLoggerMenu(LoggerRecord *record);
     void ShowNewLogger(const LoggerRecord &record);
-    void ShowLoggersLeft(const RecordKey &removed, bool wasCurrent);
+    void ShowLoggersLeft(const RecordKey &removed);
+    void FollowSwitchByProgram(const RecordKey &from);
     void TellVolumeRepaired(const QString &root, const QString &message);
     void TellWarning(const QString &text);
     void TellDamagedPreferences(const QStringList &keys);

@@ -52,7 +52,7 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
     if (shownNow || answered == mainApp->CurrentRecord())
         configTab->PasswordAnswered(asked);
     if (shownNow)
-        mainApp->choice.MakeCurrent(asked);
+        mainApp->choice.MakeCurrent(asked, RecordChoice::By::Program);
 }
 
 // The password goes to the logger shown when the button was pressed, into its image as the LCD

@@ -53,6 +53,8 @@ void MainWindow::ConnectHub()
             [tell = heldLine(&StatusMessages::ShowRoutine), this](const QString &address) {
                 tell(ServerUnreachableText(address), kStatusSeconds);
             });
+    connect(&mainApp->choice, &RecordChoice::SwitchedByProgram, this,
+            &MainWindow::FollowSwitchByProgram);
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
@@ -190,10 +192,9 @@ void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
     followUps.Ask(record, kinds);
 }
 
-// Nothing is left to do for the record removed; the views heard the list's news. When the shown
-// logger has left and another one is shown, the status line says which (an empty tab says itself
-// that nothing is shown, and the status line keeps what it told before).
-void MainWindow::ShowLoggersLeft(const RecordKey &removed, bool wasCurrent)
+// Nothing is left to do for the record removed; the views heard the list's news, and a switch
+// of the shown logger it made was followed (FollowSwitchByProgram).
+void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
     // What the bar tells of a logger (its configuration, the failure of its production) goes
@@ -202,11 +203,31 @@ void MainWindow::ShowLoggersLeft(const RecordKey &removed, bool wasCurrent)
         progressBar->ResetProgress();
         progressBar->SetProgressText(QString());
     }
+}
+
+// The one rule of every switch of the shown logger the user did not make (a logger read, a
+// password answered, the production chain's logger, the shown logger gone): the keyboard leaves
+// the tabs' pages for the device tree, so that the keys typed next go into no other logger's
+// fields, and the status line says which logger is shown now (an empty tab says itself that
+// nothing is shown, and the status line keeps what it told before).
+void MainWindow::FollowSwitchByProgram(const RecordKey &from)
+{
+    QWidget *focused = focusWidget();
+    for (const TabBase *tab : tabs)
+        if (focused != nullptr && tab->isAncestorOf(focused)) {
+            focused->clearFocus();
+            ui->m_treeWidgetLogger->setFocus(Qt::OtherFocusReason);
+            break;
+        }
     const LoggerRecord *shown = mainApp->CurrentRecord();
-    if (wasCurrent && shown != nullptr)
-        statusMessages->ShowForAction(tr("%1 was disconnected or closed: %2 is shown now.")
-                                          .arg(removed.logger.serial, LoggerName(*shown)),
-                                      kStatusSeconds);
+    if (from.IsEmpty() || shown == nullptr)
+        return;
+    const QString text =
+        mainApp->FindRecord(from) == nullptr
+            ? tr("%1 was disconnected or closed: %2 is shown now.")
+                  .arg(from.logger.serial, LoggerName(*shown))
+            : tr("%1 is shown now in place of %2.").arg(LoggerName(*shown), from.logger.serial);
+    statusMessages->ShowForAction(text, kStatusSeconds);
 }
 
 void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)

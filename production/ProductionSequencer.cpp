@@ -175,7 +175,7 @@ void CProduction::ShowInHand()
         return;
     // A logger whose password is pending is shown once it is typed.
     if (!owner->loggers.at(index).passwordPending)
-        owner->MakeCurrent(index);
+        owner->MakeCurrent(index, RecordChoice::By::Program);
     window->LoggerFollowUps().Ask(owner->loggers.at(index), FollowUps::Refresh);
 }
 

@@ -3758,6 +3758,10 @@ Do you want to change to the older version?</source>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>%1 的此次下載數據均未保存。請在 %3 中將另一個文件夾設為&quot;%2&quot;，或連接存放該文件夾的驅動器；然後用 %4 保存此次下載。</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>現在顯示 %1，取代 %2。</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

@@ -3765,6 +3765,10 @@ Möchten Sie zur älteren Version wechseln?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Vom Download von %1 wurde nichts gespeichert. Wählen Sie unter %3 einen anderen Ordner als „%2“ oder schließen Sie das Laufwerk an, auf dem dieser liegt; speichern Sie den Download dann mit %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>Jetzt wird %1 anstelle von %2 angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

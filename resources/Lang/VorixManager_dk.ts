@@ -3765,6 +3765,10 @@ Vil du skifte til den ældre version?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Intet fra downloaden af %1 blev gemt. Vælg en anden mappe som &quot;%2&quot; i %3, eller tilslut drevet, der indeholder denne; gem derefter downloaden med %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>%1 vises nu i stedet for %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

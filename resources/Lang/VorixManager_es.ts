@@ -3765,6 +3765,10 @@ Do you want to change to the older version?</source>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>No se ha guardado nada de la descarga de %1. Elija otra carpeta como &quot;%2&quot; en %3, o conecte la unidad que contiene esta; después guarde la descarga con %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>Ahora se muestra %1 en lugar de %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

@@ -3765,6 +3765,10 @@ Voulez-vous passer à la version plus ancienne ?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Rien du téléchargement de %1 n&apos;a été enregistré. Choisissez un autre dossier comme « %2 » dans %3, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>%1 est affiché maintenant à la place de %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

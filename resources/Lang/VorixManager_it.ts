@@ -3765,6 +3765,10 @@ Passare alla versione precedente?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Nulla dello scaricamento di %1 è stato salvato. Scegliere un&apos;altra cartella come &quot;%2&quot; in %3, oppure collegare l&apos;unità che contiene questa; poi salvare lo scaricamento con %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>Ora viene mostrato %1 al posto di %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

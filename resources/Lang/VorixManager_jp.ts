@@ -3758,6 +3758,10 @@ Do you want to change to the older version?</source>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>%1 のダウンロードは何も保存されていません。%3 で「%2」に別のフォルダーを選ぶか、このフォルダーのあるドライブを接続してから、%4 でダウンロードを保存してください。</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>%2 の代わりに、現在は %1 を表示しています。</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

@@ -3765,6 +3765,10 @@ Wilt u overstappen op de oudere versie?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Niets van de download van %1 is opgeslagen. Kies een andere map als &quot;%2&quot; in %3, of sluit het station aan waarop deze map staat; sla de download daarna op met %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>Nu wordt %1 getoond in plaats van %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

@@ -3772,6 +3772,10 @@ Czy chcesz przejść na starszą wersję?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Nic z pobrania %1 nie zostało zapisane. Wybierz inny folder jako „%2” w %3 lub podłącz dysk, na którym znajduje się ten folder; następnie zapisz pobrane dane za pomocą %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>Teraz wyświetlany jest %1 zamiast %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

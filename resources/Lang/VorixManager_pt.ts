@@ -3765,6 +3765,10 @@ Deseja mudar para a versão mais antiga?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Nada da transferência de %1 foi guardado. Escolha outra pasta como &quot;%2&quot; em %3, ou ligue a unidade que contém esta; depois guarde a transferência com %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>Agora é mostrado %1 em vez de %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

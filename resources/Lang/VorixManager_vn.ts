@@ -3758,6 +3758,10 @@ Bạn có muốn chuyển sang phiên bản cũ hơn không?</translation>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
         <translation>Không có gì từ bản tải xuống của %1 được lưu. Hãy chọn một thư mục khác làm &quot;%2&quot; trong %3, hoặc kết nối ổ đĩa chứa thư mục này; sau đó lưu bản tải xuống bằng %4.</translation>
     </message>
+    <message>
+        <source>%1 is shown now in place of %2.</source>
+        <translation>Hiện đang hiển thị %1 thay cho %2.</translation>
+    </message>
 </context>
 <context>
     <name>OpenActs</name>

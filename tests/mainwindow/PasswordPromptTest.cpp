@@ -58,19 +58,6 @@ void AnswerPrompt(DialogAnswerer &answers, Answer answer)
     });
 }
 
-// A password as a logger's image holds it: each byte with its bits 0 and 7 exchanged, then all
-// eight bits inverted, ended by a zero byte.
-QByteArray ScrambledPassword(const QByteArray &password)
-{
-    QByteArray bytes;
-    for (const char letter : password) {
-        const auto byte = quint8(letter);
-        const auto swapped = quint8((byte & 0x7E) | ((byte & 0x01) << 7) | ((byte & 0x80) >> 7));
-        bytes.append(char(~swapped));
-    }
-    return bytes + '\0';
-}
-
 struct Protected
 {
     QString label;
