@@ -274,8 +274,9 @@ void CMainApp::ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerR
         emit CoefficientsArrived(RecordKey::Of(record), calibration);
 }
 
-// The certificate's dates go into its logger's image; the window shows them, and runs a
-// configuration asked to follow them, while it shows that logger. Dates that cannot be read are
+// The certificate's dates go into its logger's image, and the record is made whole from it and
+// told; the window shows them, and runs a configuration asked to follow them, while it shows that
+// logger. Dates that cannot be read are
 // told in a box, but to a step that awaits them: it tells them on its own line.
 void CMainApp::ReceivedCalCertificate(const CDownloader::Reply &reply, bool ok,
                                       LoggerRecord &record, const ServerRequests::Request &request)
@@ -299,8 +300,10 @@ void CMainApp::ReceivedCalCertificate(const CDownloader::Reply &reply, bool ok,
             emit Warning(unread);
         return;
     }
-    if (QByteArray *image = ModelImage(record))
+    if (QByteArray *image = ModelImage(record)) {
         CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
+        RecordWritten(record);
+    }
     requests->Settle(request, ServerRequests::Outcome::Found, reply.answer);
     emit CertificateDatesArrived(RecordKey::Of(record), calibrated, due, request.followUps);
 }
