@@ -129,6 +129,8 @@ void OpenActs::OpenLoggerFiles(const QStringList &paths)
                 mainApp->news.TellListChanged();
             }
             mainApp->MakeCurrent(shown);
+            // The device tree and the selection follow it, as they follow any file opened.
+            openWindow.FollowListedRecord(mainApp->loggers.at(shown), FollowUps::Refresh);
             continue;
         }
         bool read = false;
