@@ -4,7 +4,6 @@
 #include "app/ComputerZone.h"
 #include "app/LanguageSetting.h"
 #include "loggers/LoggerVolume.h"
-#include "loggers/ModelDispatch.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -121,12 +120,6 @@ void AppState::Rekey(const RecordKey &before, const RecordKey &after)
     choice.Rekey(before, after);
     if (requests)
         requests->Rekey(before, after);
-}
-
-void AppState::RecordWritten(LoggerRecord &record, RecordNews::Written what)
-{
-    MakeRecordWhole(record);
-    news.TellEdited(RecordKey::Of(record), what);
 }
 
 LoggerRecord *AppState::FindRecord(const RecordKey &key, Lookup lookup)

@@ -99,12 +99,6 @@ public:
     // known by after from now on: the choice follows it, and its server requests as
     // ServerRequests::Rekey says.
     void Rekey(const RecordKey &before, const RecordKey &after);
-    // Every writer of a record's model object ends here: the record made whole from it
-    // (MakeRecordWhole), then its news told once (RecordNews::Edited), so that no view shows a
-    // field another writer refreshes later. A writer that read the recording again makes the
-    // record whole as it reads it, and tells the news alone.
-    void RecordWritten(LoggerRecord &record,
-                       RecordNews::Written what = RecordNews::Written::Configuration);
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;
     // The index of the first record that may be shown (its password not pending); -1 for none.

@@ -22,8 +22,8 @@ public:
     };
     Q_ENUM(Written)
 
-    // The record that key names was written, and made whole from its model object
-    // (AppState::RecordWritten) before it is told.
+    // The record that key names was written, and made whole from its model object before it is
+    // told (RecordWritten, loggers/ModelDispatch.h).
     void TellEdited(const RecordKey &key, Written what = Written::Configuration)
     {
         emit Edited(key, what);

@@ -160,7 +160,7 @@ void ConfigTab::ShowRecord(LoggerRecord *record)
         ConfigPage::UserProperty(edit.key()).write(edit.key(), edit.value());
     // Told once the tab shows the record handed: whoever shows the one before shows it afresh.
     if (LoggerRecord *kept = typedKept ? mainApp->FindRecord(before) : nullptr)
-        mainApp->RecordWritten(*kept);
+        RecordWritten(*mainApp, *kept);
     if (record != nullptr)
         ShowIdentityAccess();
     FollowAlarmBoxes();
@@ -212,7 +212,7 @@ void ConfigTab::TellEdited()
 {
     editsUntold = false;
     if (LoggerRecord *record = ShownRecord())
-        mainApp->RecordWritten(*record);
+        RecordWritten(*mainApp, *record);
 }
 
 void ConfigTab::TellIfEdited()

@@ -167,7 +167,7 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     // The listed record took the image written, unless something was typed into it meanwhile:
     // it is made whole from it, its readings those its logger keeps now, and told.
     if (LoggerRecord *listed = mainApp->FindRecord(configured))
-        mainApp->RecordWritten(*listed, RecordNews::Written::Recording);
+        RecordWritten(*mainApp, *listed, RecordNews::Written::Recording);
     progress.SetProgress(75, 4);
     if (!unprinted->isEmpty())
         statusLine.ShowForAction(*unprinted, kUnprintedSeconds);

@@ -302,7 +302,7 @@ void CMainApp::ReceivedCalCertificate(const CDownloader::Reply &reply, bool ok,
     }
     if (QByteArray *image = ModelImage(record)) {
         CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
-        RecordWritten(record);
+        RecordWritten(*this, record);
     }
     requests->Settle(request, ServerRequests::Outcome::Found, reply.answer);
     emit CertificateDatesArrived(RecordKey::Of(record), calibrated, due, request.followUps);

@@ -1,5 +1,6 @@
 #include "loggers/ModelDispatch.h"
 
+#include "app/AppState.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 
@@ -113,6 +114,12 @@ void MakeRecordWhole(LoggerRecord &record, bool wholeRecording)
 void MakeRecordWhole(LoggerRecord &record)
 {
     MakeRecordWhole(record, record.decodedWhole);
+}
+
+void RecordWritten(AppState &state, LoggerRecord &record, RecordNews::Written what)
+{
+    MakeRecordWhole(record);
+    state.news.TellEdited(RecordKey::Of(record), what);
 }
 
 void TakeImageSerial(LoggerRecord &record)

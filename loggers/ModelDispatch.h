@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RecordNews.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
@@ -187,6 +188,12 @@ bool HoldsWrittenImage(QByteArray image, QByteArray written, const QVector<Image
 void MakeRecordWhole(LoggerRecord &record, bool wholeRecording);
 // The same, decoded as it was last decoded (LoggerRecord::decodedWhole).
 void MakeRecordWhole(LoggerRecord &record);
+// Every writer of a record's model object ends here: the record made whole from it
+// (MakeRecordWhole), then its news told once through state (RecordNews::Edited), so that no view
+// shows a field another writer refreshes later. A writer that read the recording again makes the
+// record whole as it reads it, and tells the news alone.
+void RecordWritten(AppState &state, LoggerRecord &record,
+                   RecordNews::Written what = RecordNews::Written::Configuration);
 // The record known by the serial its image holds, as its family reads it (FileSerial): a record
 // read from its image or given a template's identity. A listed record whose key changes so is
 // renamed by the caller (ConfigTab::Rekeyed).

@@ -84,7 +84,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         record->password = dialog.password;
         ConfigPage::WritePassword(*image, family->password.offset, dialog.password);
     }
-    mainApp->RecordWritten(*record);
+    RecordWritten(*mainApp, *record);
 }
 
 // The preferences are saved when the dialog closes. A changed temperature unit decodes every
@@ -121,7 +121,7 @@ void MainWindow::on_m_actionFirmware_triggered()
     // The upgrade wrote the logger's record as it went (its configuration put back, the version
     // read again): made whole from it, it is shown afresh, if it is still listed.
     if (LoggerRecord *written = mainApp->FindRecord(upgraded))
-        mainApp->RecordWritten(*written, RecordNews::Written::Recording);
+        RecordWritten(*mainApp, *written, RecordNews::Written::Recording);
 }
 
 void MainWindow::on_m_actionAbout_triggered()
@@ -149,5 +149,5 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
     if (family == nullptr || family->lcdMenuWord < 0 || image == nullptr)
         return;
     ImageBytes::SetU16(*image, family->lcdMenuWord, dialog.GetMenuWord());
-    mainApp->RecordWritten(*target);
+    RecordWritten(*mainApp, *target);
 }

@@ -58,7 +58,7 @@ bool CalibrationActs::SetCalibrationToLogger(LoggerRecord &record,
     QByteArray *image = ModelImage(record);
     if (image == nullptr || !CalibrationImage::Write(*image, record.modelCode, calibration))
         return false;
-    mainApp->RecordWritten(record);
+    RecordWritten(*mainApp, record);
     if (&record == configTab.ShownRecord())
         configTab.ClearStatementOfAccuracy();
     statusLine.ShowForAction(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);

@@ -242,7 +242,7 @@ void ReassessmentGroup::SetEnd(bool start)
         Box(start)->setChecked(true);
         Edit(start)->setEnabled(true);
         showing = false;
-        state.RecordWritten(record);
+        RecordWritten(state, record);
         return true;
     });
 }
@@ -301,7 +301,7 @@ void ReassessmentGroup::BoxClicked(bool start)
         window.enabled = WindowBoxChecked();
         SetReassessmentWindowOf(record, window);
         ShowTime(edit, SampleTime(record, checked || start ? end : last));
-        state.RecordWritten(record);
+        RecordWritten(state, record);
         return true;
     });
 }
@@ -329,7 +329,7 @@ void ReassessmentGroup::TimeChanged(bool start, const QDateTime &dateTime)
         SetReassessmentWindowOf(record, window);
         if (end != typed)
             ShowTime(edit, SampleTime(record, end));
-        state.RecordWritten(record);
+        RecordWritten(state, record);
         return true;
     });
 }
