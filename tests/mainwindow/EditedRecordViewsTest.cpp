@@ -1,4 +1,5 @@
 #include "PluggedLogger.h"
+#include "UnitPreference.h"
 #include "common/ConfigTabForm.h"
 #include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
@@ -26,20 +27,6 @@ void TypeInto(QWidget *edit, const QString &typed)
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// The temperature unit switched in File > Preferences..., from Celsius to Fahrenheit.
-void SwitchUnitToFahrenheit(Ui_MainWindow *ui)
-{
-    DialogAnswerer answers;
-    answers.Next<CSettings>([](CSettings *dialog) {
-        auto *unit = dialog->findChild<QComboBox *>("m_comboBoxTemperatureUnit");
-        unit->setFocus();
-        QTest::keyClick(unit, Qt::Key_Down);
-        dialog->accept();
-    });
-    ui->m_actionPreferences->trigger();
-    QVERIFY(answers.Pending() == 0);
 }
 
 } // namespace
