@@ -218,7 +218,7 @@ private slots:
         bench->window.UpdateDeviceTree(0);
         app.settings.modeCelsius = celsius;
         for (LoggerRecord &record : app.loggers)
-            DecodeSamplesAgain(record);
+            MakeRecordWhole(record);
         const RecordKey key = RecordKey::Of(app.loggers.first());
         const QVariantList second = RangesOf(app.loggers.last());
         const int graph = box.endsWith('1') ? 1 : 2;
