@@ -433,9 +433,7 @@ class FreshWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        const auto store = SettingsStore::Open();
-        for (const QString &key : store->allKeys())
-            storedBefore.insert(key, store->value(key));
+        storedBefore = SettingsStore::Read().value_or(QVariantMap());
         QVERIFY(server.Start());
         server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf", Certificate());
         server.Serve("/update.php", "OK");
@@ -450,9 +448,7 @@ private slots:
     {
         RemoveUserFolder();
         TestSupport::ClearSettingsStore();
-        const auto store = SettingsStore::Open();
-        for (auto stored = storedBefore.cbegin(); stored != storedBefore.cend(); ++stored)
-            store->setValue(stored.key(), stored.value());
+        QVERIFY(SettingsStore::Write(storedBefore));
     }
 
     void viewsShowWhatAFreshWindowShows_data()
