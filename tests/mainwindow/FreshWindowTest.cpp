@@ -103,7 +103,7 @@ void SettleReplies(MainWindow &window)
 }
 
 // A Tor file: its model in byte 1 and in the word at offset 2, its device name at 608.
-QByteArray TorFile()
+QByteArray DescribedTorFile()
 {
     QByteArray file(760, '\0');
     file[1] = 32;
@@ -323,7 +323,7 @@ class FreshWindowTest : public QObject
     // The file of the family the writer reads, with its own readings.
     static QByteArray FileOf(int model, const QByteArray &serial)
     {
-        return model == 32 ? TorFile() : LoggerData(model, serial);
+        return model == 32 ? DescribedTorFile() : LoggerData(model, serial);
     }
 
     // A second record beside the written one, listed before it: a same-serial twin file of
