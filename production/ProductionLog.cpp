@@ -5,7 +5,6 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
-#include "platform/DiskCalls.h"
 #include "platform/WholeFile.h"
 #include "production/ProductionOptions.h"
 #include "report/CsvRows.h"
@@ -135,12 +134,14 @@ bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
 {
     const QChar separator(CsvSeparator(settings->csvSepIndex));
     const QString path = LogPath(*settings, now.date());
-    if (!DiskCalls::Exists(path)) {
-        QStringList header;
+    // A log that holds nothing yet (missing, or left empty by whatever made it) starts with the
+    // header, written with the row in one append: it never holds a row without its header.
+    QString header;
+    if (QFileInfo(path).size() == 0) {
+        QStringList names;
         for (const QString &name : kHeader)
-            header.append(LogField(name, separator));
-        if (!CFile::AppendText(path, header.join(separator) + "\r\n"))
-            return false;
+            names.append(LogField(name, separator));
+        header = names.join(separator) + "\r\n";
     }
 
     QStringList fields = {now.toString(kDateFormat)};
@@ -157,7 +158,7 @@ bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
     for (const QString &field : fields)
         row += LogField(field, separator) + separator;
     row += row.contains("ERROR") ? "ERROR" : "YES";
-    return CFile::AppendText(path, row + "\r\n");
+    return CFile::AppendText(path, header + row + "\r\n");
 }
 
 QList<QStringList> CProduction::ParseLog(const QByteArray &bytes, QChar separator)

@@ -103,6 +103,27 @@ private slots:
                  qPrintable(trail));
     }
 
+    // A day's first entry that does not fit leaves no file: the next entry starts it whole.
+    void auditDayIsWholeOrAbsentOnAFullDisk()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAsAdmin(answerer, Users(1));
+        CUserAdmin *admin = PartsOf(*window).userAdmin;
+        const QString day = admin->AuditFilePath(QDate::currentDate());
+        QVERIFY(QFile::remove(day));
+        {
+            const FileSizeLimit full(16);
+            QVERIFY(full.active);
+            QVERIFY(!admin->AddAudit("Lost on the full disk"));
+        }
+        QVERIFY(!QFileInfo::exists(day));
+        QVERIFY(admin->AddAudit("Kept"));
+        const QString trail = admin->ReadAuditTrail(QDate::currentDate());
+        QVERIFY2(trail.startsWith(QDate::currentDate().toString("dd/MM/yy")) &&
+                     trail.contains("Kept") && !trail.contains("Lost"),
+                 qPrintable(trail));
+    }
+
     // The new backup's user file does not fit, its audit day would: neither replaces the
     // earlier backup's copy, which stays whole and restorable.
     void earlierBackupIsKeptWhenTheNextCannotBeWritten()
