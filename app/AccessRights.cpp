@@ -34,25 +34,29 @@ bool AccessRights::Allows(Right right) const
     return false;
 }
 
-QString AccessRights::Refusal(Right right) const
+ToldText AccessRights::ToldRefusal(Right right) const
 {
     if (Allows(right))
-        return QString();
+        return ToldText();
     if (state == State::Nobody)
-        return tr("Nobody is logged in.");
+        return ToldText("AccessRights", QT_TR_NOOP("Nobody is logged in."));
     switch (right) {
     case Right::Open:
-        return tr("Your access level does not allow opening or closing files.");
+        return ToldText("AccessRights",
+                        QT_TR_NOOP("Your access level does not allow opening or closing files."));
     case Right::Save:
-        return tr("Your access level does not allow saving files.");
+        return ToldText("AccessRights",
+                        QT_TR_NOOP("Your access level does not allow saving files."));
     case Right::Export:
-        return tr("Your access level does not allow exporting files.");
+        return ToldText("AccessRights",
+                        QT_TR_NOOP("Your access level does not allow exporting files."));
     case Right::Configure:
-        return tr("Your access level does not allow configuring loggers.");
+        return ToldText("AccessRights",
+                        QT_TR_NOOP("Your access level does not allow configuring loggers."));
     case Right::Administer:
-        return tr("This needs the administrator access level.");
+        return ToldText("AccessRights", QT_TR_NOOP("This needs the administrator access level."));
     }
-    return QString();
+    return ToldText();
 }
 
 Right RightToWrite(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ToldText.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -32,8 +34,10 @@ public:
     static AccessRights Of(const UserStore &store);
 
     bool Allows(Right right) const;
-    // Why right is refused; empty when it is allowed.
-    QString Refusal(Right right) const;
+    // Why right is refused, in the interface's language; empty when it is allowed.
+    QString Refusal(Right right) const { return ToldRefusal(right).Shown(); }
+    // The same, to be told and kept.
+    ToldText ToldRefusal(Right right) const;
 
     State state = State::Off;
     bool admin = false;

@@ -52,7 +52,7 @@ void WriteAndPatchTemplate(benchmark::State &state)
     for (auto _ : state) {
         CPdf pdf(fixture.app.get());
         QString status = pdf.CreateLoggerPdf(&record, path);
-        VisitVxlModel(record, [&](auto &model) { status += model.PatchPdf(path); });
+        VisitVxlModel(record, [&](auto &model) { status += model.PatchPdf(path).English(); });
         if (!status.isEmpty()) {
             state.SkipWithError(qPrintable(status));
             break;

@@ -27,6 +27,12 @@ constexpr int pastMargin = 10;
 // How long the status line tells what the logger PDF could not print.
 constexpr int kUnprintedSeconds = 20;
 
+// A text of the run told on the screen and kept in the audit trail.
+ToldText Told(const char *source)
+{
+    return ToldText("ConfigureRun", source);
+}
+
 // The prepared logger PDF kept as the reference that path names.
 bool KeepReference(const QString &prepared, const QString &reference)
 {
@@ -52,9 +58,9 @@ ConfigureRun::ConfigureRun(CMainApp *hub, TabWindow &routes, ShownLoggerWindow &
 // failed when the step can tell.
 struct ConfigureRun::Step
 {
-    QString name;
+    ToldText name;
     std::function<bool()> run;
-    std::function<QString()> reason = nullptr;
+    std::function<ToldText()> reason = nullptr;
 };
 
 void ConfigureRun::ConfigureClicked()
@@ -82,30 +88,33 @@ void ConfigureRun::ProgramLoggerTriggered()
         Run(*act);
 }
 
-bool ConfigureRun::TimerIsPast(const QDateTime &at, bool start, const QString &message)
+bool ConfigureRun::TimerIsPast(const QDateTime &at, bool start, const ToldText &message)
 {
     if (!at.isValid() || at > QDateTime::currentDateTime().addSecs(-pastMargin))
         return false;
-    QMessageBox::warning(window.DialogParent(), DialogTitle(), message, QMessageBox::Ok);
+    failure = message;
+    QMessageBox::warning(window.DialogParent(), DialogTitle(), message.Shown(), QMessageBox::Ok);
     configTab.FocusTime(start);
     return true;
 }
 
 bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
 {
-    refusal = ToldText();
+    failure = ToldText();
     // Asked while a run lets events through: one run at a time, the one asked is told.
     if (mainApp->configuringLogger) {
-        statusLine.ShowForAction(
-            tr("%1 was not configured: the configuration of %2 is still running. "
-               "Configure it again once that has ended.")
-                .arg(act.name, runningName),
-            kStatusSeconds);
+        failure = Told(QT_TR_NOOP("%1 was not configured: the configuration of %2 is still "
+                                  "running. Configure it again once that has ended."))
+                      .Arg(act.name, runningName);
+        statusLine.ShowForAction(failure.Shown(), kStatusSeconds);
         return false;
     }
-    if (!tabWindow.Permits(Right::Configure) ||
-        TimerIsPast(act.startAt, true, tr("The autostart timer is past.")) ||
-        TimerIsPast(act.stopAt, false, tr("The autostop timer is past.")))
+    if (!tabWindow.Permits(Right::Configure)) {
+        failure = AccessRights::Of(*mainApp->userStore).ToldRefusal(Right::Configure);
+        return false;
+    }
+    if (TimerIsPast(act.startAt, true, Told(QT_TR_NOOP("The autostart timer is past."))) ||
+        TimerIsPast(act.stopAt, false, Told(QT_TR_NOOP("The autostop timer is past."))))
         return false;
     LoggerRecord *found = window.FindAgain(act.record);
     if (found == nullptr) {
@@ -114,7 +123,8 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     }
     // An opened file or a new record has no volume to take the configuration.
     if (!found->dataValid) {
-        ShowFailure(tr("%1 is not a connected logger; nothing was written").arg(act.name));
+        ShowFailure(
+            Told(QT_TR_NOOP("%1 is not a connected logger; nothing was written")).Arg(act.name));
         return false;
     }
     // The run lets events through: the poll keeps the record meanwhile. The listed record's image
@@ -127,10 +137,10 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     *ModelImage(record) = window.ApplyTabEdits(act, *ModelImage(record));
     // Nothing out of order reaches the logger: the levels typed stay in the tab, to be put in
     // order there.
-    refusal = AlarmOrder::Refusal(record.modelCode, *ModelImage(record),
-                                  mainApp->settings.modeCelsius, QByteArray());
+    const ToldText refusal = AlarmOrder::Refusal(record.modelCode, *ModelImage(record),
+                                                 mainApp->settings.modeCelsius, QByteArray());
     if (!refusal.IsEmpty()) {
-        ShowFailure(refusal.Shown());
+        ShowFailure(refusal);
         return false;
     }
     SeparateModel(record);
@@ -148,19 +158,20 @@ bool ConfigureRun::Run(const LoggerAct &act, const QString &referencePdf)
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
     const QString path =
         !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
-    QString failure;
+    ToldText failed;
     const auto unprinted = std::make_shared<QString>();
     VisitVxlModel(record, [&](auto &model) {
-        failure = RunSteps(Steps(act, &record, &model, path, unprinted));
+        failed = RunSteps(Steps(act, &record, &model, path, unprinted));
     });
-    if (failure.isEmpty() && !referencePdf.isEmpty() && !KeepReference(path, referencePdf))
-        failure = tr("keeping the logger PDF");
+    if (failed.IsEmpty() && !referencePdf.isEmpty() && !KeepReference(path, referencePdf))
+        failed = Told(QT_TR_NOOP("keeping the logger PDF"));
     mainApp->configuringLogger = false;
-    // The audit trail names the configuration once it is written, or says that it failed.
-    auditLine.AddWhileLoggedIn((failure.isEmpty() ? "Configure: " : "Configure failed: ") +
-                               record.name);
-    if (!failure.isEmpty()) {
-        ShowFailure(failure);
+    // The audit trail names the configuration once it is written, or says that it failed and why.
+    auditLine.AddWhileLoggedIn(failed.IsEmpty() ? "Configure: " + record.name
+                                                : "Configure failed: " + record.name + " (" +
+                                                      failed.English() + ")");
+    if (!failed.IsEmpty()) {
+        ShowFailure(failed);
         return false;
     }
     writtenImage = *ModelImage(record);
@@ -207,21 +218,22 @@ void ConfigureRun::ListedNews::Look(LoggerRecord &listed, const QVector<ImageFie
     seen = *now;
 }
 
-void ConfigureRun::ShowFailure(const QString &failure)
+void ConfigureRun::ShowFailure(const ToldText &why)
 {
-    progress.ShowFailure(tr("Configuration failed: ") + failure);
-    statusLine.ShowForAction(tr("Configuration failed: ") + failure, 10);
+    failure = why;
+    progress.ShowFailure(tr("Configuration failed: ") + why.Shown());
+    statusLine.ShowForAction(tr("Configuration failed: ") + why.Shown(), 10);
 }
 
-QString ConfigureRun::RunSteps(const QList<Step> &steps)
+ToldText ConfigureRun::RunSteps(const QList<Step> &steps)
 {
     for (const Step &step : steps) {
         if (step.run())
             continue;
-        const QString reason = step.reason ? step.reason() : QString();
-        return reason.isEmpty() ? step.name : step.name + ": " + reason;
+        const ToldText reason = step.reason ? step.reason() : ToldText();
+        return reason.IsEmpty() ? step.name : step.name + ToldText::Plain(": ") + reason;
     }
-    return QString();
+    return ToldText();
 }
 
 template <typename Model>
@@ -248,31 +260,33 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
                         return stillThere.run();
                     }};
     };
-    const auto prepared = std::make_shared<QString>();
+    const auto prepared = std::make_shared<ToldText>();
     QList<Step> steps{
         stillThere,
-        {QString(),
+        {ToldText(),
          [model] {
              model->PrepareConfiguration();
              return true;
          }},
         progressTo(25),
-        {tr("writing the logger PDF"),
+        {Told(QT_TR_NOOP("writing the logger PDF")),
          [this, record, path, unprinted] {
              CPdf pdf(mainApp);
              const bool written = !path.isEmpty() && pdf.CreateLoggerPdf(record, path).isEmpty();
              *unprinted = written ? pdf.UnprintedNote() : QString();
              return written;
          }},
-        {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
-        {tr("preparing the logger PDF"),
+        {Told(QT_TR_NOOP("reading the logger PDF")),
+         [model, path] { return model->SetPdfFile(path) > 0; }},
+        {Told(QT_TR_NOOP("preparing the logger PDF")),
          [model, path, prepared] {
              *prepared = model->PatchPdf(path);
-             return prepared->isEmpty();
+             return prepared->IsEmpty();
          },
          [prepared] { return *prepared; }},
-        {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
-        {QString(),
+        {Told(QT_TR_NOOP("reading the logger PDF")),
+         [model, path] { return model->SetPdfFile(path) > 0; }},
+        {ToldText(),
          [this, model, record] {
              model->ResetConfig(record);
              model->SetOptionBits(mainApp->settings);
@@ -283,20 +297,21 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
     const auto missingCommandFolder = [this, record] {
         const QString folder =
             QFileInfo(LoggerCommand::SystemCommandFilePath(record->filePath)).absolutePath();
-        return tak || QDir(folder).exists() ? QString()
-                                            : tr("the logger's volume has no folder %1")
-                                                  .arg(QDir::toNativeSeparators(folder));
+        return tak || QDir(folder).exists()
+                   ? ToldText()
+                   : Told(QT_TR_NOOP("the logger's volume has no folder %1"))
+                         .Arg(QDir::toNativeSeparators(folder));
     };
-    const Step setClock{tr("setting the clock"),
+    const Step setClock{Told(QT_TR_NOOP("setting the clock")),
                         [model, record] { return model->SetClock(record); }, missingCommandFolder};
-    const Step writeImage{tr("writing the configuration"),
+    const Step writeImage{Told(QT_TR_NOOP("writing the configuration")),
                           [model, dataFile] { return model->WriteConfig(dataFile); }};
-    const Step copyPdf{tr("copying the logger PDF"),
+    const Step copyPdf{Told(QT_TR_NOOP("copying the logger PDF")),
                        [dataFile, path] { return Model::CopyPdfToLogger(path, dataFile); }};
     // The image and the PDF wait beside the logger's files until the clock is set, then replace
     // them together: a failure leaves the logger's files as they were.
     const auto held = std::make_shared<HeldVolumeWrites>(dataFile);
-    steps << Step{QString(), [held] {
+    steps << Step{ToldText(), [held] {
                       held->Hold();
                       return true;
                   }};
@@ -304,32 +319,33 @@ QList<ConfigureRun::Step> ConfigureRun::Steps(const LoggerAct &act, LoggerRecord
         steps << writeImage << progressTo(50) << copyPdf;
     else
         steps << progressTo(50) << copyPdf << writeImage;
-    steps << Step{QString(),
+    steps << Step{ToldText(),
                   [held] {
                       held->Release();
                       return true;
                   }}
-          << setClock << Step{tr("writing the configuration"), [held] { return held->Commit(); }};
+          << setClock
+          << Step{Told(QT_TR_NOOP("writing the configuration")), [held] { return held->Commit(); }};
     // The volume holds the serial written from now on, whatever the record is called.
-    steps << Step{QString(), [this, model] {
+    steps << Step{ToldText(), [this, model] {
                       if (LoggerRecord *listed = window.FindAgain(configured))
                           listed->volumeSerial = Model::Description().FileSerial(model->image);
                       return true;
                   }};
     if constexpr (!tak) {
-        steps << Step{tr("sending the logger commands"),
+        steps << Step{Told(QT_TR_NOOP("sending the logger commands")),
                       [model, record] {
                           return model->SendSystemCommand(record, LoggerCommand::oTubConfigured) &&
                                  model->SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
                       },
                       missingCommandFolder};
     } else if (act.turnOff) {
-        steps << Step{tr("turning the logger off"),
+        steps << Step{Told(QT_TR_NOOP("turning the logger off")),
                       [model, record] { return model->TurnOffLogger(record); }};
     }
     // The listed record takes the run's model object, with the image written, unless something
     // was typed into it meanwhile: that stays in it, to be written by the next run.
-    steps << Step{QString(), [this, record, calibration, news, model] {
+    steps << Step{ToldText(), [this, record, calibration, news, model] {
                       LoggerRecord *listed = window.FindAgain(configured);
                       if (listed == nullptr)
                           return true;

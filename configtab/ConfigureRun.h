@@ -54,23 +54,24 @@ public:
     void Rekeyed(const RecordKey &before, const RecordKey &after);
     // The image the last run that succeeded wrote into its logger.
     const QByteArray &WrittenImage() const { return writtenImage; }
-    // Why the last run wrote nothing of a configuration whose alarm levels are out of order
-    // (AlarmOrder); empty when it was not refused so.
-    const ToldText &Refusal() const { return refusal; }
+    // Why the last run failed, as it told it: refused (one run at a time, a timer past, the alarm
+    // levels out of order, AlarmOrder), its logger gone, or the step that failed and why; empty
+    // when it wrote its configuration.
+    const ToldText &Failure() const { return failure; }
 
 private:
     void ConfigureClicked();
     void ProgramLoggerTriggered();
     // Warns and focuses the tab's start (or stop) time edit when the time is set (valid) and
     // past; false otherwise.
-    bool TimerIsPast(const QDateTime &at, bool start, const QString &message);
+    bool TimerIsPast(const QDateTime &at, bool start, const ToldText &message);
     // The steps of the record's model, run until the first failure; what the logger PDF could
     // not print of the user's texts goes to unprinted.
     struct Step;
     template <typename Model>
     QList<Step> Steps(const LoggerAct &act, LoggerRecord *record, Model *model, const QString &path,
                       const std::shared_ptr<QString> &unprinted);
-    static QString RunSteps(const QList<Step> &steps);
+    static ToldText RunSteps(const QList<Step> &steps);
     // The run's logger, found again by its record (ConfiguredRecord), while its data file, read
     // now as its family reads it, holds a logger of its model under the serial its volume holds
     // (LoggerRecord::volumeSerial); null otherwise: a file put in its place since it was read is
@@ -88,7 +89,8 @@ private:
         // last look goes into image.
         void Look(LoggerRecord &listed, const QVector<ImageField> &calibration, QByteArray &image);
     };
-    void ShowFailure(const QString &failure);
+    // The run failed: the progress bar and the status line say why, and Failure keeps it.
+    void ShowFailure(const ToldText &why);
 
     CMainApp *const mainApp;
     TabWindow &tabWindow;
@@ -100,7 +102,7 @@ private:
     QString configuredName;
     RecordKey configured;
     QByteArray writtenImage;
-    ToldText refusal;
+    ToldText failure;
     // The logger of the run going on, as messages name it.
     QString runningName;
 };

@@ -109,7 +109,7 @@ bool WriteBack(Model &model, LoggerRecord *record, CMainApp *app, const QString 
     if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty())
         return false;
     unprinted = pdf.UnprintedNote();
-    if (model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).isEmpty() ||
+    if (model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).IsEmpty() ||
         model.SetPdfFile(pdfPath) <= 0)
         return false;
     if constexpr (tak)

@@ -213,7 +213,7 @@ void OpenActs::LoadTemplate()
         return;
     LoggerRecord *record = openWindow.FindAgain(act->record);
     if (record == nullptr) {
-        QMessageBox::warning(dialogParent, DialogTitle(), openWindow.GoneText(act->name));
+        QMessageBox::warning(dialogParent, DialogTitle(), openWindow.GoneText(act->name).Shown());
         return;
     }
     WholeFile::Reading found = WholeFile::Reading::Read;

@@ -279,7 +279,7 @@ void SaveActs::SaveAs()
     LoggerRecord *record = shownWindow.FindAgain(act->record);
     if (record == nullptr) {
         QMessageBox::warning(shownWindow.DialogParent(), DialogTitle(),
-                             shownWindow.GoneText(act->name));
+                             shownWindow.GoneText(act->name).Shown());
         return;
     }
     const QString lower = name.toLower();

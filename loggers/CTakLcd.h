@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ToldText.h"
 #include "loggers/FamilyVolume.h"
 #include "loggers/FixedLayoutFile.h"
 #include "loggers/ReportGraph.h"
@@ -62,7 +63,7 @@ public:
     bool ReadRaw(const QString &path);
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
-    QString PatchPdf(const QString &path);
+    ToldText PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
     // When the logger's PDF was made, into record.
     void Plugged(LoggerRecord &record) override;

@@ -41,7 +41,7 @@ void CTakLcdMu::Plugged(LoggerRecord &record)
     record.pdfCreatedTime = PdfCreatedAt(record.filePath);
 }
 
-QString CTakLcdMu::PatchPdf(const QString &path)
+ToldText CTakLcdMu::PatchPdf(const QString &path)
 {
     return LoggerPdfPatch::PatchTemperatureHumidity(
         path, image, pdfGraphKeys, *owner, Field::pdfSlotsTemperature, Field::pdfSlotsHumidity,

@@ -29,7 +29,7 @@ void CTakLcd::Plugged(LoggerRecord &record)
     record.pdfCreatedTime = PdfCreatedAt(record.filePath);
 }
 
-QString CTakLcd::PatchPdf(const QString &path)
+ToldText CTakLcd::PatchPdf(const QString &path)
 {
     LoggerPdfPatch::PageOptions options;
     options.language = owner->settings.language;

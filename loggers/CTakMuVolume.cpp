@@ -27,7 +27,7 @@ void CTakMu::Plugged(LoggerRecord &record)
     record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
 }
 
-QString CTakMu::PatchPdf(const QString &path)
+ToldText CTakMu::PatchPdf(const QString &path)
 {
     return LoggerPdfPatch::PatchTemperatureHumidity(
         path, image, pdfGraphKeys, *owner, Field::pdfSlotsTemperature, Field::pdfSlotsHumidity,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ToldText.h"
 #include "loggers/FamilyVolume.h"
 #include "loggers/FixedLayoutFile.h"
 #include "loggers/OTubImage.h"
@@ -75,5 +76,5 @@ public:
     void Plugged(LoggerRecord &record) override;
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
-    QString PatchPdf(const QString &path);
+    ToldText PatchPdf(const QString &path);
 };

@@ -63,7 +63,7 @@ void CoTub::FetchCalCoef(const LoggerRecord &record)
                           RecordKey::Of(record), ServerRequests::ApplyCalibration);
 }
 
-QString CoTub::PatchPdf(const QString &path)
+ToldText CoTub::PatchPdf(const QString &path)
 {
     LoggerPdfPatch::PageOptions options;
     options.language = owner->settings.language;

@@ -261,7 +261,7 @@ QByteArray ShownHex(const QString &label, const AppState *app)
 // The failure of a template whose placeholders were not found as written: it names the first
 // user text (device name, serial number, description) that holds a placeholder or a text the
 // search looks for.
-QString PlaceholderFailure(const Plan &plan, const QByteArray &image)
+ToldText PlaceholderFailure(const Plan &plan, const QByteArray &image)
 {
     using ImageBytes::Encoding;
     const struct
@@ -287,13 +287,14 @@ QString PlaceholderFailure(const Plan &plan, const QByteArray &image)
                 holds = holds || shown.contains(slot.label);
         }
         if (holds)
-            return QCoreApplication::translate(
-                       "LoggerPdf",
-                       "The logger PDF does not hold its placeholders: the %1 \"%2\" reads as one.")
-                .arg(QCoreApplication::translate("LoggerPdf", field.field), text);
+            return ToldText("LoggerPdf",
+                            QT_TRANSLATE_NOOP("LoggerPdf", "The logger PDF does not hold its "
+                                                           "placeholders: the %1 \"%2\" reads as "
+                                                           "one."))
+                .Arg(ToldText("LoggerPdf", field.field), ToldText::Plain(text));
     }
-    return QCoreApplication::translate("LoggerPdf",
-                                       "The logger PDF does not hold its placeholders as written.");
+    return ToldText("LoggerPdf", QT_TRANSLATE_NOOP("LoggerPdf", "The logger PDF does not hold its "
+                                                                "placeholders as written."));
 }
 
 } // namespace
@@ -365,14 +366,15 @@ bool PdfGraphScale(QByteArray &text, const Slot &slot, int base, int tailOffset,
     return true;
 }
 
-QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
+ToldText PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
 {
     QByteArray original;
     const WholeFile::Reading found =
         WholeFile::ReadEntry(path, LoggerVolume::kMostPdfBytes, original);
     if (found != WholeFile::Reading::Read)
-        return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be read.") + " " +
-               ReadingText::Of(found, QDir::toNativeSeparators(path));
+        return ToldText("LoggerPdf",
+                        QT_TRANSLATE_NOOP("LoggerPdf", "The logger PDF could not be read.")) +
+               ToldText::Plain(" ") + ReadingText::Told(found, QDir::toNativeSeparators(path));
     QByteArray text = original;
     const int nul = text.indexOf('\0');
     if (nul >= 0)
@@ -422,9 +424,10 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
     if (bytes.size() != original.size())
         return failed();
     if (!WholeFile::Write(path, bytes))
-        return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be written.");
+        return ToldText("LoggerPdf",
+                        QT_TRANSLATE_NOOP("LoggerPdf", "The logger PDF could not be written."));
     image = patched;
-    return QString();
+    return ToldText();
 }
 
 QVector<Slot> PageSlots(const PageOptions &o)
@@ -562,9 +565,9 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
     return page;
 }
 
-QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 const AppState &app, int base, int humidityBase, int nameOffset,
-                                 ImageBytes::Encoding descriptionEncoding, bool summaryLabel)
+ToldText PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
+                                  const AppState &app, int base, int humidityBase, int nameOffset,
+                                  ImageBytes::Encoding descriptionEncoding, bool summaryLabel)
 {
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     PageOptions options;

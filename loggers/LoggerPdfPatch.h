@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LanguageSetting.h"
+#include "app/ToldText.h"
 #include "loggers/ImageBytes.h"
 
 #include <QByteArray>
@@ -116,7 +117,7 @@ bool PdfGraphScale(QByteArray &text, const Slot &slot, int base, int tailOffset,
 
 // Patches the template at path in place and fills the page records of image; an empty text on
 // success, else the reason. image is changed only on success.
-QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image);
+ToldText PatchPdf(const QString &path, const Plan &plan, QByteArray &image);
 
 // What a template page carries besides the common placeholders.
 struct PageOptions
@@ -149,9 +150,9 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 // at humidityBase, its searches starting at the temperature page's positions; the device name
 // at nameOffset, the description after it in its encoding. On the Chinese path the file time is
 // found after the summary title.
-QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 const AppState &app, int base, int humidityBase, int nameOffset,
-                                 ImageBytes::Encoding descriptionEncoding, bool summaryLabel);
+ToldText PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
+                                  const AppState &app, int base, int humidityBase, int nameOffset,
+                                  ImageBytes::Encoding descriptionEncoding, bool summaryLabel);
 
 // Whether the logger PDF of the model takes the Chinese path in the language: CJK fonts, every
 // text a hexadecimal string. Every other template stays on the Latin path.

@@ -86,7 +86,7 @@ public:
     std::optional<LoggerAct> TakeShownLogger() override;
     LoggerRecord *FindAgain(const RecordKey &key) override;
     QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) override;
-    QString GoneText(const QString &name) const override;
+    ToldText GoneText(const QString &name) const override;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
     // Every tab the window holds, in page order, those this edition keeps out of its pages in
@@ -127,6 +127,7 @@ public:
     // tab, on the status line while another tab is shown.
     void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
     void ShowFailedChain(const RecordKey &logger, const QString &outcome) override;
+    void ChainStarted() override;
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
     QWidget *DialogParent() override { return this; }
     FollowUps &LoggerFollowUps() override { return followUps; }

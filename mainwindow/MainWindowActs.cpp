@@ -35,7 +35,9 @@ QByteArray MainWindow::ApplyTabEdits(const LoggerAct &act, const QByteArray &ima
     return edited;
 }
 
-QString MainWindow::GoneText(const QString &name) const
+ToldText MainWindow::GoneText(const QString &name) const
 {
-    return tr("%1 was disconnected or closed: nothing was written to it.").arg(name);
+    return ToldText("MainWindow", QT_TR_NOOP("%1 was disconnected or closed: nothing was written "
+                                             "to it."))
+        .Arg(name);
 }

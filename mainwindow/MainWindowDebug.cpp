@@ -47,7 +47,7 @@ void MainWindow::SyncShownLoggerClock()
         return;
     const LoggerRecord *record = FindAgain(act->record);
     if (record == nullptr) {
-        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name).Shown());
         return;
     }
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
@@ -76,7 +76,7 @@ void MainWindow::CreateWorkbenchPdf()
         if (failure.isEmpty() && model.SetPdfFile(path) <= 0)
             failure = tr("Could not read %1").arg(path);
         if (failure.isEmpty())
-            failure = model.PatchPdf(path);
+            failure = model.PatchPdf(path).Shown();
         if (!failure.isEmpty()) {
             statusMessages->ShowForAction(failure, kStatusSeconds);
             return;
@@ -92,7 +92,7 @@ void MainWindow::SaveWorkbenchPdf()
         return;
     LoggerRecord *record = FindAgain(act->record);
     if (record == nullptr) {
-        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name).Shown());
         return;
     }
     const QString serial = record->serial;

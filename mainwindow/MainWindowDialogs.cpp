@@ -69,7 +69,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         return;
     LoggerRecord *record = FindAgain(act->record);
     if (record == nullptr) {
-        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name).Shown());
         return;
     }
     if (record == configTab->ShownRecord()) {
@@ -141,7 +141,7 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
         return;
     LoggerRecord *target = FindAgain(act->record);
     if (target == nullptr) {
-        QMessageBox::warning(this, DialogTitle(), GoneText(act->name));
+        QMessageBox::warning(this, DialogTitle(), GoneText(act->name).Shown());
         return;
     }
     const LoggerFamily *family = FamilyOf(target);

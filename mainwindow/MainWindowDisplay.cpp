@@ -83,8 +83,8 @@ void MainWindow::RefreshUi()
 
     reassessment->ShowGroup();
     HandTabsCurrentRecord();
-    // What the bar told of a logger goes when the window shows none.
-    if (configTab->ShownRecord() == nullptr) {
+    // What the bar told of a logger goes when the window shows none, but a chain's failure.
+    if (configTab->ShownRecord() == nullptr && !progressBar->KeptShown()) {
         ShowStyleSheet(progressBar, QString());
         progressBar->setValue(0);
         progressBar->SetProgressText(QString());

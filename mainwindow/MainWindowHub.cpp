@@ -197,9 +197,9 @@ void MainWindow::FollowListedRecord(const LoggerRecord &record, quint8 kinds)
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
-    // What the bar tells of a logger (its configuration, the failure of its production) goes
-    // with that logger.
-    if (removed == progressBar->Logger()) {
+    // What the bar tells of a logger (its configuration) goes with that logger; the failure of its
+    // production stays until the next chain.
+    if (removed == progressBar->Logger() && !progressBar->KeptShown()) {
         progressBar->ResetProgress();
         progressBar->SetProgressText(QString());
     }

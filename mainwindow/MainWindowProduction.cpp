@@ -41,4 +41,13 @@ void MainWindow::ShowFailedChain(const RecordKey &logger, const QString &outcome
 {
     progressBar->TellOf(logger);
     progressBar->ShowFailure(outcome);
+    progressBar->KeepShown();
+}
+
+void MainWindow::ChainStarted()
+{
+    if (!progressBar->KeptShown())
+        return;
+    progressBar->ResetProgress();
+    progressBar->SetProgressText(QString());
 }

@@ -31,6 +31,7 @@ void StatusProgress::ResetProgress()
 
 void StatusProgress::SetProgress(int value, int countdown)
 {
+    kept = false;
     ShowValue(value);
     if (countdown != 0)
         this->countdown = countdown;

@@ -20,6 +20,10 @@ public:
     void SetProgressText(const QString &text) override;
     void ShowFailure(const QString &text) override;
     void TellOf(const RecordKey &key) override { logger = key; }
+    // What the bar tells stays, whatever logger leaves or the window shows, until the bar is
+    // set again (ResetProgress, SetProgress).
+    void KeepShown() { kept = true; }
+    bool KeptShown() const { return kept; }
     const RecordKey &Logger() const { return logger; }
     int ProgressValue() const override { return value(); }
     // One second counted down; true when the count has just ended.
@@ -38,4 +42,5 @@ private:
 
     int countdown = 0;
     RecordKey logger;
+    bool kept = false;
 };

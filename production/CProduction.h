@@ -166,6 +166,9 @@ private:
     bool FamilyMatches(ProductionStep::Kind step, const LoggerRecord *record) const;
     // The logger as the operator knows it on the bench: its model and serial.
     static QString BenchName(const LoggerRecord &record);
+    // The logger as the chain leaves it: its model and the serial its image holds as its family
+    // reads it, and the serial it entered the chain with where the chain gave it another.
+    ChainText LeavingName(const LoggerRecord &record) const;
     // The production status line; its colour follows the English (ToneOf).
     void Show(const ChainText &text);
     // Red for an "ERROR", green for a "Done".
@@ -248,9 +251,10 @@ private:
     void WriteConfiguration(LoggerRecord *record);
     // The logger PDF written to the logger in hand, the double check's reference; empty before.
     QString ReferencePdf() const;
-    bool ConfigureAgain();
-    // Why the configuration run refused the configuration, where it did: its alarm levels.
-    ChainText ConfigureRefusal() const;
+    // The restarted logger configured once more; false, with why where its run told it, when not.
+    bool ConfigureAgain(ChainText *why);
+    // Why the configuration run failed, in its own words.
+    ChainText ConfigureFailure() const;
     void ResetLogger(LoggerRecord *record);
     void WaitForLoggerToLeave(LoggerRecord *record);
     void CheckRestartedLogger(LoggerRecord *record);
@@ -290,6 +294,10 @@ private:
     // The private folder of the logger in hand's reference PDF, from its configuration to its
     // log row.
     std::unique_ptr<QTemporaryDir> reference;
+    // The result the last chain ended with, and whether it stays shown (its logger had gone, so
+    // nobody saw it): until the next logger starts a chain, whatever the template panel tells.
+    ChainText ended;
+    bool endedStaysShown = false;
     // The ticket of the server request the chain waits for.
     quint64 awaited = 0;
 };

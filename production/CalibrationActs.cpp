@@ -73,7 +73,7 @@ void CalibrationActs::TakeCalibrationFile(const RecordKey &key,
 {
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
-        statusLine.ShowForAction(window.GoneText(key.logger.serial), kStatusSeconds);
+        statusLine.ShowForAction(window.GoneText(key.logger.serial).Shown(), kStatusSeconds);
         return;
     }
     if (!(followUps & ServerRequests::ApplyCalibration) ||
@@ -90,7 +90,7 @@ void CalibrationActs::TakeCoefficients(const RecordKey &key, const CalibrationRe
 {
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
-        statusLine.ShowForAction(window.GoneText(key.logger.serial), kStatusSeconds);
+        statusLine.ShowForAction(window.GoneText(key.logger.serial).Shown(), kStatusSeconds);
         return;
     }
     if (!SetCalibrationToLogger(*record, calibration))
@@ -113,7 +113,7 @@ void CalibrationActs::SetCalibrationDates(const RecordKey &key, const QDate &cal
     LoggerRecord *record = mainApp->FindRecord(key);
     if (record == nullptr) {
         if (configure)
-            statusLine.ShowForAction(window.GoneText(key.logger.serial), kStatusSeconds);
+            statusLine.ShowForAction(window.GoneText(key.logger.serial).Shown(), kStatusSeconds);
         return;
     }
     if (record != configTab.ShownRecord()) {

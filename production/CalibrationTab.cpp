@@ -308,7 +308,7 @@ void CalibrationTab::EndSequence(const CalibrationRecord &calibration)
 void CalibrationTab::SaySequenceGone()
 {
     if (sequenceAct)
-        parts.status.ShowForAction(window.GoneText(sequenceAct->name), kStatusSeconds);
+        parts.status.ShowForAction(window.GoneText(sequenceAct->name).Shown(), kStatusSeconds);
 }
 
 QList<GatedWidget> CalibrationTab::GatedWidgets()

@@ -211,8 +211,10 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     // The run lets events through: the copy keeps the model code whatever the poll does, and the
     // run tells the image it wrote.
     const LoggerRecord held = *record;
-    if (!act || !reference->isValid() || !parts.configure->Run(*act, ReferencePdf()))
-        return Fail(ProductionState::Configure, ConfigureRefusal());
+    if (!act || !reference->isValid())
+        return Fail(ProductionState::Configure);
+    if (!parts.configure->Run(*act, ReferencePdf()))
+        return Fail(ProductionState::Configure, ConfigureFailure());
     configuredImage = parts.configure->WrittenImage();
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
     // The restarted logger is known by the serial written as its family reads it back.
@@ -223,11 +225,10 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
                  inHandKey.logger.filePath};
 }
 
-// A configuration refused for its alarm levels says which as its cause.
-ChainText CProduction::ConfigureRefusal() const
+// A configuration run that failed names why as the step's cause, as it told it.
+ChainText CProduction::ConfigureFailure() const
 {
-    const ToldText &refusal = parts.configure->Refusal();
-    return refusal.IsEmpty() ? ChainText() : ChainText(refusal);
+    return parts.configure->Failure();
 }
 
 QString CProduction::ReferencePdf() const
@@ -300,16 +301,23 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
         return;
     }
     state = ProductionState::Idle;
-    if (configureAgain && !ConfigureAgain())
-        return Fail(ProductionState::Configure, ConfigureRefusal());
+    ChainText notConfigured;
+    if (configureAgain && !ConfigureAgain(&notConfigured))
+        return Fail(ProductionState::Configure, notConfigured);
     state = ProductionState::TurnOffLogger;
 }
 
-// The restarted logger, which the window shows, is written once more with the tab's content.
-bool CProduction::ConfigureAgain()
+// The restarted logger, which the window shows, is written once more with the tab's content;
+// why not where its run failed.
+bool CProduction::ConfigureAgain(ChainText *why)
 {
     const std::optional<LoggerAct> act = window->TakeShownLogger();
-    return act && IsInHand(act->record) && parts.configure->Run(*act);
+    if (!act || !IsInHand(act->record))
+        return false;
+    if (parts.configure->Run(*act))
+        return true;
+    *why = ConfigureFailure();
+    return false;
 }
 
 // The image written in the configuration step is the reference (the template with the
@@ -380,13 +388,14 @@ ChainText CProduction::ResultText(LoggerRecord *record)
 }
 
 // A logger that leaves the chain before its end still gets its result and its log row, marked
-// as an error, naming why; the result stays shown.
+// as an error, naming why; the result stays shown, on the tab and the bar, until the next chain.
 void CProduction::Abandon(const ChainText &reason)
 {
     productionError = true;
     AddFailure(reason);
     Complete(InHand());
     clearStatusPending = false;
+    endedStaysShown = true;
 }
 
 // The result line and the log row; the serial moves on only for a logger that got it. The row
@@ -404,6 +413,8 @@ void CProduction::Complete(LoggerRecord *record)
     inHand = LoggerRecord();
     if (!readSinceRestart)
         record = &kept;
+    // The row and the trail name the logger the chain made, by the serial the row holds.
+    const ChainText name = LeavingName(*record);
     state = owner->currentTemplateButton != -1 ? ProductionState::Finished : ProductionState::Idle;
     // The configuration's report is kept for the double check only.
     reference.reset();
@@ -425,7 +436,7 @@ void CProduction::Complete(LoggerRecord *record)
     if (const ChainText loss = WriteRow(record, result.English()); !loss.IsEmpty()) {
         ChainText lost =
             ChainText(QT_TR_NOOP("Production log: ERROR, the row of %1 was not written."))
-                .Arg(BenchName(*record));
+                .Arg(name);
         if (!shown.English().contains(loss.English()))
             lost += ChainText::Plain(" ") + loss;
         shown = shown.IsEmpty() ? lost : lost + ChainText::Plain(" ") + shown;
@@ -433,13 +444,14 @@ void CProduction::Complete(LoggerRecord *record)
     if (shown.IsEmpty())
         shown = QT_TR_NOOP("Done...");
     Show(shown);
+    ended = shown;
     // The bar says it too, in place of its request to disconnect the logger.
     if (ToneOf(shown) == ProdStatusTone::Error)
         window->ShowFailedChain(inHandKey, shown.Shown());
     // The result outlives the session that waited for it: the trail keeps it, and whoever waits
     // for the chain's end hears it.
     const ChainText outcome =
-        ChainText(QT_TR_NOOP("Production of %1 ended: %2")).Arg(BenchName(*record)).Arg(shown);
+        ChainText(QT_TR_NOOP("Production of %1 ended: %2")).Arg(name).Arg(shown);
     parts.audit->AddWhileLoggedIn(outcome.English());
     emit ChainEnded(outcome);
     if (Option(BarcodeReader))

@@ -61,6 +61,8 @@ void CProduction::Step(int newState)
         if (state == ProductionState::Finished) {
             emit TemplateChosen(owner->currentTemplateButton);
             state = ProductionState::Idle;
+            if (endedStaysShown)
+                Show(ended);
         }
         if (clearStatusPending) {
             clearStatusPending = false;
@@ -129,6 +131,8 @@ bool CProduction::TakeArrival()
         restarted = LoggerIdentity();
         awaitingRestart = false;
         loggerInHand = true;
+        endedStaysShown = false;
+        window->ChainStarted();
         state = ProductionState::Start;
         return true;
     }
@@ -280,6 +284,20 @@ QString CProduction::BenchName(const LoggerRecord &record)
 {
     const QString model = ModelName(record.modelCode);
     return model.isEmpty() ? LoggerName(record) : model + ' ' + record.serial;
+}
+
+ChainText CProduction::LeavingName(const LoggerRecord &record) const
+{
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    const QByteArray *image = ModelImage(const_cast<LoggerRecord &>(record));
+    if (family == nullptr || image == nullptr)
+        return ChainText::Plain(BenchName(record));
+    const QString serial = family->FileSerial(*image);
+    const QString entered = family->FileSerial(enteredImage);
+    const QString name = ModelName(record.modelCode) + ' ' + serial;
+    if (entered.isEmpty() || entered == serial)
+        return ChainText::Plain(name);
+    return ChainText(QT_TR_NOOP("%1 (formerly %2)")).Arg(name, entered);
 }
 
 void CProduction::Show(const ChainText &text)

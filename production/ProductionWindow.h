@@ -27,7 +27,9 @@ class ProductionWindow : public virtual ShownLoggerWindow
 public:
     virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
     // A logger's chain ended in an error: the window's progress bar tells its outcome.
+    // It stays told until a chain starts (ChainStarted), even once the logger has gone.
     virtual void ShowFailedChain(const RecordKey &logger, const QString &outcome) = 0;
+    virtual void ChainStarted() = 0;
 
     // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
     virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;

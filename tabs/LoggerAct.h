@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ToldText.h"
 #include "loggers/ImageEdits.h"
 #include "loggers/RecordKey.h"
 
@@ -53,7 +54,7 @@ public:
     virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
     // That the logger so named (LoggerAct::name) has gone and nothing was written to it; the act
     // tells it where its user looks: in a box, on the status line or on the progress bar.
-    virtual QString GoneText(const QString &name) const = 0;
+    virtual ToldText GoneText(const QString &name) const = 0;
     // What the window still has to do for a logger: an act asks for the logger shown afresh
     // after it wrote.
     virtual FollowUps &LoggerFollowUps() = 0;

@@ -122,7 +122,7 @@ void Run(const uint8_t *data, size_t size)
     bool prepared = false;
     VisitVxlModel(logger.record, [&](auto &model) {
         model.image = logger.image;
-        prepared = model.PatchPdf(path).isEmpty();
+        prepared = model.PatchPdf(path).IsEmpty();
     });
     // As configuring does, only a prepared template is checked against.
     if (prepared) {

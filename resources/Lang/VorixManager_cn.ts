@@ -1341,6 +1341,10 @@ is wrong: %2sec.</source>
         <source>%1: ERROR</source>
         <translation>%1：錯誤</translation>
     </message>
+    <message>
+        <source>%1 (formerly %2)</source>
+        <translation>%1（原為 %2）</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1341,6 +1341,10 @@ sind falsch: %2s.</translation>
         <source>%1: ERROR</source>
         <translation>%1: FEHLER</translation>
     </message>
+    <message>
+        <source>%1 (formerly %2)</source>
+        <translation>%1 (vormals %2)</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1341,6 +1341,10 @@ er forkert: %2sek.</translation>
         <source>%1: ERROR</source>
         <translation>%1: FEJL</translation>
     </message>
+    <message>
+        <source>%1 (formerly %2)</source>
+        <translation>%1 (tidligere %2)</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1341,6 +1341,10 @@ incorrectas: %2s.</translation>
         <source>%1: ERROR</source>
         <translation>%1: ERROR</translation>
     </message>
+    <message>
+        <source>%1 (formerly %2)</source>
+        <translation>%1 (antes %2)</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1341,6 +1341,10 @@ errate: %2s.</translation>
         <source>%1: ERROR</source>
         <translation>%1: ERRORE</translation>
     </message>
+    <message>
+        <source>%1 (formerly %2)</source>
+        <translation>%1 (in precedenza %2)</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

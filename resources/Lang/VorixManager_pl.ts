@@ -1341,6 +1341,10 @@ są błędne: %2s.</translation>
         <source>%1: ERROR</source>
         <translation>%1: BŁĄD</translation>
     </message>
+    <message>
+        <source>%1 (formerly %2)</source>
+        <translation>%1 (wcześniej %2)</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1341,6 +1341,10 @@ bị sai: %2s.</translation>
         <source>%1: ERROR</source>
         <translation>%1: LỖI</translation>
     </message>
+    <message>
+        <source>%1 (formerly %2)</source>
+        <translation>%1 (trước đây là %2)</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -133,7 +133,7 @@ class ChosenFileReadersTest : public QObject
             {"logger PDF patched", "LOG.PDF",
              [](const QString &path, Reading *found) {
                  QByteArray image(1024, '\0');
-                 const QString problem = LoggerPdfPatch::PatchPdf(path, {}, image);
+                 const QString problem = LoggerPdfPatch::PatchPdf(path, {}, image).Shown();
                  return !problem.contains(ReadingText::Of(*found, path));
              }},
             {"report's producer patched", "report.pdf",

@@ -64,7 +64,10 @@ public:
     {
         return act.tab.AppliedTo(image);
     }
-    QString GoneText(const QString &name) const override { return name + " has gone"; }
+    ToldText GoneText(const QString &name) const override
+    {
+        return ToldText::Plain(name + " has gone");
+    }
 
     FollowUps &LoggerFollowUps() override { return followUps; }
     void FollowListedRecord(const LoggerRecord &record, quint8) override

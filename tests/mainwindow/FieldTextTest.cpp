@@ -554,7 +554,7 @@ private slots:
         CPdf writer(app);
         QCOMPARE(writer.CreateLoggerPdf(&record, loggerPdf), QString());
         QString patched;
-        VisitVxlModel(record, [&](auto &model) { patched = model.PatchPdf(loggerPdf); });
+        VisitVxlModel(record, [&](auto &model) { patched = model.PatchPdf(loggerPdf).Shown(); });
         QCOMPARE(patched, QString());
         for (const QString &pdf : {report, loggerPdf}) {
             const QString text = PdfWords(pdf);

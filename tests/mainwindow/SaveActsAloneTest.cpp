@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(window.auditLines, QStringList{"Save file: " + path});
             QCOMPARE(window.statusLines, QStringList{"Saved:" + path});
         } else {
-            QCOMPARE(answers.texts, QStringList{window.GoneText(name)});
+            QCOMPARE(answers.texts, QStringList{window.GoneText(name).Shown()});
             QVERIFY(window.auditLines.isEmpty());
             QVERIFY(window.statusLines.isEmpty());
         }

@@ -141,7 +141,7 @@ LoggerRecord &Recording(PdfFixture &fixture, int model, bool alarm, Row row = Ro
 QString Patch(LoggerRecord &record, const QString &path)
 {
     QString result;
-    VisitVxlModel(record, [&](auto &model) { result = model.PatchPdf(path); });
+    VisitVxlModel(record, [&](auto &model) { result = model.PatchPdf(path).Shown(); });
     return result;
 }
 

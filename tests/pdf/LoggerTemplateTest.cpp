@@ -90,7 +90,7 @@ QList<PageRecord> PageRecords(const LoggerRecord &record, const QByteArray &imag
 QString Patch(LoggerRecord &record, const QString &path)
 {
     QString result;
-    VisitVxlModel(record, [&](auto &model) { result = model.PatchPdf(path); });
+    VisitVxlModel(record, [&](auto &model) { result = model.PatchPdf(path).Shown(); });
     return result;
 }
 

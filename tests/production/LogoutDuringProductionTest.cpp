@@ -262,33 +262,30 @@ private slots:
         QTest::addColumn<QString>("success"); // the row's last column; empty: no row
         // The serial the logger is named by: the production's once its configuration is written.
         QTest::addColumn<QString>("serial");
-        const QString lost = "Production log: ERROR, the row of TakLcdMu LMG30041 was not written.";
+        // The production's serial, and the one the logger came with.
+        const QString made = "LMG30041 (formerly LMF30007)";
+        const QString lost =
+            "Production log: ERROR, the row of TakLcdMu " + made + " was not written.";
         const QString removed = "Logger removed at Get Calibration";
         QTest::newRow("ends YES") << ""
                                   << "Done..."
-                                  << "YES"
-                                  << "LMG30041";
+                                  << "YES" << made;
         QTest::newRow("ends ERROR") << "other configuration"
                                     << " Double Check (VXL)"
-                                    << "ERROR"
-                                    << "LMG30041";
-        QTest::newRow("the production folder gone") << "folder gone" << lost << ""
-                                                    << "LMG30041";
+                                    << "ERROR" << made;
+        QTest::newRow("the production folder gone") << "folder gone" << lost << "" << made;
         // A certificate whose dates did not come: the logger is configured all the same and ends
         // in ERROR, naming why, without a box to stand in the logout's way.
         QTest::newRow("certificate forbidden") << "certificate forbidden"
                                                << "Get Calibration Dates (HTTP status 403)"
-                                               << "ERROR"
-                                               << "LMG30041";
+                                               << "ERROR" << made;
         QTest::newRow("certificate without dates")
             << "certificate without dates"
             << "Get Calibration Dates (HTTP status 200, not what was asked for)"
-            << "ERROR"
-            << "LMG30041";
+            << "ERROR" << made;
         QTest::newRow("a second logger plugged") << "second"
                                                  << "Done..."
-                                                 << "YES"
-                                                 << "LMG30041";
+                                                 << "YES" << made;
         QTest::newRow("a same-serial twin in its place") << "twin" << removed << "ERROR"
                                                          << "LMF30007";
         QTest::newRow("its logger closed") << "closed" << removed << "ERROR"
@@ -361,7 +358,7 @@ private slots:
         const QList<QStringList> rows = line.LogRows();
         QCOMPARE(rows.size(), success.isEmpty() ? 0 : 1);
         if (!success.isEmpty()) {
-            QCOMPARE(rows.first().value(2), serial);
+            QCOMPARE(rows.first().value(2), serial.section(' ', 0, 0));
             QCOMPARE(rows.first().value(12), success);
             QVERIFY2(QString(note.first()).replace(',', ' ').endsWith(rows.first().value(11)),
                      qPrintable(rows.first().value(11)));

@@ -460,7 +460,10 @@ private slots:
         QCOMPARE(row.mid(1, 2), (QStringList{"TakLcdMu", gone ? "LMF30007" : "LMG30041"}));
         QCOMPARE(row.value(12), QString(gone ? "ERROR" : "YES"));
         if (gone) {
-            QVERIFY2(row.value(11).endsWith(" Configure Logger"), qPrintable(row.value(11)));
+            // The step names the run's own reason.
+            QVERIFY2(row.value(11).endsWith(" Configure Logger (TakLcdMu LMF30007 was disconnected "
+                                            "or closed: nothing was written to it.)"),
+                     qPrintable(row.value(11)));
             return;
         }
         const QByteArray image = line.Image();

@@ -121,8 +121,8 @@ private slots:
         QVERIFY(line.RunTo(ProductionState::Idle));
 
         const QString told = Told(line, page);
-        QVERIFY2(told.startsWith("Production log: ERROR, the row of TakLcdMu LMF30007 was not "
-                                 "written. "),
+        QVERIFY2(told.startsWith("Production log: ERROR, the row of TakLcdMu LMG30041 (formerly "
+                                 "LMF30007) was not written. "),
                  qPrintable(told));
         const QString reason = loss == "moved"
                                    ? QDir::toNativeSeparators(settings.prodPath) + " does not exist"
@@ -166,9 +166,10 @@ private slots:
         const QString english = LostRowAudited(kLanguageEnglish, toldInEnglish);
         QString toldInFrench;
         const QString french = LostRowAudited(kLanguageFrench, toldInFrench);
-        QVERIFY2(english.startsWith("Production of TakLcdMu LMF30007 ended: Production log: ERROR, "
-                                    "the row of TakLcdMu LMF30007 was not written. The production "
-                                    "folder <folder>/production does not exist. Done..."),
+        QVERIFY2(english.startsWith("Production of TakLcdMu LMG30041 (formerly LMF30007) ended: "
+                                    "Production log: ERROR, the row of TakLcdMu LMG30041 "
+                                    "(formerly LMF30007) was not written. The production folder "
+                                    "<folder>/production does not exist. Done..."),
                  qPrintable(english));
         QCOMPARE(french, english);
         QVERIFY2(toldInFrench.contains("n'existe pas") && toldInFrench != toldInEnglish,

@@ -86,6 +86,10 @@ private slots:
             << "ERROR... Configure Logger (the alarm levels of Int. Temp. are out of order: "
                "Extra high (50.0 °F) must be above High (86.0 °F))"
             << QString();
+        // The configuration run's own reason is the step's cause.
+        QTest::newRow("logger PDF not copied")
+            << "pdf copy"
+            << "ERROR... Configure Logger (copying the logger PDF)" << QString();
         QTest::newRow("template of another model")
             << "model"
             << "ERROR... Logger Type Error. Template=TakLcd Logger=TakLcdMu LMF30007"
@@ -151,6 +155,9 @@ private slots:
 
         line.Plug(failure == "clock" ? QDateTime::currentDateTimeUtc().addSecs(-700)
                                      : QDateTime::currentDateTimeUtc());
+        if (failure == "pdf copy")
+            QVERIFY(QFile::setPermissions(line.volumes.Root(line.label) + "LOG.PDF",
+                                          QFile::ReadOwner | QFile::ReadUser));
         const QByteArray plugged = ReadWholeFile(line.dataFile);
         if (failure == "unplugged") {
             QVERIFY(line.RunTo(ProductionState::WaitForCalibrationDates));
@@ -179,6 +186,15 @@ private slots:
         QCOMPARE(bar->format(), heading);
         QVERIFY2(bar->styleSheet().contains("background: red"), qPrintable(bar->styleSheet()));
         QVERIFY2(bar->value() > 0 && bar->value() < 100, qPrintable(QString::number(bar->value())));
+        // A logger that left mid-chain keeps its result told, on the heading and the bar, over the
+        // polls and ticks that follow, until the next logger starts a chain.
+        for (int poll = 0; failure == "unplugged" && poll < 3; ++poll) {
+            line.app->Timer1Sec();
+            line.Tick();
+            line.Tick();
+            QCOMPARE(Heading(line), heading);
+            QCOMPARE(bar->format(), heading);
+        }
         if (failure == "alarm order")
             QCOMPARE(ReadWholeFile(line.dataFile), plugged);
         const QList<QStringList> rows = line.LogRows();

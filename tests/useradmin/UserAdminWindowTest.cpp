@@ -322,7 +322,9 @@ private slots:
         QCOMPARE(texts.filter(QRegularExpression("^Configure: ")),
                  readOnly ? QStringList() : QStringList{"Configure: " + name});
         QCOMPARE(texts.filter(QRegularExpression("^Configure failed: ")),
-                 readOnly ? QStringList{"Configure failed: " + name} : QStringList());
+                 readOnly
+                     ? QStringList{"Configure failed: " + name + " (writing the configuration)"}
+                     : QStringList());
     }
 
     void issuedDocumentsAreAudited_data()
