@@ -1,3 +1,4 @@
+#include "app/ComputerZone.h"
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    ComputerZone::KeepReadableZone();
     KeepFreedHeapMemory();
     // Plug-in folders beside the executable, never the working folder.
     const QString programFolder = QFileInfo("/proc/self/exe").canonicalPath();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace ComputerZone {
 
@@ -17,6 +18,9 @@ constexpr qint64 kMaxNameFile = 256;
 // Folders of the database that hold its zones again under other rules (leap seconds counted or
 // not): the zone is the same.
 const char *const kRuleFolders[] = {"posix/", "right/"};
+
+// What the C library makes of a TZ whose zone file it cannot read.
+const QByteArray kUnreadZone = QByteArrayLiteral("UTC");
 
 SystemFiles &Files()
 {
@@ -75,6 +79,13 @@ QString SystemZone()
     return KnownZone(QString::fromLatin1(text.split('\n').constFirst().trimmed()));
 }
 
+// The TZ the program was started with, where KeepReadableZone replaced it.
+std::optional<Naming> &Replaced()
+{
+    static std::optional<Naming> started;
+    return started;
+}
+
 } // namespace
 
 void SetSystemFiles(const SystemFiles &files)
@@ -84,7 +95,36 @@ void SetSystemFiles(const SystemFiles &files)
 
 Naming OfComputer()
 {
-    return {qEnvironmentVariableIsSet("TZ"), qgetenv("TZ")};
+    const Naming now{qEnvironmentVariableIsSet("TZ"), qgetenv("TZ")};
+    const std::optional<Naming> &started = Replaced();
+    return started && now.tzSet && now.tz == kUnreadZone ? *started : now;
+}
+
+// The C library reads a value starting with '/' as a file's path, any other first inside the zone
+// folder, where ".." would step out of it.
+Naming Readable(const Naming &naming)
+{
+    if (!naming.tzSet)
+        return naming;
+    const QByteArray value = naming.tz.startsWith(':') ? naming.tz.mid(1) : naming.tz;
+    if (!value.startsWith('/'))
+        return value.split('/').contains("..") ? Naming{true, kUnreadZone} : naming;
+    const QString path = QString::fromLocal8Bit(value);
+    if (QDir::cleanPath(path) == QDir::cleanPath(Files().link) || !ZoneOfPath(path).isEmpty())
+        return naming;
+    return {true, kUnreadZone};
+}
+
+void KeepReadableZone()
+{
+    Replaced().reset();
+    const Naming started = OfComputer();
+    const Naming readable = Readable(started);
+    if (readable.tz != started.tz) {
+        Replaced() = started;
+        qputenv("TZ", readable.tz);
+    }
+    qunsetenv("TZDIR");
 }
 
 // An empty TZ is UTC to the C library; a ':' alone, or the path of the system's link, leaves the

@@ -18,13 +18,24 @@ struct SystemFiles
 };
 void SetSystemFiles(const SystemFiles &files);
 
-// What the computer names: the TZ variable as it is set (tzSet false without one).
+// What the computer names: the TZ variable as it is set (tzSet false without one), or as the
+// program was started with it where KeepReadableZone replaced it.
 struct Naming
 {
     bool tzSet = false;
     QByteArray tz;
 };
 Naming OfComputer();
+
+// The TZ under which the C library (tzset, localtime_r) and Qt's system zone read nothing but the
+// system's own entries: naming as it is when it names no file, the system's link, a name inside
+// the zone folder or a rule (a relative value without a ".." step), or the path of a zone of the
+// database (a path under it, or a link leading there); else "UTC", what the C library makes of a
+// zone file it cannot read. A FIFO, a device or a file elsewhere is never opened.
+Naming Readable(const Naming &naming);
+// Sets TZ to Readable(OfComputer()) and removes TZDIR: zones are read from the system's zone
+// folder alone. Called first thing in main, before anything reads the local time.
+void KeepReadableZone();
 
 // The id of the zone that naming gives, one Qt knows; empty when it gives none.
 QString Named(const Naming &naming);

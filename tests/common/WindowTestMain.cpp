@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "app/ComputerZone.h"
 #include "dialogs/PlainTexts.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 // Tests of windows and dialogs.
 int main(int argc, char *argv[])
 {
+    ComputerZone::KeepReadableZone();
     PrepareTestEnvironment();
     QApplication application(argc, argv);
     KeepTextsPlain(application);

@@ -14,9 +14,9 @@
 // hold at a picture's path (a link leading nowhere, a loop of links, a FIFO, a folder, a device,
 // a file it may not read, a path through a file, a sparse file of 20 GB), and with FIFOs and
 // devices at the names QSettings reads for the settings' organisation besides the store (its file
-// beside the store's folder, both names under each system configuration folder): the window runs,
-// its thread never waiting on a picture, whatever the buttons name, nor on a name other than the
-// store's own.
+// beside the store's folder, both names under each system configuration folder), and with TZ
+// naming a FIFO: the window runs, its thread never waiting on a picture, whatever the buttons name,
+// nor on a name other than the store's own, nor on the zone file TZ names.
 class TemplatePicturesStartTest : public QObject
 {
     Q_OBJECT
@@ -67,6 +67,8 @@ private slots:
                                       systemFolder.filePath("Talverin.conf"), QByteArray()));
         QProcessEnvironment environment;
         environment.insert("XDG_CONFIG_DIRS", systemFolder.path());
+        QVERIFY(Entries::PlaceFifo(systemFolder.filePath("zone")));
+        environment.insert("TZ", systemFolder.filePath("zone"));
         const QString errors = StartUntilTheWindowRuns(environment);
         QVERIFY2(!errors.contains("Sanitizer"), qPrintable(errors));
     }
