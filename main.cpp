@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/HeapTuning.h"
 #include "platform/InstanceLock.h"
+#include "platform/QtDialogState.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(programFolder + "/");
     QCoreApplication::addLibraryPath(programFolder + "/platforms");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtDialogState::KeepInProgramFolder();
 
     QApplication application(argc, argv);
     KeepTextsPlain(application);

@@ -3,6 +3,7 @@
 #include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/FirmwareWindow.h"
+#include "dialogs/QtDialogs.h"
 #include "dialogs/WholeLabels.h"
 #include "dialogs/WindowFit.h"
 #include "hub/CMainApp.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
@@ -193,9 +193,8 @@ void CFirmware::ReadVersion()
 void CFirmware::on_m_pushButtonFirmwareFile_clicked()
 {
     const QString start = firmwareFile.isEmpty() ? app->OutputFolder() : firmwareFile;
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(kApplicationName), start,
-                                     tr("%1 (*.hex *.vxf)").arg(kApplicationName));
+    const QString chosen = QtDialogs::OpenFile(this, tr("%1 File Open").arg(kApplicationName),
+                                               start, tr("%1 (*.hex *.vxf)").arg(kApplicationName));
     if (chosen.isEmpty())
         return;
     firmwareFile = chosen;

@@ -8,6 +8,7 @@
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferencesGraph.h"
+#include "dialogs/QtDialogs.h"
 #include "dialogs/RangeBox.h"
 #include "dialogs/WholeLabels.h"
 #include "dialogs/WindowFit.h"
@@ -21,8 +22,6 @@
 #include "report/RecordGraphInfo.h"
 #include "ui_CSettings.h"
 
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
@@ -600,8 +599,7 @@ void CSettings::on_m_lineEditSettingsHomePath_editingFinished()
 
 void CSettings::PickFolder(QString &field, const QString &title)
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, title, field, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QtDialogs::Folder(this, title, field);
     if (folder.isEmpty())
         return;
     field = folder;
@@ -675,7 +673,7 @@ void CSettings::PickGraphColor(QColor &field)
 {
     if (updating)
         return;
-    const QColor color = QColorDialog::getColor(field, this, QString());
+    const QColor color = QtDialogs::Color(field, this);
     if (color.isValid())
         field = color;
     settings->currentGraphTheme = PreferenceDefaults::ThemeCustom;
@@ -795,7 +793,7 @@ void CSettings::PickPdfColor(QColor &field)
 {
     if (updating)
         return;
-    const QColor color = QColorDialog::getColor(field, this, QString());
+    const QColor color = QtDialogs::Color(field, this);
     if (color.isValid())
         field = color;
     UpdateUi();

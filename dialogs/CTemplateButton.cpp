@@ -2,10 +2,9 @@
 
 #include "dialogs/DialogTitle.h"
 
+#include "dialogs/QtDialogs.h"
 #include "dialogs/WindowFit.h"
 #include "ui_CTemplateButton.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -61,8 +60,8 @@ void CTemplateButton::ReadFields()
 
 void CTemplateButton::on_m_pushButtonPicture_clicked()
 {
-    const QString name = QFileDialog::getOpenFileName(
-        this, tr("%1 File Open").arg(kApplicationName), settings->HomePath, "*.*");
+    const QString name = QtDialogs::OpenFile(this, tr("%1 File Open").arg(kApplicationName),
+                                             settings->HomePath, "*.*");
     ReadFields();
     if (name.isEmpty())
         return;
@@ -85,7 +84,7 @@ void CTemplateButton::on_m_lineEditTextPicture_editingFinished()
 
 void CTemplateButton::on_m_pushButtonTemplate_clicked()
 {
-    const QString name = QFileDialog::getOpenFileName(
+    const QString name = QtDialogs::OpenFile(
         this, tr("%1 Template File Open").arg(kApplicationName), settings->HomePath,
         QString("%1 (*%2);;").arg(kApplicationName, ".vxl"));
     ReadFields();

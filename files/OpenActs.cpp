@@ -4,6 +4,7 @@
 #include "app/CFile.h"
 #include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/QtDialogs.h"
 #include "files/OpenActsWindow.h"
 #include "hub/CMainApp.h"
 #include "loggers/CoTub.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 
@@ -163,8 +163,8 @@ void OpenActs::Open()
     if (!rightsGate.Permits(Right::Open))
         return;
     const QStringList paths =
-        QFileDialog::getOpenFileNames(dialogParent, tr("%1 File Open").arg(kApplicationName),
-                                      mainApp->OutputFolder(), QString("*") + dataFileSuffix);
+        QtDialogs::OpenFiles(dialogParent, tr("%1 File Open").arg(kApplicationName),
+                             mainApp->OutputFolder(), QString("*") + dataFileSuffix);
     OpenLoggerFiles(paths);
 }
 
@@ -207,8 +207,8 @@ void OpenActs::LoadTemplate()
         return;
     }
     const QString path =
-        QFileDialog::getOpenFileName(dialogParent, tr("%1 File Open").arg(kApplicationName),
-                                     mainApp->OutputFolder(), QString("*") + dataFileSuffix);
+        QtDialogs::OpenFile(dialogParent, tr("%1 File Open").arg(kApplicationName),
+                            mainApp->OutputFolder(), QString("*") + dataFileSuffix);
     if (path.isEmpty())
         return;
     LoggerRecord *record = openWindow.FindAgain(act->record);

@@ -9,6 +9,7 @@
 #include "app/SettingsBits.h"
 #include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/QtDialogs.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -271,9 +271,9 @@ void SaveActs::SaveAs()
     const QString filter =
         tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
             .arg(kApplicationName, ".vxl");
-    const QString name = QFileDialog::getSaveFileName(
-        shownWindow.DialogParent(), tr("%1 File Save As...").arg(kApplicationName), offered,
-        filter);
+    const QString name =
+        QtDialogs::SaveFile(shownWindow.DialogParent(),
+                            tr("%1 File Save As...").arg(kApplicationName), offered, filter);
     if (name.isEmpty() || RefusesOutput(name) || !tabWindow.Permits(RightToWrite(name)))
         return;
     LoggerRecord *record = shownWindow.FindAgain(act->record);

@@ -8,6 +8,7 @@
 #include "app/StatusSeconds.h"
 #include "configtab/ConfigureRun.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/QtDialogs.h"
 #include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
@@ -17,7 +18,6 @@
 #include "ui_CalibrationTab.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 namespace {
 
@@ -196,7 +196,7 @@ void CalibrationTab::on_m_pushButtonCalSave_clicked()
 
 bool CalibrationTab::OpenFile(const QString &folder)
 {
-    const QString path = QFileDialog::getOpenFileName(
+    const QString path = QtDialogs::OpenFile(
         this, tr("%1 Calibration Files Open").arg(kApplicationName), folder, "*.ini");
     if (path.isEmpty())
         return false;

@@ -3,12 +3,12 @@
 
 #include "app/CFile.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/QtDialogs.h"
 #include "files/SaveActs.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
 #include "ui_CalibrationTab.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -158,27 +158,26 @@ void CalibrationTab::on_m_lineEditCalReportNbPointsHum_editingFinished()
 void CalibrationTab::on_m_pushButtonCalReportLoggerPath_clicked()
 {
     QString &field = mainApp->settings.calRepLoggerPath;
-    StoreReportField(field, QFileDialog::getExistingDirectory(
-                                this, tr("%1 Logger Calibration Path").arg(kApplicationName), field,
-                                QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
+    StoreReportField(
+        field,
+        QtDialogs::Folder(this, tr("%1 Logger Calibration Path").arg(kApplicationName), field));
 }
 
 void CalibrationTab::on_m_pushButtonCalReportPdfPath_clicked()
 {
     QString &field = mainApp->settings.calRepPdfPath;
-    StoreReportField(field,
-                     QFileDialog::getExistingDirectory(
-                         this, tr("%1 Calibration Report Pdf Path").arg(kApplicationName), field,
-                         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
+    StoreReportField(
+        field,
+        QtDialogs::Folder(this, tr("%1 Calibration Report Pdf Path").arg(kApplicationName), field));
 }
 
 void CalibrationTab::on_m_pushButtonCalReportRefFile_clicked()
 {
     QString &field = mainApp->settings.calRepRefFile;
-    StoreReportField(field,
-                     QFileDialog::getOpenFileName(
-                         this, tr("%1 Reference Calibration File Open").arg(kApplicationName),
-                         field, QString("*%1;;*.txt").arg(".dbf")));
+    StoreReportField(
+        field,
+        QtDialogs::OpenFile(this, tr("%1 Reference Calibration File Open").arg(kApplicationName),
+                            field, QString("*%1;;*.txt").arg(".dbf")));
 }
 
 void CalibrationTab::on_m_pushButtonCalReportRefFileHum_clicked()
@@ -186,8 +185,8 @@ void CalibrationTab::on_m_pushButtonCalReportRefFileHum_clicked()
     QString &field = mainApp->settings.calRepRefFileHum;
     StoreReportField(
         field,
-        QFileDialog::getOpenFileName(
-            this, tr("%1 Reference Calibration File Open").arg(kApplicationName), field, "*.log"));
+        QtDialogs::OpenFile(this, tr("%1 Reference Calibration File Open").arg(kApplicationName),
+                            field, "*.log"));
 }
 
 void CalibrationTab::on_m_pushButtonCalRepCalculate_clicked()

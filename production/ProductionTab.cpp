@@ -3,12 +3,12 @@
 #include "app/CFile.h"
 #include "configtab/ConfigTab.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/QtDialogs.h"
 #include "hub/CMainApp.h"
 #include "production/CProduction.h"
 #include "production/ProductionSerial.h"
 #include "ui_ProductionTab.h"
 
-#include <QFileDialog>
 #include <QSignalBlocker>
 
 using namespace ProductionOption;
@@ -435,7 +435,7 @@ void ProductionTab::on_m_pushButtonFirmwareFilePath_clicked()
 {
     QString &field = mainApp->settings.prodFirmwarePath;
     StoreChoice(field,
-                QFileDialog::getOpenFileName(
+                QtDialogs::OpenFile(
                     this, tr("%1 File Open").arg(kApplicationName), field,
                     QString("%1 (*.hex);;%2 (*.vxf)").arg(kApplicationName, kApplicationName)));
 }
@@ -443,15 +443,13 @@ void ProductionTab::on_m_pushButtonFirmwareFilePath_clicked()
 void ProductionTab::on_m_pushButtonProdPath_clicked()
 {
     QString &field = mainApp->settings.prodPath;
-    StoreChoice(field, QFileDialog::getExistingDirectory(
-                           this, tr("%1 Home Path").arg(kApplicationName), field,
-                           QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
+    StoreChoice(field, QtDialogs::Folder(this, tr("%1 Home Path").arg(kApplicationName), field));
 }
 
 void ProductionTab::on_m_pushButtonProdTemplatePath_clicked()
 {
     StoreChoice(mainApp->settings.prodTemplate,
-                QFileDialog::getOpenFileName(
-                    this, tr("%1 Template File Open").arg(kApplicationName),
-                    mainApp->OutputFolder(), QString("%1 (*%2);;").arg(kApplicationName, ".vxl")));
+                QtDialogs::OpenFile(this, tr("%1 Template File Open").arg(kApplicationName),
+                                    mainApp->OutputFolder(),
+                                    QString("%1 (*%2);;").arg(kApplicationName, ".vxl")));
 }

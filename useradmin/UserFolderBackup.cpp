@@ -4,6 +4,7 @@
 #include "app/ProgramFolders.h"
 #include "app/ReadingText.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/QtDialogs.h"
 #include "hub/CMainApp.h"
 #include "platform/HiddenFolder.h"
 #include "tabs/AuditLine.h"
@@ -14,7 +15,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdlib>
@@ -125,9 +125,8 @@ void UserFolderBackup::Backup()
         return;
     mainApp->MacAddress();
     const QString line = "Backup Audit Trail: (MAC:" + mainApp->macAddress + ")";
-    const QString folder = QFileDialog::getExistingDirectory(
-        window, tr("%1 Backup Destination Path").arg("Talverin Manager"), QString(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QtDialogs::Folder(
+        window, tr("%1 Backup Destination Path").arg("Talverin Manager"), QString());
     if (folder.isEmpty()) {
         auditLine.Add(line + " No folder chosen: not backed up");
         return;
@@ -256,9 +255,8 @@ bool UserFolderBackup::RestoreUserFolder(bool atGate)
     CUserAdmin *admin = userAdmin;
     mainApp->MacAddress();
     QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
-    const QString folder = QFileDialog::getExistingDirectory(
-        window, tr("%1 Restore Path").arg("Talverin Manager"), QString(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder =
+        QtDialogs::Folder(window, tr("%1 Restore Path").arg("Talverin Manager"), QString());
     if (folder.isEmpty()) {
         auditLine.Add(line);
         return false;

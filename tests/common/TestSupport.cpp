@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/QtDialogState.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ void IsolateUserFolders()
     QDir().mkpath(home);
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     qputenv("HOME", home.toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    QtDialogState::KeepInProgramFolder();
 }
 
 std::unique_ptr<QSettings> OpenStore()

@@ -22,6 +22,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/QtDialogState.h"
 #include "production/CProduction.h"
 #include "production/CalibrationTab.h"
 #include "production/DebugTab.h"
@@ -334,7 +335,18 @@ struct StoreSnapshot
     explicit StoreSnapshot(const QStringList &others) : folders(others + QStringList{UserFolder()})
     {
         for (const QString &folder : folders)
-            files[folder] = TreeIn(folder);
+            files[folder] = KeptTree(folder);
+    }
+
+    // The files of a folder but Qt's dialog state, which every file dialog writes as it closes.
+    static QMap<QString, QByteArray> KeptTree(const QString &folder)
+    {
+        QMap<QString, QByteArray> tree = TreeIn(folder);
+        const QString state =
+            QDir(folder).relativeFilePath(QFileInfo(QtDialogState::FileName()).path()) + "/";
+        for (auto file = tree.begin(); file != tree.end();)
+            file = file.key().startsWith(state) ? tree.erase(file) : std::next(file);
+        return tree;
     }
 
     // Nothing replaced or added; the audit trail of the day only appended to.
@@ -343,7 +355,7 @@ struct StoreSnapshot
         const QString today =
             ".VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt";
         for (const QString &folder : folders) {
-            QMap<QString, QByteArray> now = TreeIn(folder);
+            QMap<QString, QByteArray> now = KeptTree(folder);
             const QMap<QString, QByteArray> &was = files[folder];
             if (folder == UserFolder()) {
                 QVERIFY(now.value(today).startsWith(was.value(today)));
