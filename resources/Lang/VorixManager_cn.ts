@@ -5,27 +5,27 @@
     <name>AccessRights</name>
     <message>
         <source>Nobody is logged in.</source>
-        <translation>沒有用戶登入。</translation>
+        <translation>沒有使用者登入。</translation>
     </message>
     <message>
         <source>Your access level does not allow opening or closing files.</source>
-        <translation>您的訪問級別不允許打開或關閉文件。</translation>
+        <translation>您的存取級別不允許開啟或關閉檔案。</translation>
     </message>
     <message>
         <source>Your access level does not allow saving files.</source>
-        <translation>您的訪問級別不允許保存文件。</translation>
+        <translation>您的存取級別不允許儲存檔案。</translation>
     </message>
     <message>
         <source>Your access level does not allow exporting files.</source>
-        <translation>您的訪問級別不允許導出文件。</translation>
+        <translation>您的存取級別不允許匯出檔案。</translation>
     </message>
     <message>
         <source>Your access level does not allow configuring loggers.</source>
-        <translation>您的訪問級別不允許配置記錄器。</translation>
+        <translation>您的存取級別不允許配置記錄器。</translation>
     </message>
     <message>
         <source>This needs the administrator access level.</source>
-        <translation>此操作需要管理員訪問級別。</translation>
+        <translation>此操作需要管理員存取級別。</translation>
     </message>
 </context>
 <context>
@@ -69,7 +69,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: 首個公開版本: TakLcd記錄器的下載、圖表和數據表&lt;br /&gt;1.05.27 - 10/21/2017: 文本和CSV導出;分隔符和小數點在偏好設置中設定&lt;br /&gt;1.05.30 - 11/04/2017: 附總結、圖表和統計的PDF數據報告&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu記錄器: 濕度曲線和警報&lt;br /&gt;1.05.36 - 12/02/2017: 可同時列出多個記錄器的設備列表&lt;br /&gt;1.06.01 - 12/16/2017: 統計中加入平均動力學温度&lt;br /&gt;1.06.04 - 12/30/2017: 自動保存已下載的記錄器&lt;br /&gt;1.06.07 - 01/13/2018: 配置頁: 開始和停止選項&lt;br /&gt;1.06.10 - 01/27/2018: 各級警報的延時和總計&lt;br /&gt;1.06.13 - 02/10/2018: 偏好設置中的圖表主題和顏色&lt;br /&gt;1.07.01 - 02/24/2018: 更快下載記憶體已滿的記錄器&lt;br /&gt;1.07.04 - 03/10/2018: 按所選時區設定記錄器時鐘&lt;br /&gt;1.07.07 - 03/24/2018: 按日期、序列號、名稱或描述建立子資料夾&lt;br /&gt;1.07.10 - 04/07/2018: oTub記錄器: 兩個温度通道&lt;br /&gt;1.07.13 - 04/21/2018: 記錄器和文件的密碼保護&lt;br /&gt;1.08.01 - 05/05/2018: 圖表旁的統計表&lt;br /&gt;1.08.04 - 05/19/2018: 縮放範圍的統計和最小/最大標記&lt;br /&gt;1.08.07 - 06/02/2018: 配置時寫入記錄器PDF模板&lt;br /&gt;1.08.10 - 06/16/2018: TakLcd記錄器的韌體升級&lt;br /&gt;1.08.13 - 06/30/2018: 韌體升級保留記錄器的配置&lt;br /&gt;1.09.01 - 07/14/2018: PDF報告中的讀數頁&lt;br /&gt;1.09.04 - 07/28/2018: 在圖表和報告中顯示書簽&lt;br /&gt;1.09.07 - 08/11/2018: 按日期和時間同步的多記錄器圖表&lt;br /&gt;1.09.10 - 08/25/2018: 從第一筆記錄開始同步的多記錄器圖表&lt;br /&gt;1.09.13 - 09/08/2018: 啓動時檢查更新,可關閉&lt;br /&gt;1.10.01 - 09/22/2018: PDF報告中的中文和日文標籤&lt;br /&gt;1.10.04 - 10/06/2018: 丹麥文、德文、法文和荷蘭文翻譯&lt;br /&gt;1.10.07 - 10/20/2018: 義大利文、波蘭文、葡萄牙文和西班牙文翻譯&lt;br /&gt;1.10.10 - 11/03/2018: 越南文翻譯&lt;br /&gt;1.11.01 - 11/17/2018: TakMu記錄器: 温度和濕度&lt;br /&gt;1.11.04 - 12/01/2018: TakLcdMu記錄器的LCD選單選項&lt;br /&gt;1.11.07 - 12/15/2018: 用於重複配置的模板按鈕&lt;br /&gt;1.11.10 - 12/29/2018: 以專用密碼保護的模板管理&lt;br /&gt;1.12.01 - 01/12/2019: 為oTub記錄器下載校準係數&lt;br /&gt;1.12.04 - 01/27/2019: PDF報告中的校準證書連結&lt;br /&gt;1.12.07 - 02/10/2019: 在所選時段內重新評估警報&lt;br /&gt;1.12.10 - 02/24/2019: 在已保存文件的圖表中添加文字&lt;br /&gt;1.13.01 - 03/10/2019: 圖表的JPG圖片與其他文件一起保存&lt;br /&gt;1.13.04 - 03/24/2019: 將圖表複製到剪貼簿&lt;br /&gt;1.13.07 - 04/07/2019: TakLcdMu記錄器的開始按鈕延時&lt;br /&gt;1.13.10 - 04/21/2019: 配置頁上的行程計數器&lt;br /&gt;1.14.01 - 05/05/2019: 顯示已連接記錄器的電量&lt;br /&gt;1.14.04 - 05/19/2019: 圖例可在圖表上移動&lt;br /&gt;1.14.07 - 06/02/2019: 生產用的精度聲明&lt;br /&gt;1.14.10 - 06/16/2019: 每年的生產記錄&lt;br /&gt;1.15.01 - 06/30/2019: 帶訪問級別的用戶管理&lt;br /&gt;1.15.04 - 07/14/2019: 用戶操作的每日審計追蹤&lt;br /&gt;1.15.07 - 07/28/2019: 設定時間後自動登出&lt;br /&gt;1.15.10 - 08/11/2019: 用戶文件的備份和還原&lt;br /&gt;1.16.01 - 08/25/2019: 密碼規則和強制更改密碼&lt;br /&gt;1.16.04 - 09/08/2019: 更快繪製長時間記錄&lt;br /&gt;1.16.07 - 09/22/2019: 警報值的數據表顏色&lt;br /&gt;1.16.10 - 10/06/2019: 圖表、表格和報告全面支援華氏度&lt;br /&gt;1.17.01 - 10/20/2019: 半小時和一刻鐘的時區&lt;br /&gt;1.17.04 - 11/03/2019: 需要時在保存後打開PDF&lt;br /&gt;1.17.07 - 11/17/2019: 改進記錄器磁碟區的偵測&lt;br /&gt;1.17.10 - 12/01/2019: 從證書服務器更新校準日期&lt;br /&gt;1.18.01 - 12/15/2019: 熱處理規程報告&lt;br /&gt;1.18.04 - 12/29/2019: 生產批次的品質報告&lt;br /&gt;1.18.07 - 01/12/2020: Intel HEX或映像格式的韌體文件&lt;br /&gt;1.18.10 - 01/26/2020: TakLcdMu和TakMu記錄器的韌體升級&lt;br /&gt;1.19.01 - 02/09/2020: oTub記錄器的韌體升級&lt;br /&gt;1.19.04 - 02/23/2020: 帶濕度圖表的記錄器PDF&lt;br /&gt;1.19.07 - 03/08/2020: 在圖表上以填充方式繪製警報帶&lt;br /&gt;1.19.10 - 03/22/2020: 報告的圖表範圍取自圖表&lt;br /&gt;1.20.01 - 04/05/2020: 報告的濕度圖表範圍&lt;br /&gt;1.20.04 - 04/19/2020: 修正多個記錄器的CSV導出&lt;br /&gt;1.20.07 - 05/03/2020: 修正濕度警報的重新評估&lt;br /&gt;1.20.10 - 05/18/2020: 維護版本: 穩定性和翻譯修正&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: 首個公開版本: TakLcd記錄器的下載、圖表和資料表&lt;br /&gt;1.05.27 - 10/21/2017: 文字和CSV匯出;分隔符和小數點在偏好設定中設定&lt;br /&gt;1.05.30 - 11/04/2017: 附總結、圖表和統計的PDF資料報告&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu記錄器: 濕度曲線和警報&lt;br /&gt;1.05.36 - 12/02/2017: 可同時列出多個記錄器的裝置列表&lt;br /&gt;1.06.01 - 12/16/2017: 統計中加入平均動力學溫度&lt;br /&gt;1.06.04 - 12/30/2017: 自動儲存已下載的記錄器&lt;br /&gt;1.06.07 - 01/13/2018: 配置頁: 開始和停止選項&lt;br /&gt;1.06.10 - 01/27/2018: 各級警報的延時和總計&lt;br /&gt;1.06.13 - 02/10/2018: 偏好設定中的圖表主題和顏色&lt;br /&gt;1.07.01 - 02/24/2018: 更快下載記憶體已滿的記錄器&lt;br /&gt;1.07.04 - 03/10/2018: 按所選時區設定記錄器時鐘&lt;br /&gt;1.07.07 - 03/24/2018: 按日期、序號、名稱或描述建立子資料夾&lt;br /&gt;1.07.10 - 04/07/2018: oTub記錄器: 兩個溫度通道&lt;br /&gt;1.07.13 - 04/21/2018: 記錄器和檔案的密碼保護&lt;br /&gt;1.08.01 - 05/05/2018: 圖表旁的統計表&lt;br /&gt;1.08.04 - 05/19/2018: 縮放範圍的統計和最小/最大標記&lt;br /&gt;1.08.07 - 06/02/2018: 配置時寫入記錄器PDF範本&lt;br /&gt;1.08.10 - 06/16/2018: TakLcd記錄器的韌體升級&lt;br /&gt;1.08.13 - 06/30/2018: 韌體升級保留記錄器的配置&lt;br /&gt;1.09.01 - 07/14/2018: PDF報告中的讀數頁&lt;br /&gt;1.09.04 - 07/28/2018: 在圖表和報告中顯示書簽&lt;br /&gt;1.09.07 - 08/11/2018: 按日期和時間同步的多記錄器圖表&lt;br /&gt;1.09.10 - 08/25/2018: 從第一筆記錄開始同步的多記錄器圖表&lt;br /&gt;1.09.13 - 09/08/2018: 啟動時檢查更新,可關閉&lt;br /&gt;1.10.01 - 09/22/2018: PDF報告中的中文和日文標籤&lt;br /&gt;1.10.04 - 10/06/2018: 丹麥文、德文、法文和荷蘭文翻譯&lt;br /&gt;1.10.07 - 10/20/2018: 義大利文、波蘭文、葡萄牙文和西班牙文翻譯&lt;br /&gt;1.10.10 - 11/03/2018: 越南文翻譯&lt;br /&gt;1.11.01 - 11/17/2018: TakMu記錄器: 溫度和濕度&lt;br /&gt;1.11.04 - 12/01/2018: TakLcdMu記錄器的LCD選單選項&lt;br /&gt;1.11.07 - 12/15/2018: 用於重複配置的範本按鈕&lt;br /&gt;1.11.10 - 12/29/2018: 以專用密碼保護的範本管理&lt;br /&gt;1.12.01 - 01/12/2019: 為oTub記錄器下載校準係數&lt;br /&gt;1.12.04 - 01/27/2019: PDF報告中的校準證書連結&lt;br /&gt;1.12.07 - 02/10/2019: 在所選時段內重新評估警報&lt;br /&gt;1.12.10 - 02/24/2019: 在已儲存檔案的圖表中新增文字&lt;br /&gt;1.13.01 - 03/10/2019: 圖表的JPG圖片與其他檔案一起儲存&lt;br /&gt;1.13.04 - 03/24/2019: 將圖表複製到剪貼簿&lt;br /&gt;1.13.07 - 04/07/2019: TakLcdMu記錄器的開始按鈕延時&lt;br /&gt;1.13.10 - 04/21/2019: 配置頁上的行程計數器&lt;br /&gt;1.14.01 - 05/05/2019: 顯示已連接記錄器的電量&lt;br /&gt;1.14.04 - 05/19/2019: 圖例可在圖表上移動&lt;br /&gt;1.14.07 - 06/02/2019: 生產用的精度聲明&lt;br /&gt;1.14.10 - 06/16/2019: 每年的生產記錄&lt;br /&gt;1.15.01 - 06/30/2019: 帶存取級別的使用者管理&lt;br /&gt;1.15.04 - 07/14/2019: 使用者操作的每日審計追蹤&lt;br /&gt;1.15.07 - 07/28/2019: 設定時間後自動登出&lt;br /&gt;1.15.10 - 08/11/2019: 使用者檔案的備份和還原&lt;br /&gt;1.16.01 - 08/25/2019: 密碼規則和強制更改密碼&lt;br /&gt;1.16.04 - 09/08/2019: 更快繪製長時間記錄&lt;br /&gt;1.16.07 - 09/22/2019: 警報值的資料表顏色&lt;br /&gt;1.16.10 - 10/06/2019: 圖表、表格和報告全面支援華氏度&lt;br /&gt;1.17.01 - 10/20/2019: 半小時和一刻鐘的時區&lt;br /&gt;1.17.04 - 11/03/2019: 需要時在儲存後開啟PDF&lt;br /&gt;1.17.07 - 11/17/2019: 改進記錄器磁碟區的偵測&lt;br /&gt;1.17.10 - 12/01/2019: 從證書伺服器更新校準日期&lt;br /&gt;1.18.01 - 12/15/2019: 熱處理規程報告&lt;br /&gt;1.18.04 - 12/29/2019: 生產批次的品質報告&lt;br /&gt;1.18.07 - 01/12/2020: Intel HEX或映像格式的韌體檔案&lt;br /&gt;1.18.10 - 01/26/2020: TakLcdMu和TakMu記錄器的韌體升級&lt;br /&gt;1.19.01 - 02/09/2020: oTub記錄器的韌體升級&lt;br /&gt;1.19.04 - 02/23/2020: 帶濕度圖表的記錄器PDF&lt;br /&gt;1.19.07 - 03/08/2020: 在圖表上以填充方式繪製警報帶&lt;br /&gt;1.19.10 - 03/22/2020: 報告的圖表範圍取自圖表&lt;br /&gt;1.20.01 - 04/05/2020: 報告的濕度圖表範圍&lt;br /&gt;1.20.04 - 04/19/2020: 修正多個記錄器的CSV匯出&lt;br /&gt;1.20.07 - 05/03/2020: 修正濕度警報的重新評估&lt;br /&gt;1.20.10 - 05/18/2020: 維護版本: 穩定性和翻譯修正&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
@@ -123,15 +123,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
-        <translation>無法讀取設置，將使用預設設置；損壞的文件為 %1。</translation>
+        <translation>無法讀取設定，將使用預設設定；損壞的檔案為 %1。</translation>
     </message>
     <message>
         <source>Unreadable values were dropped from the settings store: %1.</source>
-        <translation>已從設置中刪除無法讀取的值：%1。</translation>
+        <translation>已從設定中刪除無法讀取的值：%1。</translation>
     </message>
     <message>
         <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
-        <translation>無法讀取設定檔 %1，也無法將其移至一旁：將使用預設設定，且在其留在原處期間，設定的變更不會被保存。</translation>
+        <translation>無法讀取設定檔 %1，也無法將其移至一旁：將使用預設設定，且在其留在原處期間，設定的變更不會被儲存。</translation>
     </message>
 </context>
 <context>
@@ -146,11 +146,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Current Firmware Version:</source>
-        <translation>當前韌體版本:</translation>
+        <translation>目前韌體版本:</translation>
     </message>
     <message>
         <source>New Firmware File:</source>
-        <translation>新韌體文件:</translation>
+        <translation>新韌體檔案:</translation>
     </message>
     <message>
         <source>...</source>
@@ -166,7 +166,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Restart</source>
-        <translation>重新啓動</translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>Firmware Upgrade... %1 %2</source>
@@ -174,7 +174,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation>%1 打開文件</translation>
+        <translation>%1 開啟檔案</translation>
     </message>
     <message>
         <source>%1 (*.hex *.vxf)</source>
@@ -182,7 +182,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
-        <translation>等待記錄器重新啓動...</translation>
+        <translation>等待記錄器重新啟動...</translation>
     </message>
     <message>
         <source>The logger did not answer within %1 s.</source>
@@ -190,7 +190,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Its configuration is kept in %1.</source>
-        <translation>其配置保存在 %1 中。</translation>
+        <translation>其配置儲存在 %1 中。</translation>
     </message>
     <message>
         <source>No logger is connected.</source>
@@ -198,7 +198,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The firmware file %1 is not a firmware image for this logger.</source>
-        <translation>韌體文件 %1 不是此記錄器的韌體映像。</translation>
+        <translation>韌體檔案 %1 不是此記錄器的韌體映像。</translation>
     </message>
     <message>
         <source>The configuration backup %1 cannot be written.</source>
@@ -206,7 +206,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Reboot Logger</source>
-        <translation>重新啓動記錄器</translation>
+        <translation>重新啟動記錄器</translation>
     </message>
     <message>
         <source>Prepare Firmware Upgrade</source>
@@ -218,27 +218,27 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The firmware file %1 cannot be read.</source>
-        <translation>無法讀取韌體文件 %1。</translation>
+        <translation>無法讀取韌體檔案 %1。</translation>
     </message>
     <message>
         <source>The firmware file %1 is not a valid Intel HEX file.</source>
-        <translation>韌體文件 %1 不是有效的 Intel HEX 文件。</translation>
+        <translation>韌體檔案 %1 不是有效的 Intel HEX 檔案。</translation>
     </message>
     <message>
         <source>The firmware file %1 is damaged: its checksum does not match.</source>
-        <translation>韌體文件 %1 已損壞：其校驗和不符。</translation>
+        <translation>韌體檔案 %1 已損壞：其校驗和不符。</translation>
     </message>
     <message>
         <source>The firmware file %1 has the wrong size for a firmware image.</source>
-        <translation>韌體文件 %1 的大小不是韌體映像的正確大小。</translation>
+        <translation>韌體檔案 %1 的大小不是韌體映像的正確大小。</translation>
     </message>
     <message>
         <source>The firmware file %1 is for another logger model.</source>
-        <translation>韌體文件 %1 適用於其他記錄器型號。</translation>
+        <translation>韌體檔案 %1 適用於其他記錄器型號。</translation>
     </message>
     <message>
         <source>The firmware file %1 holds no firmware version for this logger model.</source>
-        <translation>韌體文件 %1 不包含此記錄器型號的韌體版本。</translation>
+        <translation>韌體檔案 %1 不包含此記錄器型號的韌體版本。</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>
@@ -258,7 +258,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
-        <translation>無法將配置寫回記錄器。配置保存在 %1 中。</translation>
+        <translation>無法將配置寫回記錄器。配置儲存在 %1 中。</translation>
     </message>
     <message>
         <source>Upgrade done...</source>
@@ -266,11 +266,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
-        <translation>韌體文件 %1 既不是 Intel HEX 文件 (.hex)，也不是韌體映像 (.vxf)。</translation>
+        <translation>韌體檔案 %1 既不是 Intel HEX 檔案 (.hex)，也不是韌體映像 (.vxf)。</translation>
     </message>
     <message>
         <source>The firmware file %1 is empty.</source>
-        <translation>韌體文件 %1 是空的。</translation>
+        <translation>韌體檔案 %1 是空的。</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
@@ -282,7 +282,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
-        <translation>從 %1 讀取的記錄器不是重新啟動後的 %2：未向其寫入任何內容。%2 的配置保存在 %3 中。</translation>
+        <translation>從 %1 讀取的記錄器不是重新啟動後的 %2：未向其寫入任何內容。%2 的配置儲存在 %3 中。</translation>
     </message>
     <message>
         <source>The upgrade request could not be taken back from %1.</source>
@@ -298,7 +298,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
-        <translation>配置備份 %1 在升級期間被更改或刪除：寫回的配置是原先備份的配置，該文件保持原樣。</translation>
+        <translation>配置備份 %1 在升級期間被更改或刪除：寫回的配置是原先備份的配置，該檔案保持原樣。</translation>
     </message>
     <message>
         <source>The data file of %1 cannot be read: nothing was written to it.</source>
@@ -306,7 +306,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>%1 was disconnected before its configuration was written back. The configuration is kept in %2.</source>
-        <translation>%1 在寫回配置之前已斷開。配置保存在 %2 中。</translation>
+        <translation>%1 在寫回配置之前已斷開。配置儲存在 %2 中。</translation>
     </message>
     <message>
         <source>The configuration backup cannot be written: %1</source>
@@ -325,11 +325,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation>LCD 菜單</translation>
+        <translation>LCD 選單</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation>當前值</translation>
+        <translation>目前值</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -357,7 +357,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Serial #</source>
-        <translation>序列號</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Start / Stop</source>
@@ -365,7 +365,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Default</source>
-        <translation>默認</translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>LCD Options</source>
@@ -377,18 +377,18 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation>温度/濕度交替顯示</translation>
+        <translation>溫度/濕度交替顯示</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation>濕度大字 / 温度小字</translation>
+        <translation>濕度大字 / 溫度小字</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Automatic save failed: </source>
-        <translation>自動保存失敗: </translation>
+        <translation>自動儲存失敗: </translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
@@ -400,7 +400,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
-        <translation>中斷的寫入使記錄器卷 %1 上的文件不完整：已將其恢復完整。</translation>
+        <translation>中斷的寫入使記錄器卷 %1 上的檔案不完整：已將其恢復完整。</translation>
     </message>
     <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
@@ -420,19 +420,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The calibration file for %1 could not be read.</source>
-        <translation>無法讀取 %1 的校準文件。</translation>
+        <translation>無法讀取 %1 的校準檔案。</translation>
     </message>
     <message>
         <source>The calibration file for %1 names no valid sensor id.</source>
-        <translation>%1 的校準文件未指明有效的傳感器 ID。</translation>
+        <translation>%1 的校準檔案未指明有效的感測器 ID。</translation>
     </message>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
+        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能儲存 %3 個。</translation>
     </message>
     <message>
         <source>The calibration dates of %1 from the server cannot be read.</source>
-        <translation>無法讀取服務器上 %1 的校準日期。</translation>
+        <translation>無法讀取伺服器上 %1 的校準日期。</translation>
     </message>
     <message>
         <source>Reply %1: %2</source>
@@ -444,7 +444,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
-        <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
+        <translation>伺服器的回覆 %1(給 %2)不是校準檔案(以 [Settings] 開頭的純文字),已被捨棄。</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
@@ -456,19 +456,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
-        <translation>檔案 %1 不含可證明中斷的寫入出自本程式的金鑰；已將其移至 %2，並在原處保存一把新金鑰。</translation>
+        <translation>檔案 %1 不含可證明中斷的寫入出自本程式的金鑰；已將其移至 %2，並在原處儲存一把新金鑰。</translation>
     </message>
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
-        <translation>無法將證明中斷的寫入出自本程式的金鑰保存在 %1。此金鑰會保留到程式結束為止：從現在起被中斷的寫入，在重新啟動後將無法證明出自本程式。</translation>
+        <translation>無法將證明中斷的寫入出自本程式的金鑰儲存在 %1。此金鑰會保留到程式結束為止：從現在起被中斷的寫入，在重新啟動後將無法證明出自本程式。</translation>
     </message>
     <message>
         <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
-        <translation>%1 上的記錄器未被讀取：無法讀取其數據文件 %2。</translation>
+        <translation>%1 上的記錄器未被讀取：無法讀取其資料檔案 %2。</translation>
     </message>
     <message>
         <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
-        <translation>設置儲存未說明用戶管理是否開啟：它已損壞或丟失。由於用戶資料夾中存有用戶，用戶管理保持開啟，須先登入。此事已寫入審計追蹤。</translation>
+        <translation>設定儲存未說明使用者管理是否開啟：它已損壞或丟失。由於使用者資料夾中存有使用者，使用者管理保持開啟，須先登入。此事已寫入審計追蹤。</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -480,7 +480,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
-        <translation>請在 文件 &gt; 偏好設置... 的「常規」標籤頁「時區:」中選擇實驗室的時區。</translation>
+        <translation>請在 檔案 &gt; 偏好設定... 的「常規」標籤頁「時區:」中選擇實驗室的時區。</translation>
     </message>
     <message>
         <source>The logger on %1 waits until %2 on %3 is disconnected: one logger of a family is read at a time.</source>
@@ -512,15 +512,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The calibration file for %1 could not be downloaded: %2.</source>
-        <translation>無法下載 %1 的校準文件：%2。</translation>
+        <translation>無法下載 %1 的校準檔案：%2。</translation>
     </message>
     <message>
         <source>Calibration file not found on the server: %1 (%2).</source>
-        <translation>伺服器上找不到校準文件：%1（%2）。</translation>
+        <translation>伺服器上找不到校準檔案：%1（%2）。</translation>
     </message>
     <message>
         <source>%1 lies on the logger volume %2: a logger&apos;s files are its own, and no file is saved or exported onto its volume.</source>
-        <translation>%1 位於記錄器卷 %2 上：記錄器的文件屬於它自己，不會向其卷保存或導出任何文件。</translation>
+        <translation>%1 位於記錄器卷 %2 上：記錄器的檔案屬於它自己，不會向其卷儲存或匯出任何檔案。</translation>
     </message>
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was renamed %3 since it was asked for, and gets nothing of it.</source>
@@ -554,7 +554,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Set Password</source>
-        <translation>設置密碼</translation>
+        <translation>設定密碼</translation>
     </message>
     <message>
         <source>Password</source>
@@ -570,7 +570,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation>密碼最大長度: 16 個字符</translation>
+        <translation>密碼最大長度: 16 個字元</translation>
     </message>
 </context>
 <context>
@@ -581,7 +581,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation>此記錄器/文件受密碼保護。</translation>
+        <translation>此記錄器/檔案受密碼保護。</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -708,7 +708,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>傳感器序列號:</translation>
+        <translation>感測器序號:</translation>
     </message>
     <message>
         <source>EL</source>
@@ -780,11 +780,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vorix 病毒熱處理規程    文件建立:</translation>
+        <translation>Vorix 病毒熱處理規程    檔案建立:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>品質報告                 文件建立於:</translation>
+        <translation>品質報告                 檔案建立於:</translation>
     </message>
     <message>
         <source>DST</source>
@@ -796,7 +796,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>In start delay</source>
-        <translation>處於延時開啓</translation>
+        <translation>處於延時開啟</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -972,27 +972,27 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>所用參考設備可溯源至美國國家標準與技術研究院 (NIST)。設備:</translation>
+        <translation>所用參考裝置可溯源至美國國家標準與技術研究院 (NIST)。裝置:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>可重複使用 内部温度</translation>
+        <translation>可重複使用 內部溫度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>可重複使用 温度/濕度</translation>
+        <translation>可重複使用 溫度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>可重複使用 外部温度</translation>
+        <translation>可重複使用 外部溫度</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>一次性使用 内部温度</translation>
+        <translation>一次性使用 內部溫度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>可重複使用 内部温度/濕度</translation>
+        <translation>可重複使用 內部溫度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
@@ -1000,7 +1000,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation>此uJar的精度在-40°C至-10°C為+/-0.5°C,在-10°C至80°C為+/-0.3°C (-40°F至14°F為+/-0.9°F,14°F至176°F為+/-0.6°F),解析度為0.01°C (°F),已在Talverin記錄器校準室中完成温度校準。</translation>
+        <translation>此uJar的精度在-40°C至-10°C為+/-0.5°C,在-10°C至80°C為+/-0.3°C (-40°F至14°F為+/-0.9°F,14°F至176°F為+/-0.6°F),解析度為0.01°C (°F),已在Talverin記錄器校準室中完成溫度校準。</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
@@ -1059,7 +1059,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Wait for Barcode Serial #</source>
-        <translation>等待條碼序列號 #</translation>
+        <translation>等待條碼序號 #</translation>
     </message>
     <message>
         <source>Stop %1...</source>
@@ -1119,11 +1119,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Logger Type Error. Template=%1 Logger=%2</source>
-        <translation>記錄器類型錯誤。模板=%1 記錄器=%2</translation>
+        <translation>記錄器類型錯誤。範本=%1 記錄器=%2</translation>
     </message>
     <message>
         <source>Load Template: %1</source>
-        <translation>載入模板：%1</translation>
+        <translation>載入範本：%1</translation>
     </message>
     <message>
         <source>Get Calibration adjustent settings from Server</source>
@@ -1191,7 +1191,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source> Serial Number ERROR: no serial number is left for this month.</source>
-        <translation> 序列號錯誤：本月已無可用的序列號。</translation>
+        <translation> 序號錯誤：本月已無可用的序號。</translation>
     </message>
     <message>
         <source>ERROR... </source>
@@ -1227,11 +1227,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Wait for Barcode Serial</source>
-        <translation>等待條碼序列號</translation>
+        <translation>等待條碼序號</translation>
     </message>
     <message>
         <source>Logger Serial</source>
-        <translation>記錄器序列號</translation>
+        <translation>記錄器序號</translation>
     </message>
     <message>
         <source>Stop Logger</source>
@@ -1255,7 +1255,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Load Template</source>
-        <translation>載入模板</translation>
+        <translation>載入範本</translation>
     </message>
     <message>
         <source>Get Calibration</source>
@@ -1295,7 +1295,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Production stopped: the Template tab was left.</source>
-        <translation>生產已停止：已離開「模板」分頁。</translation>
+        <translation>生產已停止：已離開「範本」分頁。</translation>
     </message>
     <message>
         <source>time-out</source>
@@ -1307,7 +1307,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>no serial number</source>
-        <translation>沒有序列號</translation>
+        <translation>沒有序號</translation>
     </message>
     <message>
         <source>not set into the logger</source>
@@ -1358,7 +1358,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation>默認設置</translation>
+        <translation>預設設定</translation>
     </message>
     <message>
         <source>Home Path</source>
@@ -1370,7 +1370,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation>按以下方式建立子文件夾:</translation>
+        <translation>按以下方式建立子資料夾:</translation>
     </message>
     <message>
         <source>None</source>
@@ -1382,11 +1382,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>設備名稱</translation>
+        <translation>裝置名稱</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation>序列號</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Description</source>
@@ -1406,11 +1406,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation>指定地點的當前時間:</translation>
+        <translation>指定地點的目前時間:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation>温度單位:</translation>
+        <translation>溫度單位:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
@@ -1430,15 +1430,15 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation>啓用聲音</translation>
+        <translation>啟用聲音</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation>禁用自動升級</translation>
+        <translation>停用自動升級</translation>
     </message>
     <message>
         <source>Template Button Module</source>
-        <translation>模板按鈕模塊</translation>
+        <translation>範本按鈕模塊</translation>
     </message>
     <message>
         <source>Calibration Update Module</source>
@@ -1450,7 +1450,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Unlock user maintenance mode</source>
-        <translation>解鎖用戶維護模式</translation>
+        <translation>解鎖使用者維護模式</translation>
     </message>
     <message>
         <source>21CFR part 11</source>
@@ -1466,31 +1466,31 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation>在文件名中添加日期和時間。</translation>
+        <translation>在檔案名稱中新增日期和時間。</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation>保存 VXL</translation>
+        <translation>儲存 VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation>保存 TXT</translation>
+        <translation>儲存 TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation>保存 CSV</translation>
+        <translation>儲存 CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation>保存 PDF</translation>
+        <translation>儲存 PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation>打開 PDF</translation>
+        <translation>開啟 PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation>保存 JPG</translation>
+        <translation>儲存 JPG</translation>
     </message>
     <message>
         <source>Graph</source>
@@ -1542,7 +1542,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation>縮放至適合屏幕</translation>
+        <translation>縮放至適合螢幕</translation>
     </message>
     <message>
         <source>Show Statistics</source>
@@ -1558,7 +1558,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation>序列號 (多鏈接)</translation>
+        <translation>序號 (多連結)</translation>
     </message>
     <message>
         <source>Style Lines</source>
@@ -1570,27 +1570,27 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Data</source>
-        <translation>數據</translation>
+        <translation>資料</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation>數據選項:</translation>
+        <translation>資料選項:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation>添加參數</translation>
+        <translation>新增參數</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation>添加警報</translation>
+        <translation>新增警報</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation>添加統計</translation>
+        <translation>新增統計</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation>添加數據</translation>
+        <translation>新增資料</translation>
     </message>
     <message>
         <source>Colors Off</source>
@@ -1606,11 +1606,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation>多鏈接按日期和時間同步</translation>
+        <translation>多連結按日期和時間同步</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation>多鏈接從第一條記錄同步</translation>
+        <translation>多連結從第一條記錄同步</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -1622,7 +1622,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Default</source>
-        <translation>默認</translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
@@ -1630,7 +1630,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Manual Range</source>
@@ -1678,11 +1678,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation>在本應用程序生成的 PDF 中添加數據</translation>
+        <translation>在本應用程式生成的 PDF 中新增資料</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation>建立後打開 PDF</translation>
+        <translation>建立後開啟 PDF</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -1690,19 +1690,19 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation>設置</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation>原始數據模式</translation>
+        <translation>原始資料模式</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation>内部 T=已調整 / 外部 T=原始</translation>
+        <translation>內部 T=已調整 / 外部 T=原始</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation>強制 LCD 開啓</translation>
+        <translation>強制 LCD 開啟</translation>
     </message>
     <message>
         <source>Admin</source>
@@ -1710,11 +1710,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation>CalCert 服務器地址</translation>
+        <translation>CalCert 伺服器地址</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation>CalCert FTP 用戶名</translation>
+        <translation>CalCert FTP 使用者名稱</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
@@ -1734,7 +1734,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation>指定地點的當前時間: </translation>
+        <translation>指定地點的目前時間: </translation>
     </message>
     <message>
         <source>Daylight</source>
@@ -1742,11 +1742,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation>請重新啓動應用程序。</translation>
+        <translation>請重新啟動應用程式。</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -1797,15 +1797,15 @@ is wrong: %2sec.</source>
     <name>CTable</name>
     <message>
         <source>Internal T.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation>内部濕度 %R.H.</translation>
+        <translation>內部濕度 %R.H.</translation>
     </message>
     <message>
         <source>Elapsed</source>
@@ -1881,7 +1881,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>not set</source>
-        <translation>未設置</translation>
+        <translation>未設定</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -1889,15 +1889,15 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>參數未設置</translation>
+        <translation>參數未設定</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>設備名稱:</translation>
+        <translation>裝置名稱:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation>序列號:</translation>
+        <translation>序號:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
@@ -1933,7 +1933,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation>温度單位:</translation>
+        <translation>溫度單位:</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
@@ -1945,7 +1945,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation>温度範圍:</translation>
+        <translation>溫度範圍:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
@@ -1965,11 +1965,11 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>延時開啓:</translation>
+        <translation>延時開啟:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>開啓時間:</translation>
+        <translation>開啟時間:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
@@ -1989,23 +1989,23 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Data</source>
-        <translation>數據</translation>
+        <translation>資料</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation>最高温度:</translation>
+        <translation>最高溫度:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最低溫度:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>平均温度:</translation>
+        <translation>平均溫度:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均活躍溫度:</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2017,7 +2017,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>温度</translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>Low batt.</source>
@@ -2045,7 +2045,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>延時開啓中</translation>
+        <translation>延時開啟中</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -2061,7 +2061,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Started by:</source>
-        <translation>啓動方式:</translation>
+        <translation>啟動方式:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
@@ -2077,7 +2077,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation>參數内時間:</translation>
+        <translation>參數內時間:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -2097,7 +2097,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>傳感器序列號:</translation>
+        <translation>感測器序號:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -2120,29 +2120,29 @@ is wrong: %2sec.</source>
     <name>CTakLcd</name>
     <message>
         <source>New file...</source>
-        <translation>新文件...</translation>
+        <translation>新檔案...</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>文件建立時間:</translation>
+        <translation>檔案建立時間:</translation>
     </message>
 </context>
 <context>
     <name>CTakLcdMu</name>
     <message>
         <source>New file...</source>
-        <translation>新文件...</translation>
+        <translation>新檔案...</translation>
     </message>
 </context>
 <context>
     <name>CTakMu</name>
     <message>
         <source>New file...</source>
-        <translation>新文件...</translation>
+        <translation>新檔案...</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation>文件建立時間:</translation>
+        <translation>檔案建立時間:</translation>
     </message>
 </context>
 <context>
@@ -2169,30 +2169,30 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Template:</source>
-        <translation>模板:</translation>
+        <translation>範本:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation>模板 #%1</translation>
+        <translation>範本 #%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation>%1 打開文件</translation>
+        <translation>%1 開啟檔案</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation>%1 打開模板文件</translation>
+        <translation>%1 開啟範本檔案</translation>
     </message>
 </context>
 <context>
     <name>CUserAdmin</name>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+        <translation>密碼至少需要 6 個字元，其中至少包含 1 個數字和 1 個大寫字母。</translation>
     </message>
     <message>
         <source>%1 is too large for a backup of the user folder.</source>
-        <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
+        <translation>%1 太大，不可能屬於使用者資料夾的備份。</translation>
     </message>
     <message>
         <source>The manifest (%1) is damaged.</source>
@@ -2212,15 +2212,15 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The checksum file (%1) is missing or cannot be read.</source>
-        <translation>校驗和文件 (%1) 缺失或無法讀取。</translation>
+        <translation>校驗和檔案 (%1) 缺失或無法讀取。</translation>
     </message>
     <message>
         <source>The files do not add up to the checksum in %1.</source>
-        <translation>這些文件與 %1 中的校驗和不符。</translation>
+        <translation>這些檔案與 %1 中的校驗和不符。</translation>
     </message>
     <message>
         <source>The backup holds no user file (%1).</source>
-        <translation>該備份中沒有用戶文件 (%1)。</translation>
+        <translation>該備份中沒有使用者檔案 (%1)。</translation>
     </message>
     <message>
         <source>The backup has no manifest (%1).</source>
@@ -2228,21 +2228,21 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>The user file of this backup (%1) cannot be read.</source>
-        <translation>無法讀取此備份的用戶文件 (%1)。</translation>
+        <translation>無法讀取此備份的使用者檔案 (%1)。</translation>
     </message>
     <message>
         <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
-        <translation>無法將備份的文件寫入 %1（磁碟已滿？）。用戶文件夾保留其原有文件：請騰出磁碟空間，然後再次還原。</translation>
+        <translation>無法將備份的檔案寫入 %1（磁碟已滿？）。使用者資料夾保留其原有檔案：請騰出磁碟空間，然後再次還原。</translation>
     </message>
     <message>
         <source>The user file cannot be written: %1
 It keeps its earlier content; the last change to the users is not saved.</source>
-        <translation>無法寫入用戶文件: %1
-文件保留其原有內容；對用戶的最後一次更改未保存。</translation>
+        <translation>無法寫入使用者檔案: %1
+檔案保留其原有內容；對使用者的最後一次更改未儲存。</translation>
     </message>
     <message>
         <source>Securing the stored passwords of the users...</source>
-        <translation>正在保護已儲存的用戶密碼...</translation>
+        <translation>正在保護已儲存的使用者密碼...</translation>
     </message>
     <message>
         <source>A backup cannot replace it: move it out of the folder, or choose another folder.</source>
@@ -2258,11 +2258,11 @@ It keeps its earlier content; the last change to the users is not saved.</source
     </message>
     <message>
         <source>The checksum file (%1) is damaged.</source>
-        <translation>校驗和文件 (%1) 已損壞。</translation>
+        <translation>校驗和檔案 (%1) 已損壞。</translation>
     </message>
     <message>
         <source>The user file of this backup (%1) holds no administrator who can log in.</source>
-        <translation>此備份的用戶文件 (%1) 中沒有可登入的管理員。</translation>
+        <translation>此備份的使用者檔案 (%1) 中沒有可登入的管理員。</translation>
     </message>
 </context>
 <context>
@@ -2274,12 +2274,12 @@ It keeps its earlier content; the last change to the users is not saved.</source
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation>用戶管理 - 新密碼。
+        <translation>使用者管理 - 新密碼。
 請輸入舊密碼，並輸入兩次新密碼。</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation>用戶名:</translation>
+        <translation>使用者名稱:</translation>
     </message>
     <message>
         <source>Old Password:</source>
@@ -2302,15 +2302,15 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation>用戶管理登錄</translation>
+        <translation>使用者管理登入</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation>用戶名:</translation>
+        <translation>使用者名稱:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation>用戶名</translation>
+        <translation>使用者名稱</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -2325,11 +2325,11 @@ Enter old password and two times the new one.</source>
     <name>CalibrationActs</name>
     <message>
         <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
+        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能儲存 %3 個。</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation>將校準設置到記錄器: </translation>
+        <translation>將校準設定到記錄器: </translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
@@ -2357,7 +2357,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
-        <translation>%1 不是當前顯示的記錄器：未進行任何配置。</translation>
+        <translation>%1 不是目前顯示的記錄器：未進行任何配置。</translation>
     </message>
     <message>
         <source>The logger %1 is no longer connected: nothing was written to it.</source>
@@ -2388,7 +2388,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation>啓用調整</translation>
+        <translation>啟用調整</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
@@ -2396,11 +2396,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>打開</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>保存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2412,7 +2412,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation>設置</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Clr</source>
@@ -2420,7 +2420,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation>獲取、設置和配置</translation>
+        <translation>獲取、設定和配置</translation>
     </message>
     <message>
         <source>ID:</source>
@@ -2448,7 +2448,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>温度</translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>Humidity</source>
@@ -2456,7 +2456,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation>校準信息</translation>
+        <translation>校準資訊</translation>
     </message>
     <message>
         <source>PDF Report</source>
@@ -2464,7 +2464,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Enable</source>
-        <translation>啓用</translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>AutoSync</source>
@@ -2476,7 +2476,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation>設置</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Vxw Path:</source>
@@ -2488,11 +2488,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation>温度參考文件:</translation>
+        <translation>溫度參考檔案:</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation>濕度參考文件:</translation>
+        <translation>濕度參考檔案:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
@@ -2512,7 +2512,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Def.</source>
-        <translation>默認</translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Calc</source>
@@ -2536,7 +2536,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation>温度路徑:</translation>
+        <translation>溫度路徑:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
@@ -2556,23 +2556,23 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation>數據記錄器</translation>
+        <translation>資料記錄器</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation>從服務器獲取校準文件: </translation>
+        <translation>從伺服器獲取校準檔案: </translation>
     </message>
     <message>
         <source>The calibration file could not be saved in: </source>
-        <translation>無法將校準文件保存到: </translation>
+        <translation>無法將校準檔案儲存到: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation>%1 打開校準文件</translation>
+        <translation>%1 開啟校準檔案</translation>
     </message>
     <message>
         <source>The calibration file could not be read: </source>
-        <translation>無法讀取校準文件: </translation>
+        <translation>無法讀取校準檔案: </translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
@@ -2588,7 +2588,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation>%1 打開參考校準文件</translation>
+        <translation>%1 開啟參考校準檔案</translation>
     </message>
 </context>
 <context>
@@ -2603,7 +2603,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Value</source>
@@ -2639,11 +2639,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation>内部濕度</translation>
+        <translation>內部濕度</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Sampling rate</source>
@@ -2687,7 +2687,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>按温度自動開始</translation>
+        <translation>按溫度自動開始</translation>
     </message>
     <message>
         <source>with delay</source>
@@ -2699,7 +2699,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation>啓用停止按鈕</translation>
+        <translation>啟用停止按鈕</translation>
     </message>
     <message>
         <source>Turn OFF</source>
@@ -2707,7 +2707,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation>啓用手動重新啓動</translation>
+        <translation>啟用手動重新啟動</translation>
     </message>
     <message>
         <source>LED on demand</source>
@@ -2715,7 +2715,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation>LCD 菜單</translation>
+        <translation>LCD 選單</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
@@ -2727,15 +2727,15 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>General Settings</source>
-        <translation>常規設置</translation>
+        <translation>常規設定</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation>設備名稱</translation>
+        <translation>裝置名稱</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation>質量報告</translation>
+        <translation>品質報告</translation>
     </message>
     <message>
         <source>Firmware Version</source>
@@ -2743,7 +2743,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation>序列號</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
@@ -2755,7 +2755,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation>當前行程</translation>
+        <translation>目前行程</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2837,11 +2837,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
 </context>
 <context>
@@ -2891,11 +2891,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>the logger&apos;s volume has no folder %1</source>
-        <translation>記錄器的卷中沒有文件夾 %1</translation>
+        <translation>記錄器的卷中沒有資料夾 %1</translation>
     </message>
     <message>
         <source>setting the clock</source>
-        <translation>設置時鐘</translation>
+        <translation>設定時鐘</translation>
     </message>
     <message>
         <source>writing the configuration</source>
@@ -2926,7 +2926,7 @@ Enter old password and two times the new one.</source>
     <name>DataTab</name>
     <message>
         <source>Data</source>
-        <translation>數據</translation>
+        <translation>資料</translation>
     </message>
 </context>
 <context>
@@ -2949,7 +2949,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation>保存 PDF</translation>
+        <translation>儲存 PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
@@ -2961,7 +2961,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation>保存所有文件</translation>
+        <translation>儲存所有檔案</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -2977,7 +2977,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Serial:</source>
-        <translation>序列號:</translation>
+        <translation>序號:</translation>
     </message>
     <message>
         <source>#</source>
@@ -2989,7 +2989,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation>批量聲明</translation>
+        <translation>批次聲明</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
@@ -3001,7 +3001,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation>質量報告</translation>
+        <translation>品質報告</translation>
     </message>
     <message>
         <source>Heat Report</source>
@@ -3013,7 +3013,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>未寫入文件: 序列號 &quot;%1&quot; 無法生成文件名。</translation>
+        <translation>未寫入檔案: 序號 &quot;%1&quot; 無法生成檔案名稱。</translation>
     </message>
     <message>
         <source>Could not write %1</source>
@@ -3093,7 +3093,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation>添加/編輯文字</translation>
+        <translation>新增/編輯文字</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3121,7 +3121,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation>保存並更新數據</translation>
+        <translation>儲存並更新資料</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3153,7 +3153,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Set Graph&apos;s range to Temperature PDF</source>
-        <translation>將圖表範圍設為温度PDF</translation>
+        <translation>將圖表範圍設為溫度PDF</translation>
     </message>
     <message>
         <source>Set Graph&apos;s range to Humidity PDF</source>
@@ -3169,7 +3169,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation>複製圖表到剪貼板。</translation>
+        <translation>複製圖表到剪貼簿。</translation>
     </message>
 </context>
 <context>
@@ -3232,7 +3232,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>start delay</source>
-        <translation>延時開啓</translation>
+        <translation>延時開啟</translation>
     </message>
     <message>
         <source>stop delay</source>
@@ -3259,11 +3259,11 @@ Enter old password and two times the new one.</source>
     <name>JournalNotice</name>
     <message>
         <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
-        <translation>%1 記載了一次被中斷的本程式文件寫入，但本安裝無法證明是它寫入的（其金鑰已遺失，或由另一個安裝寫入）。</translation>
+        <translation>%1 記載了一次被中斷的本程式檔案寫入，但本安裝無法證明是它寫入的（其金鑰已遺失，或由另一個安裝寫入）。</translation>
     </message>
     <message>
         <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
-        <translation>%1 記載了一次被中斷的本程式文件寫入，但其所列的文件此後已被更改。</translation>
+        <translation>%1 記載了一次被中斷的本程式檔案寫入，但其所列的檔案此後已被更改。</translation>
     </message>
     <message>
         <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
@@ -3271,23 +3271,23 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
-        <translation>%1 曾經遺失：已從保存其先前內容的 %2 放回。</translation>
+        <translation>%1 曾經遺失：已從儲存其先前內容的 %2 放回。</translation>
     </message>
     <message>
         <source>%1 was missing: it was put back from %2, which held its new content.</source>
-        <translation>%1 曾經遺失：已從保存其新內容的 %2 放回。</translation>
+        <translation>%1 曾經遺失：已從儲存其新內容的 %2 放回。</translation>
     </message>
     <message>
         <source>The earlier content of %1 is kept in %2.</source>
-        <translation>%1 的先前內容保存在 %2 中。</translation>
+        <translation>%1 的先前內容儲存在 %2 中。</translation>
     </message>
     <message>
         <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
-        <translation>未作任何更改：日誌及其旁邊的所有暫存文件均已保留。</translation>
+        <translation>未作任何更改：日誌及其旁邊的所有暫存檔案均已保留。</translation>
     </message>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
-        <translation>未作其他更改：日誌及其旁邊的其他暫存文件均已保留。</translation>
+        <translation>未作其他更改：日誌及其旁邊的其他暫存檔案均已保留。</translation>
     </message>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is.</source>
@@ -3295,7 +3295,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
-        <translation>%1 在寫入中斷後已被更改，已保持原樣；該次寫入原本要放到其位置的副本保存在 %2 中。</translation>
+        <translation>%1 在寫入中斷後已被更改，已保持原樣；該次寫入原本要放到其位置的副本儲存在 %2 中。</translation>
     </message>
     <message>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
@@ -3303,23 +3303,23 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Its files were not looked at: the journals of its folder that this installation cannot prove its own took all the time the folder may take.</source>
-        <translation>未查看其文件：其資料夾中本安裝無法證明為自己所寫的日誌已用完該資料夾可用的全部時間。</translation>
+        <translation>未查看其檔案：其資料夾中本安裝無法證明為自己所寫的日誌已用完該資料夾可用的全部時間。</translation>
     </message>
     <message>
         <source>%1 is missing: no copy of it would make the files of the write all earlier or all new, so it was not put back.</source>
-        <translation>%1 遺失：沒有任何副本能使該次寫入的文件全部為先前內容或全部為新內容，因此未予放回。</translation>
+        <translation>%1 遺失：沒有任何副本能使該次寫入的檔案全部為先前內容或全部為新內容，因此未予放回。</translation>
     </message>
     <message>
         <source>The new content of %1 is kept in %2.</source>
-        <translation>%1 的新內容保存在 %2 中。</translation>
+        <translation>%1 的新內容儲存在 %2 中。</translation>
     </message>
     <message>
         <source>%1 holds the earlier content of a file of this program whose write was cut short, but no journal names it (the journal was removed): the files of that write may be a mix of earlier and new ones.</source>
-        <translation>%1 保存著本程式某個文件的早先內容，該文件的寫入被中斷，但沒有日誌提到它（日誌已被刪除）：該次寫入的文件可能是早先文件與新文件的混合。</translation>
+        <translation>%1 儲存著本程式某個檔案的早先內容，該檔案的寫入被中斷，但沒有日誌提到它（日誌已被刪除）：該次寫入的檔案可能是早先檔案與新檔案的混合。</translation>
     </message>
     <message>
         <source>Nothing was changed: every temporary file beside it was kept.</source>
-        <translation>未作任何更改：旁邊的每個臨時文件都已保留。</translation>
+        <translation>未作任何更改：旁邊的每個臨時檔案都已保留。</translation>
     </message>
 </context>
 <context>
@@ -3338,11 +3338,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>device name</source>
-        <translation>設備名稱</translation>
+        <translation>裝置名稱</translation>
     </message>
     <message>
         <source>serial number</source>
-        <translation>序列號</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>description</source>
@@ -3370,8 +3370,8 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The user file ended early: %1 of the users it counts are missing.
 Check the list of users; a backup of the user folder can bring missing ones back.</source>
-        <translation>用戶文件提前結束：其計數中有 %1 個用戶缺失。
-請檢查用戶列表；用戶文件夾的備份可以找回缺失的用戶。</translation>
+        <translation>使用者檔案提前結束：其計數中有 %1 個使用者缺失。
+請檢查使用者列表；使用者資料夾的備份可以找回缺失的使用者。</translation>
     </message>
     <message>
         <source>Type the old password, then the new one twice, the same both times.</source>
@@ -3383,7 +3383,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation>%1 %2 用戶: %3 (#%4)</translation>
+        <translation>%1 %2 使用者: %3 (#%4)</translation>
     </message>
 </context>
 <context>
@@ -3410,19 +3410,19 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Save PDF</source>
-        <translation>保存 PDF</translation>
+        <translation>儲存 PDF</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>打開</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>保存</translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>文件</translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>Logger</source>
@@ -3434,7 +3434,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation>數據記錄器/文件</translation>
+        <translation>資料記錄器/檔案</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3442,7 +3442,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Serial</source>
-        <translation>序列號</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -3466,7 +3466,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Device list</source>
-        <translation>設備列表</translation>
+        <translation>裝置列表</translation>
     </message>
     <message>
         <source>debug</source>
@@ -3478,7 +3478,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Create new TakLcd file</source>
-        <translation>建立新的 TakLcd 文件</translation>
+        <translation>建立新的 TakLcd 檔案</translation>
     </message>
     <message>
         <source>Tor</source>
@@ -3486,15 +3486,15 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Create new Tor file</source>
-        <translation>建立新的 Tor 文件</translation>
+        <translation>建立新的 Tor 檔案</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation>載入模板</translation>
+        <translation>載入範本</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>偏好設置...</translation>
+        <translation>偏好設定...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
@@ -3502,23 +3502,23 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Save Text</source>
-        <translation>保存文本</translation>
+        <translation>儲存文字</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation>保存文本文件</translation>
+        <translation>儲存文字檔案</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation>保存 Excel</translation>
+        <translation>儲存 Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation>保存 Excel 文件</translation>
+        <translation>儲存 Excel 檔案</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation>保存 PDF 文件</translation>
+        <translation>儲存 PDF 檔案</translation>
     </message>
     <message>
         <source>Firmware</source>
@@ -3530,15 +3530,15 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Close this file</source>
-        <translation>關閉此文件</translation>
+        <translation>關閉此檔案</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation>關閉所有文件</translation>
+        <translation>關閉所有檔案</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation>用戶指南</translation>
+        <translation>使用者指南</translation>
     </message>
     <message>
         <source>Program Logger</source>
@@ -3574,11 +3574,11 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Create new Tak file</source>
-        <translation>建立新的 Tak 文件</translation>
+        <translation>建立新的 Tak 檔案</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation>設置所有校準調整</translation>
+        <translation>設定所有校準調整</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
@@ -3586,7 +3586,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation>設置所有首次校準</translation>
+        <translation>設定所有首次校準</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
@@ -3622,7 +3622,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation>打開校準文件</translation>
+        <translation>開啟校準檔案</translation>
     </message>
     <message>
         <source>Production Tab</source>
@@ -3630,15 +3630,15 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation>批量導出 Excel</translation>
+        <translation>批次匯出 Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation>批量導出文本</translation>
+        <translation>批次匯出文字</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation>批量導出 PDF</translation>
+        <translation>批次匯出 PDF</translation>
     </message>
     <message>
         <source>PendraMuTH</source>
@@ -3654,11 +3654,11 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation>用戶/管理員備份</translation>
+        <translation>使用者/管理員備份</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation>用戶/管理員還原</translation>
+        <translation>使用者/管理員還原</translation>
     </message>
     <message>
         <source>Logout</source>
@@ -3690,7 +3690,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     </message>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
-        <translation>無法設置記錄器的時鐘。</translation>
+        <translation>無法設定記錄器的時鐘。</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>
@@ -3725,7 +3725,7 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
 %2</source>
-        <translation>無法寫入設置儲存 %1（磁碟已滿？）。以下偏好設置未被保存，下次啟動時將不會存在：
+        <translation>無法寫入設定儲存 %1（磁碟已滿？）。以下偏好設定未被儲存，下次啟動時將不會存在：
 %2</translation>
     </message>
     <message>
@@ -3735,13 +3735,13 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The settings store %1 would hold more than the 1 MB that is read of it (other programs&apos; keys fill it), and keeps its earlier content. These preferences were not kept, and the next start will not find them:
 %2</source>
-        <translation>設置儲存 %1 將超過讀取它時的 1 MB 上限（其他程式的鍵值佔滿了它），因此保留其原有內容。以下偏好設置未被保存，下次啟動時將不會存在：
+        <translation>設定儲存 %1 將超過讀取它時的 1 MB 上限（其他程式的鍵值佔滿了它），因此保留其原有內容。以下偏好設定未被儲存，下次啟動時將不會存在：
 %2</translation>
     </message>
     <message>
         <source>The settings store %1 could not be read nor moved aside. These preferences were not kept, and the next start will not find them:
 %2</source>
-        <translation>設置儲存 %1 既無法讀取，也無法移到一旁。以下偏好設置未被保存，下次啟動時將不會存在：
+        <translation>設定儲存 %1 既無法讀取，也無法移到一旁。以下偏好設定未被儲存，下次啟動時將不會存在：
 %2</translation>
     </message>
     <message>
@@ -3756,11 +3756,11 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Nothing of the download of %1 was saved: %2</source>
-        <translation>%1 的此次下載數據均未保存: %2</translation>
+        <translation>%1 的此次下載資料均未儲存: %2</translation>
     </message>
     <message>
         <source>Nothing of the download of %1 was saved. Choose another folder as &quot;%2&quot; in %3, or connect the drive that holds this one; then save the download with %4.</source>
-        <translation>%1 的此次下載數據均未保存。請在 %3 中將另一個文件夾設為&quot;%2&quot;，或連接存放該文件夾的驅動器；然後用 %4 保存此次下載。</translation>
+        <translation>%1 的此次下載資料均未儲存。請在 %3 中將另一個資料夾設為&quot;%2&quot;，或連接存放該資料夾的驅動器；然後用 %4 儲存此次下載。</translation>
     </message>
     <message>
         <source>%1 is shown now in place of %2.</source>
@@ -3771,11 +3771,11 @@ Do you want to change to the older version?</source>
     <name>OpenActs</name>
     <message>
         <source>%1 File Open</source>
-        <translation>%1 打開文件</translation>
+        <translation>%1 開啟檔案</translation>
     </message>
     <message>
         <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-        <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
+        <translation>範本 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -3783,7 +3783,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>A logger is being configured: no template was loaded into %1.</source>
-        <translation>正在配置記錄器：未將模板載入 %1。</translation>
+        <translation>正在配置記錄器：未將範本載入 %1。</translation>
     </message>
     <message>
         <source>Not opened: %1</source>
@@ -3802,11 +3802,11 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation>批量生產</translation>
+        <translation>批次生產</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation>啓用</translation>
+        <translation>啟用</translation>
     </message>
     <message>
         <source>Production Path</source>
@@ -3818,11 +3818,11 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>設備類型:</translation>
+        <translation>裝置類型:</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation>序列號</translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -3830,7 +3830,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation>啓用條碼閱讀器</translation>
+        <translation>啟用條碼閱讀器</translation>
     </message>
     <message>
         <source>Stop Logger</source>
@@ -3838,27 +3838,27 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation>保存 VXL</translation>
+        <translation>儲存 VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation>保存 TXT</translation>
+        <translation>儲存 TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation>保存 CSV</translation>
+        <translation>儲存 CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation>保存 PDF</translation>
+        <translation>儲存 PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation>保存記錄器的 PDF</translation>
+        <translation>儲存記錄器的 PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation>保存 JPG</translation>
+        <translation>儲存 JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
@@ -3870,7 +3870,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>讀取傳感器 (最小/最大, T/H)</translation>
+        <translation>讀取感測器 (最小/最大, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
@@ -3886,7 +3886,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation>從服務器獲取校準</translation>
+        <translation>從伺服器獲取校準</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
@@ -3918,15 +3918,15 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Not available: no production history or rename list is kept.</source>
-        <translation>不可用: 未保存生產歷史或重命名列表。</translation>
+        <translation>不可用: 未儲存生產歷史或重命名列表。</translation>
     </message>
     <message>
         <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>序列號錯誤 (ERROR): 本月已無可用的序列號。</translation>
+        <translation>序號錯誤 (ERROR): 本月已無可用的序號。</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation>%1 打開文件</translation>
+        <translation>%1 開啟檔案</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -3934,7 +3934,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation>%1 打開模板文件</translation>
+        <translation>%1 開啟範本檔案</translation>
     </message>
 </context>
 <context>
@@ -3952,15 +3952,15 @@ Do you want to change to the older version?</source>
     <name>QObject</name>
     <message>
         <source>External Temperature</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>内部濕度 (%RH)</translation>
+        <translation>內部濕度 (%RH)</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
@@ -3968,7 +3968,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>温度 (°C)</translation>
+        <translation>溫度 (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
@@ -3995,7 +3995,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
-        <translation>%1 是文件，不是資料夾。</translation>
+        <translation>%1 是檔案，不是資料夾。</translation>
     </message>
     <message>
         <source>%1 is larger than any file of its kind.</source>
@@ -4033,11 +4033,11 @@ Do you want to change to the older version?</source>
     <name>SaveActs</name>
     <message>
         <source>the folder does not exist</source>
-        <translation>文件夾不存在</translation>
+        <translation>資料夾不存在</translation>
     </message>
     <message>
         <source>the folder is not writable</source>
-        <translation>文件夾不可寫</translation>
+        <translation>資料夾不可寫</translation>
     </message>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
@@ -4045,15 +4045,15 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation>文件為只讀</translation>
+        <translation>檔案為只讀</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation>無法寫入文件</translation>
+        <translation>無法寫入檔案</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation>已保存:</translation>
+        <translation>已儲存:</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
@@ -4065,15 +4065,15 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>(%1 holds another recording and was kept)</source>
-        <translation>（%1 保存另一段記錄，已予保留）</translation>
+        <translation>（%1 儲存另一段記錄，已予保留）</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
+        <translation>%1 (*%2);;文字檔案 (*.txt);;Excel 檔案 (*.csv);;PDF 檔案 (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation>%1 文件另存為...</translation>
+        <translation>%1 檔案另存為...</translation>
     </message>
     <message>
         <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
@@ -4081,23 +4081,23 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>no file of this type can be written</source>
-        <translation>無法寫入此類型的文件</translation>
+        <translation>無法寫入此類型的檔案</translation>
     </message>
     <message>
         <source>No PDF viewer could be started for %1</source>
-        <translation>無法為 %1 啓動 PDF 查看器</translation>
+        <translation>無法為 %1 啟動 PDF 查看器</translation>
     </message>
     <message>
         <source>%1 holds this recording already: nothing was written.</source>
-        <translation>%1 已保存此記錄：未寫入任何內容。</translation>
+        <translation>%1 已儲存此記錄：未寫入任何內容。</translation>
     </message>
     <message>
         <source>(%1 holds this recording with a note or a configuration of its own and was kept)</source>
-        <translation>（%1 保存此記錄並帶有其自己的備註或設定，已予保留）</translation>
+        <translation>（%1 儲存此記錄並帶有其自己的備註或設定，已予保留）</translation>
     </message>
     <message>
         <source>it changed since it was opened (it holds another recording, or a note of its own) and was kept as it is. File &gt; Save saves the note with this recording into the output folder.</source>
-        <translation>它自打開以來已被更改（它包含另一段記錄或自己的註釋），已按原樣保留。文件 &gt; 保存 會將註釋與此記錄一起保存到輸出資料夾。</translation>
+        <translation>它自開啟以來已被更改（它包含另一段記錄或自己的註釋），已按原樣保留。檔案 &gt; 儲存 會將註釋與此記錄一起儲存到輸出資料夾。</translation>
     </message>
     <message>
         <source>(%1 It was left as it is.)</source>
@@ -4112,11 +4112,11 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
-        <translation>Talverin Manager 無法啟動：無法建立其鎖定文件 %1，因為其所在文件夾不可寫入。</translation>
+        <translation>Talverin Manager 無法啟動：無法建立其鎖定檔案 %1，因為其所在資料夾不可寫入。</translation>
     </message>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
-        <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+        <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定檔案 %1。請檢查磁碟是否已滿，以及其所在資料夾是否存在。</translation>
     </message>
 </context>
 <context>
@@ -4169,7 +4169,7 @@ Do you want to change to the older version?</source>
     <name>TemplateTab</name>
     <message>
         <source>Template</source>
-        <translation>模板</translation>
+        <translation>範本</translation>
     </message>
     <message>
         <source>...</source>
@@ -4185,7 +4185,7 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>The template file cannot be read: %1</source>
-        <translation>無法讀取模板文件: %1</translation>
+        <translation>無法讀取範本檔案: %1</translation>
     </message>
     <message>
         <source>Ready: Connect a %1...</source>
@@ -4197,18 +4197,18 @@ Do you want to change to the older version?</source>
     </message>
     <message>
         <source>Select a Template</source>
-        <translation>請選擇模板</translation>
+        <translation>請選擇範本</translation>
     </message>
     <message>
         <source>A template button configures loggers: %1</source>
-        <translation>模板按鈕會配置記錄器：%1</translation>
+        <translation>範本按鈕會配置記錄器：%1</translation>
     </message>
 </context>
 <context>
     <name>UserFolderBackup</name>
     <message>
         <source>Restore: name and password of an administrator of the backup</source>
-        <translation>還原：備份中一位管理員的用戶名和密碼</translation>
+        <translation>還原：備份中一位管理員的使用者名稱和密碼</translation>
     </message>
     <message>
         <source>No administrator of the backup was given.</source>
@@ -4218,7 +4218,7 @@ Do you want to change to the older version?</source>
         <source>%1 is not an active administrator of this backup, or the password is wrong.
 Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
         <translation>%1 不是此備份中的有效管理員，或密碼錯誤。
-此處只有備份的管理員可以還原：請一位管理員輸入其用戶名和密碼。</translation>
+此處只有備份的管理員可以還原：請一位管理員輸入其使用者名稱和密碼。</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4258,7 +4258,7 @@ Success</source>
     </message>
     <message>
         <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-        <translation>該文件夾保留其原有文件。請檢查該文件夾是否可寫入，以及磁碟是否已滿。</translation>
+        <translation>該資料夾保留其原有檔案。請檢查該資料夾是否可寫入，以及磁碟是否已滿。</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
@@ -4276,7 +4276,7 @@ Nothing was restored.</source>
     </message>
     <message>
         <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-        <translation>請選擇另一個備份：由本程序寫入、文件未經更改的文件夾。</translation>
+        <translation>請選擇另一個備份：由本程式寫入、檔案未經更改的資料夾。</translation>
     </message>
     <message>
         <source>Restore Failed.</source>
@@ -4292,7 +4292,7 @@ Success</source>
     </message>
     <message>
         <source>Restart the Application...</source>
-        <translation>請重新啓動應用程式...</translation>
+        <translation>請重新啟動應用程式...</translation>
     </message>
     <message>
         <source>The users cannot be read: %1
@@ -4329,11 +4329,11 @@ Nobody can log in until it is put back (check that the user folder may be writte
     <name>UsersTab</name>
     <message>
         <source>User / Admin</source>
-        <translation>用戶/管理員</translation>
+        <translation>使用者/管理員</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation>用戶</translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <source>New</source>
@@ -4345,7 +4345,7 @@ Nobody can log in until it is put back (check that the user folder may be writte
     </message>
     <message>
         <source>Username:</source>
-        <translation>用戶名:</translation>
+        <translation>使用者名稱:</translation>
     </message>
     <message>
         <source>First name:</source>
@@ -4361,7 +4361,7 @@ Nobody can log in until it is put back (check that the user folder may be writte
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+        <translation>密碼至少需要 6 個字元，其中至少包含 1 個數字和 1 個大寫字母。</translation>
     </message>
     <message>
         <source>Re-enter password:</source>
@@ -4373,7 +4373,7 @@ Nobody can log in until it is put back (check that the user folder may be writte
     </message>
     <message>
         <source>Account expires:</source>
-        <translation>賬戶到期:</translation>
+        <translation>帳戶到期:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
@@ -4385,7 +4385,7 @@ Nobody can log in until it is put back (check that the user folder may be writte
     </message>
     <message>
         <source>Access level:</source>
-        <translation>訪問級別:</translation>
+        <translation>存取級別:</translation>
     </message>
     <message>
         <source>Administrator</source>
@@ -4405,7 +4405,7 @@ Nobody can log in until it is put back (check that the user folder may be writte
     </message>
     <message>
         <source>Active ?</source>
-        <translation>啓用?</translation>
+        <translation>啟用?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -4417,11 +4417,11 @@ Nobody can log in until it is put back (check that the user folder may be writte
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation>密碼過期後，可由以下人員解鎖賬戶:</translation>
+        <translation>密碼過期後，可由以下人員解鎖帳戶:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>用戶</translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <source>General</source>
@@ -4433,11 +4433,11 @@ Nobody can log in until it is put back (check that the user folder may be writte
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation>在審計追蹤中添加消息</translation>
+        <translation>在審計追蹤中新增訊息</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>添加</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Audit Trail</source>
@@ -4461,7 +4461,7 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation>此用戶名已被使用: </translation>
+        <translation>此使用者名稱已被使用: </translation>
     </message>
     <message>
         <source>The last administrator who can log in must stay one.</source>
@@ -4477,7 +4477,7 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>
-        <translation>無法刪除當前已登錄的用戶。</translation>
+        <translation>無法刪除目前已登入的使用者。</translation>
     </message>
     <message>
         <source>The automatic logout needs a time of at least 1 minute.</source>
@@ -4493,7 +4493,7 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>A user keeps at least one access level, so %1 stays ticked. Tick the level the user is to have first, then untick %1.</source>
-        <translation>用戶至少保留一個訪問級別，因此 %1 保持勾選。請先勾選該用戶應有的級別，再取消勾選 %1。</translation>
+        <translation>使用者至少保留一個存取級別，因此 %1 保持勾選。請先勾選該使用者應有的級別，再取消勾選 %1。</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("translation");
-        QTest::newRow("Chinese") << kLanguageChinese << QString::fromUtf8("新文件...");
+        QTest::newRow("Chinese") << kLanguageChinese << QString::fromUtf8("新檔案...");
         QTest::newRow("Japanese") << kLanguageJapanese << QString::fromUtf8("新規ファイル...");
         QTest::newRow("Vietnamese") << kLanguageVietnamese << QString::fromUtf8("Tệp mới...");
         QTest::newRow("German") << kLanguageGerman << QString::fromUtf8("Neue Datei...");

@@ -454,7 +454,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("Chinese") << kChinese
-                                 << QStringList{QString::fromUtf8(u8"可重複使用 温度/濕度"),
+                                 << QStringList{QString::fromUtf8(u8"可重複使用 溫度/濕度"),
                                                 QString::fromUtf8(u8"經過時間"),
                                                 QString::fromUtf8(u8"美國國家標準與技術研究院")};
         QTest::newRow("Japanese") << kJapanese

@@ -67,10 +67,10 @@ private slots:
                                        "Nom de l'appareil :",
                                        QString::fromUtf8(u8"Caractéristiques et configuration")};
         QTest::newRow("Chinese") << 0 << "cn"
-                                 << QStringList{QString::fromUtf8(u8"文件"),
+                                 << QStringList{QString::fromUtf8(u8"檔案"),
                                                 QString::fromUtf8(u8"幫助")}
                                  << QString::fromUtf8(u8"配置") << QString::fromUtf8(u8"常規")
-                                 << QString::fromUtf8(u8"設備名稱:")
+                                 << QString::fromUtf8(u8"裝置名稱:")
                                  << QStringList{QString::fromUtf8(u8"設備名稱"),
                                                 QString::fromUtf8(u8"參數 & 配置")};
         QTest::newRow("Japanese") << 9 << "jp"
