@@ -43,24 +43,57 @@ bool CUserAdmin::NewUser(const QString &name)
 // The audit trail says so too: its lines of the change stand before this one.
 bool CUserAdmin::SaveUserFile()
 {
-    if (Save(uaFile))
+    if (Save(uaFile)) {
+        KeepAsStored();
         return true;
+    }
     AddAudit("Not saved: the user file cannot be written and keeps its earlier content");
+    BackToStored();
     ReportSaveFailure();
     return false;
 }
 
-// One warning at a time, not waited for: the change stays in memory and goes with the next save
-// that can be written.
+void CUserAdmin::KeepAsStored()
+{
+    stored = StoredUsers{users, removedUsers, missingUsers};
+}
+
+// Users, removed users and the count of missing ones as stored; the logged-in user is found again
+// by name (the one logged in is never removed, and a name changes only while it is "New User").
+void CUserAdmin::BackToStored()
+{
+    if (!stored)
+        return;
+    const QString current = IsLoggedIn() ? users.at(currentUser).userName : QString();
+    users = stored->active;
+    removedUsers = stored->removed;
+    missingUsers = stored->missing;
+    currentUser = -1;
+    for (int i = 0; i < users.size() && !current.isEmpty(); ++i)
+        if (users.at(i).userName == current)
+            currentUser = i;
+}
+
+quint16 CUserAdmin::StoredLevels(int index) const
+{
+    const quint16 levels =
+        UserRecord::Admin | UserRecord::Viewer | UserRecord::Download | UserRecord::Configure;
+    if (stored && index >= 0 && index < stored->active.size())
+        return stored->active.at(index).flags & levels;
+    return index >= 0 && index < users.size() ? users.at(index).flags & levels : 0;
+}
+
+// One warning at a time, not waited for.
 void CUserAdmin::ReportSaveFailure()
 {
     const QString text = tr("The user file cannot be written: %1\nIt keeps its earlier content; "
                             "the last change to the users is not saved.")
                              .arg(QDir::toNativeSeparators(uaFile));
-    if (saveWarning) {
+    if (saveWarning && saveWarning->isVisible()) {
         saveWarning->setText(text);
         return;
     }
+    delete saveWarning;
     saveWarning =
         new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
     saveWarning->setAttribute(Qt::WA_DeleteOnClose);
@@ -73,6 +106,7 @@ void CUserAdmin::ReportSaveFailure()
 // cannot be read, users of whom none is an administrator who can log in) is damaged.
 void CUserAdmin::LoadUserFile()
 {
+    stored.reset();
     users.clear();
     removedUsers.clear();
     damagedUserFile.clear();
@@ -95,6 +129,7 @@ void CUserAdmin::LoadUserFile()
     } else {
         NewUser(kAdminName);
     }
+    KeepAsStored();
 }
 
 // Nobody logs in while the user file is damaged.

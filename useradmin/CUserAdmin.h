@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class QComboBox;
 class QMessageBox;
@@ -25,8 +26,13 @@ public:
     // The password rule in the interface language.
     static QString PasswordRuleText();
 
-    // Saves uaFile; a failure is shown in a warning box.
+    // Saves uaFile. A change the file cannot take is given up: the users go back to what the file
+    // holds (the logged-in user stays logged in), the audit trail says the change was not saved
+    // and a warning box shows it; false then.
     bool SaveUserFile();
+    // The access levels of users[index] as the user file holds them (those in memory while the
+    // file is being read).
+    quint16 StoredLevels(int index) const;
     // Loads the user file at start (again after a restore); see damagedUserFile and
     // missingUsers. Plain passwords of an older file become hashes at once.
     void LoadUserFile();
@@ -42,6 +48,18 @@ private:
 
     void HashPlainPasswords();
     void ReportSaveFailure();
+
+    // The users as the user file holds them since it was last read or written, with the hashes
+    // the program made of the plain passwords it read; none while the file is being read.
+    struct StoredUsers
+    {
+        QList<UserRecord> active;
+        QList<UserRecord> removed;
+        int missing = 0;
+    };
+    std::optional<StoredUsers> stored;
+    void KeepAsStored();
+    void BackToStored();
 
     QPointer<QMessageBox> saveWarning;
 };

@@ -159,9 +159,10 @@ void UsersTab::FillUserFields()
     flagFillingUser = false;
 }
 
-// Stores the fields into the selected user and saves the user file. The password due date is
-// left alone: only the duration field moves it.
-void UsersTab::StoreUserFields()
+// Stores the fields into the selected user and saves the user file; the trail tells the changes
+// first, then every level the stored ones gain or lose (those the program clears included). The
+// password due date is left alone: only the duration field moves it.
+void UsersTab::StoreUserFields(const QStringList &changes)
 {
     UserRecord *user = SelectedUser();
     if (flagFillingUser || user == nullptr)
@@ -194,8 +195,12 @@ void UsersTab::StoreUserFields()
         if (bit.first->isChecked())
             flags |= bit.second;
     }
+    for (const QString &change : changes + LevelChanges(SelectedUserRow(), *user, flags))
+        auditLine.Add(change);
     user->flags = flags;
-    userAdmin->SaveUserFile();
+    if (!SaveUsers(SelectedUserRow()))
+        return;
+    user = SelectedUser();
     if (user->Has(UserRecord::Admin))
         user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
     if (!MayEditUsers()) {
@@ -205,6 +210,34 @@ void UsersTab::StoreUserFields()
         return;
     }
     FillUserFields();
+}
+
+// The levels flags gives the user where the user file holds others, in the order of the boxes.
+QStringList UsersTab::LevelChanges(int row, const UserRecord &user, quint16 flags) const
+{
+    const std::pair<UserRecord::Flag, const char *> levels[] = {
+        {UserRecord::Admin, "admin"},
+        {UserRecord::Viewer, "viewer"},
+        {UserRecord::Download, "download"},
+        {UserRecord::Configure, "configure"}};
+    const quint16 stored = userAdmin->StoredLevels(row);
+    QStringList lines;
+    for (const auto &level : levels)
+        if ((stored ^ flags) & level.first)
+            lines << LevelLine(user.userName, level.second, (flags & level.first) != 0);
+    return lines;
+}
+
+// Saves the user file; a change it cannot take is given up, and the tab shows the users as
+// stored again, row selected (the row selected before the change).
+bool UsersTab::SaveUsers(int row)
+{
+    if (userAdmin->SaveUserFile())
+        return true;
+    FillUserList();
+    ui->m_listWidgetUserAdminList->setCurrentRow(row);
+    FillUserFields();
+    return false;
 }
 
 // Two equal entries set a new password once it passes the rule; the entries are emptied either
@@ -284,7 +317,8 @@ void UsersTab::on_m_lineEditUserAdminUserName_editingFinished()
         item->setText(name);
     }
     user->userName = name;
-    userAdmin->SaveUserFile();
+    if (!SaveUsers(SelectedUserRow()))
+        return;
     edit->setReadOnly(name != CUserAdmin::kNewUserName);
     ui->m_pushButtonUserAdminNew->setEnabled(userAdmin->IsUserComplete(SelectedUserRow()));
 }
@@ -394,10 +428,9 @@ void UsersTab::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
                                        tr("The last administrator who can log in must stay one.")))
         return;
     StoreUserFields();
-    auditLine.Add(LevelLine(user->userName, "admin", checked));
 }
 
-void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
+void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked)
 {
     UserRecord *user = SelectedUser();
     if (user == nullptr || !MayEditUsers())
@@ -410,24 +443,21 @@ void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked, const QString &lev
         return;
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     StoreUserFields();
-    if (wasAdmin)
-        auditLine.Add(LevelLine(user->userName, "admin", false));
-    auditLine.Add(LevelLine(user->userName, level, checked));
 }
 
 void UsersTab::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
 {
-    AccessBoxClicked(ui->m_checkBoxUserAdminAccessViewer, checked, "viewer");
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessViewer, checked);
 }
 
 void UsersTab::on_m_checkBoxUserAdminAccessDownload_clicked(bool checked)
 {
-    AccessBoxClicked(ui->m_checkBoxUserAdminAccessDownload, checked, "download");
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessDownload, checked);
 }
 
 void UsersTab::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
 {
-    AccessBoxClicked(ui->m_checkBoxUserAdminAccessConfigure, checked, "configure");
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessConfigure, checked);
 }
 
 void UsersTab::on_m_radioButtonUserAdminActiveYes_clicked()
@@ -437,8 +467,7 @@ void UsersTab::on_m_radioButtonUserAdminActiveYes_clicked()
         return;
     ui->m_radioButtonUserAdminActiveNo->setChecked(
         !ui->m_radioButtonUserAdminActiveYes->isChecked());
-    StoreUserFields();
-    auditLine.Add(ActiveLine(user->userName, true));
+    StoreUserFields({ActiveLine(user->userName, true)});
 }
 
 void UsersTab::on_m_radioButtonUserAdminActiveNo_clicked()
@@ -452,8 +481,7 @@ void UsersTab::on_m_radioButtonUserAdminActiveNo_clicked()
         return;
     ui->m_radioButtonUserAdminActiveYes->setChecked(
         !ui->m_radioButtonUserAdminActiveNo->isChecked());
-    StoreUserFields();
-    auditLine.Add(ActiveLine(user->userName, false));
+    StoreUserFields({ActiveLine(user->userName, false)});
 }
 
 void UsersTab::on_m_radioButtonUserAdminUnlockAdmin_clicked()
@@ -502,6 +530,7 @@ void UsersTab::on_m_pushButtonUserAdminNew_clicked()
     CUserAdmin *admin = userAdmin;
     if (!tabWindow.Permits(Right::Administer))
         return;
+    const int selected = SelectedUserRow();
     const int added = admin->users.size();
     const bool addable = admin->AddUser(CUserAdmin::kNewUserName);
     FillUserList();
@@ -511,7 +540,7 @@ void UsersTab::on_m_pushButtonUserAdminNew_clicked()
     if (!addable)
         return;
     AuditNewUser(admin->users.at(added));
-    admin->SaveUserFile();
+    SaveUsers(selected);
 }
 
 // The levels and state a new user starts with are its first changes.
@@ -557,7 +586,7 @@ void UsersTab::on_m_pushButtonUserAdminRemove_clicked()
     }
     FillUserList();
     FillUserFields();
-    admin->SaveUserFile();
+    SaveUsers(row);
 }
 
 void UsersTab::on_m_plainTextEditUserAdminMessage_textChanged()

@@ -73,9 +73,11 @@ private:
     int SelectedUserRow() const;
     UserRecord *SelectedUser();
     bool MayEditUsers() const;
-    void StoreUserFields();
+    void StoreUserFields(const QStringList &changes = {});
+    bool SaveUsers(int row);
+    QStringList LevelChanges(int row, const UserRecord &user, quint16 flags) const;
     void StoreNewPassword(UserRecord &user);
-    void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
+    void AccessBoxClicked(QCheckBox *box, bool checked);
     void AuditNewUser(const UserRecord &user);
     void Refuse(const QString &text);
     bool RefuseForLastAdmin(int row, const QString &text);
