@@ -207,6 +207,7 @@ void UsersTab::StoreUserFields(const QStringList &changes)
         // The administrator took the level from himself: the window follows at once.
         emit OwnLevelTaken();
         ShowUsersByAccess();
+        ShowToday();
         return;
     }
     FillUserFields();

@@ -98,11 +98,13 @@ private slots:
              {"User: bob Change viewer access level: Disable"}},
             {[this] { Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessAdmin); },
              {"User: bob Change admin access level: Enable"}},
-            // A lower level takes the administrator level away: both are told.
+            // A lower level takes the administrator level away, and the levels stored beneath it
+            // that the boxes no longer showed: each is told.
             {[this] {
                  Click(PartsOf(*window).usersTab->Form()->m_checkBoxUserAdminAccessConfigure);
              },
              {"User: bob Change admin access level: Disable",
+              "User: bob Change download access level: Disable",
               "User: bob Change configure access level: Enable"}},
             {[this] { Click(PartsOf(*window).usersTab->Form()->m_radioButtonUserAdminActiveNo); },
              {"User: bob Change active: No"}},
