@@ -230,14 +230,15 @@ QStringList UsersTab::LevelChanges(int row, const UserRecord &user, quint16 flag
 }
 
 // Saves the user file; a change it cannot take is given up, and the tab shows the users as
-// stored again, row selected (the row selected before the change).
+// stored again, row selected (the row selected before the change) as a click selects it.
 bool UsersTab::SaveUsers(int row)
 {
     if (userAdmin->SaveUserFile())
         return true;
     FillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(row);
-    FillUserFields();
+    if (row < 0)
+        FillUserFields();
     return false;
 }
 
@@ -302,6 +303,8 @@ void UsersTab::on_m_lineEditUserAdminUserName_editingFinished()
         return;
     QListWidgetItem *item = ui->m_listWidgetUserAdminList->currentItem();
     const QString name = edit->text();
+    if (name == user->userName)
+        return;
     if (name.isEmpty()) {
         edit->setText(item->text());
         return;
@@ -346,10 +349,17 @@ void UsersTab::on_m_lineEditUserAdminLastName_editingFinished()
     StoreUserFields();
 }
 
+// A password is stored once both entries are typed: one entry alone changes nothing.
+void UsersTab::StorePasswordEntries()
+{
+    if (MayEditUsers() && !ui->m_lineEditUserAdminPassword->text().isEmpty() &&
+        !ui->m_lineEditUserAdminPassword2->text().isEmpty())
+        StoreUserFields();
+}
+
 void UsersTab::on_m_lineEditUserAdminPassword_editingFinished()
 {
-    if (MayEditUsers())
-        StoreUserFields();
+    StorePasswordEntries();
 }
 
 void UsersTab::on_m_lineEditUserAdminPassword_textChanged(const QString &text)
@@ -360,14 +370,13 @@ void UsersTab::on_m_lineEditUserAdminPassword_textChanged(const QString &text)
 
 void UsersTab::on_m_lineEditUserAdminPassword2_editingFinished()
 {
-    if (MayEditUsers())
-        StoreUserFields();
+    StorePasswordEntries();
 }
 
 void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime)
 {
     UserRecord *user = SelectedUser();
-    if (flagFillingUser || user == nullptr || !MayEditUsers())
+    if (flagFillingUser || user == nullptr || !MayEditUsers() || dateTime == user->passwordExpiry)
         return;
     if (dateTime <= QDateTime::currentDateTime()) {
         const QString format = ui->m_dateTimeEditUserAdminPassExp->displayFormat();
@@ -375,10 +384,9 @@ void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime
                    .arg(dateTime.toString(format), user->passwordExpiry.toString(format)));
         return;
     }
-    if (dateTime != user->passwordExpiry)
-        auditLine.Add("User: " + user->userName +
-                      " Change expiration date: " + user->passwordExpiry.toString(kDateTimeFormat) +
-                      "-->" + dateTime.toString(kDateTimeFormat));
+    auditLine.Add("User: " + user->userName +
+                  " Change expiration date: " + user->passwordExpiry.toString(kDateTimeFormat) +
+                  "-->" + dateTime.toString(kDateTimeFormat));
     StoreUserFields();
 }
 

@@ -77,6 +77,7 @@ private:
     bool SaveUsers(int row);
     QStringList LevelChanges(int row, const UserRecord &user, quint16 flags) const;
     void StoreNewPassword(UserRecord &user);
+    void StorePasswordEntries();
     void AccessBoxClicked(QCheckBox *box, bool checked);
     void AuditNewUser(const UserRecord &user);
     void Refuse(const QString &text);

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -53,4 +54,25 @@ inline void Click(QAbstractButton *button)
     const bool marked = button->isCheckable() && qobject_cast<QPushButton *>(button) == nullptr;
     QTest::mouseClick(button, Qt::LeftButton, {},
                       marked ? QPoint(6, button->height() / 2) : button->rect().center());
+}
+
+// A mouse click on the row of the list that shows text, scrolled to first.
+inline void ClickListRow(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    list->scrollToItem(items.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items.first()).center());
+    QCOMPARE(list->currentItem(), items.first());
+}
+
+// A click at the start of the field, as a user gives it to type there; the click makes its
+// window the active one again after a box.
+inline void ClickToType(QWidget *field)
+{
+    field->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(field->window()));
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+    QTRY_VERIFY(field->hasFocus());
 }
