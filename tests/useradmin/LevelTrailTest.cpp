@@ -105,19 +105,12 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QStringList, order);
         // carol is an administrator whose record keeps Viewer and Download beneath.
-        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
-                    MakeUser("carol", UserRecord::Admin | UserRecord::Viewer | UserRecord::Download,
-                             "Secret1", "5")});
-        if (!rows.LaterRow()) {
-            DialogAnswerer login;
-            AnswerLogin(login, "admin", "Admin12");
-            window = OpenWindow();
-            tab = PartsOf(*window).usersTab->Form();
-            window->Form()->m_tabWidget->setCurrentWidget(PartsOf(*window).usersTab);
-        }
+        tab = StartUsersRow(
+            rows, window,
+            {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+             MakeUser("carol", UserRecord::Admin | UserRecord::Viewer | UserRecord::Download,
+                      "Secret1", "5")});
         CUserAdmin *admin = PartsOf(*window).userAdmin;
-        admin->LoadUserFile();
-        PartsOf(*window).usersTab->FillUserList();
         const int linesBefore = int(AuditTexts(admin).size());
         QString name = user;
         quint16 levelsBefore = StoredLevels(name);

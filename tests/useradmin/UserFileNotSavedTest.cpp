@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPasswordDigestor>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -155,14 +156,23 @@ class UserFileNotSavedTest : public QObject
 
     void Act(const QString &act)
     {
-        if (act == "first name typed") {
+        const QMap<QString, QAbstractButton *> clicked = {
+            {"Administrator ticked", tab->m_checkBoxUserAdminAccessAdmin},
+            {"Configure ticked", tab->m_checkBoxUserAdminAccessConfigure},
+            {"Viewer unticked", tab->m_checkBoxUserAdminAccessViewer},
+            {"Download unticked", tab->m_checkBoxUserAdminAccessDownload},
+            {"Active No clicked", tab->m_radioButtonUserAdminActiveNo},
+            {"New clicked", tab->m_pushButtonUserAdminNew},
+            {"Remove clicked", tab->m_pushButtonUserAdminRemove}};
+        if (clicked.contains(act)) {
+            Click(clicked.value(act));
+        } else if (act == "first name typed") {
             TypeAtEnd(tab->m_lineEditUserAdminFirstName, "X");
         } else if (act == "last name typed") {
             TypeAtEnd(tab->m_lineEditUserAdminLastName, "X");
         } else if (act == "password typed twice") {
             TypeAtEnd(tab->m_lineEditUserAdminPassword, "Better22");
             TypeAtEnd(tab->m_lineEditUserAdminPassword2, "Better22");
-
         } else if (act == "account end typed") {
             QDateTimeEdit *expiry = tab->m_dateTimeEditUserAdminPassExp;
             ClickToType(expiry);
@@ -181,20 +191,6 @@ class UserFileNotSavedTest : public QObject
             QTRY_VERIFY(combo->view()->isVisible());
             QTest::keyClick(combo->view(), Qt::Key_Down);
             QTest::keyClick(combo->view(), Qt::Key_Return);
-        } else if (act == "Administrator ticked") {
-            Click(tab->m_checkBoxUserAdminAccessAdmin);
-        } else if (act == "Configure ticked") {
-            Click(tab->m_checkBoxUserAdminAccessConfigure);
-        } else if (act == "Viewer unticked") {
-            Click(tab->m_checkBoxUserAdminAccessViewer);
-        } else if (act == "Download unticked") {
-            Click(tab->m_checkBoxUserAdminAccessDownload);
-        } else if (act == "Active No clicked") {
-            Click(tab->m_radioButtonUserAdminActiveNo);
-        } else if (act == "New clicked") {
-            Click(tab->m_pushButtonUserAdminNew);
-        } else if (act == "Remove clicked") {
-            Click(tab->m_pushButtonUserAdminRemove);
         } else if (act == "new user named") {
             QLineEdit *name = tab->m_lineEditUserAdminUserName;
             ClickToType(name);
@@ -251,17 +247,8 @@ private slots:
         QFETCH(bool, newUserFirst);
         QFETCH(QString, act);
         QFETCH(QStringList, told);
-        StoreUsers(Users());
-        if (!rows.LaterRow()) {
-            DialogAnswerer login;
-            AnswerLogin(login, "admin", "Admin12");
-            window = OpenWindow();
-            tab = PartsOf(*window).usersTab->Form();
-            window->Form()->m_tabWidget->setCurrentWidget(PartsOf(*window).usersTab);
-        }
+        tab = StartUsersRow(rows, window, Users());
         CUserAdmin *admin = PartsOf(*window).userAdmin;
-        admin->LoadUserFile();
-        PartsOf(*window).usersTab->FillUserList();
         SelectRow("wang");
         if (newUserFirst)
             Click(tab->m_pushButtonUserAdminNew);
