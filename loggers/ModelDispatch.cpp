@@ -116,6 +116,24 @@ void MakeRecordWhole(LoggerRecord &record)
     MakeRecordWhole(record, record.decodedWhole);
 }
 
+DerivingPreferences DerivingPreferences::Of(const SettingsRecord &settings)
+{
+    return {settings.modeCelsius, settings.mktActivationEvergy};
+}
+
+bool DerivingPreferences::operator==(const DerivingPreferences &other) const
+{
+    return celsius == other.celsius && mktActivationEnergy == other.mktActivationEnergy;
+}
+
+void FollowDerivingPreferences(AppState &state, const DerivingPreferences &before)
+{
+    if (DerivingPreferences::Of(state.settings) == before)
+        return;
+    for (LoggerRecord &each : state.loggers)
+        MakeRecordWhole(each);
+}
+
 void RecordWritten(AppState &state, LoggerRecord &record, RecordNews::Written what)
 {
     MakeRecordWhole(record);

@@ -188,6 +188,21 @@ bool HoldsWrittenImage(QByteArray image, QByteArray written, const QVector<Image
 void MakeRecordWhole(LoggerRecord &record, bool wholeRecording);
 // The same, decoded as it was last decoded (LoggerRecord::decodedWhole).
 void MakeRecordWhole(LoggerRecord &record);
+// The preferences that what MakeRecordWhole derives reads: the display unit of temperatures (the
+// curves, the statistics and the texts made of them) and the activation energy of the mean kinetic
+// temperature. Nothing else of the preferences reaches a record.
+struct DerivingPreferences
+{
+    bool celsius = true;
+    double mktActivationEnergy = 0.0;
+
+    static DerivingPreferences Of(const SettingsRecord &settings);
+    bool operator==(const DerivingPreferences &other) const;
+    bool operator!=(const DerivingPreferences &other) const { return !(*this == other); }
+};
+// Every listed record made whole again (MakeRecordWhole) when the preferences it derives from
+// differ from before; the caller tells the news of the preferences edited.
+void FollowDerivingPreferences(AppState &state, const DerivingPreferences &before);
 // Every writer of a record's model object ends here: the record made whole from it
 // (MakeRecordWhole), then its news told once through state (RecordNews::Edited), so that no view
 // shows a field another writer refreshes later. A writer that read the recording again makes the

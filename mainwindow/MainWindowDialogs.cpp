@@ -87,14 +87,15 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     RecordWritten(*mainApp, *record);
 }
 
-// The preferences are saved when the dialog closes. A changed temperature unit decodes every
-// record again, opened files and connected loggers alike, so that all show the new unit.
+// The preferences are saved when the dialog closes. A changed preference that a record derives
+// from (the temperature unit, the activation energy of the mean kinetic temperature) makes every
+// record whole again, opened files and connected loggers alike, so that all show what it yields.
 void MainWindow::on_m_actionPreferences_triggered()
 {
     if (!Permits(Right::Administer))
         return;
     SettingsRecord &settings = mainApp->settings;
-    const bool celsius = settings.modeCelsius;
+    const DerivingPreferences derived = DerivingPreferences::Of(settings);
     // The dialog lets the poll in, which may remove the current record: it finds the record
     // again by its key at each edit of the report ranges.
     const LoggerRecord *current = mainApp->CurrentRecord();
@@ -104,9 +105,7 @@ void MainWindow::on_m_actionPreferences_triggered()
         dialog.exec();
     }
     CFile::SaveSettings(&settings);
-    if (settings.modeCelsius != celsius)
-        for (LoggerRecord &each : mainApp->loggers)
-            MakeRecordWhole(each);
+    FollowDerivingPreferences(*mainApp, derived);
     mainApp->news.TellSettingsEdited();
 }
 
