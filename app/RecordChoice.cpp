@@ -27,11 +27,12 @@ void RecordChoice::Rekey(const RecordKey &from, const RecordKey &to)
     emit Rekeyed(from, to);
 }
 
-void RecordChoice::Leave(const RecordKey &gone, const RecordKey &successor)
+void RecordChoice::Leave(const QList<RecordKey> &gone, const RecordKey &successor)
 {
     QList<RecordKey> nextSelected = selected;
-    nextSelected.removeAll(gone);
-    if (current != gone) {
+    for (const RecordKey &key : gone)
+        nextSelected.removeAll(key);
+    if (!gone.contains(current)) {
         Write(current, nextSelected);
         return;
     }
@@ -51,6 +52,6 @@ void RecordChoice::Write(const RecordKey &nextCurrent, const QList<RecordKey> &n
         emit CurrentChanged();
     if (selectionChanged)
         emit SelectionChanged();
-    if (currentChanged && by == By::Program)
+    if (currentChanged && by == By::Program && !current.IsEmpty())
         emit SwitchedByProgram(before);
 }

@@ -39,14 +39,16 @@ public:
     // A record now known by another key (its serial or its file renamed): the current record and
     // the selection follow it, told as Rekeyed whether it is current or selected or not.
     void Rekey(const RecordKey &from, const RecordKey &to);
-    // The record gone has left the list: it leaves the selection; when it was current, successor
-    // (none for an empty key) becomes current, by the program, and selected when nothing else is.
-    void Leave(const RecordKey &gone, const RecordKey &successor);
+    // The records gone have left the list, all at once: they leave the selection; when one of them
+    // was current, successor (none for an empty key) becomes current, by the program, and selected
+    // when nothing else is. One switch is told for all of them, from the record current before.
+    void Leave(const QList<RecordKey> &gone, const RecordKey &successor);
 
 signals:
     void CurrentChanged();
     // The program, not the user, made another record current in place of from (empty: none was
-    // current): told once, after CurrentChanged and SelectionChanged.
+    // current): told once, after CurrentChanged and SelectionChanged. Nothing is told when the
+    // program leaves no record current.
     void SwitchedByProgram(const RecordKey &from);
     void SelectionChanged();
     void Rekeyed(const RecordKey &from, const RecordKey &to);

@@ -276,10 +276,11 @@ void OpenActs::CloseCurrentFile()
     mainApp->RemoveRecord(mainApp->CurrentIndex());
 }
 
+// Every record leaves at once: none is left to be shown in place of another.
 void OpenActs::CloseAllFiles()
 {
-    while (!mainApp->loggers.isEmpty())
-        mainApp->RemoveRecord(mainApp->loggers.size() - 1);
-    mainApp->choice.MakeCurrent(RecordKey());
-    mainApp->choice.Select({});
+    QList<RecordKey> all;
+    for (const LoggerRecord &record : qAsConst(mainApp->loggers))
+        all << RecordKey::Of(record);
+    mainApp->RemoveRecords(all);
 }

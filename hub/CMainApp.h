@@ -66,6 +66,9 @@ public:
     // the selection. The current record stays current unless it is the one leaving; then the
     // first record that may be shown becomes current, or none.
     void RemoveRecord(int index);
+    // The records of keys leave the list together, each as RemoveRecord takes one out; the list's
+    // news and the switch of the current record are told once, when all have left.
+    void RemoveRecords(const QList<RecordKey> &keys);
 
     // The folder for saved files: the home path plus the chosen sub-folder (named after record
     // where the sub-folder option asks for it), created when missing unless it lies among the

@@ -157,16 +157,15 @@ void CMainApp::CheckDisconnected()
 {
     if (configuringLogger)
         return;
-    for (int i = 0; i < loggers.size();) {
-        const LoggerRecord &record = loggers.at(i);
-        if (!record.dataValid || (QFileInfo::exists(record.filePath) && !record.removeFlag &&
-                                  LoggerVolume::StillRoot(record.volumeRoot))) {
-            ++i;
-            continue;
-        }
-        RemoveRecord(i);
+    // The volumes found gone in one tick leave together: one switch of the shown logger is told.
+    QList<RecordKey> gone;
+    for (const LoggerRecord &record : qAsConst(loggers))
+        if (record.dataValid && (!QFileInfo::exists(record.filePath) || record.removeFlag ||
+                                 !LoggerVolume::StillRoot(record.volumeRoot)))
+            gone << RecordKey::Of(record);
+    RemoveRecords(gone);
+    for (int i = 0; i < gone.size(); ++i)
         PlaySound("://Sound/Diconnect.wav");
-    }
 }
 
 // The server requests of the record are given up with it. Another record leaving changes
@@ -174,12 +173,21 @@ void CMainApp::CheckDisconnected()
 // first showable record current, and selected when nothing else is.
 void CMainApp::RemoveRecord(int index)
 {
-    const RecordKey key = RecordKey::Of(loggers.at(index));
-    const bool wasCurrent = key == choice.Current();
-    requests->GiveUpAll(key);
-    loggers.removeAt(index);
+    RemoveRecords({RecordKey::Of(loggers.at(index))});
+}
+
+void CMainApp::RemoveRecords(const QList<RecordKey> &keys)
+{
+    if (keys.isEmpty())
+        return;
+    const RecordKey current = choice.Current();
+    for (const RecordKey &key : keys) {
+        requests->GiveUpAll(key);
+        loggers.removeAt(IndexOfRecord(key));
+    }
     const int successor = FirstShowable();
-    choice.Leave(key, successor >= 0 ? RecordKey::Of(loggers.at(successor)) : RecordKey());
+    choice.Leave(keys, successor >= 0 ? RecordKey::Of(loggers.at(successor)) : RecordKey());
     news.TellListChanged();
-    emit LoggerRemoved(key, wasCurrent);
+    for (const RecordKey &key : keys)
+        emit LoggerRemoved(key, key == current);
 }

@@ -50,7 +50,7 @@ class RecordChoiceTest : public QObject
             choice.Rekey(first, second);
             break;
         case ChoiceWrite::Leave:
-            choice.Leave(first, second);
+            choice.Leave({first}, second);
             break;
         }
     }

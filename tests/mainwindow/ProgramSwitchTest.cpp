@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -103,6 +104,70 @@ private slots:
         if (const LoggerRecord *pulled = app.FindRecord(typedFor))
             QCOMPARE(pulled->description, QString("Dock"));
     }
+
+    // Several records leaving at once (File > Close All, which the logout runs too; the volumes
+    // found gone in one poll) tell the one switch left once all have gone: the record shown in
+    // place of the one shown before, or nothing when no record is left; the keyboard stays in
+    // the form when nothing is told.
+    void severalLeavingTellTheSwitchLeft_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("unplugged");
+        QTest::addColumn<QString>("told");
+        const QStringList all = {"TakLcd", "TakMu", "TakLcdMu"};
+        QTest::newRow("close all") << "close all" << QStringList() << "";
+        QTest::newRow("the shown and another unplugged, one left")
+            << "unplug" << QStringList{"TakLcd", "TakMu"}
+            << "LS000001 was disconnected or closed: TakLcdMu LM000003 is shown now.";
+        QTest::newRow("the shown unplugged, two left")
+            << "unplug" << QStringList{"TakLcd"}
+            << "LS000001 was disconnected or closed: TakMu 1M000002 is shown now.";
+        QTest::newRow("another two unplugged, the shown left")
+            << "unplug" << QStringList{"TakMu", "TakLcdMu"} << "";
+        QTest::newRow("all unplugged") << "unplug" << all << "";
+    }
+    void severalLeavingTellTheSwitchLeft()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, unplugged);
+        QFETCH(QString, told);
+        if (!tableRows.LaterRow())
+            shared.logger.reset();
+        PluggedLogger &logger = shared.Plug("TakLcd", ReadyLoggerFile(17, "LS000001"));
+        CMainApp &app = *PartsOf(logger.window).mainApp;
+        logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "1M000002")));
+        logger.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(ReadyLoggerFile(18, "LM000003")));
+        app.Timer1Sec();
+        logger.window.Timer();
+        QCOMPARE(app.loggers.size(), 3);
+        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(app.CurrentRecord()->serial, QString("LS000001"));
+        logger.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
+        QLineEdit *description = ConfigOf(logger.ui)->m_lineEditConfDeviceDescription;
+        description->setFocus();
+        logger.window.statusBar()->clearMessage();
+        QSignalSpy switches(&app.choice, &RecordChoice::SwitchedByProgram);
+
+        if (road == "close all") {
+            logger.ui->m_actionCloseAllFiles->trigger();
+        } else {
+            for (const QString &label : unplugged)
+                logger.volumes.Unplug(label);
+            app.Timer1Sec();
+        }
+        logger.window.Timer();
+
+        QCOMPARE(switches.count(), told.isEmpty() ? 0 : 1);
+        QCOMPARE(logger.window.statusBar()->currentMessage(), told);
+        QCOMPARE(logger.window.focusWidget(),
+                 told.isEmpty() ? static_cast<QWidget *>(description) : tree);
+    }
+
+private:
+    TableRows tableRows;
+    SharedPluggedLogger shared;
 };
 
 TALVERIN_TEST(ProgramSwitchTest)
