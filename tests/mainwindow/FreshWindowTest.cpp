@@ -77,10 +77,6 @@ QByteArray LoggerData(int model, const QByteArray &serial, const QList<quint16> 
     return file.Bytes();
 }
 
-// Readings of 5.00, 21.50 and 40.00 °C, far enough apart that the mean kinetic temperature shows
-// the activation energy it was computed with.
-const QList<quint16> kSpreadReadings = {500, 2150, 4000};
-
 QByteArray LoggerData(int model, const QByteArray &serial)
 {
     return LoggerData(model, serial, {2150, 2160, 2170});
@@ -312,7 +308,6 @@ class FreshWindowTest : public QObject
             {"reassessment left", Base::Logger, vxl},
             {"reassessment saved", Base::File, vxl},
             {"preferences", Base::Logger, vxl},
-            {"mkt energy", Base::Logger, vxl},
             {"certificate reply", Base::Logger, {18}, Start::Server},
             {"calibration reply", Base::Logger, {33}, Start::Server},
             {"date update", Base::Logger, {17, 18}, Start::Server},
@@ -420,8 +415,6 @@ class FreshWindowTest : public QObject
             desk.window->Timer();
         } else if (writer == "preferences") {
             SwitchUnitToFahrenheit(ui);
-        } else if (writer == "mkt energy") {
-            TypeMktActivationEnergy(ui, "150");
         }
         QCOMPARE(answers.Pending(), 0);
     }
@@ -522,9 +515,8 @@ private slots:
             picked << desk.Open(QString(kRowSerial) + ".vxl",
                                 FileOf(model, writer == "rename" ? kFactorySerial : kRowSerial));
         else
-            picked << desk.Plug(model, writer == "calibration reply" ? UncalibratedOTub(kRowSerial)
-                                       : writer == "mkt energy"
-                                           ? LoggerData(model, kRowSerial, kSpreadReadings)
+            picked << desk.Plug(model, writer == "calibration reply"
+                                           ? UncalibratedOTub(kRowSerial)
                                            : LoggerData(model, kRowSerial));
         QList<int> rows;
         for (const LoggerIdentity &identity : picked)

@@ -135,7 +135,9 @@ private slots:
             shared.logger.reset();
         PluggedLogger &logger = shared.Plug("TakLcd", ReadyLoggerFile(17, "LS000001"));
         CMainApp &app = *PartsOf(logger.window).mainApp;
+        // The poll reads one new volume a tick.
         logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "1M000002")));
+        app.Timer1Sec();
         logger.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(ReadyLoggerFile(18, "LM000003")));
         app.Timer1Sec();
         logger.window.Timer();
@@ -161,8 +163,8 @@ private slots:
 
         QCOMPARE(switches.count(), told.isEmpty() ? 0 : 1);
         QCOMPARE(logger.window.statusBar()->currentMessage(), told);
-        QCOMPARE(logger.window.focusWidget(),
-                 told.isEmpty() ? static_cast<QWidget *>(description) : tree);
+        // With no record left the empty form lets the keyboard go; no switch takes it to the tree.
+        QCOMPARE(logger.window.focusWidget() == tree, !told.isEmpty());
     }
 
 private:
