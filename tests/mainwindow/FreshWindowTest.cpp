@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +82,10 @@ QByteArray LoggerData(int model, const QByteArray &serial)
 {
     return LoggerData(model, serial, {2150, 2160, 2170});
 }
+
+// Readings of 5.00, 21.50 and 40.00 °C, far enough apart that the mean kinetic temperature shows
+// the activation energy it was computed with.
+const QList<quint16> kSpreadReadings = {500, 2150, 4000};
 
 // An oTub without calibration points (byte 120), its sensor 0000ABCD12345678 (u32 at 128 and
 // 132): read, it asks the server for its coefficients.
@@ -156,6 +161,24 @@ void ReplaceTyping(QLineEdit *edit, const QString &typed)
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, typed);
+}
+
+// The activation energy of the mean kinetic temperature typed over in File > Preferences..., as a
+// user types it: the field emptied and given the keys, left with Tab, the dialog closed with
+// Escape. (Return would press the dialog's first button, the home folder's picker.)
+void TypeMktActivationEnergy(Ui_MainWindow *ui, const QString &energy)
+{
+    DialogAnswerer answers;
+    answers.Next<CSettings>([energy](CSettings *dialog) {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *field = dialog->findChild<QLineEdit *>("m_lineEditSettingsMktActivationEnergy");
+        ReplaceTyping(field, energy);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    ui->m_actionPreferences->trigger();
+    QCOMPARE(answers.Pending(), 0);
 }
 
 // The row's window and its volumes, files and output folder.
@@ -308,6 +331,7 @@ class FreshWindowTest : public QObject
             {"reassessment left", Base::Logger, vxl},
             {"reassessment saved", Base::File, vxl},
             {"preferences", Base::Logger, vxl},
+            {"mkt energy", Base::Logger, vxl},
             {"certificate reply", Base::Logger, {18}, Start::Server},
             {"calibration reply", Base::Logger, {33}, Start::Server},
             {"date update", Base::Logger, {17, 18}, Start::Server},
@@ -415,6 +439,8 @@ class FreshWindowTest : public QObject
             desk.window->Timer();
         } else if (writer == "preferences") {
             SwitchUnitToFahrenheit(ui);
+        } else if (writer == "mkt energy") {
+            TypeMktActivationEnergy(ui, "150");
         }
         QCOMPARE(answers.Pending(), 0);
     }
@@ -515,8 +541,9 @@ private slots:
             picked << desk.Open(QString(kRowSerial) + ".vxl",
                                 FileOf(model, writer == "rename" ? kFactorySerial : kRowSerial));
         else
-            picked << desk.Plug(model, writer == "calibration reply"
-                                           ? UncalibratedOTub(kRowSerial)
+            picked << desk.Plug(model, writer == "calibration reply" ? UncalibratedOTub(kRowSerial)
+                                       : writer == "mkt energy"
+                                           ? LoggerData(model, kRowSerial, kSpreadReadings)
                                            : LoggerData(model, kRowSerial));
         QList<int> rows;
         for (const LoggerIdentity &identity : picked)
